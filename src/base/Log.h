@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+namespace plumette {
+
+enum class LogLevel { Message, Warning, Error, Exception };
+
+/// The program's log. Safe to write to from any thread.
+namespace Log {
+
+using Sink = std::function<void(LogLevel, std::string_view)>;
+
+void Write(LogLevel level, std::string_view text);
+
+/// Sends every line to `sink` and returns the sink it replaces. An empty sink means standard error.
+Sink SetSink(Sink sink);
+
+template <class... Args>
+void Message(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Message, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+} // namespace Log
+} // namespace plumette
