@@ -1,0 +1,60 @@
+#include "pack/Plan.h"
+
+#include "pack/Pictures.h"
+#include "pack/Svg.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace plumette::pack {
+namespace {
+
+constexpr auto kAtlasName = "atlas.yaml";
+constexpr const char* kFonts[] = {
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+};
+
+Task CopyTask(const fs::path& file, std::string contents) {
+    return {file, fmt::format("copy {}\n{}", file.string(), contents),
+            [file, contents](const fs::path& output) { WriteFile(output / file, contents); }, false};
+}
+
+Task FontTask(const fs::path& font) {
+    // Fonts are large and only change with their package, so the size stands for the contents.
+    return {font, fmt::format("font {} {}", font.string(), fs::file_size(font)),
+            [font](const fs::path& output) { WriteFile(output / "fonts" / font.filename(), ReadFile(font)); },
+            false};
+}
+
+} // namespace
+
+std::vector<Task> PlanBuild(const fs::path& source) {
+    std::vector<Task> tasks;
+    std::map<fs::path, std::vector<PictureSource>> atlases;
+    for (const fs::path& file : FilesBelow(source)) {
+        if (file.filename() == "README.md")
+            continue;
+        std::string text = ReadFile(source / file);
+        const bool isArt = *file.begin() == "art";
+        const fs::path atlas = file.parent_path() / kAtlasName;
+        if (isArt && file == atlas)
+            atlases.try_emplace(atlas);
+        else if (!isArt || file.extension() != ".svg")
+            tasks.push_back(CopyTask(file, std::move(text)));
+        else if (fs::exists(source / atlas) && !Svg::IsExact(text))
+            atlases[atlas].push_back({file, std::move(text)});
+        else
+            tasks.push_back(PictureTask({file, std::move(text)}));
+    }
+    // Atlases take longest, so they start first.
+    for (auto& [file, sprites] : atlases)
+        tasks.insert(tasks.begin(), AtlasTask(file, ReadFile(source / file), std::move(sprites)));
+    for (const char* font : kFonts)
+        tasks.push_back(FontTask(font));
+    return tasks;
+}
+
+} // namespace plumette::pack
