@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace plumette {
+
+class Driver;
+struct DriverOptions;
+
+/// A journey written one command to a line. `#` starts a comment; double quotes keep spaces in a word.
+struct Script {
+    struct Step {
+        /// "FILE:LINE: TEXT"
+        std::string where;
+        std::function<void(Driver&)> run;
+    };
+
+    /// What happens in one launch of the game. `restart` and `kill` each end one.
+    struct Launch {
+        std::vector<Step> steps;
+        bool isKilled = false;
+    };
+
+    /// Throws std::invalid_argument, naming the line, for an unknown command or a bad argument.
+    static Script Parse(std::istream& text, const std::string& fileName);
+    static std::string CommandHelp();
+
+    /// Reports a failure on standard error, with a screenshot. Returns the exit status.
+    int Play(DriverOptions options) const;
+
+    std::vector<Launch> launches;
+};
+
+} // namespace plumette
