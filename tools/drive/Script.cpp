@@ -86,12 +86,17 @@ Call ReadStroke(Words& words) {
 }
 
 Call ReadKey(Words& words) {
-    return {&Driver::PressKey, words.OneOf<Key>({{"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left},
-                                                 {"right", Key::Right}, {"submit", Key::Submit}, {"erase", Key::Erase}})};
+    return {&Driver::PressKey, words.OneOf<Key>({{"up", Key::Up},
+                                                 {"down", Key::Down},
+                                                 {"left", Key::Left},
+                                                 {"right", Key::Right},
+                                                 {"submit", Key::Submit},
+                                                 {"erase", Key::Erase}})};
 }
 
 Call ReadScreenshot(Words& words) {
-    return Call([name = words.Text()](Driver& driver) { fmt::print("{}\n", driver.Screenshot(name).string()); });
+    return Call(
+        [name = words.Text()](Driver& driver) { fmt::print("{}\n", driver.Screenshot(name).string()); });
 }
 
 Call ReadTree(Words& words) {
@@ -102,45 +107,86 @@ Call ReadTree(Words& words) {
 constexpr float kPatience = Driver::kPatienceSeconds;
 
 const Command kCommands[] = {
-    {"wait SECONDS", "lets game time pass", [](Words& w) { return Call{&Driver::Wait, w.Number()}; }},
+    {"wait SECONDS", "lets game time pass",
+     [](Words& w) {
+         return Call{&Driver::Wait, w.Number()};
+     }},
     {"wait-view KEY [SECONDS]", "until that view is on top and open",
-     [](Words& w) { return Call{&Driver::WaitView, w.Text(), w.NumberOr(kPatience)}; }},
+     [](Words& w) {
+         return Call{&Driver::WaitView, w.Text(), w.NumberOr(kPatience)};
+     }},
     {"wait-for TARGET [SECONDS]", "until the object is active",
-     [](Words& w) { return Call{&Driver::WaitFor, Target(w.Text()), w.NumberOr(kPatience)}; }},
+     [](Words& w) {
+         return Call{&Driver::WaitFor, Target(w.Text()), w.NumberOr(kPatience)};
+     }},
     {"wait-gone TARGET [SECONDS]", "until it is not",
-     [](Words& w) { return Call{&Driver::WaitGone, Target(w.Text()), w.NumberOr(kPatience)}; }},
+     [](Words& w) {
+         return Call{&Driver::WaitGone, Target(w.Text()), w.NumberOr(kPatience)};
+     }},
     {"tap TARGET", "waits until a finger can reach the target, then taps it",
-     [](Words& w) { return Call{&Driver::Tap, Target(w.Text())}; }},
+     [](Words& w) {
+         return Call{&Driver::Tap, Target(w.Text())};
+     }},
     {"drag TARGET TARGET [SECONDS]", "drags from one to the other",
-     [](Words& w) { return Call{&Driver::Drag, Target(w.Text()), Target(w.Text()), w.NumberOr(0.5f)}; }},
+     [](Words& w) {
+         return Call{&Driver::Drag, Target(w.Text()), Target(w.Text()), w.NumberOr(0.5f)};
+     }},
     {"stroke TARGET TARGET...", "draws a line through the points", ReadStroke},
     {"scribble TARGET [ROWS]", "rubs back and forth over the whole object",
-     [](Words& w) { return Call{&Driver::Scribble, Target(w.Text()), RoundToInt(w.NumberOr(12))}; }},
+     [](Words& w) {
+         return Call{&Driver::Scribble, Target(w.Text()), RoundToInt(w.NumberOr(12))};
+     }},
     {"pinch TARGET SCALE DEGREES", "spreads and turns two fingers",
-     [](Words& w) { return Call{&Driver::Pinch, Target(w.Text()), w.Number(), w.Number()}; }},
-    {"press TARGET", "puts a finger down", [](Words& w) { return Call{&Driver::Press, Target(w.Text())}; }},
+     [](Words& w) {
+         return Call{&Driver::Pinch, Target(w.Text()), w.Number(), w.Number()};
+     }},
+    {"press TARGET", "puts a finger down",
+     [](Words& w) {
+         return Call{&Driver::Press, Target(w.Text())};
+     }},
     {"move TARGET [SECONDS]", "moves that finger",
-     [](Words& w) { return Call{&Driver::MoveTo, Target(w.Text()), w.NumberOr(0.3f)}; }},
+     [](Words& w) {
+         return Call{&Driver::MoveTo, Target(w.Text()), w.NumberOr(0.3f)};
+     }},
     {"release", "lifts it", [](Words&) { return Call{&Driver::Release}; }},
     {"back", "the back key", [](Words&) { return Call{&Driver::Back}; }},
     {"key up|down|left|right|submit|erase", "another key", ReadKey},
-    {"type TEXT", "types on the keyboard", [](Words& w) { return Call{&Driver::Type, w.Text()}; }},
+    {"type TEXT", "types on the keyboard",
+     [](Words& w) {
+         return Call{&Driver::Type, w.Text()};
+     }},
     {"monkey COUNT", "random taps, drags, several fingers and the back key",
-     [](Words& w) { return Call{&Driver::Monkey, RoundToInt(w.Number())}; }},
+     [](Words& w) {
+         return Call{&Driver::Monkey, RoundToInt(w.Number())};
+     }},
     {"screenshot NAME", "writes NAME.png into the output folder", ReadScreenshot},
     {"tree [all]", "prints the touchable (or all active) objects with their screen boxes", ReadTree},
-    {"expect-view KEY", "that view is on top", [](Words& w) { return Call{&Driver::ExpectView, w.Text()}; }},
+    {"expect-view KEY", "that view is on top",
+     [](Words& w) {
+         return Call{&Driver::ExpectView, w.Text()};
+     }},
     {"expect-saved KEY VALUE", "the save store holds the value",
-     [](Words& w) { return Call{&Driver::ExpectSaved, w.Text(), w.Text()}; }},
+     [](Words& w) {
+         return Call{&Driver::ExpectSaved, w.Text(), w.Text()};
+     }},
     {"expect-event NAME", "the telemetry event was logged in this launch",
-     [](Words& w) { return Call{&Driver::ExpectEvent, w.Text()}; }},
+     [](Words& w) {
+         return Call{&Driver::ExpectEvent, w.Text()};
+     }},
     {"expect-error TEXT", "an error containing TEXT will be logged in this launch",
-     [](Words& w) { return Call{&Driver::ExpectError, w.Text()}; }},
+     [](Words& w) {
+         return Call{&Driver::ExpectError, w.Text()};
+     }},
     {"clock SPAN", "moves the device's clock: +12h, -30m, +2d, +45s",
-     [](Words& w) { return Call{&Driver::AdvanceClock, w.Span()}; }},
+     [](Words& w) {
+         return Call{&Driver::AdvanceClock, w.Span()};
+     }},
     {"network on|off", "connects or disconnects the device",
-     [](Words& w) { return Call{&Driver::SetNetwork, w.OneOf<bool>({{"on", true}, {"off", false}})}; }},
-    {"leave", "sends the game to the background and back", [](Words&) { return Call{&Driver::LeaveAndReturn}; }},
+     [](Words& w) {
+         return Call{&Driver::SetNetwork, w.OneOf<bool>({{"on", true}, {"off", false}})};
+     }},
+    {"leave", "sends the game to the background and back",
+     [](Words&) { return Call{&Driver::LeaveAndReturn}; }},
     {"restart", "quits the game and launches it again", nullptr},
     {"kill", "ends the game without warning and launches it again", nullptr},
 };

@@ -151,39 +151,72 @@ State& TheInput() {
 
 } // namespace
 
-std::span<const Touch> Touches() { return TheInput().touches; }
+std::span<const Touch> Touches() {
+    return TheInput().touches;
+}
 
-int TouchCount() { return static_cast<int>(TheInput().touches.size()); }
+int TouchCount() {
+    return static_cast<int>(TheInput().touches.size());
+}
 
-bool KeyPressed(Key key) { return TheInput().pressedKeys[static_cast<std::size_t>(key)]; }
+bool KeyPressed(Key key) {
+    return TheInput().pressedKeys[static_cast<std::size_t>(key)];
+}
 
-bool KeyHeld(Key key) { return TheInput().heldKeys[static_cast<std::size_t>(key)]; }
+bool KeyHeld(Key key) {
+    return TheInput().heldKeys[static_cast<std::size_t>(key)];
+}
 
-bool KeyReleased(Key key) { return TheInput().releasedKeys[static_cast<std::size_t>(key)]; }
+bool KeyReleased(Key key) {
+    return TheInput().releasedKeys[static_cast<std::size_t>(key)];
+}
 
-std::string_view TypedText() { return TheInput().typed; }
+std::string_view TypedText() {
+    return TheInput().typed;
+}
 
-bool IsMultiTouchEnabled() { return TheInput().multiTouch; }
+bool IsMultiTouchEnabled() {
+    return TheInput().multiTouch;
+}
 
-void SetMultiTouchEnabled(bool enabled) { TheInput().multiTouch = enabled; }
+void SetMultiTouchEnabled(bool enabled) {
+    TheInput().multiTouch = enabled;
+}
 
-void Press(Contact contact, Vec2 position) { TheInput().queue.emplace_back(Pressed{contact, position}); }
+void Press(Contact contact, Vec2 position) {
+    TheInput().queue.emplace_back(Pressed{contact, position});
+}
 
-void Move(Contact contact, Vec2 position) { TheInput().queue.emplace_back(Moved{contact, position}); }
+void Move(Contact contact, Vec2 position) {
+    TheInput().queue.emplace_back(Moved{contact, position});
+}
 
-void Release(Contact contact) { TheInput().queue.emplace_back(Released{contact}); }
+void Release(Contact contact) {
+    TheInput().queue.emplace_back(Released{contact});
+}
 
-void CancelAll() { TheInput().queue.emplace_back(AllCanceled{}); }
+void CancelAll() {
+    TheInput().queue.emplace_back(AllCanceled{});
+}
 
-void PressKey(Key key) { TheInput().queue.emplace_back(KeyChanged{key, true}); }
+void PressKey(Key key) {
+    TheInput().queue.emplace_back(KeyChanged{key, true});
+}
 
-void ReleaseKey(Key key) { TheInput().queue.emplace_back(KeyChanged{key, false}); }
+void ReleaseKey(Key key) {
+    TheInput().queue.emplace_back(KeyChanged{key, false});
+}
 
-void Type(std::string_view text) { TheInput().queue.emplace_back(Typed{std::string(text)}); }
+void Type(std::string_view text) {
+    TheInput().queue.emplace_back(Typed{std::string(text)});
+}
 
-bool HasQueuedReports() { return !TheInput().queue.empty(); }
+bool HasQueuedReports() {
+    return !TheInput().queue.empty();
+}
 
-void BeginFrame(float deltaSeconds) { TheInput().BeginFrame(deltaSeconds); }
-
+void BeginFrame(float deltaSeconds) {
+    TheInput().BeginFrame(deltaSeconds);
+}
 
 } // namespace plumette::Input

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 
-#include <SDL_events.h>
+#include <SDL2/SDL_events.h>
 
 namespace plumette {
 namespace {

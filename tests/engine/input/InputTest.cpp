@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevices.h"
 
-#include <SDL_events.h>
+#include <SDL2/SDL_events.h>
 
 namespace plumette {
 namespace {
