@@ -22,7 +22,8 @@ namespace plumette {
 template <class... Args>
 class Callback {
     template <class F, class... Bound>
-    static constexpr bool kFits = std::is_invocable_v<F&, Bound..., Args...> || std::is_invocable_v<F&, Bound...>;
+    static constexpr bool kFits =
+        std::is_invocable_v<F&, Bound..., Args...> || std::is_invocable_v<F&, Bound...>;
 
 public:
     Callback() = default;
@@ -79,7 +80,8 @@ private:
         m_Target->owner = std::move(owner);
         if constexpr (std::is_member_function_pointer_v<F> || std::is_pointer_v<F>)
             std::memcpy(m_Target->identity.data(), &function, sizeof function);
-        m_Target->function = [function = std::move(function), bound...]([[maybe_unused]] Args... args) mutable {
+        m_Target->function = [function = std::move(function),
+                              bound...]([[maybe_unused]] Args... args) mutable {
             if constexpr (std::is_invocable_v<F&, Bound..., Args...>)
                 std::invoke(function, bound..., std::forward<Args>(args)...);
             else

@@ -53,8 +53,8 @@ public:
     Ref(T* target) : m_Target(target), m_Alive(target ? AsTracked(*target).GetLifetime() : nullptr) {}
 
     template <class U>
-    Ref(const Ref<U>& other) requires std::is_convertible_v<U*, T*>
-        : m_Target(other.Get()), m_Alive(other.m_Alive) {}
+    Ref(const Ref<U>& other) requires std::is_convertible_v<U*, T*> : m_Target(other.Get()),
+                                                                      m_Alive(other.m_Alive) {}
 
     T* Get() const { return m_Target && *m_Alive ? m_Target : nullptr; }
     operator T*() const { return Get(); }

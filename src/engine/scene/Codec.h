@@ -79,7 +79,9 @@ void ReadPlain(Value& value, const DataNode& node);
 
 /// Any type with a `ReadPlain` overload, here or beside the type.
 template <class T>
-requires requires(T& value, const DataNode& node) { ReadPlain(value, node); }
+requires requires(T& value, const DataNode& node) {
+    ReadPlain(value, node);
+}
 struct Codec<T> : PlainCodec<T> {
     static void Read(T& value, const DataNode& node, const ReadContext&) { ReadPlain(value, node); }
 };
@@ -183,7 +185,9 @@ struct Codec<std::array<T, N>> {
 };
 
 template <class Map>
-requires requires { typename Map::mapped_type; }
+requires requires {
+    typename Map::mapped_type;
+}
 struct Codec<Map> {
     static void Read(Map& value, const DataNode& node, const ReadContext& context) {
         value = {};

@@ -149,7 +149,9 @@ private:
             Codec<V>::Copy(In(to), In(from), copies);
         }
         void Get(const void* object, void* value) const override { *static_cast<V*>(value) = In(object); }
-        void Set(void* object, const void* value) const override { In(object) = *static_cast<const V*>(value); }
+        void Set(void* object, const void* value) const override {
+            In(object) = *static_cast<const V*>(value);
+        }
 
         V T::*member;
     };
@@ -171,7 +173,9 @@ private:
             const V value = CopyOf(Current(from), copies);
             Set(to, &value);
         }
-        void Get(const void* object, void* value) const override { *static_cast<V*>(value) = Current(object); }
+        void Get(const void* object, void* value) const override {
+            *static_cast<V*>(value) = Current(object);
+        }
         void Set(void* object, const void* value) const override {
             std::invoke(set, *static_cast<T*>(object), *static_cast<const V*>(value));
         }
@@ -183,7 +187,9 @@ private:
 
 /// A class with a Describe, its own or its base's.
 template <class T>
-concept Described = requires { &T::Describe; };
+concept Described = requires {
+    &T::Describe;
+};
 
 template <class T>
 const FieldList& FieldsOf() {

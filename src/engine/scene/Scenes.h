@@ -39,7 +39,8 @@ std::vector<std::string> Available();
 /// Loads at the start of the next frame, and completes after the scene's OnStart hooks. A scene that is
 /// missing or malformed is logged and completes all the same. One name may be loaded several times.
 std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode = LoadMode::Single);
-/// Unloads the oldest scene now loaded under this name, at the start of the next frame. Null when there is none.
+/// Unloads the oldest scene now loaded under this name, at the start of the next frame. Null when there is
+/// none.
 std::shared_ptr<Operation> Unload(std::string_view name);
 /// Adds a scene at once from parsed data. Throws DataError.
 Ref<Scene> Add(std::string name, const DataNode& objects);
