@@ -1,0 +1,131 @@
+#include "base/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <system_error>
+
+namespace plumette::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex g_HookMutex;
+FaultHook g_FaultHook;
+
+void Check(bool succeeded, const fs::path& path) {
+    if (!succeeded)
+        throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+void Begin(Step step, const fs::path& path) {
+    const std::scoped_lock lock(g_HookMutex);
+    if (g_FaultHook && g_FaultHook(step, path))
+        throw std::system_error(ENOSPC, std::generic_category(), path.string());
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags)
+        : m_Path(path), m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check(m_Descriptor >= 0, path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(m_Descriptor); }
+
+    std::string ReadAll() {
+        std::string bytes;
+        char block[1 << 16];
+        while (const ssize_t count = read(m_Descriptor, block, sizeof block)) {
+            Check(count > 0 || errno == EINTR, m_Path);
+            bytes.append(block, std::max<ssize_t>(count, 0));
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) {
+        Begin(Step::Write, m_Path);
+        while (!bytes.empty()) {
+            const ssize_t count = write(m_Descriptor, bytes.data(), bytes.size());
+            Check(count >= 0 || errno == EINTR, m_Path);
+            bytes.remove_prefix(std::max<ssize_t>(count, 0));
+        }
+    }
+
+    void Sync() {
+        Begin(Step::Sync, m_Path);
+        // Some file systems cannot sync a folder, and say so with EINVAL.
+        Check(fsync(m_Descriptor) == 0 || errno == EINVAL, m_Path);
+    }
+
+private:
+    fs::path m_Path;
+    int m_Descriptor;
+};
+
+fs::path MakeFolderOf(const fs::path& file) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    Begin(Step::MakeFolder, folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    try {
+        return Exists(file) ? std::optional(ReadOrThrow(file)) : std::nullopt;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::string ReadOrThrow(const fs::path& file) {
+    Begin(Step::Read, file);
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+void Write(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = MakeFolderOf(file);
+    // A fixed name, so that what a killed run left behind is reused and never piles up.
+    const fs::path draft = fs::path(file) += ".tmp";
+    try {
+        Begin(Step::Create, draft);
+        OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        output.WriteAll(bytes);
+        output.Sync();
+        Begin(Step::Rename, file);
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+    Write(to, ReadOrThrow(from));
+}
+
+void Append(const fs::path& file, std::string_view bytes) {
+    MakeFolderOf(file);
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void Remove(const fs::path& path) {
+    Begin(Step::Remove, path);
+    fs::remove_all(path);
+}
+
+void SetFaultHook(FaultHook hook) {
+    const std::scoped_lock lock(g_HookMutex);
+    g_FaultHook = std::move(hook);
+}
+
+} // namespace plumette::Files

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files. The operations that throw raise std::system_error, naming the path.
+namespace plumette::Files {
+
+bool Exists(const std::filesystem::path& file);
+
+/// The file's bytes, or nothing when it is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+std::string ReadOrThrow(const std::filesystem::path& file);
+
+/// Replaces the file, making its folder if need be. Whether it throws, the process is killed or the power
+/// fails, the file is either wholly old or wholly new; once it has returned, the new one is on the disk.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+/// Like Write, with the bytes of another file.
+void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Not atomic: meant for logs. Throws.
+void Append(const std::filesystem::path& file, std::string_view bytes);
+/// Removes a file, or a folder with its content. One that is missing is no failure. Throws.
+void Remove(const std::filesystem::path& path);
+
+enum class Step { Read, MakeFolder, Create, Write, Sync, Rename, Remove };
+
+/// Asked before each step of the operations above; answering true fails the step as a full disk would. It
+/// lets tests break a save at every point. An empty hook ends that.
+using FaultHook = std::function<bool(Step, const std::filesystem::path&)>;
+void SetFaultHook(FaultHook hook);
+
+} // namespace plumette::Files
