@@ -1,0 +1,79 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plumette {
+
+BOOST_DEFINE_ENUM_CLASS(BatteryStatus, Unknown, Charging, Discharging, NotCharging, Full)
+BOOST_DEFINE_ENUM_CLASS(SystemLanguage, Unknown, Chinese, ChineseSimplified, ChineseTraditional, Dutch, English,
+                        French, German, Italian, Japanese, Portuguese, Russian, Spanish, Swedish, Turkish)
+
+/// The state of the battery.
+struct Battery {
+    BatteryStatus status = BatteryStatus::Unknown;
+    /// From 0 to 1, or -1 without a battery.
+    float level = -1;
+};
+
+/// What is known about the machine, read once per run.
+struct DeviceFacts {
+    /// Random, made on the first run and kept in the data folder: 32 hexadecimal digits.
+    std::string uniqueId;
+    std::string name;
+    std::string model;
+    std::string architecture;
+    std::string processorType;
+    int processorCount = 1;
+    int memoryMegabytes = 0;
+    /// The Android API level that the plugins imitate.
+    int apiLevel = 29;
+    /// A hyphenated tag such as "en-US" or "zh-Hant-TW". Headless runs get "en-US".
+    std::string locale;
+    /// A name such as "Europe/Paris".
+    std::string timeZone;
+    /// From 0 to 1. A desktop has no single media volume, so this is 1 unless it is set.
+    float volume = 1;
+    std::string audioOutput = "Speaker";
+    std::vector<std::string> installedApps;
+
+    /// When set, these replace what the functions of DeviceInfo would measure.
+    std::optional<std::int64_t> freeBytes;
+    std::optional<Battery> battery;
+    std::optional<float> dpi;
+    std::optional<bool> hasCamera;
+};
+
+/// The machine, described as the Android device that the game takes it for.
+namespace DeviceInfo {
+
+/// Writable, so that a test can be any device.
+DeviceFacts& Facts();
+
+/// Such as "Android OS 10 / API-29 (Linux 6.1.0)".
+std::string OperatingSystem();
+SystemLanguage Language();
+/// The parts of the locale: "zh", "Hant" and "TW". The last two may be empty.
+std::string LanguageCode();
+std::string ScriptCode();
+std::string CountryCode();
+
+/// Of the disk that holds the data folder.
+std::int64_t FreeBytes();
+std::int64_t TotalBytes();
+Battery ReadBattery();
+std::int64_t UptimeMilliseconds();
+
+/// A density that makes a screen of this height a tablet and selects the atlas scale that suits it.
+float Dpi(int screenHeight);
+
+/// The camera device or video file of `--camera`, else the machine's first camera; empty without one.
+std::string CameraSource();
+bool HasCamera();
+
+} // namespace DeviceInfo
+} // namespace plumette

@@ -1,0 +1,286 @@
+#include "platform/network/WebRequest.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "platform/AppInfo.h"
+#include "platform/PerRun.h"
+#include "platform/Platform.h"
+#include "platform/network/Network.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <openssl/ssl.h>
+
+namespace plumette {
+namespace {
+
+constexpr long kConnectSeconds = 30;
+constexpr long kStallSeconds = 60;
+constexpr long kMostRedirects = 8;
+constexpr const char* kNoConnection = "Cannot connect to destination host";
+
+template <auto Free>
+struct FreeWith {
+    void operator()(auto* handle) const { Free(handle); }
+};
+
+/// The connections that all requests share. Transfers keep it alive.
+using Connections = std::shared_ptr<CURLM>;
+
+struct SharedConnections {
+    Connections connections{curl_multi_init(), curl_multi_cleanup};
+};
+
+std::string HostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, FreeWith<curl_url_cleanup>> parts(curl_url());
+    char* host = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+        return {};
+    return std::unique_ptr<char, FreeWith<curl_free>>(host).get();
+}
+
+} // namespace
+
+/// The part of a request that libcurl works on; it exists while the exchange is under way.
+class WebRequest::Transfer {
+public:
+    explicit Transfer(WebRequest& request) : m_Request(request) {
+        SetRoute();
+        SetContent();
+        SetTrust();
+        curl_multi_add_handle(m_Connections.get(), m_Handle.get());
+    }
+
+    ~Transfer() { curl_multi_remove_handle(m_Connections.get(), m_Handle.get()); }
+
+    /// Moves all transfers on, and answers whether this one has ended.
+    bool Advance() {
+        using std::chrono::steady_clock;
+        const auto until = steady_clock::now() + std::chrono::milliseconds(Network::WaitPerFrameMilliseconds());
+        Perform();
+        while (!m_Result && steady_clock::now() < until) {
+            curl_multi_poll(m_Connections.get(), nullptr, 0, 1, nullptr);
+            Perform();
+        }
+        long code = 0;
+        curl_easy_getinfo(m_Handle.get(), CURLINFO_RESPONSE_CODE, &code);
+        m_Request.m_ResponseCode = static_cast<int>(code);
+        return m_Result.has_value();
+    }
+
+    /// Empty for a transfer that ended with a whole answer.
+    std::string Failure() const {
+        switch (*m_Result) {
+        case CURLE_OK: return {};
+        case CURLE_COULDNT_CONNECT: return kNoConnection;
+        case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
+        case CURLE_WRITE_ERROR: return fmt::format("The answer is larger than {} bytes", m_Request.maxBodyBytes);
+        default: return curl_easy_strerror(*m_Result);
+        }
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(m_Handle.get(), option, value);
+    }
+
+    void SetRoute() {
+        const bool secureOnly = m_Request.validateCertificate || ToLower(m_Request.m_Url).starts_with("https:");
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_URL, m_Request.m_Url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, secureOnly ? "https" : "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_Request.timeoutSeconds * 1000));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise an abort would block the frame until a slow name look-up has ended.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        if (Network::IsLoopback(HostOf(m_Request.m_Url)))
+            Set(CURLOPT_PROXY, "");
+    }
+
+    void SetContent() {
+        Set(CURLOPT_USERAGENT, fmt::format("Plumette/{}", AppInfo::kVersion).c_str());
+        Set(CURLOPT_ACCEPT_ENCODING, "");
+        if (m_Request.m_Method != "GET") {
+            Set(CURLOPT_POSTFIELDS, m_Request.m_RequestBody.data());
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Request.m_RequestBody.size()));
+            if (m_Request.m_Method != "POST")
+                Set(CURLOPT_CUSTOMREQUEST, m_Request.m_Method.c_str());
+        }
+        for (const auto& [name, value] : m_Request.m_RequestHeaders)
+            m_Headers.reset(curl_slist_append(m_Headers.release(), (name + ": " + value).c_str()));
+        Set(CURLOPT_HTTPHEADER, m_Headers.get());
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_HEADERDATA, &m_Request);
+        Set(CURLOPT_WRITEFUNCTION, &OnBody);
+        Set(CURLOPT_WRITEDATA, &m_Request);
+    }
+
+    void SetTrust() {
+        // Reading the whole bundle of authorities costs several frames; their folder is read on demand.
+        char* folder = nullptr;
+        if (curl_easy_getinfo(m_Handle.get(), CURLINFO_CAPATH, &folder) == CURLE_OK && folder)
+            Set(CURLOPT_CAINFO, nullptr);
+
+        if (!m_Request.validateCertificate)
+            return;
+        Set(CURLOPT_SSL_CTX_FUNCTION, &OnSecureContext);
+        Set(CURLOPT_SSL_CTX_DATA, &m_Request);
+        Set(CURLOPT_SSL_VERIFYHOST, 0L);
+        // A connection or session that another request opened would skip the check.
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        Set(CURLOPT_FORBID_REUSE, 1L);
+        Set(CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    }
+
+    void Perform() {
+        int count = 0;
+        curl_multi_perform(m_Connections.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(m_Connections.get(), &count)) {
+            Transfer* ended = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &ended);
+            ended->m_Result = message->data.result;
+        }
+    }
+
+    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t size, void* request) {
+        auto& headers = static_cast<WebRequest*>(request)->m_ResponseHeaders;
+        const std::string_view line(bytes, size);
+        if (line.starts_with("HTTP/"))
+            headers.clear(); // Those of a redirect.
+        else if (const auto [name, value] = SplitOnce(line, ":"); !value.empty())
+            headers.emplace_back(name, Trim(value));
+        return size;
+    }
+
+    static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* context) {
+        auto& request = *static_cast<WebRequest*>(context);
+        if (request.m_Body.size() + size > request.maxBodyBytes)
+            return 0;
+        request.m_Body.append(bytes, size);
+        return size;
+    }
+
+    static CURLcode OnSecureContext(CURL*, void* context, void* request) {
+        SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), &OnCertificate, request);
+        return CURLE_OK;
+    }
+
+    static int OnCertificate(X509_STORE_CTX* chain, void* request) noexcept {
+        const X509* certificate = X509_STORE_CTX_get0_cert(chain);
+        std::vector<std::uint8_t> bytes(std::max(i2d_X509(certificate, nullptr), 0));
+        std::uint8_t* cursor = bytes.data();
+        i2d_X509(certificate, &cursor);
+        if (!bytes.empty() && static_cast<WebRequest*>(request)->validateCertificate(bytes))
+            return 1;
+        X509_STORE_CTX_set_error(chain, X509_V_ERR_CERT_REJECTED);
+        return 0;
+    }
+
+    WebRequest& m_Request;
+    Connections m_Connections = PerRun<SharedConnections>().connections;
+    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> m_Headers;
+    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> m_Handle{curl_easy_init()};
+    std::optional<CURLcode> m_Result;
+};
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::make_shared<WebRequest>("GET", std::move(url), "");
+}
+
+std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body) {
+    auto request = std::make_shared<WebRequest>("PUT", std::move(url), std::move(body));
+    request->SetRequestHeader("Content-Type", "application/octet-stream");
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body) {
+    return std::make_shared<WebRequest>("POST", std::move(url), std::move(body));
+}
+
+WebRequest::WebRequest(std::string method, std::string url, std::string body)
+    : m_Method(std::move(method)), m_Url(std::move(url)), m_RequestBody(std::move(body)) {}
+
+WebRequest::~WebRequest() = default;
+
+void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
+    if (name.find_first_of("\r\n:") != name.npos || value.find_first_of("\r\n") != value.npos)
+        throw std::invalid_argument("A request header must be one line");
+    std::erase_if(m_RequestHeaders, [&](const auto& header) { return EqualsIgnoreCase(header.first, name); });
+    m_RequestHeaders.emplace_back(name, value);
+}
+
+void WebRequest::Send() {
+    if (std::exchange(m_IsSent, true))
+        throw std::logic_error("A web request can be sent only once");
+
+    if (const std::string host = HostOf(m_Url); host.empty())
+        Fail("Malformed URL");
+    else if (!Network::MayContact(host))
+        Fail(kNoConnection);
+    else if (!m_IsNetworkError)
+        m_Transfer = std::make_unique<Transfer>(*this);
+    Platform::Poll([self = shared_from_this()] { return self->Poll(); });
+}
+
+void WebRequest::Abort() {
+    if (!m_IsDone && !m_IsNetworkError)
+        Fail("Request aborted");
+}
+
+float WebRequest::Progress() const {
+    if (m_IsDone)
+        return 1;
+    const float length = ParseFloat(GetResponseHeader("Content-Length").value_or("")).value_or(0);
+    return length > 0 ? std::min(static_cast<float>(m_Body.size()) / length, 1.0f) : 0;
+}
+
+std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
+    for (const auto& [header, value] : m_ResponseHeaders) {
+        if (EqualsIgnoreCase(header, name))
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool WebRequest::Poll() {
+    if (m_Transfer && Network::IsSwitchedOff())
+        Fail(kNoConnection);
+    if (m_Transfer) {
+        if (!m_Transfer->Advance())
+            return false;
+        if (std::string failure = m_Transfer->Failure(); !failure.empty())
+            Fail(std::move(failure));
+        m_Transfer.reset();
+    }
+    if (IsHttpError())
+        m_Error = fmt::format("HTTP/1.1 {}", m_ResponseCode);
+    m_IsDone = true;
+    Completed(*this);
+    // A listener that holds the request would otherwise keep it for ever.
+    Completed.Clear();
+    return true;
+}
+
+void WebRequest::Fail(std::string error) {
+    m_Transfer.reset();
+    m_IsNetworkError = true;
+    m_Error = std::move(error);
+}
+
+std::string CertificatePublicKey(std::span<const std::uint8_t> certificate) {
+    const std::uint8_t* cursor = certificate.data();
+    const std::unique_ptr<X509, FreeWith<X509_free>> parsed(d2i_X509(nullptr, &cursor, std::ssize(certificate)));
+    const ASN1_BIT_STRING* key = parsed ? X509_get0_pubkey_bitstr(parsed.get()) : nullptr;
+    if (!key)
+        return {};
+    return fmt::format("{:02X}", fmt::join(std::span(key->data, key->length), ""));
+}
+
+} // namespace plumette

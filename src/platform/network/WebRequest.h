@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Event.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace plumette {
+
+/// One HTTP or HTTPS exchange. It ends on the main thread in a later frame than it was sent, and keeps
+/// itself alive until then. In a routine: `while (!request->IsDone()) co_await NextFrame{};`.
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+public:
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body);
+    WebRequest(std::string method, std::string url, std::string body);
+    ~WebRequest();
+
+    /// Throws for a name or value with a line break in it.
+    void SetRequestHeader(std::string_view name, std::string_view value);
+    /// An empty or malformed address ends as a network error without touching the network.
+    void Send();
+    /// Ends the request as a network error. Completed still follows, in a later frame.
+    void Abort();
+
+    const std::string& Url() const { return m_Url; }
+    bool IsDone() const { return m_IsDone; }
+    /// No whole answer came: no connection, a refused certificate, a time-out, too many bytes, an abort.
+    bool IsNetworkError() const { return m_IsNetworkError; }
+    /// The server answered with a status of 400 or more.
+    bool IsHttpError() const { return !m_IsNetworkError && m_ResponseCode >= 400; }
+    /// Empty unless there is an error of either kind.
+    const std::string& Error() const { return m_Error; }
+    /// 0 until the server has answered.
+    int ResponseCode() const { return m_ResponseCode; }
+    /// The bytes of the answer so far.
+    const std::string& Body() const { return m_Body; }
+    std::size_t DownloadedBytes() const { return m_Body.size(); }
+    /// From 0 to 1; 0 until the end when the server gives no length.
+    float Progress() const;
+    /// The name is compared without regard to case.
+    std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    const std::vector<std::pair<std::string, std::string>>& ResponseHeaders() const { return m_ResponseHeaders; }
+
+    Event<WebRequest&> Completed;
+
+    /// For the whole exchange; with 0 only a connection that stalls is given up.
+    float timeoutSeconds = 0;
+    std::size_t maxBodyBytes = 64 << 20;
+    /// When set, it alone judges the server's certificate (DER bytes), and only HTTPS is spoken.
+    std::function<bool(std::span<const std::uint8_t>)> validateCertificate;
+
+private:
+    class Transfer;
+
+    bool Poll();
+    void Fail(std::string error);
+
+    std::string m_Method;
+    std::string m_Url;
+    std::string m_RequestBody;
+    std::vector<std::pair<std::string, std::string>> m_RequestHeaders;
+    std::unique_ptr<Transfer> m_Transfer;
+    bool m_IsSent = false;
+    bool m_IsDone = false;
+    bool m_IsNetworkError = false;
+    int m_ResponseCode = 0;
+    std::string m_Error;
+    std::string m_Body;
+    std::vector<std::pair<std::string, std::string>> m_ResponseHeaders;
+};
+
+/// The public key of a DER certificate, as the upper-case hexadecimal of its DER form; empty when unreadable.
+std::string CertificatePublicKey(std::span<const std::uint8_t> certificate);
+
+} // namespace plumette

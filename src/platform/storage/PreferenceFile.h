@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+
+namespace plumette {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceTable = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// A table of preferences on disk, with a spare copy beside it, written on a thread of its own.
+class PreferenceFile {
+public:
+    explicit PreferenceFile(std::filesystem::path path);
+    /// Finishes the write that was last asked for.
+    ~PreferenceFile();
+
+    /// A damaged file is set aside and the spare copy takes its place.
+    PreferenceTable Read();
+    /// Replaces any table that is still waiting to be written.
+    void BeginWrite(PreferenceTable table);
+    void WaitUntilWritten();
+    /// Whether the last write failed. Asking clears the mark.
+    bool TakeFailure() { return m_Failed.exchange(false); }
+
+private:
+    void WriteUntilStopped(std::stop_token stop);
+    void Write(const PreferenceTable& table);
+
+    std::filesystem::path m_Path;
+    std::filesystem::path m_SparePath;
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Changed;
+    std::optional<PreferenceTable> m_Waiting;
+    bool m_Writing = false;
+    bool m_FailureLogged = false;
+    std::atomic<bool> m_Failed = false;
+    std::jthread m_Writer;
+};
+
+} // namespace plumette
