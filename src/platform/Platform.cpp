@@ -1,6 +1,9 @@
 #include "platform/Platform.h"
 
 #include "base/Log.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "platform/PerRun.h"
 #include "platform/PlatformSettings.h"
 #include "platform/device/Clock.h"
@@ -59,7 +62,7 @@ void AtPlatformStop(std::function<void()> reset) {
 Platform::Platform(PlatformOptions options) : m_Options(std::move(options)) {
     if (s_Running)
         throw std::logic_error("The platform is already running");
-    m_Options.assetDir = fs::absolute(m_Options.assetDir);
+    m_Options.assetDir = m_Options.assetDir.empty() ? Resources::PackedFolder() : fs::absolute(m_Options.assetDir);
     m_Options.dataDir = m_Options.dataDir.empty() ? Folders::DefaultData() : fs::absolute(m_Options.dataDir);
 
     ResetServices();
@@ -91,6 +94,8 @@ void Platform::Start() {
 
     if (m_Options.headless)
         Clock::FollowFrames();
+    World::AddSystem(Phase::Input, {this, &Platform::BeginFrame});
+    World::AddSystem(Phase::Audio, {this, &Platform::EndFrame});
 }
 
 void Platform::Stop() {
@@ -126,9 +131,8 @@ void Platform::BeginFrame() {
     steps.insert(steps.begin(), std::move_iterator(due.begin()), std::move_iterator(due.end()));
 }
 
-void Platform::EndFrame(float deltaSeconds) {
-    Clock::Update(deltaSeconds);
-    Preferences::Update(deltaSeconds);
+void Platform::EndFrame() {
+    Preferences::Update(Time::UnscaledDelta());
 }
 
 } // namespace plumette

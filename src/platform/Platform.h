@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ref.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,7 +13,7 @@ class FolderLock;
 
 /// How to start the platform.
 struct PlatformOptions {
-    /// The built assets, which hold the shipped settings.
+    /// The built assets, which hold the shipped settings; empty for those beside the program.
     std::filesystem::path assetDir;
     /// Empty for the user's XDG data folder.
     std::filesystem::path dataDir;
@@ -26,12 +28,12 @@ struct PlatformOptions {
 
 /// Everything outside the engine that the game stands on: folders, preferences, clock, device, network and
 /// plugins. They work for as long as this object lives; there is one at a time.
-class Platform {
+class Platform : public Tracked {
 public:
     /// Throws a one-line explanation when the data folder is taken or unwritable, or a settings file is bad.
     explicit Platform(PlatformOptions options);
     /// Drops unfinished requests and undelivered answers, and writes the preferences.
-    ~Platform();
+    ~Platform() override;
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
@@ -43,13 +45,11 @@ public:
     static void Poll(std::function<bool()> step);
     static void NextFrame(std::function<void()> action);
 
-    /// Delivers the answers that have come in.
-    static void BeginFrame();
-    static void EndFrame(float deltaSeconds);
-
 private:
     void Start();
     void Stop();
+    void BeginFrame();
+    void EndFrame();
 
     PlatformOptions m_Options;
     std::unique_ptr<FolderLock> m_Lock;

@@ -43,12 +43,28 @@ NetworkReachability JudgeInterfaces() {
     return best;
 }
 
+/// The last judgement. It is asked for in every frame, and listing the interfaces takes several system calls.
+class Interfaces {
+public:
+    NetworkReachability Reachability() {
+        if (const auto now = std::chrono::steady_clock::now(); now >= m_Expiry) {
+            m_Reachability = JudgeInterfaces();
+            m_Expiry = now + std::chrono::seconds(2);
+        }
+        return m_Reachability;
+    }
+
+private:
+    NetworkReachability m_Reachability = NetworkReachability::NotReachable;
+    std::chrono::steady_clock::time_point m_Expiry;
+};
+
 } // namespace
 
 NetworkReachability Reachability() {
     if (const auto forced = PerRun<Switch>().forced)
         return *forced;
-    return Platform::Options().headless ? NetworkReachability::NotReachable : JudgeInterfaces();
+    return Platform::Options().headless ? NetworkReachability::NotReachable : PerRun<Interfaces>().Reachability();
 }
 
 void ForceReachability(std::optional<NetworkReachability> reachability) {

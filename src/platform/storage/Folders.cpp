@@ -80,4 +80,12 @@ fs::path DefaultData() {
     throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir");
 }
 
+std::optional<fs::path> Resolve(const fs::path& folder, const fs::path& path) {
+    const fs::path resolved = (folder / path).lexically_normal();
+    const fs::path inner = resolved.lexically_relative(folder.lexically_normal());
+    if (inner.empty() || *inner.begin() == "..")
+        return std::nullopt;
+    return resolved;
+}
+
 } // namespace plumette::Folders

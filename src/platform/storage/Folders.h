@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 /// Where the game keeps its files. All paths are absolute.
 namespace plumette::Folders {
@@ -24,5 +25,8 @@ std::filesystem::path Pictures();
 
 /// The data folder of a game started without `--data-dir`.
 std::filesystem::path DefaultData();
+
+/// `path` as seen from `folder`; nothing when it leads out of that folder.
+std::optional<std::filesystem::path> Resolve(const std::filesystem::path& folder, const std::filesystem::path& path);
 
 } // namespace plumette::Folders

@@ -1,0 +1,65 @@
+#include "platform/plugins/WebViewPlugin.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "base/Uri.h"
+#include "platform/PerRun.h"
+#include "platform/desktop/Browser.h"
+#include "platform/desktop/SystemDialog.h"
+#include "platform/network/Network.h"
+#include "platform/plugins/PluginMessage.h"
+
+namespace plumette {
+namespace {
+
+constexpr const char* kReceiver = "NativeWebViewManager";
+
+struct OpenView {
+    int dialog = 0;
+};
+
+void ReportClosed() {
+    SendPluginMessage(kReceiver, "CloseCurrentWebView", "");
+}
+
+bool OpenPage(const std::string& url, const DomainFilter& filter) {
+    if (Browser::IsPackagedPage(url))
+        return Browser::Launch(url);
+
+    const std::optional<Uri> uri = Uri::Parse(url);
+    if (!uri || !filter.Allows(uri->Host())) {
+        Log::Warning("The web view may not show \"{}\"", url);
+        return false;
+    }
+    if (Network::Reachability() == NetworkReachability::NotReachable) {
+        SendPluginMessage(kReceiver, "HandleWebViewCallback", "TIMEOUT");
+        return false;
+    }
+    return Browser::Launch(url);
+}
+
+} // namespace
+
+bool DomainFilter::Allows(std::string_view host) const {
+    const auto dotted = [](std::string_view name) { return "." + ToLower(Trim(name, " *.")); };
+    const auto covers = [&](const std::string& domain) { return dotted(host).ends_with(dotted(domain)); };
+    return whitelist.empty() ? std::ranges::none_of(blacklist, covers) : std::ranges::any_of(whitelist, covers);
+}
+
+void WebViewPlugin::ShowWebView(const std::string& url, const DomainFilter& filter) {
+    int& dialog = PerRun<OpenView>().dialog;
+    SystemDialogs::Withdraw(dialog);
+    if (!OpenPage(url, filter)) {
+        ReportClosed();
+        return;
+    }
+    dialog = SystemDialogs::Show({
+        .title = "Look in your browser",
+        .message = "The page has opened in your web browser.",
+        .buttons = {"Back to the game"},
+        .cancellable = true,
+        .onAnswer = [](int) { ReportClosed(); },
+    });
+}
+
+} // namespace plumette
