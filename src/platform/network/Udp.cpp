@@ -45,7 +45,7 @@ public:
             close(m_File);
     }
 
-    bool Send(const std::string& address, int port, std::span<const std::uint8_t> bytes) {
+    bool Send(const std::string& address, int port, std::string_view bytes) {
         const AddressList peer = Resolve(address, port, AI_NUMERICHOST);
         if (!peer)
             return false;
@@ -59,8 +59,8 @@ public:
         return poll(&watched, 1, Network::WaitPerFrameMilliseconds()) > 0;
     }
 
-    std::optional<Datagram> Receive() const {
-        Datagram reply(kLargestReply);
+    std::optional<std::string> Receive() const {
+        std::string reply(kLargestReply, '\0');
         const ssize_t size = recv(m_File, reply.data(), reply.size(), 0);
         if (size < 0)
             return std::nullopt;
@@ -99,8 +99,8 @@ Operation LookUpHost(std::string host, std::function<void(std::vector<std::strin
     return answer;
 }
 
-Operation Exchange(const std::string& address, int port, std::span<const std::uint8_t> request,
-                   std::function<void(std::optional<Datagram>)> onAnswer) {
+Operation Exchange(const std::string& address, int port, std::string_view request,
+                   std::function<void(std::optional<std::string>)> onAnswer) {
     const auto socket = std::make_shared<Socket>();
     const bool sent = Network::MayContact(address) && socket->Send(address, port, request);
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,14 +11,13 @@ namespace plumette::Udp {
 
 /// An operation under way. Dropping it cancels the operation: its callback never comes.
 using Operation = std::shared_ptr<void>;
-using Datagram = std::vector<std::uint8_t>;
 
 /// Answers the host's numeric addresses: none when the name does not resolve or may not be contacted.
 [[nodiscard]] Operation LookUpHost(std::string host, std::function<void(std::vector<std::string>)> onAnswer);
 
 /// Sends one datagram to a numeric address and answers the first reply from there, or nothing after a
 /// socket error. There is no time-out: a silent server means no answer.
-[[nodiscard]] Operation Exchange(const std::string& address, int port, std::span<const std::uint8_t> request,
-                                 std::function<void(std::optional<Datagram>)> onAnswer);
+[[nodiscard]] Operation Exchange(const std::string& address, int port, std::string_view request,
+                                 std::function<void(std::optional<std::string>)> onAnswer);
 
 } // namespace plumette::Udp

@@ -1,5 +1,6 @@
 #include "platform/network/WebRequest.h"
 
+#include "base/Encoding.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "platform/AppInfo.h"
@@ -174,8 +175,8 @@ private:
 
     static int OnCertificate(X509_STORE_CTX* chain, void* request) noexcept {
         const X509* certificate = X509_STORE_CTX_get0_cert(chain);
-        std::vector<std::uint8_t> bytes(std::max(i2d_X509(certificate, nullptr), 0));
-        std::uint8_t* cursor = bytes.data();
+        std::string bytes(std::max(i2d_X509(certificate, nullptr), 0), '\0');
+        auto* cursor = reinterpret_cast<unsigned char*>(bytes.data());
         i2d_X509(certificate, &cursor);
         if (!bytes.empty() && static_cast<WebRequest*>(request)->validateCertificate(bytes))
             return 1;
@@ -274,13 +275,13 @@ void WebRequest::Fail(std::string error) {
     m_Error = std::move(error);
 }
 
-std::string CertificatePublicKey(std::span<const std::uint8_t> certificate) {
-    const std::uint8_t* cursor = certificate.data();
+std::string CertificatePublicKey(std::string_view certificate) {
+    const auto* cursor = reinterpret_cast<const unsigned char*>(certificate.data());
     const std::unique_ptr<X509, FreeWith<X509_free>> parsed(d2i_X509(nullptr, &cursor, std::ssize(certificate)));
     const ASN1_BIT_STRING* key = parsed ? X509_get0_pubkey_bitstr(parsed.get()) : nullptr;
     if (!key)
         return {};
-    return fmt::format("{:02X}", fmt::join(std::span(key->data, key->length), ""));
+    return ToUpper(ToHex(std::string(key->data, key->data + key->length)));
 }
 
 } // namespace plumette

@@ -2,18 +2,16 @@
 
 #include "base/Event.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace plumette {
 
 /// One HTTP or HTTPS exchange. It ends on the main thread in a later frame than it was sent, and keeps
-/// itself alive until then. In a routine: `while (!request->IsDone()) co_await NextFrame{};`.
+/// itself alive until then. In a routine: `co_await request;`.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     static std::shared_ptr<WebRequest> Get(std::string url);
@@ -54,7 +52,7 @@ public:
     float timeoutSeconds = 0;
     std::size_t maxBodyBytes = 64 << 20;
     /// When set, it alone judges the server's certificate (DER bytes), and only HTTPS is spoken.
-    std::function<bool(std::span<const std::uint8_t>)> validateCertificate;
+    std::function<bool(std::string_view)> validateCertificate;
 
 private:
     class Transfer;
@@ -77,6 +75,6 @@ private:
 };
 
 /// The public key of a DER certificate, as the upper-case hexadecimal of its DER form; empty when unreadable.
-std::string CertificatePublicKey(std::span<const std::uint8_t> certificate);
+std::string CertificatePublicKey(std::string_view certificate);
 
 } // namespace plumette

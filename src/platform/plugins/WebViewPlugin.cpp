@@ -27,7 +27,7 @@ bool OpenPage(const std::string& url, const DomainFilter& filter) {
         return Browser::Launch(url);
 
     const std::optional<Uri> uri = Uri::Parse(url);
-    if (!uri || !filter.Allows(uri->Host())) {
+    if (!uri || !filter.Allows(uri->host)) {
         Log::Warning("The web view may not show \"{}\"", url);
         return false;
     }

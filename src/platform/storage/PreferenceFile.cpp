@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <fstream>
 
 namespace plumette {
 namespace {
@@ -47,9 +46,10 @@ fs::path DamagedName(const fs::path& path) {
 std::optional<PreferenceTable> ReadOrSetAside(const fs::path& path) {
     if (!fs::exists(path))
         return std::nullopt;
+    const std::string text = Files::ReadOrThrow(path);
     try {
         PreferenceTable table;
-        for (const auto& [key, value] : Json::parse(std::ifstream(path)).get<Json::object_t>())
+        for (const auto& [key, value] : Json::parse(text).get<Json::object_t>())
             table[key] = Decode(value);
         return table;
     } catch (const std::exception&) {
