@@ -62,7 +62,8 @@ void AtPlatformStop(std::function<void()> reset) {
 Platform::Platform(PlatformOptions options) : m_Options(std::move(options)) {
     if (s_Running)
         throw std::logic_error("The platform is already running");
-    m_Options.assetDir = m_Options.assetDir.empty() ? Resources::PackedFolder() : fs::absolute(m_Options.assetDir);
+    m_Options.assetDir =
+        m_Options.assetDir.empty() ? Resources::PackedFolder() : fs::absolute(m_Options.assetDir);
     m_Options.dataDir = m_Options.dataDir.empty() ? Folders::DefaultData() : fs::absolute(m_Options.dataDir);
 
     ResetServices();

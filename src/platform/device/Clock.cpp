@@ -24,7 +24,8 @@ struct State {
 DateTime Unadjusted() {
     if (PerRun<State>().firstFrameSeconds)
         return DateTime::UnixEpoch().AddSeconds(SecondsSinceStart());
-    return DateTime::UnixEpoch().AddSeconds(Seconds(std::chrono::system_clock::now().time_since_epoch()).count());
+    return DateTime::UnixEpoch().AddSeconds(
+        Seconds(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 TimeSpan ZoneOffset(DateTime time, bool isLocal) {

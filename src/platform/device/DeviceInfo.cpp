@@ -171,8 +171,9 @@ std::string OperatingSystem() {
 SystemLanguage Language() {
     using enum SystemLanguage;
     static const std::map<std::string, SystemLanguage> kByCode{
-        {"de", German}, {"en", English},    {"es", Spanish}, {"fr", French},  {"it", Italian}, {"ja", Japanese},
-        {"nl", Dutch},  {"pt", Portuguese}, {"ru", Russian}, {"sv", Swedish}, {"tr", Turkish}, {"zh", Chinese}};
+        {"de", German},  {"en", English},  {"es", Spanish}, {"fr", French},
+        {"it", Italian}, {"ja", Japanese}, {"nl", Dutch},   {"pt", Portuguese},
+        {"ru", Russian}, {"sv", Swedish},  {"tr", Turkish}, {"zh", Chinese}};
 
     const auto found = kByCode.find(LanguageCode());
     if (found == kByCode.end())

@@ -10,8 +10,9 @@
 namespace plumette {
 
 BOOST_DEFINE_ENUM_CLASS(BatteryStatus, Unknown, Charging, Discharging, NotCharging, Full)
-BOOST_DEFINE_ENUM_CLASS(SystemLanguage, Unknown, Chinese, ChineseSimplified, ChineseTraditional, Dutch, English,
-                        French, German, Italian, Japanese, Portuguese, Russian, Spanish, Swedish, Turkish)
+BOOST_DEFINE_ENUM_CLASS(SystemLanguage, Unknown, Chinese, ChineseSimplified, ChineseTraditional, Dutch,
+                        English, French, German, Italian, Japanese, Portuguese, Russian, Spanish, Swedish,
+                        Turkish)
 
 /// The state of the battery.
 struct Battery {

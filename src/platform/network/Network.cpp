@@ -21,7 +21,8 @@ struct Switch {
 bool IsRoutable(const sockaddr* address) {
     constexpr std::uint32_t kLinkLocalPrefix = 169 << 8 | 254;
     if (address && address->sa_family == AF_INET)
-        return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 16 != kLinkLocalPrefix;
+        return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 16 !=
+               kLinkLocalPrefix;
     if (address && address->sa_family == AF_INET6)
         return !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);
     return false;
@@ -35,10 +36,12 @@ NetworkReachability JudgeInterfaces() {
 
     auto best = NetworkReachability::NotReachable;
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        if (!(entry->ifa_flags & IFF_RUNNING) || (entry->ifa_flags & IFF_LOOPBACK) || !IsRoutable(entry->ifa_addr))
+        if (!(entry->ifa_flags & IFF_RUNNING) || (entry->ifa_flags & IFF_LOOPBACK) ||
+            !IsRoutable(entry->ifa_addr))
             continue;
         const bool isModem = std::string_view(entry->ifa_name).starts_with("ww");
-        best = std::max(best, isModem ? NetworkReachability::CarrierNetwork : NetworkReachability::LocalNetwork);
+        best =
+            std::max(best, isModem ? NetworkReachability::CarrierNetwork : NetworkReachability::LocalNetwork);
     }
     return best;
 }
@@ -64,7 +67,8 @@ private:
 NetworkReachability Reachability() {
     if (const auto forced = PerRun<Switch>().forced)
         return *forced;
-    return Platform::Options().headless ? NetworkReachability::NotReachable : PerRun<Interfaces>().Reachability();
+    return Platform::Options().headless ? NetworkReachability::NotReachable
+                                        : PerRun<Interfaces>().Reachability();
 }
 
 void ForceReachability(std::optional<NetworkReachability> reachability) {

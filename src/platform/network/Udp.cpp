@@ -28,7 +28,8 @@ std::vector<std::string> NumericAddresses(const std::string& host) {
     const AddressList list = Resolve(host, 0, 0);
     for (const addrinfo* entry = list.get(); entry; entry = entry->ai_next) {
         char text[NI_MAXHOST];
-        if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+        if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) ==
+            0)
             addresses.emplace_back(text);
     }
     return addresses;

@@ -58,7 +58,8 @@ public:
     /// Moves all transfers on, and answers whether this one has ended.
     bool Advance() {
         using std::chrono::steady_clock;
-        const auto until = steady_clock::now() + std::chrono::milliseconds(Network::WaitPerFrameMilliseconds());
+        const auto until =
+            steady_clock::now() + std::chrono::milliseconds(Network::WaitPerFrameMilliseconds());
         Perform();
         while (!m_Result && steady_clock::now() < until) {
             curl_multi_poll(m_Connections.get(), nullptr, 0, 1, nullptr);
@@ -76,7 +77,8 @@ public:
         case CURLE_OK: return {};
         case CURLE_COULDNT_CONNECT: return kNoConnection;
         case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
-        case CURLE_WRITE_ERROR: return fmt::format("The answer is larger than {} bytes", m_Request.maxBodyBytes);
+        case CURLE_WRITE_ERROR:
+            return fmt::format("The answer is larger than {} bytes", m_Request.maxBodyBytes);
         default: return curl_easy_strerror(*m_Result);
         }
     }
@@ -88,7 +90,8 @@ private:
     }
 
     void SetRoute() {
-        const bool secureOnly = m_Request.validateCertificate || ToLower(m_Request.m_Url).starts_with("https:");
+        const bool secureOnly =
+            m_Request.validateCertificate || ToLower(m_Request.m_Url).starts_with("https:");
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_URL, m_Request.m_Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, secureOnly ? "https" : "http,https");
@@ -231,15 +234,8 @@ void WebRequest::Send() {
 }
 
 void WebRequest::Abort() {
-    if (!m_IsDone && !m_IsNetworkError)
+    if (!IsDone() && !m_IsNetworkError)
         Fail("Request aborted");
-}
-
-float WebRequest::Progress() const {
-    if (m_IsDone)
-        return 1;
-    const float length = ParseFloat(GetResponseHeader("Content-Length").value_or("")).value_or(0);
-    return length > 0 ? std::min(static_cast<float>(m_Body.size()) / length, 1.0f) : 0;
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
@@ -254,7 +250,10 @@ bool WebRequest::Poll() {
     if (m_Transfer && Network::IsSwitchedOff())
         Fail(kNoConnection);
     if (m_Transfer) {
-        if (!m_Transfer->Advance())
+        const bool ended = m_Transfer->Advance();
+        if (const auto length = ParseFloat(GetResponseHeader("Content-Length").value_or("")); length > 0.0f)
+            SetProgress(std::min(static_cast<float>(m_Body.size()) / *length, 1.0f));
+        if (!ended)
             return false;
         if (std::string failure = m_Transfer->Failure(); !failure.empty())
             Fail(std::move(failure));
@@ -262,7 +261,7 @@ bool WebRequest::Poll() {
     }
     if (IsHttpError())
         m_Error = fmt::format("HTTP/1.1 {}", m_ResponseCode);
-    m_IsDone = true;
+    Complete();
     Completed(*this);
     // A listener that holds the request would otherwise keep it for ever.
     Completed.Clear();
@@ -277,7 +276,8 @@ void WebRequest::Fail(std::string error) {
 
 std::string CertificatePublicKey(std::string_view certificate) {
     const auto* cursor = reinterpret_cast<const unsigned char*>(certificate.data());
-    const std::unique_ptr<X509, FreeWith<X509_free>> parsed(d2i_X509(nullptr, &cursor, std::ssize(certificate)));
+    const std::unique_ptr<X509, FreeWith<X509_free>> parsed(
+        d2i_X509(nullptr, &cursor, std::ssize(certificate)));
     const ASN1_BIT_STRING* key = parsed ? X509_get0_pubkey_bitstr(parsed.get()) : nullptr;
     if (!key)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Event.h"
+#include "engine/scene/Operation.h"
 
 #include <functional>
 #include <memory>
@@ -12,13 +12,13 @@ namespace plumette {
 
 /// One HTTP or HTTPS exchange. It ends on the main thread in a later frame than it was sent, and keeps
 /// itself alive until then. In a routine: `co_await request;`.
-class WebRequest : public std::enable_shared_from_this<WebRequest> {
+class WebRequest : public Operation, public std::enable_shared_from_this<WebRequest> {
 public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body);
     WebRequest(std::string method, std::string url, std::string body);
-    ~WebRequest();
+    ~WebRequest() override;
 
     /// Throws for a name or value with a line break in it.
     void SetRequestHeader(std::string_view name, std::string_view value);
@@ -28,7 +28,6 @@ public:
     void Abort();
 
     const std::string& Url() const { return m_Url; }
-    bool IsDone() const { return m_IsDone; }
     /// No whole answer came: no connection, a refused certificate, a time-out, too many bytes, an abort.
     bool IsNetworkError() const { return m_IsNetworkError; }
     /// The server answered with a status of 400 or more.
@@ -40,11 +39,11 @@ public:
     /// The bytes of the answer so far.
     const std::string& Body() const { return m_Body; }
     std::size_t DownloadedBytes() const { return m_Body.size(); }
-    /// From 0 to 1; 0 until the end when the server gives no length.
-    float Progress() const;
     /// The name is compared without regard to case.
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
-    const std::vector<std::pair<std::string, std::string>>& ResponseHeaders() const { return m_ResponseHeaders; }
+    const std::vector<std::pair<std::string, std::string>>& ResponseHeaders() const {
+        return m_ResponseHeaders;
+    }
 
     Event<WebRequest&> Completed;
 
@@ -66,7 +65,6 @@ private:
     std::vector<std::pair<std::string, std::string>> m_RequestHeaders;
     std::unique_ptr<Transfer> m_Transfer;
     bool m_IsSent = false;
-    bool m_IsDone = false;
     bool m_IsNetworkError = false;
     int m_ResponseCode = 0;
     std::string m_Error;

@@ -40,7 +40,8 @@ bool CheckPermission(Permission permission) {
 }
 
 void RequestPermission(Permission permission, std::string objectName, std::string method) {
-    const auto answer = [permission, objectName = std::move(objectName), method = std::move(method)](int button) {
+    const auto answer = [permission, objectName = std::move(objectName),
+                         method = std::move(method)](int button) {
         SetGranted(permission, button == kAllowButton);
         SendPluginMessage(objectName, method, button == kAllowButton ? "GRANTED" : "DENIED");
     };

@@ -17,13 +17,20 @@ int RequestCount();
 
 } // namespace RatingPlugin
 
-enum class ReferrerResponse { Ok, ServiceDisconnected, ServiceUnavailable, FeatureUnsupported, DeveloperError };
+enum class ReferrerResponse {
+    Ok,
+    ServiceDisconnected,
+    ServiceUnavailable,
+    FeatureUnsupported,
+    DeveloperError
+};
 
 /// A connection to the service that knows which link the game was installed through. It answers
 /// FeatureUnsupported, unless the setting "device.installReferrer" holds the details as JSON.
 class InstallReferrerPlugin : public Tracked {
 public:
-    explicit InstallReferrerPlugin(Callback<ReferrerResponse> onResponse) : m_OnResponse(std::move(onResponse)) {}
+    explicit InstallReferrerPlugin(Callback<ReferrerResponse> onResponse)
+        : m_OnResponse(std::move(onResponse)) {}
 
     /// Replaces the answer to every later Connect, for tests.
     static void SetResponse(ReferrerResponse response);

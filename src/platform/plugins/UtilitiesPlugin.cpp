@@ -128,9 +128,11 @@ fs::path SharingPlugin::SendEmail(const Email& email) {
     std::string draft = fmt::format("To: {}\r\nSubject: {}\r\nX-Unsent: 1\r\nMIME-Version: 1.0\r\n"
                                     "Content-Type: multipart/mixed; boundary=part_\r\n\r\n",
                                     OneLine(email.receivers), OneLine(email.subject));
-    draft += MimePart(fmt::format("text/{}; charset=utf-8", email.isHtml ? "html" : "plain"), "inline", email.body);
+    draft += MimePart(fmt::format("text/{}; charset=utf-8", email.isHtml ? "html" : "plain"), "inline",
+                      email.body);
     if (const auto bytes = Files::Read(email.attachment))
-        draft += MimePart(email.attachmentMimeType, fmt::format("attachment; filename=\"{}\"", email.attachmentName), *bytes);
+        draft += MimePart(email.attachmentMimeType,
+                          fmt::format("attachment; filename=\"{}\"", email.attachmentName), *bytes);
     draft += "--part_--\r\n";
 
     fs::path file;

@@ -43,7 +43,8 @@ bool OpenPage(const std::string& url, const DomainFilter& filter) {
 bool DomainFilter::Allows(std::string_view host) const {
     const auto dotted = [](std::string_view name) { return "." + ToLower(Trim(name, " *.")); };
     const auto covers = [&](const std::string& domain) { return dotted(host).ends_with(dotted(domain)); };
-    return whitelist.empty() ? std::ranges::none_of(blacklist, covers) : std::ranges::any_of(whitelist, covers);
+    return whitelist.empty() ? std::ranges::none_of(blacklist, covers)
+                             : std::ranges::any_of(whitelist, covers);
 }
 
 void WebViewPlugin::ShowWebView(const std::string& url, const DomainFilter& filter) {

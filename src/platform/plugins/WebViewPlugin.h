@@ -18,7 +18,8 @@ struct DomainFilter {
 namespace WebViewPlugin {
 
 /// Always ends by sending "NativeWebViewManager" the message "CloseCurrentWebView": when the dialog is
-/// closed, or at once for a page that is refused. Offline, "HandleWebViewCallback" with "TIMEOUT" comes first.
+/// closed, or at once for a page that is refused. Offline, "HandleWebViewCallback" with "TIMEOUT" comes
+/// first.
 void ShowWebView(const std::string& url, const DomainFilter& filter = {});
 
 } // namespace WebViewPlugin

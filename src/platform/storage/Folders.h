@@ -27,6 +27,7 @@ std::filesystem::path Pictures();
 std::filesystem::path DefaultData();
 
 /// `path` as seen from `folder`; nothing when it leads out of that folder.
-std::optional<std::filesystem::path> Resolve(const std::filesystem::path& folder, const std::filesystem::path& path);
+std::optional<std::filesystem::path> Resolve(const std::filesystem::path& folder,
+                                             const std::filesystem::path& path);
 
 } // namespace plumette::Folders
