@@ -26,6 +26,10 @@ void RegisterTrayTypes(TypeRegistry& types);
 void RegisterMenuTypes(TypeRegistry& types);
 
 void RegisterAllTypes() {
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+
     RegisterEngineTypes();
     TypeRegistry& types = TypeRegistry::Get();
     RegisterPlatformTypes(types);

@@ -14,6 +14,10 @@ void RegisterVideoTypes(TypeRegistry& types);
 void RegisterCanvasTypes(TypeRegistry& types);
 
 void RegisterEngineTypes() {
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+
     TypeRegistry& types = TypeRegistry::Get();
     RegisterRenderTypes(types);
     RegisterTextTypes(types);

@@ -6,6 +6,7 @@
 namespace plumette {
 
 /// A call wired up in data: `{target: ../Panel, method: Show, argument: true}`.
+/// Besides its components' listed methods, every object answers to SetActive.
 struct MethodCall {
     static void Describe(Fields<MethodCall>& fields);
 

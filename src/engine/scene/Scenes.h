@@ -87,5 +87,9 @@ void AfterFirstScene(Callback<> hook);
 Event<Scene&>& SceneLoaded();
 Event<const std::string&>& SceneUnloaded();
 
+// For World.
+void RunRequests();
+void UnloadAll();
+
 } // namespace Scenes
 } // namespace plumette

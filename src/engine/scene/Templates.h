@@ -28,5 +28,8 @@ Ref<SceneObject> Find(std::string_view path);
 /// A copy of the template. Throws when there is no such file.
 Ref<SceneObject> Instantiate(std::string_view path, SceneObject* parent = nullptr);
 
+/// For World::Shutdown.
+void UnloadAll();
+
 } // namespace Templates
 } // namespace plumette

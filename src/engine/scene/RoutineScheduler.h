@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace plumette {
+
+class Component;
+
+/// Steps the started routines. Internal to the scene core: use Component::StartRoutine.
+namespace RoutineScheduler {
+
+RoutineHandle Start(Component& owner, Routine routine);
+/// Steps those whose frame, time or condition has come.
+void ResumeDue();
+void ResumeAtEndOfFrame();
+/// Whether the routine that is executing now has been stopped from inside.
+bool IsCurrentStopped();
+/// Frees the routines that have ended or were stopped.
+void Sweep();
+
+} // namespace RoutineScheduler
+} // namespace plumette

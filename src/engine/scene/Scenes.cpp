@@ -1,0 +1,254 @@
+#include "engine/scene/Scenes.h"
+
+#include "base/Text.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/World.h"
+
+namespace plumette {
+
+std::vector<Ref<SceneObject>> Scene::Roots() const {
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& root : m_Roots)
+        roots.emplace_back(root.get());
+    return roots;
+}
+
+Ref<SceneObject> Scene::Find(std::string_view path) const {
+    const auto [name, rest] = SplitOnce(path, "/");
+    for (const auto& root : m_Roots) {
+        if (const auto found = root->Name() == name ? root->Find(rest) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+void Scene::Adopt(SceneObject& object) {
+    object.MoveTo(nullptr, *this, Keep::WorldPose);
+}
+
+namespace Scenes {
+namespace {
+
+struct Request {
+    std::function<void()> work;
+    std::shared_ptr<Operation> operation;
+};
+
+struct Stage {
+    Stage() { Lifecycle::BringToLife(persistent); }
+
+    Scene persistent{"Persistent"};
+    std::vector<std::unique_ptr<Scene>> loaded;
+    Ref<Scene> active;
+    std::vector<Request> requests;
+    std::vector<Ref<Scene>> unloading;
+    std::vector<Callback<>> beforeFirstScene;
+    std::vector<Callback<>> afterFirstScene;
+    Event<Scene&> sceneLoaded;
+    Event<const std::string&> sceneUnloaded;
+};
+
+Stage& TheStage() {
+    static auto* stage = new Stage;
+    return *stage;
+}
+
+std::string Stem(std::string_view path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+std::optional<std::filesystem::path> FindSceneFile(std::string_view name) {
+    for (const std::string& path : Resources::List("scenes", "", ".yaml")) {
+        if (Stem(path) == Stem(name))
+            return Resources::FindFile("scenes", path, {".yaml"});
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Scene> Build(std::string name, const DataNode& objects) {
+    auto scene = std::make_unique<Scene>(std::move(name));
+    SceneBuilder(*scene).BuildScene(objects);
+    return scene;
+}
+
+void Empty(Scene& scene) {
+    for (auto roots = scene.Roots(); !roots.empty(); roots = scene.Roots()) {
+        for (const auto& root : roots)
+            DestroyNow(root);
+    }
+}
+
+void UnloadNow(const Ref<Scene>& target) {
+    if (!target)
+        return;
+    // Taken off the list first, so that objects made by destruction hooks go to another scene.
+    Stage& stage = TheStage();
+    const auto place = std::ranges::find(stage.loaded, target.Get(), &std::unique_ptr<Scene>::get);
+    const std::unique_ptr<Scene> scene = std::move(*place);
+    stage.loaded.erase(place);
+    if (stage.active == scene.get())
+        stage.active = nullptr;
+    Empty(*scene);
+    stage.sceneUnloaded.Raise(scene->Name());
+}
+
+void RunOnce(std::vector<Callback<>>& hooks) {
+    for (const Callback<>& hook : std::exchange(hooks, {}))
+        World::Guard("a load hook", hook);
+}
+
+void LoadNow(const std::string& name, LoadMode mode) {
+    Stage& stage = TheStage();
+    const auto older = Loaded();
+    Scene& scene = *stage.loaded.emplace_back(Inspect(name));
+    if (mode == LoadMode::Single) {
+        stage.active = &scene;
+        std::ranges::for_each(older, UnloadNow);
+    }
+    RunOnce(stage.beforeFirstScene);
+    Lifecycle::BringToLife(scene);
+    RunOnce(stage.afterFirstScene);
+    stage.sceneLoaded.Raise(scene);
+}
+
+std::shared_ptr<Operation> Queue(std::function<void()> work) {
+    return TheStage()
+        .requests.emplace_back(Request{std::move(work), std::make_shared<Operation>()})
+        .operation;
+}
+
+Ref<SceneObject> FindActiveBelow(SceneObject& object, std::string_view name, std::string_view rest) {
+    if (!object.IsActiveInHierarchy())
+        return nullptr;
+    if (const auto found = object.Name() == name ? object.Find(rest) : nullptr;
+        found && found->IsActiveInHierarchy())
+        return found;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (const auto found = FindActiveBelow(object.Child(i), name, rest))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Exists(std::string_view name) {
+    return FindSceneFile(name).has_value();
+}
+
+std::vector<std::string> Available() {
+    auto names = Resources::List("scenes", "", ".yaml");
+    std::ranges::transform(names, names.begin(), Stem);
+    return names;
+}
+
+std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode) {
+    return Queue([name = std::string(name), mode] { LoadNow(name, mode); });
+}
+
+std::shared_ptr<Operation> Unload(std::string_view name) {
+    auto& unloading = TheStage().unloading;
+    std::erase(unloading, nullptr);
+    for (const Ref<Scene>& scene : Loaded()) {
+        if (scene->Name() == Stem(name) && !std::ranges::count(unloading, scene)) {
+            unloading.push_back(scene);
+            return Queue([scene] { UnloadNow(scene); });
+        }
+    }
+    return nullptr;
+}
+
+Ref<Scene> Add(std::string name, const DataNode& objects) {
+    const Ref<Scene> scene = TheStage().loaded.emplace_back(Build(std::move(name), objects)).get();
+    Lifecycle::BringToLife(*scene);
+    return scene;
+}
+
+std::unique_ptr<Scene> Inspect(std::string_view name) {
+    const auto file = FindSceneFile(name);
+    if (!file)
+        throw DataError("There is no scene '" + std::string(name) + "'");
+    return Build(Stem(name), DataNode::ParseFile(*file));
+}
+
+Scene& Active() {
+    Stage& stage = TheStage();
+    if (stage.active)
+        return *stage.active;
+    return stage.loaded.empty() ? stage.persistent : *stage.loaded.front();
+}
+
+void SetActive(Scene& scene) {
+    TheStage().active = &scene;
+}
+
+Scene& Persistent() {
+    return TheStage().persistent;
+}
+
+std::vector<Ref<Scene>> Loaded() {
+    std::vector<Ref<Scene>> scenes;
+    for (const auto& scene : TheStage().loaded)
+        scenes.emplace_back(scene.get());
+    return scenes;
+}
+
+Ref<Scene> Find(std::string_view name) {
+    for (const auto& scene : TheStage().loaded | std::views::reverse) {
+        if (scene->Name() == name)
+            return scene.get();
+    }
+    return nullptr;
+}
+
+std::vector<Ref<SceneObject>> AllRoots() {
+    auto roots = Persistent().Roots();
+    for (const auto& scene : TheStage().loaded)
+        std::ranges::move(scene->Roots(), std::back_inserter(roots));
+    return roots;
+}
+
+Ref<SceneObject> FindObject(std::string_view name) {
+    const auto [first, rest] = SplitOnce(name, "/");
+    for (const auto& root : AllRoots()) {
+        if (const auto found = FindActiveBelow(*root, first, rest))
+            return found;
+    }
+    return nullptr;
+}
+
+void BeforeFirstScene(Callback<> hook) {
+    TheStage().beforeFirstScene.push_back(std::move(hook));
+}
+
+void AfterFirstScene(Callback<> hook) {
+    TheStage().afterFirstScene.push_back(std::move(hook));
+}
+
+Event<Scene&>& SceneLoaded() {
+    return TheStage().sceneLoaded;
+}
+
+Event<const std::string&>& SceneUnloaded() {
+    return TheStage().sceneUnloaded;
+}
+
+void RunRequests() {
+    for (const Request& request : std::exchange(TheStage().requests, {})) {
+        World::Guard("a scene change", request.work);
+        Lifecycle::RunStarts();
+        request.operation->Complete();
+    }
+}
+
+void UnloadAll() {
+    Stage& stage = TheStage();
+    while (!stage.loaded.empty())
+        UnloadNow(stage.loaded.back().get());
+    Empty(stage.persistent);
+    stage.requests.clear();
+}
+
+} // namespace Scenes
+} // namespace plumette

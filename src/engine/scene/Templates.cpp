@@ -1,0 +1,55 @@
+#include "engine/scene/Templates.h"
+
+#include "engine/scene/SceneBuilder.h"
+
+#include <map>
+
+namespace plumette {
+namespace {
+
+// Refs into a template are weak, so the templates that they may point into are held here.
+std::map<std::string, std::shared_ptr<Template>, std::less<>>& Kept() {
+    static auto* kept = new std::map<std::string, std::shared_ptr<Template>, std::less<>>;
+    return *kept;
+}
+
+} // namespace
+
+std::shared_ptr<Template> Template::LoadResource(std::string_view path) {
+    const auto file = Resources::FindFile("templates", path, {".yaml"});
+    if (!file)
+        return nullptr;
+
+    static std::set<std::filesystem::path> loading;
+    if (!loading.insert(*file).second)
+        throw DataError(file->string() + ":1: the template refers to itself");
+    const std::shared_ptr<void> unlist(nullptr, [&file](void*) { loading.erase(*file); });
+    return std::make_shared<Template>(file->stem().string(), DataNode::ParseFile(*file));
+}
+
+Template::Template(std::string_view name, const DataNode& root)
+    : m_Scene(std::string(name)), m_Root(&SceneBuilder(m_Scene).BuildTemplate(name, root)) {}
+
+Ref<SceneObject> Templates::Find(std::string_view path) {
+    auto found = Kept().find(path);
+    if (found == Kept().end()) {
+        auto loaded = Resources::Load<Template>(path);
+        if (!loaded)
+            return nullptr;
+        found = Kept().emplace(path, std::move(loaded)).first;
+    }
+    return &found->second->Root();
+}
+
+Ref<SceneObject> Templates::Instantiate(std::string_view path, SceneObject* parent) {
+    const Ref<SceneObject> source = Find(path);
+    if (!source)
+        throw std::invalid_argument("There is no template '" + std::string(path) + "'");
+    return plumette::Instantiate(*source, parent);
+}
+
+void Templates::UnloadAll() {
+    Kept().clear();
+}
+
+} // namespace plumette

@@ -1,0 +1,111 @@
+#include "engine/scene/World.h"
+
+#include "base/Log.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+
+#include <mutex>
+
+namespace plumette::World {
+namespace {
+
+struct Loop {
+    std::array<std::vector<Callback<>>, static_cast<int>(Phase::Audio) + 1> systems;
+    std::mutex postedMutex;
+    std::vector<Callback<>> posted;
+    bool shuttingDown = false;
+};
+
+Loop& TheLoop() {
+    static auto* loop = new Loop;
+    return *loop;
+}
+
+template <class Code>
+void RunGuarded(std::string_view what, const Code& code) {
+    try {
+        code();
+    } catch (const std::exception& error) {
+        Log::Write(LogLevel::Exception, fmt::format("{} (in {})", error.what(), what));
+    }
+}
+
+void RunSystems(Phase phase) {
+    auto& systems = TheLoop().systems.at(static_cast<int>(phase));
+    std::erase_if(systems, [](const Callback<>& system) { return !system; });
+    // By index: a system may add another.
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        RunGuarded("an engine system", systems[i]);
+}
+
+std::vector<Callback<>> TakePosted() {
+    const std::scoped_lock lock(TheLoop().postedMutex);
+    return std::exchange(TheLoop().posted, {});
+}
+
+} // namespace
+
+void Step(float seconds) {
+    Time::Advance(seconds);
+    const auto posted = TakePosted();
+    RunSystems(Phase::Input);
+    for (const Callback<>& call : posted)
+        RunGuarded("a posted call", call);
+    Scenes::RunRequests();
+
+    Lifecycle::RunFrames();
+    RoutineScheduler::ResumeDue();
+    RunSystems(Phase::Tweens);
+    RunSystems(Phase::Animation);
+    Lifecycle::RunLateFrames();
+    RunSystems(Phase::Layout);
+    RunGuarded("a destruction", Lifecycle::DestroyPending);
+
+    RunSystems(Phase::Render);
+    RunSystems(Phase::Audio);
+    RoutineScheduler::ResumeAtEndOfFrame();
+    RunGuarded("a destruction", Lifecycle::DestroyPending);
+    Lifecycle::FreeDestroyed();
+}
+
+void AddSystem(Phase phase, Callback<> system) {
+    TheLoop().systems.at(static_cast<int>(phase)).push_back(std::move(system));
+}
+
+void Post(Callback<> call) {
+    const std::scoped_lock lock(TheLoop().postedMutex);
+    TheLoop().posted.push_back(std::move(call));
+}
+
+void Guard(std::string_view what, const std::function<void()>& code) {
+    RunGuarded(what, code);
+}
+
+void NotifyPause(bool paused) {
+    Lifecycle::NotifyPause(paused);
+}
+
+void NotifyFocus(bool focused) {
+    Lifecycle::NotifyFocus(focused);
+}
+
+void NotifyQuit() {
+    Lifecycle::NotifyQuit();
+}
+
+void Shutdown() {
+    TheLoop().shuttingDown = true;
+    Scenes::UnloadAll();
+    Lifecycle::FreeDestroyed();
+    TakePosted();
+    Templates::UnloadAll();
+    Resources::UnloadAll();
+}
+
+bool IsShuttingDown() {
+    return TheLoop().shuttingDown;
+}
+
+} // namespace plumette::World

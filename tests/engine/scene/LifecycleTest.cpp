@@ -1,0 +1,215 @@
+#include "engine/scene/Time.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> g_Calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(g_Calls, {});
+}
+
+/// Notes each hook, then lets the test act inside it.
+class Probe : public Component {
+public:
+    static inline std::function<void(Probe&, std::string_view hook)> inHook;
+
+protected:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const std::string& hook) {
+        if (inHook)
+            inHook(*this, hook);
+        g_Calls.push_back(Object().Name() + " " + hook);
+    }
+};
+
+struct Lifecycles : testing::Test {
+    Lifecycles() { TypeRegistry::Get().Add<Probe>(); }
+    static void LoadPair() {
+        LoadTestScene("[{name: A, components: {Probe: }, children: [{name: B, components: {Probe: }}]}]");
+    }
+};
+
+TEST_F(Lifecycles, HooksRunInOrderAndDestructionWaitsForTheFrameEnd) {
+    LoadPair();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A create", "A enable", "B create", "B enable"));
+
+    const Ref<SceneObject> child = &ObjectAt("B");
+    Destroy(&ObjectAt("A"));
+    EXPECT_TRUE(child);
+    StepFrames(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A start", "B start", "A frame", "B frame", "A late", "B late",
+                                         "A disable", "B disable", "A destroy", "B destroy"));
+    EXPECT_FALSE(child);
+}
+
+TEST_F(Lifecycles, AnInactiveObjectIsCreatedOnItsFirstActivation) {
+    LoadTestScene("[{name: A, active: false, components: {Probe: {enabled: false}}}]");
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    ObjectAt("A").SetActive(true);
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A create"));
+
+    ComponentAt<Probe>("A").SetEnabled(true);
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A enable", "A start", "A frame", "A late"));
+}
+
+TEST_F(Lifecycles, AnObjectMayDestroyItsTreeFromInsideAnyHook) {
+    const LogCapture log;
+    for (const std::string_view when : {"create", "enable", "start", "frame", "late", "disable", "destroy"}) {
+        Probe::inHook = [when](Probe& probe, std::string_view hook) {
+            if (hook == when && probe.Object().Name() == "B")
+                DestroyNow(probe.Object().Parent());
+        };
+        LoadPair();
+        StepFrames();
+        DestroyNow(Scenes::FindObject("B"));
+        StepFrames();
+
+        const auto calls = TakeCalls();
+        EXPECT_EQ(std::ranges::count(calls, "A destroy"), 1) << when;
+        EXPECT_EQ(std::ranges::count(calls, "B destroy"), 1) << when;
+        EXPECT_THAT(Scenes::AllRoots(), IsEmpty()) << when;
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Lifecycles, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
+    const LogCapture log;
+    LoadPair();
+    Probe::inHook = [](Probe& probe, std::string_view hook) {
+        if (hook == "frame" && probe.Object().Name() == "B")
+            Ref<SceneObject>()->SetActive(false);
+    };
+    StepFrames();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("OnFrame of Probe on A/B")));
+    EXPECT_EQ(TakeCalls().back(), "B late");
+}
+
+TEST_F(Lifecycles, ScenesChangeOnTheNextFrameAndKeptObjectsSurvive) {
+    AddTestAsset("scenes/Rooms/Hall.yaml", "[{name: Door, components: {Probe: }}, {name: Cat}]");
+    AddTestAsset("scenes/Yard.yaml", "[{name: Tree}]");
+    Scenes::BeforeFirstScene([] { g_Calls.push_back("before " + Scenes::Active().Name()); });
+    Scenes::Load("Hall")->WhenDone([] { g_Calls.emplace_back("done"); });
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("before Hall", "Door create", "Door enable", "Door start", "done",
+                                         "Door frame", "Door late"));
+
+    const Ref<SceneObject> oldDoor = &ObjectAt("Door");
+    ObjectAt("Cat").KeepAcrossLoads();
+    Scenes::Load("Hall", LoadMode::Additive);
+    Scenes::Unload("Hall");
+    StepFrames();
+    EXPECT_FALSE(oldDoor);
+    EXPECT_TRUE(Scenes::FindObject("Door"));
+
+    Scenes::Load("Yard");
+    StepFrames();
+    EXPECT_FALSE(Scenes::FindObject("Door"));
+    EXPECT_TRUE(Scenes::FindObject("Cat"));
+}
+
+void Note(std::string what) {
+    g_Calls.push_back(what + " " + std::to_string(Time::FrameCount()));
+}
+
+Routine Inner() {
+    Note("inner");
+    co_await Seconds{0.5f};
+}
+
+Routine Outer(std::shared_ptr<Operation> operation) {
+    Note("first");
+    co_await NextFrame{};
+    co_await Inner();
+    Note("after inner");
+    co_await EndOfFrame{};
+    Note("end of frame");
+    co_await operation;
+    Note("operation");
+}
+
+TEST(Routines, WaitForFramesTimeOtherRoutinesAndOperations) {
+    const auto operation = std::make_shared<Operation>();
+    const RoutineHandle routine = Spawn<Component>()->StartRoutine(Outer(operation));
+    StepFrames(20);
+    operation->Complete();
+    StepFrames();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("first 0", "inner 1", "after inner 16", "end of frame 16", "operation 21"));
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+Routine Count(int* ticks) {
+    for (;; co_await NextFrame{})
+        ++*ticks;
+}
+
+TEST(Routines, OutliveDisablingButNotDeactivation) {
+    int ticks = 0;
+    const auto owner = Spawn<Component>();
+    owner->StartRoutine(Count(&ticks));
+    owner->SetEnabled(false);
+    StepFrames(2);
+    owner->Object().SetActive(false);
+    owner->Object().SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(ticks, 3);
+}
+
+Routine DestroyOwner(Component* owner) {
+    co_await NextFrame{};
+    DestroyNow(&owner->Object());
+}
+
+Routine OutliveOwner(Component* owner) {
+    co_await DestroyOwner(owner);
+    Note("went on");
+}
+
+TEST(Routines, EndWhenAnInnerRoutineDestroysTheirOwner) {
+    const auto owner = Spawn<Component>();
+    owner->StartRoutine(OutliveOwner(owner));
+    StepFrames(3);
+    EXPECT_FALSE(owner);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST(Transforms, KeepTheirWorldPoseUnderATurnedMirroredParent) {
+    LoadTestScene(R"(
+        - {name: Frame, position: [100, 50], rotation: 30, scale: [-2, 2]}
+        - {name: Nail, position: [10, 20, -3], rotation: -40, scale: 3})");
+    Transform& nail = ObjectAt("Nail").GetTransform();
+    const Vec3 tip = nail.TransformPoint({0, 10, 0});
+    EXPECT_EQ(nail.Angle(), 320);
+
+    nail.SetParent(&ObjectAt("Frame").GetTransform());
+    EXPECT_EQ(nail.Angle(), 320);
+    EXPECT_LT(glm::distance(nail.TransformPoint({0, 10, 0}), tip), 1e-3f);
+    EXPECT_LT(glm::distance(nail.InverseTransformPoint(tip), Vec3(0, 10, 0)), 1e-3f);
+
+    ObjectAt("Frame").GetTransform().SetLocalPosition({110, 50, 0});
+    EXPECT_NEAR(nail.Position().x, 20, 1e-3f);
+}
+
+} // namespace
+} // namespace plumette

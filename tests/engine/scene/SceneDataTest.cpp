@@ -1,0 +1,135 @@
+#include "engine/assets/SettingsAsset.h"
+#include "engine/scene/MethodCall.h"
+#include "engine/scene/Templates.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+BOOST_DEFINE_ENUM_CLASS(Season, Spring, Autumn)
+
+struct Soil : SettingsAsset {
+    static void Describe(Fields<Soil>& fields) { fields.Add("m_Depth", &Soil::m_Depth); }
+    int m_Depth = 1;
+};
+
+struct Plant : Component {
+    static void Describe(Fields<Plant>& fields) {
+        fields.Add("m_Height", &Plant::m_Height)
+            .Add("m_Season", &Plant::m_Season)
+            .Add("m_Tint", &Plant::m_Tint);
+        fields.Add("m_Leaves", &Plant::m_Leaves)
+            .Add("m_Soil", &Plant::m_Soil)
+            .Add("m_Calls", &Plant::m_Calls);
+        fields.Method("Grow", &Plant::Grow);
+    }
+    void Grow(float by) { m_Height += by; }
+
+    float m_Height = 1;
+    Season m_Season = Season::Spring;
+    Color m_Tint;
+    std::vector<Ref<Transform>> m_Leaves;
+    std::shared_ptr<Soil> m_Soil;
+    std::vector<MethodCall> m_Calls;
+    int m_Unlisted = 0;
+};
+
+struct Fern : Plant {};
+
+struct SceneData : testing::Test {
+    SceneData() {
+        TypeRegistry::Get().Add<Soil, Plant, Fern>();
+        AddTestAsset("settings/Loam.yaml", "{type: Soil, m_Depth: 7}");
+        AddTestAsset("templates/Garden/Pot.yaml", R"(
+            position: [0, 0, -2]
+            components:
+              Fern: {m_Height: 2, m_Season: Autumn, m_Leaves: [/Leaf], m_Soil: Loam}
+            children:
+              - {name: Leaf, position: [1, 2]})");
+    }
+};
+
+TEST_F(SceneData, AnInstanceOverridesOnlyWhatItNames) {
+    LoadTestScene(R"(
+        - name: Shelf
+          layer: GUI
+          children:
+            - template: Garden/Pot
+              position: [5, 6]
+              components:
+                Fern: {m_Height: 3, m_Tint: "#FF000080", m_Calls: [{target: ., method: Grow, argument: 4}]}
+              overrides:
+                Leaf: {active: false})");
+    const Fern& fern = ComponentAt<Fern>("Shelf/Pot");
+    EXPECT_EQ(fern.GetTransform().Position(), Vec3(5, 6, -2));
+    EXPECT_EQ(fern.m_Season, Season::Autumn);
+    EXPECT_EQ(fern.m_Tint, Color::FromBytes(255, 0, 0, 128));
+    EXPECT_EQ(fern.m_Soil, Resources::Load<Soil>("Loam"));
+    EXPECT_EQ(fern.m_Soil->m_Depth, 7);
+
+    const SceneObject& leaf = fern.m_Leaves.at(0)->Object();
+    EXPECT_EQ(leaf.Path(), "Shelf/Pot/Leaf");
+    EXPECT_FALSE(leaf.IsActive());
+    EXPECT_EQ(leaf.Layer(), Layers::FromName("GUI"));
+
+    fern.m_Calls.at(0).Invoke();
+    EXPECT_EQ(fern.m_Height, 7);
+}
+
+TEST_F(SceneData, ACopyTakesLiveListedFieldsAndRemapsInnerReferences) {
+    const auto sun = SceneObject::Create("Sun");
+    const auto original = Templates::Instantiate("Garden/Pot")->GetComponent<Fern>();
+    original->m_Height = 9;
+    original->m_Unlisted = 9;
+    original->m_Leaves.emplace_back(&sun->GetTransform());
+
+    const Ref<Fern> copy = Instantiate(*original, original->Object().Find("Leaf"));
+    EXPECT_EQ(copy->Object().Path(), "Pot(Clone)/Leaf/Pot(Clone)(Clone)");
+    EXPECT_TRUE(copy->IsActiveAndEnabled());
+    EXPECT_EQ(copy->m_Height, 9);
+    EXPECT_EQ(copy->m_Unlisted, 0);
+    EXPECT_EQ(&copy->m_Leaves.at(0)->Object(), copy->Object().Find("Leaf"));
+    EXPECT_EQ(&copy->m_Leaves.at(1)->Object(), sun);
+    EXPECT_FALSE(Templates::Find("Garden/Pot")->IsActiveInHierarchy());
+}
+
+TEST_F(SceneData, MistakesNameTheirFileAndLine) {
+    AddTestAsset("templates/Loop.yaml", "children:\n  - name: X\n    template: Loop");
+    const std::pair<std::string, std::string> cases[] = {
+        {"components: {Weed: }", "Bad.yaml:2: no component type 'Weed'"},
+        {"components: {Soil: }", "Bad.yaml:2: Soil is not a component"},
+        {"components: {Plant: {m_Hight: 1}}", "Bad.yaml:2: no field 'm_Hight'"},
+        {"components: {Plant: {m_Height: tall}}", "Bad.yaml:2: expected a number"},
+        {"components: {Plant: {m_Season: Winter}}", "Bad.yaml:2: 'Winter' is not one of"},
+        {"components: {Plant: {m_Leaves: [./Leaf]}}", "Bad.yaml:2: there is no object './Leaf'"},
+        {"components: {Plant: {m_Soil: Sand}}", "Bad.yaml:2: no asset 'Sand'"},
+        {"postion: [1, 2]", "Bad.yaml:2: 'postion' is not one of"},
+        {"name: Again", "Bad.yaml:2: 'name' is given twice"},
+        {"scale: [1, 2}", "Bad.yaml:2: "},
+        {"template: Loop", "Loop.yaml:3: the template 'Loop' contains itself"},
+    };
+    for (const auto& [line, message] : cases) {
+        AddTestAsset("scenes/Bad.yaml", "- name: Thing\n  " + line);
+        EXPECT_THAT([] { Scenes::Inspect("Bad"); }, ThrowsMessage<DataError>(HasSubstr(message))) << line;
+    }
+}
+
+TEST_F(SceneData, ResourcesStayInsideTheirFolderAndAreFreedOnlyWhenUnused) {
+    EXPECT_FALSE(Resources::FindFile("templates", "../settings/Loam", {".yaml"}));
+
+    auto held = Resources::Load<Soil>("Loam");
+    const Ref<Soil> watched = held.get();
+    Resources::UnloadUnused();
+    EXPECT_EQ(Resources::Load<Soil>("Loam"), held);
+    held.reset();
+    Resources::UnloadUnused();
+    EXPECT_FALSE(watched);
+}
+
+} // namespace
+} // namespace plumette
