@@ -1,0 +1,162 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+#include <GLES3/gl3.h>
+
+namespace plumette {
+namespace {
+
+/// Beyond this many texels to a pixel, plain filtering starts to look ragged.
+constexpr float kShrunkRatio = 1.9f;
+
+bool DrawsAlike(const DrawState& a, const DrawState& b) {
+    return a.texture == b.texture && a.clip == b.clip && a.mask == b.mask && a.maskDepth == b.maskDepth &&
+           (a.material == b.material || *a.material == *b.material);
+}
+
+void StreamInto(GpuObject& buffer, GLenum kind, std::span<const std::byte> bytes) {
+    if (!buffer) {
+        GLuint id = 0;
+        glGenBuffers(1, &id);
+        buffer = GpuObject(id, [](GLuint old) { glDeleteBuffers(1, &old); });
+    }
+    glBindBuffer(kind, buffer.Id());
+    glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+}
+
+void Upload(const Mesh& mesh) {
+    static GpuObject vertices, indices;
+    StreamInto(vertices, GL_ARRAY_BUFFER, std::as_bytes(std::span(mesh.vertices)));
+    StreamInto(indices, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(mesh.triangles)));
+
+    const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void SetClip(const std::optional<Rect>& clip, const Rect& viewport, const Mat4& worldToClip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Bounds box = Bounds::FromMinMax({clip->Min(), 0}, {glm::max(clip->Min(), clip->Max()), 0}).Transformed(worldToClip);
+    const auto toPixels = [&](Vec2 point) {
+        return IVec2(glm::round(viewport.Min() + (glm::clamp(point, -1.0f, 1.0f) + 1.0f) / 2.0f * viewport.Size()));
+    };
+    const IVec2 from = toPixels(box.Min()), to = toPixels(box.Max());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+bool UsesMasks(const DrawState& state) {
+    return state.mask != MaskUse::Draw || state.maskDepth > 0;
+}
+
+void SetMask(const DrawState& state) {
+    const bool draws = state.mask == MaskUse::Draw;
+    glColorMask(draws, draws, draws, draws);
+    (UsesMasks(state) ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, state.maskDepth + (state.mask == MaskUse::Pop ? 1 : 0), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : state.mask == MaskUse::Push ? GL_INCR : GL_DECR);
+}
+
+const ShaderProgram& ProgramFor(const DrawState& state) {
+    std::vector<std::string> keywords = state.material->Keywords();
+    if (state.mask != MaskUse::Draw)
+        keywords.emplace_back(ShaderProgram::kMaskKeyword);
+    return state.material->GetShader()->Program(keywords);
+}
+
+float Area(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+} // namespace
+
+void DrawList::Add(const DrawState& state, const Mesh& mesh, const Mat4& toWorld) {
+    const size_t firstVertex = m_Geometry.vertices.size(), firstIndex = m_Geometry.triangles.size();
+    m_Geometry.vertices.insert(m_Geometry.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (const std::uint32_t index : mesh.triangles)
+        m_Geometry.triangles.push_back(static_cast<std::uint32_t>(firstVertex) + index);
+    Commit(state, firstVertex, firstIndex, toWorld);
+}
+
+void DrawList::Add(const DrawState& state, const Quad& quad, const Mat4& toWorld) {
+    const size_t firstVertex = m_Geometry.vertices.size(), firstIndex = m_Geometry.triangles.size();
+    m_Geometry.AddQuad(quad);
+    Commit(state, firstVertex, firstIndex, toWorld);
+}
+
+void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld) {
+    if (firstIndex == m_Geometry.triangles.size())
+        return;
+    for (Vertex& vertex : std::span(m_Geometry.vertices).subspan(firstVertex))
+        vertex.position = toWorld * Vec4(vertex.position, 1);
+
+    DrawState resolved = state;
+    if (!resolved.material)
+        resolved.material = Material::Default().get();
+    if (!resolved.texture)
+        resolved.texture = resolved.material->MainTexture().get();
+    if (m_Batches.empty() || !DrawsAlike(m_Batches.back().state, resolved))
+        m_Batches.push_back({resolved, firstIndex});
+    m_Batches.back().indexCount = m_Geometry.triangles.size() - m_Batches.back().firstIndex;
+}
+
+bool DrawList::IsShrunk(const Batch& batch, float pixelsPerUnit) const {
+    const Texture* texture = batch.state.texture;
+    if (!texture || !texture->AllowsMipmaps)
+        return false;
+    const Vec2 texels = Vec2(texture->Size()) * batch.state.material->GetTextureScale(Material::kMainTexture);
+    const float limit = pixelsPerUnit * pixelsPerUnit * kShrunkRatio * kShrunkRatio / std::abs(texels.x * texels.y);
+    // The two triangles of a quad tell the same story.
+    for (size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 6) {
+        const Vertex& a = m_Geometry.vertices[m_Geometry.triangles[i]];
+        const Vertex& b = m_Geometry.vertices[m_Geometry.triangles[i + 1]];
+        const Vertex& c = m_Geometry.vertices[m_Geometry.triangles[i + 2]];
+        if (Area(a.uv, b.uv, c.uv) > Area(a.position, b.position, c.position) * limit)
+            return true;
+    }
+    return false;
+}
+
+void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip) {
+    if (Graphics::IsAvailable() && !m_Batches.empty()) {
+        target.BindAsTarget();
+        const IVec2 corner(viewport.Min()), size(viewport.Size());
+        glViewport(corner.x, corner.y, size.x, size.y);
+        if (std::ranges::any_of(m_Batches, UsesMasks, &Batch::state)) {
+            target.AttachStencil();
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        Upload(m_Geometry);
+
+        const float pixelsPerUnit = glm::length(Vec2(worldToClip[1]) * viewport.Size()) / 2;
+        for (const Batch& batch : m_Batches) {
+            const ShaderProgram& program = ProgramFor(batch.state);
+            if (!program.IsCompiled())
+                continue;
+            program.Use(*batch.state.material, batch.state.texture, IsShrunk(batch, pixelsPerUnit), worldToClip);
+            SetClip(batch.state.clip, viewport, worldToClip);
+            SetMask(batch.state);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+            ++Graphics::Stats().drawCalls;
+            Graphics::Stats().triangles += static_cast<int>(batch.indexCount / 3);
+        }
+        SetMask({});
+    }
+    m_Geometry.Clear();
+    m_Batches.clear();
+}
+
+} // namespace plumette

@@ -1,0 +1,118 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace plumette {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// The codecs start themselves on first use, which is not safe from several threads.
+void StartCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+char* RowFromBottom(SDL_Surface& surface, int y) {
+    return static_cast<char*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+Stream AppendTo(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return {stream, SDL_RWclose};
+}
+
+} // namespace
+
+Image::Image(int width, int height, Color32 fill)
+    : m_Size(std::max(width, 0), std::max(height, 0)), m_Pixels(static_cast<size_t>(m_Size.x) * m_Size.y, fill) {}
+
+std::optional<Image> Image::Load(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Decode(bytes.view());
+}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (bytes.empty())
+        return std::nullopt;
+    StartCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
+                    : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
+                                              : nullptr,
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.Height(); ++y)
+        std::memcpy(&image.At(0, y), RowFromBottom(*surface, y), image.Width() * sizeof(Color32));
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    if (IsEmpty())
+        return {};
+    StartCodecs();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface)
+        return {};
+    for (int y = 0; y < Height(); ++y)
+        std::memcpy(RowFromBottom(*surface, y), &m_Pixels[static_cast<size_t>(y) * Width()], Width() * sizeof(Color32));
+
+    std::string bytes;
+    return IMG_SavePNG_RW(surface.get(), AppendTo(bytes).get(), 0) == 0 ? bytes : std::string();
+}
+
+bool Image::SavePng(const std::filesystem::path& file) const {
+    const std::string bytes = EncodePng();
+    return !bytes.empty() && (std::ofstream(file, std::ios::binary) << bytes << std::flush).good();
+}
+
+Color Image::GetPixel(int x, int y) const {
+    if (IsEmpty())
+        return Color::Clear();
+    return At(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1)).ToColor();
+}
+
+Color Image::GetPixelBilinear(Vec2 uv) const {
+    const Vec2 point = uv * Vec2(m_Size) - 0.5f;
+    const IVec2 low(glm::floor(point));
+    const Vec2 t = point - Vec2(low);
+    const auto row = [&](int y) { return Lerp(GetPixel(low.x, y), GetPixel(low.x + 1, y), t.x); };
+    return Lerp(row(low.y), row(low.y + 1), t.y);
+}
+
+Image Image::Cropped(IVec2 origin, IVec2 size) const {
+    Image part(size.x, size.y);
+    const IVec2 from = glm::max(origin, 0), to = glm::min(origin + size, m_Size);
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            part.At(x - origin.x, y - origin.y) = At(x, y);
+    return part;
+}
+
+void Image::MakeOpaque() {
+    for (Color32& pixel : m_Pixels)
+        pixel.a = 255;
+}
+
+} // namespace plumette

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plumette {
+
+/// A colour in four bytes, as pixels and vertices store it. White unless given.
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    constexpr Color32() = default;
+    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255)
+        : r(r), g(g), b(b), a(a) {}
+    constexpr Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+
+    constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+    bool operator==(const Color32&) const = default;
+
+private:
+    static constexpr std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); }
+};
+
+/// Pixels in main memory: straight alpha, with (0, 0) at the bottom left. Usable on any thread.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color32 fill = Color::Clear());
+
+    /// Reads a PNG or JPEG; nothing if it is missing, damaged or of another kind.
+    static std::optional<Image> Load(const std::filesystem::path& file);
+    static std::optional<Image> Decode(std::string_view bytes);
+
+    std::string EncodePng() const;
+    /// A plain write, for screenshots. For a player's data, write `EncodePng()` atomically.
+    [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    IVec2 Size() const { return m_Size; }
+    bool IsEmpty() const { return m_Pixels.empty(); }
+
+    /// Row after row, from the bottom.
+    std::span<Color32> Pixels() { return m_Pixels; }
+    std::span<const Color32> Pixels() const { return m_Pixels; }
+    Color32& At(int x, int y) { return m_Pixels[static_cast<size_t>(y) * m_Size.x + x]; }
+    Color32 At(int x, int y) const { return m_Pixels[static_cast<size_t>(y) * m_Size.x + x]; }
+
+    /// Beyond an edge this reads the nearest pixel.
+    Color GetPixel(int x, int y) const;
+    /// Blends the four pixels around `uv`, which runs 0..1 across the image.
+    Color GetPixelBilinear(Vec2 uv) const;
+
+    /// The part that starts at `origin`; what lies outside this image comes out clear.
+    Image Cropped(IVec2 origin, IVec2 size) const;
+    void MakeOpaque();
+
+    bool operator==(const Image&) const = default;
+
+private:
+    IVec2 m_Size{};
+    std::vector<Color32> m_Pixels;
+};
+
+} // namespace plumette

@@ -1,0 +1,140 @@
+#include "engine/render/Shader.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+#include <sstream>
+
+namespace plumette {
+namespace {
+
+using Type = Shader::PropertyType;
+
+const std::map<std::string, Type> kPropertyTypes = {
+    {"float", Type::Float}, {"vec2", Type::Vector2}, {"vec3", Type::Vector3},
+    {"vec4", Type::Vector4}, {"mat4", Type::Matrix}, {"sampler2D", Type::Texture},
+};
+
+/// In the order of `BlendFactor`.
+constexpr std::string_view kBlendFactorNames[] = {"Zero", "One", "DstColor", "SrcColor", "OneMinusDstColor",
+    "SrcAlpha", "OneMinusSrcColor", "DstAlpha", "OneMinusDstAlpha", "SrcAlphaSaturate", "OneMinusSrcAlpha"};
+
+} // namespace
+
+Shader::Shader(std::string name, std::string_view source, const IncludeReader& readInclude) : m_Name(std::move(name)) {
+    Read(source, m_Name + ".glsl", readInclude);
+}
+
+Shader::~Shader() = default;
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    // Compiling is slow and shaders are few, so each is kept for the run.
+    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> kept;
+    if (const auto found = kept.find(name); found != kept.end())
+        return found->second;
+    std::shared_ptr<Shader> shader = Resources::Load<Shader>(name);
+    if (shader)
+        kept.emplace(name, shader);
+    return shader;
+}
+
+std::shared_ptr<Shader> Shader::Default() {
+    // Built in, so that pictures can be drawn whatever the asset folder holds.
+    static const auto shader = std::make_shared<Shader>("Sprite", R"(
+        uniform sampler2D _MainTex;
+        uniform vec4 _Color = vec4(1.0);
+        vec4 Shade() { return texture(_MainTex, _MainTexUv) * v_Tint; })");
+    return shader;
+}
+
+const Shader::Property* Shader::FindProperty(std::string_view name) const {
+    const auto found = std::ranges::find(m_Properties, name, &Property::name);
+    return found == m_Properties.end() ? nullptr : &*found;
+}
+
+const ShaderProgram& Shader::Program(const std::vector<std::string>& keywords) const {
+    std::unique_ptr<ShaderProgram>& program = m_Programs[keywords];
+    if (!program || program->HasLostContext())
+        program = std::make_unique<ShaderProgram>(*this, m_Code, keywords);
+    return *program;
+}
+
+void Shader::Read(std::string_view source, const std::string& file, const IncludeReader& readInclude) {
+    std::istringstream lines{std::string(source)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line); m_Code += '\n') {
+        ++number;
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        try {
+            if (first == "uniform") {
+                m_Code += ReadUniform(line);
+            } else if (first == "#include") {
+                const std::string included = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+                if (std::ranges::count(m_Included, included) == 0) {
+                    m_Included.push_back(included);
+                    m_Code += "#line 1\n";
+                    Read(readInclude(included), included, readInclude);
+                    m_Code += fmt::format("#line {}", number + 1);
+                }
+            } else if (first == "#pragma" && second == "blend") {
+                words >> first >> second;
+                m_SourceBlend = ReadBlendTerm(first);
+                m_DestinationBlend = ReadBlendTerm(second);
+            } else if (first == "#pragma" && second == "keywords") {
+                for (std::string keyword; words >> keyword;)
+                    m_Keywords.push_back(keyword);
+            } else {
+                m_Code += line;
+            }
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}:{}: {}", file, number, error.what()));
+        }
+    }
+}
+
+/// Records the property and returns its declaration without the default, which the GPU's language lacks.
+std::string Shader::ReadUniform(std::string declaration) {
+    declaration = declaration.substr(0, declaration.find(';'));
+    std::ranges::replace_if(declaration, [](char c) { return std::string_view("=(,)").find(c) != std::string::npos; }, ' ');
+    std::istringstream words(declaration);
+    std::string uniform, type, name;
+    words >> uniform >> type >> name;
+    if (!kPropertyTypes.contains(type) || name.empty())
+        throw std::runtime_error("expected 'uniform float|vec2|vec3|vec4|mat4|sampler2D NAME [= DEFAULT];'");
+    if (FindProperty(name))
+        return {};
+
+    Property property{name, kPropertyTypes.at(type)};
+    if (property.type == Type::Texture) {
+        std::string fallback = "white";
+        words >> fallback;
+        if (fallback != "white" && fallback != "clear")
+            throw std::runtime_error("a texture's default is 'white' or 'clear'");
+        property.defaultValue = Vec4(fallback == "white" ? 1.0f : 0.0f);
+    } else {
+        if (std::string constructor; property.type != Type::Float)
+            words >> constructor;
+        std::vector<float> numbers;
+        for (float value; words >> value;)
+            numbers.push_back(value);
+        if (!words.eof() || numbers.size() > 4)
+            throw std::runtime_error("a default is made of plain numbers");
+        if (numbers.size() == 1 && property.type != Type::Float)
+            numbers.resize(4, numbers.front());
+        std::ranges::copy(numbers, &property.defaultValue.x);
+    }
+    m_Properties.push_back(property);
+    return fmt::format("uniform {} {};", type, name);
+}
+
+Shader::BlendTerm Shader::ReadBlendTerm(const std::string& word) {
+    if (const auto* found = std::ranges::find(kBlendFactorNames, word); found != std::end(kBlendFactorNames))
+        return {static_cast<BlendFactor>(found - kBlendFactorNames)};
+    if (!FindProperty(word))
+        throw std::runtime_error(fmt::format("'{}' is neither a blend factor nor a property declared above", word));
+    return {.property = word};
+}
+
+} // namespace plumette

@@ -1,0 +1,156 @@
+#include "engine/render/Texture.h"
+
+#include "base/Log.h"
+
+#include <GLES3/gl3.h>
+
+#include <future>
+
+namespace plumette {
+namespace {
+
+/// Further levels would mix neighbours in an atlas, whose padding is four pixels.
+constexpr int kDeepestMipmap = 2;
+
+void Premultiply(Image& image) {
+    for (Color32& pixel : image.Pixels()) {
+        if (pixel.a == 255)
+            continue;
+        pixel.r = (pixel.r * pixel.a + 127) / 255;
+        pixel.g = (pixel.g * pixel.a + 127) / 255;
+        pixel.b = (pixel.b * pixel.a + 127) / 255;
+    }
+}
+
+} // namespace
+
+struct Texture::Source {
+    std::filesystem::path file;
+    std::future<std::optional<Image>> decoding;
+};
+
+Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {}
+
+Texture::Texture(IVec2 size) : m_Size(size) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
+    std::optional<Image> image = Image::Load(file);
+    if (!image)
+        return nullptr;
+    auto texture = Create(std::move(*image));
+    texture->Name = file.stem();
+    texture->AllowsMipmaps = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Deferred(std::filesystem::path file, IVec2 size, float pixelsPerUnit) {
+    auto texture = Create(Image());
+    texture->m_Size = size;
+    texture->m_PixelsPerUnit = pixelsPerUnit;
+    texture->m_Source = std::make_unique<Source>(Source{std::move(file)});
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto texture = Create(Image(1, 1, Color::White()));
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::Transparent() {
+    static const auto texture = Create(Image(1, 1));
+    return texture;
+}
+
+const Image& Texture::Pixels() const {
+    if (m_Source && m_Image.IsEmpty())
+        m_Image = DecodeSource();
+    return m_Image;
+}
+
+void Texture::SetPixels(Image image) {
+    m_Source.reset();
+    m_Size = image.Size();
+    m_Image = std::move(image);
+    m_Gpu = {};
+}
+
+void Texture::SetPixels(IVec2 origin, const Image& part) {
+    if (glm::any(glm::lessThan(origin, IVec2(0))) || glm::any(glm::greaterThan(origin + part.Size(), m_Size)))
+        throw std::out_of_range("The pixels lie outside the texture " + Name);
+    Pixels();
+    m_Source.reset();
+    for (int y = 0; y < part.Height(); ++y)
+        for (int x = 0; x < part.Width(); ++x)
+            m_Image.At(origin.x + x, origin.y + y) = part.At(x, y);
+    if (!m_Gpu)
+        return;
+
+    Image premultiplied = part;
+    Premultiply(premultiplied);
+    glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.Pixels().data());
+    m_HasMipmaps = false;
+}
+
+void Texture::Preload() const {
+    if (m_Source && !m_Gpu && m_Image.IsEmpty() && !m_Source->decoding.valid())
+        m_Source->decoding = std::async(std::launch::async, Image::Load, m_Source->file);
+}
+
+bool Texture::IsReady() const {
+    if (!m_Source || m_Gpu || !m_Image.IsEmpty())
+        return true;
+    return m_Source->decoding.valid() &&
+           m_Source->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Image Texture::DecodeSource() const {
+    std::optional<Image> image = m_Source->decoding.valid() ? m_Source->decoding.get() : Image::Load(m_Source->file);
+    if (image)
+        return std::move(*image);
+    Log::Error("Cannot read the picture {}", m_Source->file.string());
+    return Image(m_Size.x, m_Size.y);
+}
+
+void Texture::Bind(bool shrunk) const {
+    if (m_Gpu) {
+        glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
+    } else {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        m_Gpu = GpuObject(id, [](GLuint old) { glDeleteTextures(1, &old); });
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+        m_HasMipmaps = false;
+        Upload();
+    }
+
+    // Mipmaps double the cost of a pixel in software, so only what is drawn small gets them.
+    const bool useMipmaps = shrunk && AllowsMipmaps && Filter == TextureFilter::Smooth;
+    if (useMipmaps && !std::exchange(m_HasMipmaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint filter = Filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = Wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::Upload() const {
+    UploadImage(m_Source && m_Image.IsEmpty() ? DecodeSource() : m_Image);
+}
+
+void Texture::UploadImage(Image image) const {
+    if (image.IsEmpty())
+        image = Image(1, 1);
+    Premultiply(image);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+}
+
+} // namespace plumette

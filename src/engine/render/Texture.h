@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/gl/GpuObject.h"
+
+#include <boost/describe/enum.hpp>
+
+#include <memory>
+
+namespace plumette {
+
+BOOST_DEFINE_ENUM_CLASS(TextureFilter, Smooth, Nearest)
+BOOST_DEFINE_ENUM_CLASS(TextureWrap, Clamp, Repeat)
+
+/// A picture that shaders can read. It reaches the GPU when first drawn, and is premultiplied there.
+///
+/// `Resources::Load<Texture>("PATH")` gives the picture made from assets/art/PATH.svg.
+class Texture {
+public:
+    explicit Texture(Image image);
+    virtual ~Texture();
+
+    static std::shared_ptr<Texture> Create(Image image) { return std::make_shared<Texture>(std::move(image)); }
+    /// A PNG or JPEG from outside the game's assets; null if it cannot be read.
+    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
+    /// A picture of known size whose file is decoded only when needed, and not kept in main memory.
+    static std::shared_ptr<Texture> Deferred(std::filesystem::path file, IVec2 size, float pixelsPerUnit);
+
+    static const std::shared_ptr<Texture>& White();
+    static const std::shared_ptr<Texture>& Transparent();
+
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    IVec2 Size() const { return m_Size; }
+    /// 2 for the doubled art of large screens.
+    float PixelsPerUnit() const { return m_PixelsPerUnit; }
+    Vec2 WorldSize() const { return Vec2(m_Size) / m_PixelsPerUnit; }
+
+    /// Stays valid until the pixels are next changed.
+    virtual const Image& Pixels() const;
+    Color GetPixel(int x, int y) const { return Pixels().GetPixel(x, y); }
+    /// Replaces the content; the size may change.
+    virtual void SetPixels(Image image);
+    /// Overwrites a part, which must lie inside the texture.
+    void SetPixels(IVec2 origin, const Image& part);
+
+    /// Starts to decode a deferred picture on another thread; `IsReady` tells when drawing it will not wait.
+    void Preload() const;
+    bool IsReady() const;
+
+    /// Makes this the texture of the active unit. `shrunk` says that it is drawn far below its size.
+    void Bind(bool shrunk = false) const;
+
+    std::string Name;
+    TextureFilter Filter = TextureFilter::Smooth;
+    TextureWrap Wrap = TextureWrap::Clamp;
+    /// Lets a picture that is drawn small use reduced copies of itself. Off for pixels that are data.
+    bool AllowsMipmaps = false;
+
+protected:
+    explicit Texture(IVec2 size);
+
+    /// Fills the bound GPU texture for the first time.
+    virtual void Upload() const;
+    void UploadImage(Image image) const;
+
+    IVec2 m_Size{};
+    mutable Image m_Image;
+    mutable GpuObject m_Gpu;
+
+private:
+    struct Source;
+
+    Image DecodeSource() const;
+
+    float m_PixelsPerUnit = 1;
+    std::unique_ptr<Source> m_Source;
+    mutable bool m_HasMipmaps = false;
+};
+
+} // namespace plumette

@@ -1,0 +1,136 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace plumette {
+namespace {
+
+/// Where the screen lies in an area of the given size.
+Rect FitScreen(IVec2 area) {
+    const Vec2 screen(Screen::Size());
+    const Vec2 size = glm::round(screen * std::min(area.x / screen.x, area.y / screen.y));
+    const Vec2 corner = glm::floor((Vec2(area) - size) / 2.0f);
+    return Rect::FromMinMax(corner, corner + size);
+}
+
+bool LacksDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscreen) {
+    const auto fail = [this](std::string_view what) {
+        const std::string message = fmt::format("{} ({})", what, SDL_GetError());
+        Close();
+        throw std::runtime_error(message);
+    };
+
+    if (m_IsOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("Cannot open a display");
+    if (LacksDisplay()) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        fail("Cannot open a display");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    IVec2 size = settings.size;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (SDL_DisplayMode desktop; settings.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                size.y, flags);
+    if (!m_Window)
+        fail("Cannot open a window with OpenGL ES 3");
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context)
+        fail("OpenGL ES 3 is not available");
+
+    static int contextsOpened = 0;
+    GpuObject::s_Context = ++contextsOpened;
+    // Some textures hold data, which must come through exactly.
+    glDisable(GL_DITHER);
+    Screen::SetSize(size);
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Close() {
+    GpuObject::s_Context = 0;
+    if (m_Context)
+        SDL_GL_DeleteContext(m_Context);
+    if (m_Window)
+        SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() {
+    if (m_IsOffscreen) {
+        // Waiting makes a frame's time include its drawing, as it does on a display.
+        glFinish();
+        return;
+    }
+    IVec2 area{};
+    SDL_GL_GetDrawableSize(m_Window, &area.x, &area.y);
+    const Rect place = FitScreen(area);
+    const IVec2 from(place.Min()), to(place.Max());
+
+    Screen::Target().BindAsTarget();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (to - from != area) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                      to - from == Screen::Size() ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(m_Window);
+}
+
+IVec2 Window::Size() const {
+    IVec2 size{};
+    SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+    const Rect place = FitScreen(Size());
+    const Vec2 fromBottom(windowPoint.x, Size().y - windowPoint.y);
+    return (fromBottom - place.Min()) / glm::max(place.Size(), 1.0f) * Vec2(Screen::Size());
+}
+
+void Window::SetIcon(const Image& icon) {
+    std::vector<Color32> rowsFromTop;
+    for (int y = icon.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < icon.Width(); ++x)
+            rowsFromTop.push_back(icon.At(x, y));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rowsFromTop.data(), icon.Width(), icon.Height(), 32,
+                                                              icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_Window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Minimize() {
+    SDL_MinimizeWindow(m_Window);
+}
+
+} // namespace plumette

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GpuObject.h"
+
+namespace plumette {
+
+class Material;
+class Texture;
+
+/// One variant of a shader, compiled for the GPU.
+class ShaderProgram {
+public:
+    /// Makes a variant drop its see-through pixels, so that they stay out of a mask.
+    static constexpr const char* kMaskKeyword = "DRAWS_MASK";
+
+    ShaderProgram(const Shader& shader, const std::string& code, const std::vector<std::string>& keywords);
+
+    bool IsCompiled() const { return m_IsCompiled; }
+    bool HasLostContext() const { return !m_Program; }
+
+    /// Sets up the GPU to draw with the material's values. `mainTexture`, if given, replaces `_MainTex`.
+    void Use(const Material& material, const Texture* mainTexture, bool shrunk, const Mat4& worldToClip) const;
+
+private:
+    /// Where the values of one property go; only textures use the last two.
+    struct Locations {
+        int value, tiling, texel;
+    };
+
+    const Shader& m_Shader;
+    GpuObject m_Program;
+    bool m_IsCompiled = false;
+    int m_WorldToClip = -1;
+    std::vector<Locations> m_Locations;
+};
+
+} // namespace plumette
