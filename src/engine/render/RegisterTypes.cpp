@@ -1,7 +1,14 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace plumette {
 
-void RegisterRenderTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.Add<Camera, MeshRenderer, SpriteRenderer, LineRenderer, BlurEffect, MaterialEffect>();
+}
 
 } // namespace plumette

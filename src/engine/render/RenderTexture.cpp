@@ -48,6 +48,11 @@ void RenderTexture::Release() {
     m_Image = {};
 }
 
+void RenderTexture::Resize(IVec2 size) {
+    Release();
+    m_Size = glm::max(size, 1);
+}
+
 void RenderTexture::Upload() const {
     UploadImage(m_Image.IsEmpty() ? Image(Width(), Height()) : std::exchange(m_Image, {}));
 }

@@ -22,6 +22,8 @@ public:
 
     /// Frees the storage. If the texture is used again, it starts clear.
     void Release();
+    /// Loses the content.
+    void Resize(IVec2 size);
 
     /// Directs the GPU's drawing here.
     void BindAsTarget() const;

@@ -25,7 +25,7 @@ void Premultiply(Image& image) {
 } // namespace
 
 struct Texture::Source {
-    std::filesystem::path file;
+    Decoder decode;
     std::future<std::optional<Image>> decoding;
 };
 
@@ -45,11 +45,11 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Deferred(std::filesystem::path file, IVec2 size, float pixelsPerUnit) {
+std::shared_ptr<Texture> Texture::Deferred(Decoder decode, IVec2 size, float pixelsPerUnit) {
     auto texture = Create(Image());
     texture->m_Size = size;
     texture->m_PixelsPerUnit = pixelsPerUnit;
-    texture->m_Source = std::make_unique<Source>(Source{std::move(file)});
+    texture->m_Source = std::make_unique<Source>(Source{std::move(decode)});
     return texture;
 }
 
@@ -97,7 +97,7 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
 
 void Texture::Preload() const {
     if (m_Source && !m_Gpu && m_Image.IsEmpty() && !m_Source->decoding.valid())
-        m_Source->decoding = std::async(std::launch::async, Image::Load, m_Source->file);
+        m_Source->decoding = std::async(std::launch::async, m_Source->decode);
 }
 
 bool Texture::IsReady() const {
@@ -108,10 +108,10 @@ bool Texture::IsReady() const {
 }
 
 Image Texture::DecodeSource() const {
-    std::optional<Image> image = m_Source->decoding.valid() ? m_Source->decoding.get() : Image::Load(m_Source->file);
+    std::optional<Image> image = m_Source->decoding.valid() ? m_Source->decoding.get() : m_Source->decode();
     if (image)
         return std::move(*image);
-    Log::Error("Cannot read the picture {}", m_Source->file.string());
+    Log::Error("Cannot read the picture {}", Name);
     return Image(m_Size.x, m_Size.y);
 }
 

@@ -5,6 +5,7 @@
 
 #include <boost/describe/enum.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace plumette {
@@ -17,14 +18,17 @@ BOOST_DEFINE_ENUM_CLASS(TextureWrap, Clamp, Repeat)
 /// `Resources::Load<Texture>("PATH")` gives the picture made from assets/art/PATH.svg.
 class Texture {
 public:
+    using Decoder = std::function<std::optional<Image>()>;
+
     explicit Texture(Image image);
     virtual ~Texture();
 
     static std::shared_ptr<Texture> Create(Image image) { return std::make_shared<Texture>(std::move(image)); }
     /// A PNG or JPEG from outside the game's assets; null if it cannot be read.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
-    /// A picture of known size whose file is decoded only when needed, and not kept in main memory.
-    static std::shared_ptr<Texture> Deferred(std::filesystem::path file, IVec2 size, float pixelsPerUnit);
+    /// A picture of known size that is decoded only when needed, on any thread, and not kept in main memory.
+    static std::shared_ptr<Texture> Deferred(Decoder decode, IVec2 size, float pixelsPerUnit);
+    static std::shared_ptr<Texture> LoadResource(std::string_view path);
 
     static const std::shared_ptr<Texture>& White();
     static const std::shared_ptr<Texture>& Transparent();

@@ -1,0 +1,159 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace plumette {
+namespace {
+
+std::vector<Ref<Camera>>& Running() {
+    static auto& running = *new std::vector<Ref<Camera>>;
+    return running;
+}
+
+glm::mat3 Axes(const Transform& transform) {
+    return {transform.Right(), transform.Up(), transform.Forward()};
+}
+
+} // namespace
+
+void Camera::Describe(Fields<Camera>& fields) {
+    fields.Add("size", &Camera::OrthographicSize).Add("aspect", &Camera::m_ForcedAspect);
+    fields.Add("depth", &Camera::Depth).Add("layers", &Camera::CullingMask).Add("main", &Camera::m_IsMain);
+    fields.Add("clear", &Camera::Clear).Add("background", &Camera::BackgroundColor);
+    fields.Add("viewport", &Camera::Viewport).Add("near", &Camera::NearClip).Add("far", &Camera::FarClip);
+}
+
+std::vector<Ref<Camera>> Camera::All() {
+    std::erase_if(Running(), [](const Ref<Camera>& camera) { return !camera; });
+    std::vector<Ref<Camera>> cameras = Running();
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Depth; });
+    return cameras;
+}
+
+Ref<Camera> Camera::Main() {
+    for (const Ref<Camera>& camera : Running())
+        if (camera && camera->m_IsMain)
+            return camera;
+    return nullptr;
+}
+
+void Camera::OnEnable() {
+    Rendering::JoinFrameLoop();
+    Running().emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Running(), this);
+}
+
+float Camera::Aspect() const {
+    if (m_ForcedAspect)
+        return *m_ForcedAspect;
+    const Rect pixels = PixelRect();
+    return pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+Rect Camera::PixelRect() const {
+    const Vec2 size = TargetTexture ? TargetTexture->Size() : Screen::Size();
+    return Rect::FromMinMax(glm::round(Viewport.Min() * size), glm::round(Viewport.Max() * size));
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+    const Vec3 inView((Vec2(point) - 0.5f) * ViewSize(), point.z);
+    return GetTransform().Position() + Axes(GetTransform()) * inView;
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+    const Vec3 inView = glm::transpose(Axes(GetTransform())) * (point - GetTransform().Position());
+    return {Vec2(inView) / ViewSize() + 0.5f, inView.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
+    const Rect pixels = PixelRect();
+    return {(Vec2(point) - pixels.Min()) / pixels.Size(), point.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
+    const Rect pixels = PixelRect();
+    return {pixels.Min() + Vec2(point) * pixels.Size(), point.z};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    return {ScreenToWorldPoint(Vec3(point, NearClip)), GetTransform().Forward()};
+}
+
+Mat4 Camera::WorldToClip() const {
+    const Vec2 half = ViewSize() / 2.0f;
+    const Mat4 view = glm::translate(Mat4(glm::transpose(Axes(GetTransform()))), -GetTransform().Position());
+    // What lies exactly on a clip plane should be drawn, whichever way the rounding goes.
+    const float slack = (FarClip - NearClip) * 1e-5f;
+    return glm::orthoLH(-half.x, half.x, -half.y, half.y, NearClip - slack, FarClip + slack) * view;
+}
+
+bool Camera::Sees(const Bounds& box) const {
+    return box.Transformed(m_CullingMatrix ? *m_CullingMatrix : WorldToClip()).Intersects({Vec3(0), Vec3(2)});
+}
+
+void Camera::Render() {
+    // A listener may change TargetTexture.
+    const std::shared_ptr<RenderTexture> held = TargetTexture;
+    RenderTexture& target = held ? *held : Screen::Target();
+    const Rect pixels = PixelRect();
+    if (pixels.width < 1 || pixels.height < 1)
+        return;
+
+    std::vector<Ref<ImageEffect>> effects = Object().GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled(); });
+    if (effects.empty()) {
+        DrawScene(target, pixels);
+        return;
+    }
+
+    const Rect all{0, 0, pixels.width, pixels.height};
+    std::shared_ptr<RenderTexture> picture = Graphics::Temporary(pixels.Size());
+    if (Clear == ClearMode::Nothing) {
+        const Vec2 size = target.Size();
+        Graphics::Copy(target, Rect::FromMinMax(pixels.Min() / size, pixels.Max() / size), *picture, all);
+    }
+    DrawScene(*picture, all);
+    for (const Ref<ImageEffect>& effect : effects) {
+        if (&effect == &effects.back() && picture->Size() == target.Size()) {
+            effect->Apply(*picture, target);
+            return;
+        }
+        const std::shared_ptr<RenderTexture> source = std::exchange(picture, Graphics::Temporary(pixels.Size()));
+        effect->Apply(*source, *picture);
+    }
+    Graphics::Copy(*picture, kWholeTexture, target, pixels);
+}
+
+void Camera::DrawScene(RenderTexture& target, const Rect& pixels) {
+    if (Clear == ClearMode::SolidColor)
+        Graphics::Clear(target, TargetTexture ? BackgroundColor : BackgroundColor.WithAlpha(1), pixels);
+    Cleared(target);
+
+    if (Graphics::IsAvailable()) {
+        const Mat4 worldToClip = WorldToClip();
+        m_CullingMatrix = worldToClip;
+        const std::vector<Renderer*> renderers = Renderer::SeenBy(*this);
+        m_CullingMatrix.reset();
+
+        DrawList list;
+        for (Renderer* renderer : renderers)
+            renderer->Draw(list, *this);
+        list.Flush(target, pixels, worldToClip);
+    }
+    Rendered(target);
+}
+
+} // namespace plumette

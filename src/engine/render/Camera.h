@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace plumette {
+
+class RenderTexture;
+
+/// What a camera does before it draws. There is no depth buffer: with Nothing it draws over what is there.
+BOOST_DEFINE_ENUM_CLASS(ClearMode, SolidColor, Nothing)
+
+/// An orthographic view along its object's z axis, drawn each frame while it is enabled.
+/// The object's scale plays no part.
+class Camera : public Component {
+public:
+    static void Describe(Fields<Camera>& fields);
+
+    /// The running cameras, by rising depth.
+    static std::vector<Ref<Camera>> All();
+    /// The running camera that is marked `main`, if any.
+    static Ref<Camera> Main();
+
+    /// Width over height: that of its pixels, unless one has been set.
+    float Aspect() const;
+    void SetAspect(float aspect) { m_ForcedAspect = aspect; }
+    void ResetAspect() { m_ForcedAspect.reset(); }
+    /// What it shows, in world units.
+    Vec2 ViewSize() const { return Vec2(Aspect(), 1) * 2.0f * OrthographicSize; }
+    /// Its viewport, in pixels of the target.
+    Rect PixelRect() const;
+    float PixelsPerUnit() const { return PixelRect().height / (2 * OrthographicSize); }
+
+    // Screen points are pixels of the target and viewport points run 0..1, both from the bottom left.
+    // Their z is the distance in front of the camera.
+    Vec3 ViewportToWorldPoint(Vec3 point) const;
+    Vec3 WorldToViewportPoint(Vec3 point) const;
+    Vec3 ScreenToViewportPoint(Vec3 point) const;
+    Vec3 ViewportToScreenPoint(Vec3 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+    Vec3 ScreenToWorldPoint(Vec2 point) const { return ScreenToWorldPoint(Vec3(point, 0)); }
+    Vec3 WorldToScreenPoint(Vec3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
+    /// Starts on the near plane; the far plane is `FarClip - NearClip` along it.
+    Ray ScreenPointToRay(Vec2 point) const;
+
+    Mat4 WorldToClip() const;
+    /// Whether any of the box may lie in the view, between the clip planes.
+    bool Sees(const Bounds& box) const;
+
+    /// Draws now, also while disabled, through the enabled image effects of its object.
+    void Render();
+
+    /// Half the height of the view.
+    float OrthographicSize = 384;
+    /// Cameras of greater depth draw later.
+    float Depth = 0;
+    LayerMask CullingMask = LayerMask::Everything();
+    ClearMode Clear = ClearMode::SolidColor;
+    Color BackgroundColor = Color::Clear();
+    /// The part of the target that it draws, 0..1.
+    Rect Viewport{0, 0, 1, 1};
+    float NearClip = 0;
+    float FarClip = 1000;
+    /// Null for the screen.
+    std::shared_ptr<RenderTexture> TargetTexture;
+
+    /// Before and after its renderers are drawn, with the surface to draw on through `Graphics`.
+    Event<RenderTexture&> Cleared;
+    Event<RenderTexture&> Rendered;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DrawScene(RenderTexture& target, const Rect& pixels);
+
+    std::optional<float> m_ForcedAspect;
+    bool m_IsMain = false;
+    /// Holds WorldToClip while the renderers are culled, which asks for it once for each of them.
+    std::optional<Mat4> m_CullingMatrix;
+};
+
+} // namespace plumette
