@@ -131,7 +131,8 @@ void Camera::Render() {
             effect->Apply(*picture, target);
             return;
         }
-        const std::shared_ptr<RenderTexture> source = std::exchange(picture, Graphics::Temporary(pixels.Size()));
+        const std::shared_ptr<RenderTexture> source =
+            std::exchange(picture, Graphics::Temporary(pixels.Size()));
         effect->Apply(*source, *picture);
     }
     Graphics::Copy(*picture, kWholeTexture, target, pixels);

@@ -35,7 +35,8 @@ void Upload(const Mesh& mesh) {
 
     const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -47,9 +48,11 @@ void SetClip(const std::optional<Rect>& clip, const Rect& viewport, const Mat4& 
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Bounds box = Bounds::FromMinMax({clip->Min(), 0}, {glm::max(clip->Min(), clip->Max()), 0}).Transformed(worldToClip);
+    const Bounds box = Bounds::FromMinMax({clip->Min(), 0}, {glm::max(clip->Min(), clip->Max()), 0})
+                           .Transformed(worldToClip);
     const auto toPixels = [&](Vec2 point) {
-        return IVec2(glm::round(viewport.Min() + (glm::clamp(point, -1.0f, 1.0f) + 1.0f) / 2.0f * viewport.Size()));
+        return IVec2(
+            glm::round(viewport.Min() + (glm::clamp(point, -1.0f, 1.0f) + 1.0f) / 2.0f * viewport.Size()));
     };
     const IVec2 from = toPixels(box.Min()), to = toPixels(box.Max());
     glEnable(GL_SCISSOR_TEST);
@@ -116,7 +119,8 @@ bool DrawList::IsShrunk(const Batch& batch, float pixelsPerUnit) const {
     if (!texture || !texture->AllowsMipmaps)
         return false;
     const Vec2 texels = Vec2(texture->Size()) * batch.state.material->GetTextureScale(Material::kMainTexture);
-    const float limit = pixelsPerUnit * pixelsPerUnit * kShrunkRatio * kShrunkRatio / std::abs(texels.x * texels.y);
+    const float limit =
+        pixelsPerUnit * pixelsPerUnit * kShrunkRatio * kShrunkRatio / std::abs(texels.x * texels.y);
     // The two triangles of a quad tell the same story.
     for (size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 6) {
         const Vertex& a = m_Geometry.vertices[m_Geometry.triangles[i]];
@@ -145,7 +149,8 @@ void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Ma
             const ShaderProgram& program = ProgramFor(batch.state);
             if (!program.IsCompiled())
                 continue;
-            program.Use(*batch.state.material, batch.state.texture, IsShrunk(batch, pixelsPerUnit), worldToClip);
+            program.Use(*batch.state.material, batch.state.texture, IsShrunk(batch, pixelsPerUnit),
+                        worldToClip);
             SetClip(batch.state.clip, viewport, worldToClip);
             SetMask(batch.state);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -99,7 +99,8 @@ std::shared_ptr<RenderTexture> Temporary(IVec2 size) {
 void AgeTemporaries() {
     for (Scratch& scratch : g_Scratch)
         ++scratch.idleFrames;
-    std::erase_if(g_Scratch, [](const Scratch& scratch) { return scratch.idleFrames > kTemporaryLifeFrames; });
+    std::erase_if(g_Scratch,
+                  [](const Scratch& scratch) { return scratch.idleFrames > kTemporaryLifeFrames; });
 }
 
 } // namespace plumette::Graphics

@@ -1,11 +1,12 @@
 #include "engine/render/Image.h"
 
+#include "base/Files.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace plumette {
 namespace {
@@ -26,7 +27,8 @@ Stream AppendTo(std::string& bytes) {
     SDL_RWops* stream = SDL_AllocRW();
     stream->hidden.unknown.data1 = &bytes;
     stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     stream->close = [](SDL_RWops* self) {
@@ -39,12 +41,11 @@ Stream AppendTo(std::string& bytes) {
 } // namespace
 
 Image::Image(int width, int height, Color32 fill)
-    : m_Size(std::max(width, 0), std::max(height, 0)), m_Pixels(static_cast<size_t>(m_Size.x) * m_Size.y, fill) {}
+    : m_Size(std::max(width, 0), std::max(height, 0)),
+      m_Pixels(static_cast<size_t>(m_Size.x) * m_Size.y, fill) {}
 
 std::optional<Image> Image::Load(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return Decode(bytes.view());
+    return Decode(Files::Read(file).value_or(""));
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
@@ -76,7 +77,8 @@ std::string Image::EncodePng() const {
     if (!surface)
         return {};
     for (int y = 0; y < Height(); ++y)
-        std::memcpy(RowFromBottom(*surface, y), &m_Pixels[static_cast<size_t>(y) * Width()], Width() * sizeof(Color32));
+        std::memcpy(RowFromBottom(*surface, y), &m_Pixels[static_cast<size_t>(y) * Width()],
+                    Width() * sizeof(Color32));
 
     std::string bytes;
     return IMG_SavePNG_RW(surface.get(), AppendTo(bytes).get(), 0) == 0 ? bytes : std::string();

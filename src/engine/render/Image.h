@@ -25,7 +25,9 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 
 private:
-    static constexpr std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); }
+    static constexpr std::uint8_t ToByte(float v) {
+        return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f);
+    }
 };
 
 /// Pixels in main memory: straight alpha, with (0, 0) at the bottom left. Usable on any thread.

@@ -52,7 +52,8 @@ void BlurEffect::Apply(const RenderTexture& source, RenderTexture& target) {
 
     float deviation = Deviation();
     for (int i = 0; i < std::min(Downsample, kMostHalvings) || deviation > kWidestDeviation; ++i) {
-        step((picture->Size() + 1) / 2, [](const Texture& from, RenderTexture& to) { Graphics::Blit(from, to); });
+        step((picture->Size() + 1) / 2,
+             [](const Texture& from, RenderTexture& to) { Graphics::Blit(from, to); });
         deviation /= 2;
     }
 
@@ -61,7 +62,8 @@ void BlurEffect::Apply(const RenderTexture& source, RenderTexture& target) {
     for (int pass = 0; pass < static_cast<int>(passes); ++pass) {
         for (const Vec4 direction : {Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0)}) {
             blur->SetVector("_Step", direction * deviation / (kPassDeviation * std::sqrt(passes)));
-            step(picture->Size(), [&](const Texture& from, RenderTexture& to) { Graphics::Blit(from, to, *blur); });
+            step(picture->Size(),
+                 [&](const Texture& from, RenderTexture& to) { Graphics::Blit(from, to, *blur); });
         }
     }
     Graphics::Blit(*picture, target);

@@ -48,7 +48,8 @@ Mesh LineRenderer::BuildMesh() const {
     const auto last = static_cast<std::uint32_t>(points.size() - 1);
     for (std::uint32_t i = 0; i <= last; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(last);
-        const Vec2 mitre = Mitre(Normal(points[i > 0 ? i - 1 : i], points[i]), Normal(points[i], points[std::min(i + 1, last)]));
+        const Vec2 mitre = Mitre(Normal(points[i > 0 ? i - 1 : i], points[i]),
+                                 Normal(points[i], points[std::min(i + 1, last)]));
         const Vec3 side(mitre * Lerp(StartWidth, EndWidth, t) / 2.0f, 0);
         const Color32 color = Lerp(StartColor, EndColor, t);
         mesh.vertices.push_back({points[i] - side, {t, 0}, color});

@@ -51,10 +51,14 @@ public:
     void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetVector(std::string_view name, Vec4 value) { Edit(name).vector = value; }
-    void SetColor(std::string_view name, Color color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
+    void SetColor(std::string_view name, Color color) {
+        SetVector(name, {color.r, color.g, color.b, color.a});
+    }
     void SetColor(Color color) { SetColor(kColor, color); }
     void SetMatrix(std::string_view name, const Mat4& matrix) { Edit(name).matrix = matrix; }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { Edit(name).texture = std::move(texture); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+        Edit(name).texture = std::move(texture);
+    }
     void SetTextureScale(std::string_view name, Vec2 scale) { Edit(name).scale = scale; }
     void SetTextureOffset(std::string_view name, Vec2 offset) { Edit(name).offset = offset; }
 

@@ -4,7 +4,8 @@ namespace plumette {
 
 Quad MakeQuad(const Rect& area, const Rect& uv, Color32 color) {
     const auto corner = [&](float x, float y) {
-        return Vertex{Vec3(area.Min() + area.Size() * Vec2(x, y), 0), uv.Min() + uv.Size() * Vec2(x, y), color};
+        return Vertex{Vec3(area.Min() + area.Size() * Vec2(x, y), 0), uv.Min() + uv.Size() * Vec2(x, y),
+                      color};
     };
     return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
 }

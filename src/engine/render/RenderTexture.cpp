@@ -11,7 +11,9 @@ void Unpremultiply(Image& image) {
     for (Color32& pixel : image.Pixels()) {
         if (pixel.a == 0 || pixel.a == 255)
             continue;
-        const auto restore = [&](int channel) { return std::min((channel * 255 + pixel.a / 2) / pixel.a, 255); };
+        const auto restore = [&](int channel) {
+            return std::min((channel * 255 + pixel.a / 2) / pixel.a, 255);
+        };
         pixel.r = restore(pixel.r);
         pixel.g = restore(pixel.g);
         pixel.b = restore(pixel.b);

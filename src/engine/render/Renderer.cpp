@@ -6,14 +6,16 @@
 namespace plumette {
 namespace {
 
-/// By serial number, so that equal depths are drawn in a steady order. Never destroyed: scenes may outlive statics.
+/// By serial number, so that equal depths are drawn in a steady order. Never destroyed: scenes may outlive
+/// statics.
 std::map<std::uint64_t, Renderer*>& Running() {
     static auto& running = *new std::map<std::uint64_t, Renderer*>;
     return running;
 }
 
 /// One material property of whichever renderer it is applied to.
-template <class V, V (Material::*getter)(std::string_view) const, void (Material::*setter)(std::string_view, V)>
+template <class V, V (Material::*getter)(std::string_view) const,
+          void (Material::*setter)(std::string_view, V)>
 class MaterialField final : public Field {
 public:
     static const Field* Named(std::string_view property) {
@@ -92,7 +94,8 @@ BoundField Renderer::FindMaterialField(std::string_view name) {
     }
     if (!part.empty())
         return {};
-    return {property->type == Shader::PropertyType::Float ? FloatField::Named(name) : ColorField::Named(name), this};
+    return {property->type == Shader::PropertyType::Float ? FloatField::Named(name) : ColorField::Named(name),
+            this};
 }
 
 Bounds Renderer::WorldBounds() const {

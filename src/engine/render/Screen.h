@@ -11,9 +11,15 @@ class RenderTexture;
 namespace Screen {
 
 IVec2 Size();
-inline int Width() { return Size().x; }
-inline int Height() { return Size().y; }
-inline float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+inline int Width() {
+    return Size().x;
+}
+inline int Height() {
+    return Size().y;
+}
+inline float Aspect() {
+    return static_cast<float>(Width()) / static_cast<float>(Height());
+}
 
 /// Called by the window; a test without one may call it before it loads anything. 1024x768 by default.
 void SetSize(IVec2 size);

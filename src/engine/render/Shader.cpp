@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include "base/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/gl/ShaderProgram.h"
 
@@ -11,31 +12,56 @@ namespace {
 using Type = Shader::PropertyType;
 
 const std::map<std::string, Type> kPropertyTypes = {
-    {"float", Type::Float}, {"vec2", Type::Vector2}, {"vec3", Type::Vector3},
-    {"vec4", Type::Vector4}, {"mat4", Type::Matrix}, {"sampler2D", Type::Texture},
+    {"float", Type::Float},  {"vec2", Type::Vector2}, {"vec3", Type::Vector3},
+    {"vec4", Type::Vector4}, {"mat4", Type::Matrix},  {"sampler2D", Type::Texture},
 };
 
 /// In the order of `BlendFactor`.
-constexpr std::string_view kBlendFactorNames[] = {"Zero", "One", "DstColor", "SrcColor", "OneMinusDstColor",
-    "SrcAlpha", "OneMinusSrcColor", "DstAlpha", "OneMinusDstAlpha", "SrcAlphaSaturate", "OneMinusSrcAlpha"};
+constexpr std::string_view kBlendFactorNames[] = {"Zero",
+                                                  "One",
+                                                  "DstColor",
+                                                  "SrcColor",
+                                                  "OneMinusDstColor",
+                                                  "SrcAlpha",
+                                                  "OneMinusSrcColor",
+                                                  "DstAlpha",
+                                                  "OneMinusDstAlpha",
+                                                  "SrcAlphaSaturate",
+                                                  "OneMinusSrcAlpha"};
+
+std::optional<std::string> ReadShaderFile(std::string_view name) {
+    const auto file = Resources::FindFile("shaders", name);
+    return file ? Files::Read(*file) : std::nullopt;
+}
 
 } // namespace
 
-Shader::Shader(std::string name, std::string_view source, const IncludeReader& readInclude) : m_Name(std::move(name)) {
+Shader::Shader(std::string name, std::string_view source, const IncludeReader& readInclude)
+    : m_Name(std::move(name)) {
     Read(source, m_Name + ".glsl", readInclude);
 }
 
 Shader::~Shader() = default;
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    return Resources::Load<Shader>(name);
+}
+
+std::shared_ptr<Shader> Shader::LoadResource(std::string_view path) {
     // Compiling is slow and shaders are few, so each is kept for the run.
-    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> kept;
-    if (const auto found = kept.find(name); found != kept.end())
+    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> kept{{Default()->Name(), Default()}};
+    if (const auto found = kept.find(path); found != kept.end())
         return found->second;
-    std::shared_ptr<Shader> shader = Resources::Load<Shader>(name);
-    if (shader)
-        kept.emplace(name, shader);
-    return shader;
+    const std::optional<std::string> source = ReadShaderFile(std::string(path) + ".glsl");
+    if (!source)
+        return nullptr;
+    const auto readInclude = [](const std::string& file) {
+        if (const std::optional<std::string> text = ReadShaderFile(file))
+            return *text;
+        throw std::runtime_error(fmt::format("there is no file '{}' among the shaders", file));
+    };
+    return kept.emplace(path, std::make_shared<Shader>(std::string(path), *source, readInclude))
+        .first->second;
 }
 
 std::shared_ptr<Shader> Shader::Default() {
@@ -71,7 +97,8 @@ void Shader::Read(std::string_view source, const std::string& file, const Includ
             if (first == "uniform") {
                 m_Code += ReadUniform(line);
             } else if (first == "#include") {
-                const std::string included = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+                const std::string included =
+                    line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
                 if (std::ranges::count(m_Included, included) == 0) {
                     m_Included.push_back(included);
                     m_Code += "#line 1\n";
@@ -97,7 +124,8 @@ void Shader::Read(std::string_view source, const std::string& file, const Includ
 /// Records the property and returns its declaration without the default, which the GPU's language lacks.
 std::string Shader::ReadUniform(std::string declaration) {
     declaration = declaration.substr(0, declaration.find(';'));
-    std::ranges::replace_if(declaration, [](char c) { return std::string_view("=(,)").find(c) != std::string::npos; }, ' ');
+    std::ranges::replace_if(
+        declaration, [](char c) { return std::string_view("=(,)").find(c) != std::string::npos; }, ' ');
     std::istringstream words(declaration);
     std::string uniform, type, name;
     words >> uniform >> type >> name;
@@ -133,7 +161,8 @@ Shader::BlendTerm Shader::ReadBlendTerm(const std::string& word) {
     if (const auto* found = std::ranges::find(kBlendFactorNames, word); found != std::end(kBlendFactorNames))
         return {static_cast<BlendFactor>(found - kBlendFactorNames)};
     if (!FindProperty(word))
-        throw std::runtime_error(fmt::format("'{}' is neither a blend factor nor a property declared above", word));
+        throw std::runtime_error(
+            fmt::format("'{}' is neither a blend factor nor a property declared above", word));
     return {.property = word};
 }
 

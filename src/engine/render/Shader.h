@@ -53,6 +53,7 @@ public:
 
     /// Null if there is no such shader.
     static std::shared_ptr<Shader> Find(std::string_view name);
+    static std::shared_ptr<Shader> LoadResource(std::string_view path);
     /// "Sprite": the main texture times the vertex colour and `_Color`.
     static std::shared_ptr<Shader> Default();
 

@@ -47,7 +47,8 @@ float FitBorders(const Sprite::Border& border, const Rect& area, float scale) {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
-    return std::make_shared<Sprite>(Sprite{.name = texture->Name, .texture = texture, .size = texture->WorldSize()});
+    return std::make_shared<Sprite>(
+        Sprite{.name = texture->Name, .texture = texture, .size = texture->WorldSize()});
 }
 
 void Sprite::AddTo(Mesh& mesh, const Rect& area, SpriteFill fill, Color32 color, float scale) const {
@@ -68,9 +69,11 @@ void Sprite::AddTo(Mesh& mesh, const Rect& area, SpriteFill fill, Color32 color,
     }
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
-            const Rect part = Rect::FromMinMax(uv.Min() + uv.Size() * Vec2(column.pictureFrom, row.pictureFrom),
-                                               uv.Min() + uv.Size() * Vec2(column.pictureTo, row.pictureTo));
-            mesh.AddQuad(MakeQuad(Rect::FromMinMax({column.from, row.from}, {column.to, row.to}), part, color));
+            const Rect part =
+                Rect::FromMinMax(uv.Min() + uv.Size() * Vec2(column.pictureFrom, row.pictureFrom),
+                                 uv.Min() + uv.Size() * Vec2(column.pictureTo, row.pictureTo));
+            mesh.AddQuad(
+                MakeQuad(Rect::FromMinMax({column.from, row.from}, {column.to, row.to}), part, color));
         }
     }
 }

@@ -90,8 +90,8 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
     Image premultiplied = part;
     Premultiply(premultiplied);
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied.Pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, premultiplied.Pixels().data());
     m_HasMipmaps = false;
 }
 
@@ -105,6 +105,10 @@ bool Texture::IsReady() const {
         return true;
     return m_Source->decoding.valid() &&
            m_Source->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Texture::Decoder Texture::GetDecoder() const {
+    return m_Source ? m_Source->decode : nullptr;
 }
 
 Image Texture::DecodeSource() const {

@@ -23,7 +23,9 @@ public:
     explicit Texture(Image image);
     virtual ~Texture();
 
-    static std::shared_ptr<Texture> Create(Image image) { return std::make_shared<Texture>(std::move(image)); }
+    static std::shared_ptr<Texture> Create(Image image) {
+        return std::make_shared<Texture>(std::move(image));
+    }
     /// A PNG or JPEG from outside the game's assets; null if it cannot be read.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
     /// A picture of known size that is decoded only when needed, on any thread, and not kept in main memory.
@@ -51,6 +53,8 @@ public:
     /// Starts to decode a deferred picture on another thread; `IsReady` tells when drawing it will not wait.
     void Preload() const;
     bool IsReady() const;
+    /// Empty unless the picture is deferred.
+    Decoder GetDecoder() const;
 
     /// Makes this the texture of the active unit. `shrunk` says that it is drawn far below its size.
     void Bind(bool shrunk = false) const;

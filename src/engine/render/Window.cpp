@@ -55,8 +55,8 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
         size = {desktop.w, desktop.h};
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                size.y, flags);
+    m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                size.x, size.y, flags);
     if (!m_Window)
         fail("Cannot open a window with OpenGL ES 3");
     m_Context = SDL_GL_CreateContext(m_Window);
@@ -101,8 +101,8 @@ void Window::Present() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
-                      to - from == Screen::Size() ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), from.x, from.y, to.x, to.y,
+                      GL_COLOR_BUFFER_BIT, to - from == Screen::Size() ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(m_Window);
 }
 
@@ -123,8 +123,8 @@ void Window::SetIcon(const Image& icon) {
     for (int y = icon.Height() - 1; y >= 0; --y)
         for (int x = 0; x < icon.Width(); ++x)
             rowsFromTop.push_back(icon.At(x, y));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rowsFromTop.data(), icon.Width(), icon.Height(), 32,
-                                                              icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rowsFromTop.data(), icon.Width(), icon.Height(),
+                                                              32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_Window, surface);
     SDL_FreeSurface(surface);
 }

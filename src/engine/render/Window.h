@@ -24,7 +24,8 @@ struct WindowSettings {
 /// Opening it fixes `Screen::Size()`; when it is resized, the screen is scaled and centred inside it.
 class Window {
 public:
-    /// Throws `std::runtime_error`, with a line fit for the player, when there is no display or no OpenGL ES 3.
+    /// Throws `std::runtime_error`, with a line fit for the player, when there is no display or no OpenGL
+    /// ES 3.
     explicit Window(const WindowSettings& settings);
     ~Window();
     Window(const Window&) = delete;
@@ -35,7 +36,8 @@ public:
 
     /// In the units of pointer events.
     IVec2 Size() const;
-    /// From a pointer position (origin at the window's top left) to screen pixels (origin at the bottom left).
+    /// From a pointer position (origin at the window's top left) to screen pixels (origin at the bottom
+    /// left).
     Vec2 ToScreen(Vec2 windowPoint) const;
 
     void SetIcon(const Image& icon);

@@ -46,7 +46,8 @@ std::string VertexCode(const Shader& shader) {
                        shader.FindProperty("_Color") ? "" : " = vec4(1.0)", declarations, statements);
 }
 
-std::string FragmentCode(const Shader& shader, const std::string& code, const std::vector<std::string>& keywords) {
+std::string FragmentCode(const Shader& shader, const std::string& code,
+                         const std::vector<std::string>& keywords) {
     std::string declarations;
     for (const std::string& keyword : keywords)
         declarations += fmt::format("#define {}\n", keyword);
@@ -87,16 +88,25 @@ std::string Attach(GLuint program, GLenum stage, const std::string& code) {
 }
 
 GLenum BlendFactorOf(const Shader::BlendTerm& term, const Material& material) {
-    static constexpr GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR,
-        GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE,
-        GL_ONE_MINUS_SRC_ALPHA};
+    static constexpr GLenum kFactors[] = {GL_ZERO,
+                                          GL_ONE,
+                                          GL_DST_COLOR,
+                                          GL_SRC_COLOR,
+                                          GL_ONE_MINUS_DST_COLOR,
+                                          GL_SRC_ALPHA,
+                                          GL_ONE_MINUS_SRC_COLOR,
+                                          GL_DST_ALPHA,
+                                          GL_ONE_MINUS_DST_ALPHA,
+                                          GL_SRC_ALPHA_SATURATE,
+                                          GL_ONE_MINUS_SRC_ALPHA};
     const int index = term.property.empty() ? static_cast<int>(term.factor) : material.GetInt(term.property);
     return kFactors[std::clamp(index, 0, static_cast<int>(std::size(kFactors)) - 1)];
 }
 
 } // namespace
 
-ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code, const std::vector<std::string>& keywords)
+ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code,
+                             const std::vector<std::string>& keywords)
     : m_Shader(shader), m_Program(glCreateProgram(), [](GLuint old) { glDeleteProgram(old); }) {
     const GLuint id = m_Program.Id();
     std::string complaints = Attach(id, GL_VERTEX_SHADER, VertexCode(shader));
@@ -107,7 +117,8 @@ ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code, cons
     if (!linked) {
         char log[2048] = "";
         glGetProgramInfoLog(id, sizeof log, nullptr, log);
-        Log::Error("The shader \"{}\" does not compile: {}", shader.Name(), complaints.empty() ? log : complaints);
+        Log::Error("The shader \"{}\" does not compile: {}", shader.Name(),
+                   complaints.empty() ? log : complaints);
         return;
     }
 
@@ -115,7 +126,8 @@ ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code, cons
     const auto locate = [id](const std::string& name) { return glGetUniformLocation(id, name.c_str()); };
     m_WorldToClip = locate("u_WorldToClip");
     for (const Shader::Property& property : shader.Properties())
-        m_Locations.push_back({locate(property.name), locate(property.name + "Tiling"), locate(property.name + "Texel")});
+        m_Locations.push_back(
+            {locate(property.name), locate(property.name + "Tiling"), locate(property.name + "Texel")});
 }
 
 void ShaderProgram::Use(const Material& material, const Texture* mainTexture, bool shrunk,
@@ -132,7 +144,8 @@ void ShaderProgram::Use(const Material& material, const Texture* mainTexture, bo
             glUniformMatrix4fv(at.value, 1, GL_FALSE, &matrix[0].x);
         } else if (property.type == Type::Texture) {
             const bool isMain = property.name == Material::kMainTexture;
-            const Texture* texture = isMain && mainTexture ? mainTexture : material.GetTexture(property.name).get();
+            const Texture* texture =
+                isMain && mainTexture ? mainTexture : material.GetTexture(property.name).get();
             if (!texture)
                 texture = (property.defaultValue.w > 0 ? Texture::White() : Texture::Transparent()).get();
             glActiveTexture(GL_TEXTURE0 + unit);

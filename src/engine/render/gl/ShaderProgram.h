@@ -20,7 +20,8 @@ public:
     bool HasLostContext() const { return !m_Program; }
 
     /// Sets up the GPU to draw with the material's values. `mainTexture`, if given, replaces `_MainTex`.
-    void Use(const Material& material, const Texture* mainTexture, bool shrunk, const Mat4& worldToClip) const;
+    void Use(const Material& material, const Texture* mainTexture, bool shrunk,
+             const Mat4& worldToClip) const;
 
 private:
     /// Where the values of one property go; only textures use the last two.
