@@ -1,7 +1,10 @@
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/TextMesh.h"
 
 namespace plumette {
 
-void RegisterTextTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTextTypes(TypeRegistry& types) {
+    types.Add<TextMesh>();
+}
 
 } // namespace plumette
