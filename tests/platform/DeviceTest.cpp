@@ -1,0 +1,102 @@
+#include "base/Files.h"
+#include "engine/scene/World.h"
+#include "platform/desktop/Browser.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/plugins/LocalePlugin.h"
+#include "platform/plugins/StorePlugins.h"
+#include "platform/plugins/WebViewPlugin.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace plumette {
+namespace {
+
+TEST(Clock, HeadlessItMovesOnlyWithFramesAndByHand) {
+    TestPlatform platform;
+    Clock::Set(DateTime(2024, 3, 5, 12, 0, 0));
+    for (int frame = 0; frame < 8; ++frame)
+        World::Step(0.25f);
+    Clock::Advance(TimeSpan::FromHours(12));
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2024, 3, 6, 0, 0, 2));
+    EXPECT_EQ(Clock::SecondsSinceStart(), 2);
+}
+
+TEST(Clock, LocalTimeKnowsSummerTime) {
+    TestPlatform platform;
+    DeviceInfo::Facts().timeZone = "Europe/Paris";
+    EXPECT_EQ(Clock::ToLocal(DateTime(2024, 1, 1, 12)), DateTime(2024, 1, 1, 13));
+    EXPECT_EQ(Clock::ToLocal(DateTime(2024, 7, 1, 12)), DateTime(2024, 7, 1, 14));
+    EXPECT_EQ(Clock::ToUtc(DateTime(2024, 7, 1, 14)), DateTime(2024, 7, 1, 12));
+}
+
+TEST(DeviceInfo, TheDesktopLocaleBecomesAPhoneLocale) {
+    setenv("LC_ALL", "zh_TW.UTF-8", true);
+    TempFolder data;
+    Platform desktop({.assetDir = "assets", .dataDir = data.Path()});
+    EXPECT_EQ(LocalePlugin::GetLocaleId(), "zh-Hant-TW");
+    EXPECT_EQ(LocalePlugin::GetHardwareLocale(), "zh_TW_#Hant");
+    EXPECT_EQ(DeviceInfo::Language(), SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(LocalePlugin::FormatCurrency("en", 1234.5), "$1,234.50");
+}
+
+TEST(Browser, OpensWebAddressesAndPackagedPagesOnly) {
+    TempFolder folder;
+    Files::Copy("assets/platform/settings.yaml", folder / "assets/platform/settings.yaml");
+    Files::Write(folder / "assets/pages/privacy.html", "<p>");
+    Files::Write(folder / "secret.html", "<p>");
+    Platform platform({.assetDir = folder / "assets", .dataDir = folder / "data", .headless = true});
+
+    for (const char* url : {"", "--help", "file:///etc/passwd", "javascript://x", "mailto:a@example.com", "https:///x",
+                            "https://a.example\\@b.example", "https://a.example/\n", "packaged:../secret.html",
+                            "packaged:pages/missing.html", "packaged:platform/settings.yaml"})
+        EXPECT_FALSE(Browser::Launch(url)) << url;
+    EXPECT_TRUE(Browser::Launch("HTTPS://example.com/?a=1"));
+    EXPECT_TRUE(Browser::Launch("packaged:pages/privacy.html"));
+    EXPECT_EQ(Browser::History().size(), 2u);
+}
+
+TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
+    TempFolder folder;
+    Files::Write(folder / "xdg-open", "#!/bin/sh\necho \"$#:$1\" > \"$0.log\"\n");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", folder.Path().c_str(), true);
+    Platform desktop({.assetDir = "assets", .dataDir = folder / "data"});
+
+    ASSERT_TRUE(Browser::Launch("https://example.com/?a=$(id);b c"));
+    EXPECT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Files::Read(folder / "xdg-open.log") == "1:https://example.com/?a=$(id);b%20c\n";
+    }, 30));
+}
+
+TEST(DomainFilter, ADomainCoversItsSubdomainsAndTheWhiteListComesFirst) {
+    const DomainFilter both{.whitelist = {"Velto.example"}, .blacklist = {"velto.example"}};
+    EXPECT_TRUE(both.Allows("velto.example"));
+    EXPECT_TRUE(both.Allows("help.velto.example"));
+    EXPECT_FALSE(both.Allows("notvelto.example"));
+    EXPECT_FALSE(both.Allows("velto.example.com"));
+
+    const DomainFilter black{.blacklist = {"ads.example"}};
+    EXPECT_FALSE(black.Allows("x.ads.example."));
+    EXPECT_TRUE(black.Allows("example"));
+}
+
+TEST(InstallReferrerPlugin, ConnectsOnlyWhenThereAreDetails) {
+    for (const bool hasDetails : {false, true}) {
+        TestPlatform platform(hasDetails ? "device: {installReferrer: '{}'}" : "");
+        std::optional<ReferrerResponse> response;
+        InstallReferrerPlugin plugin([&](ReferrerResponse answer) { response = answer; });
+        plugin.Connect();
+        EXPECT_FALSE(response);
+        World::Step(0.1f);
+        EXPECT_EQ(response, hasDetails ? ReferrerResponse::Ok : ReferrerResponse::FeatureUnsupported);
+        EXPECT_EQ(plugin.GetReferrerDetailsJson(), hasDetails ? "{}" : "");
+    }
+}
+
+} // namespace
+} // namespace plumette

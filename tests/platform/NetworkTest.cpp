@@ -1,0 +1,154 @@
+#include "platform/network/Network.h"
+#include "platform/network/Udp.h"
+#include "platform/network/WebRequest.h"
+#include "support/LocalServer.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace plumette {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+std::shared_ptr<WebRequest> Finish(std::shared_ptr<WebRequest> request) {
+    request->Send();
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    return request;
+}
+
+class WebRequests : public testing::Test {
+protected:
+    WebRequests() {
+        const auto echo = [this](const Request& request, Response& response) {
+            ++m_Hits;
+            response.set_header("Server", "local");
+            response.set_content(request.method + request.get_header_value("X-Tag") + request.body, "text/plain");
+        };
+        m_Server->Get("/echo", echo).Put("/echo", echo).Post("/echo", echo);
+    }
+
+    std::atomic<int> m_Hits = 0;
+    LocalServer m_Server;
+    TestPlatform m_Platform;
+};
+
+TEST_F(WebRequests, CarryMethodHeadersAndBinaryBodies) {
+    const std::string bytes("a\0\xff", 3);
+    const auto put = WebRequest::Put(m_Server.Url("/echo"), bytes);
+    put->SetRequestHeader("X-Tag", "7");
+    EXPECT_THROW(put->SetRequestHeader("X-Tag", "7\r\nEvil: 1"), std::invalid_argument);
+    EXPECT_EQ(Finish(put)->Body(), "PUT7" + bytes);
+    EXPECT_EQ(put->GetResponseHeader("server"), "local");
+    EXPECT_EQ(put->Error(), "");
+    EXPECT_EQ(Finish(WebRequest::Post(m_Server.Url("/echo"), ""))->Body(), "POST");
+}
+
+TEST_F(WebRequests, OutliveTheirSender) {
+    std::string answer;
+    auto request = WebRequest::Get(m_Server.Url("/echo"));
+    request->Completed.Add([&](WebRequest& done) { answer = done.Body(); });
+    request->Send();
+    request.reset();
+    EXPECT_TRUE(StepUntil([&] { return answer == "GET"; }));
+}
+
+TEST_F(WebRequests, TellHttpErrorsFromNetworkErrors) {
+    m_Server->Get("/file", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+    const auto missing = Finish(WebRequest::Get(m_Server.Url("/missing")));
+    EXPECT_TRUE(missing->IsHttpError());
+    EXPECT_FALSE(missing->IsNetworkError());
+    EXPECT_EQ(missing->ResponseCode(), 404);
+
+    for (const std::string& url : std::vector<std::string>{"", "/query?a=1", "https:///live/login", "file://localhost/etc/passwd",
+                                   "http://127.0.0.1:1/", "http://example.com/", m_Server.Url("/file")}) {
+        const auto request = Finish(WebRequest::Get(url));
+        EXPECT_TRUE(request->IsNetworkError() && !request->IsHttpError()) << url;
+        EXPECT_NE(request->Error(), "") << url;
+        EXPECT_EQ(request->Body(), "") << url;
+    }
+}
+
+TEST_F(WebRequests, RefuseAnAnswerOverTheLimit) {
+    const auto request = WebRequest::Get(m_Server.Url("/echo"));
+    request->maxBodyBytes = 2;
+    EXPECT_TRUE(Finish(request)->IsNetworkError());
+}
+
+TEST_F(WebRequests, EndOnTimeOutAbortAndLossOfTheNetwork) {
+    std::promise<void> release;
+    m_Server->Get("/slow", [released = release.get_future().share()](const Request&, Response&) { released.wait(); });
+
+    const auto timed = WebRequest::Get(m_Server.Url("/slow"));
+    timed->timeoutSeconds = 0.1f;
+    EXPECT_EQ(Finish(timed)->Error(), "Request timeout");
+
+    const auto aborted = WebRequest::Get(m_Server.Url("/slow"));
+    const auto cut = WebRequest::Get(m_Server.Url("/slow"));
+    aborted->Send();
+    cut->Send();
+    aborted->Abort();
+    EXPECT_TRUE(StepUntil([&] { return aborted->IsDone(); }));
+    EXPECT_FALSE(cut->IsDone());
+    Network::SetOnline(false);
+    EXPECT_TRUE(StepUntil([&] { return cut->IsDone(); }, 0.1f));
+    EXPECT_TRUE(aborted->IsNetworkError() && cut->IsNetworkError());
+
+    EXPECT_TRUE(Finish(WebRequest::Get(m_Server.Url("/echo")))->IsNetworkError());
+    EXPECT_EQ(m_Hits, 0);
+    release.set_value();
+}
+
+TEST_F(WebRequests, TrustAnUnknownCertificateOnlyThroughTheirOwnCheck) {
+    LocalServer secure(LocalServer::Scheme::Https);
+    secure->Get("/", [](const Request&, Response& response) { response.set_content("hello", "text/plain"); });
+    const auto pinned = [](std::string url, std::string key) {
+        const auto request = WebRequest::Get(url);
+        request->validateCertificate = [key](std::string_view der) { return CertificatePublicKey(der) == key; };
+        return Finish(request);
+    };
+
+    EXPECT_EQ(pinned(secure.Url("/"), secure.PublicKey())->Body(), "hello");
+    EXPECT_TRUE(pinned(secure.Url("/"), "30")->IsNetworkError());
+    EXPECT_TRUE(pinned(m_Server.Url("/echo"), secure.PublicKey())->IsNetworkError());
+    EXPECT_TRUE(Finish(WebRequest::Get(secure.Url("/")))->IsNetworkError());
+}
+
+TEST(Udp, LooksUpAHostAndExchangesADatagram) {
+    TestPlatform platform;
+    std::vector<std::string> addresses;
+    const auto lookUp = Udp::LookUpHost("localhost", [&](auto found) { addresses = found; });
+    bool cancelledAnswered = false;
+    std::ignore = Udp::LookUpHost("localhost", [&](auto) { cancelledAnswered = true; });
+    ASSERT_TRUE(StepUntil([&] { return !addresses.empty(); }));
+    EXPECT_THAT(addresses, testing::Contains("127.0.0.1"));
+
+    const int server = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(server, generic, size), 0);
+    getsockname(server, generic, &size);
+    const int port = ntohs(address.sin_port);
+
+    std::vector<std::optional<std::string>> replies;
+    const auto note = [&](std::optional<std::string> reply) { replies.push_back(reply); };
+    const auto answered = Udp::Exchange("127.0.0.1", port, "ping", note);
+    char received[8]{};
+    recvfrom(server, received, sizeof received - 1, 0, generic, &size);
+    EXPECT_STREQ(received, "ping");
+    sendto(server, "pong", 4, 0, generic, size);
+    close(server);
+    const auto refused = Udp::Exchange("127.0.0.1", port, "ping", note);
+
+    ASSERT_TRUE(StepUntil([&] { return replies.size() == 2; }));
+    EXPECT_THAT(replies, testing::UnorderedElementsAre("pong", std::nullopt));
+    EXPECT_FALSE(cancelledAnswered);
+}
+
+} // namespace
+} // namespace plumette

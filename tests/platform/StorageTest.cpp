@@ -1,0 +1,185 @@
+#include "base/Files.h"
+#include "platform/PlatformSettings.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/plugins/UtilitiesPlugin.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
+#include "engine/scene/World.h"
+#include "support/FileFault.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+bool IsOnDisk(std::string_view text) {
+    return Files::Read(Folders::Data() / "preferences.json").value_or("").find(text) != std::string::npos;
+}
+
+TEST(Preferences, KeepTheirTypesAcrossRuns) {
+    TestPlatform platform;
+    Preferences::SetInt("level", -7);
+    Preferences::SetFloat("whole", 1);
+    Preferences::SetFloat("tenth", 0.1f);
+    Preferences::SetFloat("endless", INFINITY);
+    Preferences::SetString("name", "Zoé \"3\"\n");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    platform.Restart();
+
+    EXPECT_EQ(Preferences::GetInt("level"), -7);
+    EXPECT_EQ(Preferences::TypeOf("whole"), PreferenceType::Float);
+    EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(Preferences::GetFloat("endless"), INFINITY);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoé \"3\"\n");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(Preferences::GetInt("whole", 5), 5);
+    EXPECT_EQ(Preferences::GetString("level", "none"), "none");
+}
+
+TEST(Preferences, ReachTheDiskWithinASecondWhileTheyKeepChanging) {
+    TestPlatform platform;
+    int frame = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            Preferences::SetInt("frame", ++frame);
+            return IsOnDisk("frame");
+        },
+        1));
+}
+
+TEST(Preferences, ReachTheDiskOnPause) {
+    TestPlatform platform;
+    Preferences::SetInt("paused", 1);
+    World::NotifyPause(true);
+    EXPECT_TRUE(IsOnDisk("paused"));
+}
+
+TEST(Preferences, AFailedWriteIsTriedAgain) {
+    TestPlatform platform;
+    Preferences::SetInt("level", 2);
+    {
+        FileFault fullDisk(0, true);
+        Preferences::Flush();
+    }
+    ASSERT_FALSE(IsOnDisk("level"));
+    EXPECT_TRUE(StepUntil([] { return IsOnDisk("level"); }, 1));
+}
+
+TEST(Preferences, AWriteCutShortAtAnyStepIsWholeOrAbsent) {
+    TestPlatform platform;
+    for (int step = 0, struck = true; struck; ++step) {
+        Preferences::SetInt("a", 1);
+        Preferences::SetInt("b", 1);
+        Preferences::Flush();
+        {
+            FileFault killed(step, true);
+            Preferences::SetInt("a", 2);
+            Preferences::SetInt("b", 2);
+            platform.Stop();
+            struck = killed.Struck();
+        }
+        platform.Restart();
+        EXPECT_EQ(Preferences::GetInt("a"), Preferences::GetInt("b")) << "step " << step;
+        EXPECT_GE(Preferences::GetInt("a"), struck ? 1 : 2) << "step " << step;
+    }
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideAndTheSpareUsed) {
+    for (const char* damage : {"", "{\"level\": 1", "[1]", "{\"level\": null}"}) {
+        TestPlatform platform;
+        Preferences::SetInt("level", 9);
+        platform.Stop();
+        Files::Write(platform.DataDir() / "preferences.json", damage);
+        platform.Restart();
+
+        EXPECT_EQ(Preferences::GetInt("level"), 9) << damage;
+        EXPECT_EQ(Files::Read(platform.DataDir() / "preferences.json.damaged"), damage);
+        Preferences::Flush();
+        EXPECT_TRUE(IsOnDisk("level"));
+    }
+}
+
+TEST(Platform, ASecondGameOnTheSameFolderIsRefused) {
+    TestPlatform platform;
+    platform.Stop();
+    {
+        const FolderLock otherGame(platform.DataDir());
+        EXPECT_THAT([&] { platform.Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+        EXPECT_FALSE(Platform::IsRunning());
+    }
+    EXPECT_NO_THROW(platform.Restart());
+}
+
+TEST(Platform, TheDeviceIdBelongsToTheFolderAndSurvivesTheLossOfOneCopy) {
+    std::string id;
+    {
+        TestPlatform platform;
+        id = DeviceInfo::Facts().uniqueId;
+        for (const char* copy : {"device-id", "device-id.spare"}) {
+            Files::Write(platform.DataDir() / copy, "torn");
+            platform.Restart();
+            EXPECT_EQ(DeviceInfo::Facts().uniqueId, id);
+        }
+    }
+    TestPlatform other;
+    EXPECT_NE(DeviceInfo::Facts().uniqueId, id);
+}
+
+TEST(PlatformSettings, AFileReplacesOnlyWhatItNames) {
+    TestPlatform platform("timeServer: {port: 9123}\nstaff: {hostUrls: [a, b]}\ndevice: {apiLevel: 28}");
+    EXPECT_EQ(PlatformSettings::Number("timeServer.port"), 9123);
+    EXPECT_NE(PlatformSettings::Text("timeServer.host"), "");
+    EXPECT_THAT(PlatformSettings::List("staff.hostUrls"), testing::ElementsAre("a", "b"));
+    EXPECT_THAT(DeviceInfo::OperatingSystem(), testing::StartsWith("Android OS 9 / API-28 "));
+}
+
+TEST(PlatformSettings, MistakesAreReportedByLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"timeServer:\n  hots: x", "settings.yaml:2: unknown setting \"timeServer.hots\""},
+        {"staff:\n  hostUrls: x", "settings.yaml:2: \"staff.hostUrls\" takes a list"},
+        {"just words", "settings.yaml:1: "},
+        {"device: {apiLevel: ten}", "must be a whole number"},
+    };
+    for (const auto& mistake : cases)
+        EXPECT_THAT([&] { TestPlatform{mistake.first}; }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
+}
+
+TEST(Folders, PicturesFollowTheDesktopUnlessHeadless) {
+    TempFolder home;
+    setenv("HOME", home.Path().c_str(), true);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    Files::Write(home / ".config/user-dirs.dirs", "# list\nXDG_PICTURES_DIR=\"$HOME/Mes images\"\n");
+    {
+        Platform desktop({.assetDir = "assets"});
+        EXPECT_EQ(Folders::Pictures(), home / "Mes images");
+        EXPECT_EQ(Folders::Data(), home / ".local/share/plumette");
+    }
+    TestPlatform headless;
+    EXPECT_TRUE(Folders::Resolve(headless.DataDir(), Folders::Pictures()));
+}
+
+TEST(UtilitiesPlugin, FilesStayInsideTheDataFolder) {
+    TestPlatform platform;
+    EXPECT_TRUE(UtilitiesPlugin::CreateFile("notes", "a.txt", "one"));
+    EXPECT_TRUE(UtilitiesPlugin::CreateFile(Folders::PersistentData(), "b.txt", "two"));
+    EXPECT_EQ(UtilitiesPlugin::RetrieveFile("notes", "a.txt"), "one");
+    EXPECT_EQ(Files::Read(Folders::PersistentData() / "b.txt"), "two");
+
+    const fs::path outside = platform.DataDir().parent_path();
+    EXPECT_FALSE(UtilitiesPlugin::CreateFile(outside, "c.txt", ""));
+    EXPECT_FALSE(UtilitiesPlugin::CreateFile("notes", "../../../c.txt", ""));
+    EXPECT_FALSE(fs::exists(outside / "c.txt"));
+    EXPECT_TRUE(UtilitiesPlugin::PackagedFileExists("platform/settings.yaml"));
+    EXPECT_FALSE(UtilitiesPlugin::PackagedFileExists("../CMakeLists.txt"));
+}
+
+} // namespace
+} // namespace plumette
