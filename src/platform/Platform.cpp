@@ -97,6 +97,7 @@ void Platform::Start() {
         Clock::FollowFrames();
     World::AddSystem(Phase::Input, {this, &Platform::BeginFrame});
     World::AddSystem(Phase::Audio, {this, &Platform::EndFrame});
+    World::Suspended().Add(this, &Preferences::Flush);
 }
 
 void Platform::Stop() {

@@ -12,9 +12,10 @@ using namespace testing;
 
 TEST(GradleFile, IsEditedAndWrittenBackWithTabs) {
     TempFolder folder;
-    Files::Write(folder / "build.gradle", std::string(GradleFile::kGeneratedMarker) +
-                                              "\napply x\n\nandroid{\n defaultConfig {\n  minSdkVersion 16\n\n"
-                                              "  flag a\n  flag b\n }\n lint { quiet true }\n}\n");
+    Files::Write(folder / "build.gradle",
+                 std::string(GradleFile::kGeneratedMarker) +
+                     "\napply x\n\nandroid{\n defaultConfig {\n  minSdkVersion 16\n\n"
+                     "  flag a\n  flag b\n }\n lint { quiet true }\n}\n");
     GradleFile script;
     script.Read(folder / "build.gradle");
     script.SetValueForKey("android.defaultConfig", "minSdkVersion", "21");
@@ -43,7 +44,8 @@ class PluginDefinition : public Test {
 protected:
     android::Plugin Load(const std::string& platforms) {
         Files::Write(m_Folder / "a.plugin", "<plugin>" + platforms + "</plugin>");
-        android::Plugin plugin(m_Folder / "a.plugin", [](const XmlElement& node) { return !node.Attribute("skip"); });
+        android::Plugin plugin(m_Folder / "a.plugin",
+                               [](const XmlElement& node) { return !node.Attribute("skip"); });
         plugin.Load();
         return plugin;
     }
@@ -84,9 +86,11 @@ TEST_F(PluginDefinition, YieldsTheAndroidAndGooglePlayEntries) {
 }
 
 TEST_F(PluginDefinition, BadEntriesFailTheLoad) {
-    for (const std::string entry : {R"(<provider name="a"/>)", R"(<library name="" sourceFolder="s"/>)", "<unclosed>",
-                                    R"(<property key="k" value="1"/><property key="k" value="2"/>)"})
-        EXPECT_THROW(Load("<platform name=\"Android\">" + entry + "</platform>"), std::runtime_error) << entry;
+    for (const std::string entry :
+         {R"(<provider name="a"/>)", R"(<library name="" sourceFolder="s"/>)", "<unclosed>",
+          R"(<property key="k" value="1"/><property key="k" value="2"/>)"})
+        EXPECT_THROW(Load("<platform name=\"Android\">" + entry + "</platform>"), std::runtime_error)
+            << entry;
 }
 
 } // namespace

@@ -50,9 +50,10 @@ TEST(Browser, OpensWebAddressesAndPackagedPagesOnly) {
     Files::Write(folder / "secret.html", "<p>");
     Platform platform({.assetDir = folder / "assets", .dataDir = folder / "data", .headless = true});
 
-    for (const char* url : {"", "--help", "file:///etc/passwd", "javascript://x", "mailto:a@example.com", "https:///x",
-                            "https://a.example\\@b.example", "https://a.example/\n", "packaged:../secret.html",
-                            "packaged:pages/missing.html", "packaged:platform/settings.yaml"})
+    for (const char* url :
+         {"", "--help", "file:///etc/passwd", "javascript://x", "mailto:a@example.com", "https:///x",
+          "https://a.example\\@b.example", "https://a.example/\n", "packaged:../secret.html",
+          "packaged:pages/missing.html", "packaged:platform/settings.yaml"})
         EXPECT_FALSE(Browser::Launch(url)) << url;
     EXPECT_TRUE(Browser::Launch("HTTPS://example.com/?a=1"));
     EXPECT_TRUE(Browser::Launch("packaged:pages/privacy.html"));
@@ -67,10 +68,12 @@ TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
     Platform desktop({.assetDir = "assets", .dataDir = folder / "data"});
 
     ASSERT_TRUE(Browser::Launch("https://example.com/?a=$(id);b c"));
-    EXPECT_TRUE(StepUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return Files::Read(folder / "xdg-open.log") == "1:https://example.com/?a=$(id);b%20c\n";
-    }, 30));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return Files::Read(folder / "xdg-open.log") == "1:https://example.com/?a=$(id);b%20c\n";
+        },
+        30));
 }
 
 TEST(DomainFilter, ADomainCoversItsSubdomainsAndTheWhiteListComesFirst) {

@@ -27,7 +27,8 @@ protected:
         const auto echo = [this](const Request& request, Response& response) {
             ++m_Hits;
             response.set_header("Server", "local");
-            response.set_content(request.method + request.get_header_value("X-Tag") + request.body, "text/plain");
+            response.set_content(request.method + request.get_header_value("X-Tag") + request.body,
+                                 "text/plain");
         };
         m_Server->Get("/echo", echo).Put("/echo", echo).Post("/echo", echo);
     }
@@ -58,14 +59,16 @@ TEST_F(WebRequests, OutliveTheirSender) {
 }
 
 TEST_F(WebRequests, TellHttpErrorsFromNetworkErrors) {
-    m_Server->Get("/file", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+    m_Server->Get("/file",
+                  [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
     const auto missing = Finish(WebRequest::Get(m_Server.Url("/missing")));
     EXPECT_TRUE(missing->IsHttpError());
     EXPECT_FALSE(missing->IsNetworkError());
     EXPECT_EQ(missing->ResponseCode(), 404);
 
-    for (const std::string& url : std::vector<std::string>{"", "/query?a=1", "https:///live/login", "file://localhost/etc/passwd",
-                                   "http://127.0.0.1:1/", "http://example.com/", m_Server.Url("/file")}) {
+    for (const std::string& url :
+         std::vector<std::string>{"", "/query?a=1", "https:///live/login", "file://localhost/etc/passwd",
+                                  "http://127.0.0.1:1/", "http://example.com/", m_Server.Url("/file")}) {
         const auto request = Finish(WebRequest::Get(url));
         EXPECT_TRUE(request->IsNetworkError() && !request->IsHttpError()) << url;
         EXPECT_NE(request->Error(), "") << url;
@@ -81,7 +84,8 @@ TEST_F(WebRequests, RefuseAnAnswerOverTheLimit) {
 
 TEST_F(WebRequests, EndOnTimeOutAbortAndLossOfTheNetwork) {
     std::promise<void> release;
-    m_Server->Get("/slow", [released = release.get_future().share()](const Request&, Response&) { released.wait(); });
+    m_Server->Get("/slow",
+                  [released = release.get_future().share()](const Request&, Response&) { released.wait(); });
 
     const auto timed = WebRequest::Get(m_Server.Url("/slow"));
     timed->timeoutSeconds = 0.1f;
@@ -108,7 +112,9 @@ TEST_F(WebRequests, TrustAnUnknownCertificateOnlyThroughTheirOwnCheck) {
     secure->Get("/", [](const Request&, Response& response) { response.set_content("hello", "text/plain"); });
     const auto pinned = [](std::string url, std::string key) {
         const auto request = WebRequest::Get(url);
-        request->validateCertificate = [key](std::string_view der) { return CertificatePublicKey(der) == key; };
+        request->validateCertificate = [key](std::string_view der) {
+            return CertificatePublicKey(der) == key;
+        };
         return Finish(request);
     };
 

@@ -1,11 +1,11 @@
 #include "base/Files.h"
+#include "engine/scene/World.h"
 #include "platform/PlatformSettings.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/plugins/UtilitiesPlugin.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
-#include "engine/scene/World.h"
 #include "support/FileFault.h"
 #include "support/TestPlatform.h"
 
@@ -111,7 +111,8 @@ TEST(Platform, ASecondGameOnTheSameFolderIsRefused) {
     platform.Stop();
     {
         const FolderLock otherGame(platform.DataDir());
-        EXPECT_THAT([&] { platform.Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+        EXPECT_THAT([&] { platform.Restart(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
         EXPECT_FALSE(Platform::IsRunning());
     }
     EXPECT_NO_THROW(platform.Restart());
@@ -148,7 +149,8 @@ TEST(PlatformSettings, MistakesAreReportedByLine) {
         {"device: {apiLevel: ten}", "must be a whole number"},
     };
     for (const auto& mistake : cases)
-        EXPECT_THAT([&] { TestPlatform{mistake.first}; }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { TestPlatform{mistake.first}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
 }
 
 TEST(Folders, PicturesFollowTheDesktopUnlessHeadless) {

@@ -1,7 +1,5 @@
 #include "support/TestPlatform.h"
 
-#include "engine/scene/World.h"
-
 #include <fstream>
 
 namespace plumette {
@@ -18,13 +16,6 @@ TestPlatform::TestPlatform(std::string_view settings)
 void TestPlatform::Restart() {
     Stop();
     m_Platform.emplace(m_Options);
-}
-
-bool StepUntil(const std::function<bool()>& done, float seconds) {
-    constexpr float kFrame = 1.0f / 30;
-    for (; seconds > 0 && !done(); seconds -= kFrame)
-        World::Step(kFrame);
-    return done();
 }
 
 } // namespace plumette

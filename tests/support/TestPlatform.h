@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "support/TempFolder.h"
+#include "support/TestScene.h"
 
 #include <optional>
 
@@ -26,8 +27,5 @@ private:
     PlatformOptions m_Options;
     std::optional<Platform> m_Platform;
 };
-
-/// Steps frames of 1/30 s until `done` holds; false when it still does not after `seconds` of them.
-[[nodiscard]] bool StepUntil(const std::function<bool()>& done, float seconds = 10);
 
 } // namespace plumette

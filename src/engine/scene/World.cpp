@@ -15,6 +15,7 @@ struct Loop {
     std::array<std::vector<Callback<>>, static_cast<int>(Phase::Audio) + 1> systems;
     std::mutex postedMutex;
     std::vector<Callback<>> posted;
+    Event<> suspended;
     bool shuttingDown = false;
 };
 
@@ -85,6 +86,8 @@ void Guard(std::string_view what, const std::function<void()>& code) {
 
 void NotifyPause(bool paused) {
     Lifecycle::NotifyPause(paused);
+    if (paused)
+        Suspended().Raise();
 }
 
 void NotifyFocus(bool focused) {
@@ -93,6 +96,11 @@ void NotifyFocus(bool focused) {
 
 void NotifyQuit() {
     Lifecycle::NotifyQuit();
+    Suspended().Raise();
+}
+
+Event<>& Suspended() {
+    return TheLoop().suspended;
 }
 
 void Shutdown() {

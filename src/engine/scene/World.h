@@ -28,6 +28,8 @@ void Guard(std::string_view what, const std::function<void()>& code);
 void NotifyPause(bool paused);
 void NotifyFocus(bool focused);
 void NotifyQuit();
+/// Raised after the components have heard of a pause or a quit: there may be no further frame.
+Event<>& Suspended();
 
 /// Destroys every object and forgets the loaded assets.
 void Shutdown();

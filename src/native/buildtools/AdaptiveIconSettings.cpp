@@ -10,7 +10,8 @@ void AdaptiveIcon::Describe(Fields<AdaptiveIcon>& fields) {
 }
 
 void AdaptiveIconSettings::Describe(Fields<AdaptiveIconSettings>& fields) {
-    fields.Add("m_IsEnabled", &AdaptiveIconSettings::m_IsEnabled).Add("m_Icons", &AdaptiveIconSettings::m_Icons);
+    fields.Add("m_IsEnabled", &AdaptiveIconSettings::m_IsEnabled)
+        .Add("m_Icons", &AdaptiveIconSettings::m_Icons);
 }
 
 std::vector<AdaptiveIcon> AdaptiveIconSettings::CreateDefaults() {

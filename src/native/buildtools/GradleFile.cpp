@@ -72,7 +72,8 @@ NodeList ParseNodes(std::string_view content) {
         }
     }
     if (!open.empty())
-        throw std::runtime_error(fmt::format("The build script never closes the scope \"{}\"", open.back()->Name()));
+        throw std::runtime_error(
+            fmt::format("The build script never closes the scope \"{}\"", open.back()->Name()));
     return nodes;
 }
 
@@ -106,7 +107,9 @@ void ScopeNode::AppendNode(std::unique_ptr<INode> node) {
 void ScopeNode::RemoveNode(std::string_view name) {
     if (name.empty())
         return;
-    std::erase_if(m_ChildNodes, [&](const auto& node) { return IsScopeNamed(*node, name) || TextOf(*node).starts_with(name); });
+    std::erase_if(m_ChildNodes, [&](const auto& node) {
+        return IsScopeNamed(*node, name) || TextOf(*node).starts_with(name);
+    });
 }
 
 INode* ScopeNode::GetChildNodeByName(const NodeList& nodes, std::string_view name) {

@@ -30,7 +30,8 @@ void Plugin::Load() {
 
 std::vector<const XmlElement*> Plugin::Select(const XmlElement& platform, std::string_view name) const {
     auto elements = platform.Descendants(name);
-    std::erase_if(elements, [this](const XmlElement* element) { return !IsSatisfied(m_NodePredicate, *element); });
+    std::erase_if(elements,
+                  [this](const XmlElement* element) { return !IsSatisfied(m_NodePredicate, *element); });
     return elements;
 }
 
@@ -39,7 +40,8 @@ void Plugin::LoadPlatform(const XmlElement& platform) {
         for (const XmlElement* element : Select(platform, name))
             records.push_back(Record::Read(*element));
     };
-    const auto collectPairs = [&](std::string_view name, const char* keyName, const char* valueName, auto& map) {
+    const auto collectPairs = [&](std::string_view name, const char* keyName, const char* valueName,
+                                  auto& map) {
         for (const XmlElement* element : Select(platform, name)) {
             const std::string key = RequiredAttribute(*element, keyName);
             const std::string value = RequiredAttribute(*element, valueName);

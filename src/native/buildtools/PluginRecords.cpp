@@ -13,7 +13,8 @@ namespace {
 std::string NonEmptyAttribute(const XmlElement& element, std::string_view attribute) {
     std::string value = RequiredAttribute(element, attribute);
     if (value.empty())
-        throw std::runtime_error(fmt::format("The attribute \"{}\" of <{}> is empty", attribute, element.name));
+        throw std::runtime_error(
+            fmt::format("The attribute \"{}\" of <{}> is empty", attribute, element.name));
     return value;
 }
 
@@ -45,7 +46,8 @@ Receiver Receiver::Read(const XmlElement& element) {
     for (const XmlElement* filter : element.Children("intent-filter")) {
         const std::string action = RequiredAttribute(*filter, "action-name");
         if (receiver.IntentFilterActions.contains(action))
-            throw std::runtime_error(fmt::format("The receiver {} lists \"{}\" twice", receiver.Name, action));
+            throw std::runtime_error(
+                fmt::format("The receiver {} lists \"{}\" twice", receiver.Name, action));
         receiver.IntentFilterActions[action] = filter->Attribute("action-permission");
     }
     return receiver;
@@ -65,8 +67,9 @@ Feature Feature::Read(const XmlElement& element) {
 }
 
 ManifestPermission ManifestPermission::Read(const XmlElement& element) {
-    return {RequiredAttribute(element, "name"), element.Attribute("label"), element.Attribute("maxSdkVersion"),
-            element.Attribute("protectionLevel"), element.Attribute("node")};
+    return {RequiredAttribute(element, "name"), element.Attribute("label"),
+            element.Attribute("maxSdkVersion"), element.Attribute("protectionLevel"),
+            element.Attribute("node")};
 }
 
 ManifestRepository ManifestRepository::Read(const XmlElement& element) {
@@ -107,8 +110,8 @@ FileRemove FileRemove::Read(const XmlElement& element) {
 }
 
 FileInserts FileInserts::Read(const XmlElement& element) {
-    return {RequiredAttribute(element, "file"), RequiredAttribute(element, "key"), RequiredAttribute(element, "value"),
-            element.Attribute("targetFolder").value_or("")};
+    return {RequiredAttribute(element, "file"), RequiredAttribute(element, "key"),
+            RequiredAttribute(element, "value"), element.Attribute("targetFolder").value_or("")};
 }
 
 ReplaceText ReplaceText::Read(const XmlElement& element) {
@@ -124,7 +127,8 @@ Library Library::Read(const XmlElement& element, const std::filesystem::path& pl
     std::string name = NonEmptyAttribute(element, "name");
     if (!ContainsIgnoreCase(name, ".zip"))
         name += ".zip";
-    Library library{pluginFolder / "Android" / NonEmptyAttribute(element, "sourceFolder") / ".library" / name};
+    Library library{pluginFolder / "Android" / NonEmptyAttribute(element, "sourceFolder") / ".library" /
+                    name};
     if (element.Attribute("jarPath"))
         library.JarPath = NonEmptyAttribute(element, "jarPath");
     return library;
