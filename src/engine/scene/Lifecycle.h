@@ -34,6 +34,8 @@ public:
     static void DestroyLater(Component& component);
     static void DestroyNow(SceneObject& object);
     static void DestroyNow(Component& component);
+    /// Runs the last hooks, once.
+    static void Finish(Component& component);
     static void DestroyPending();
     /// Only between frames: until then a destroyed object's code may still be on the stack.
     static void FreeDestroyed();
@@ -50,7 +52,6 @@ private:
     static void CallRunning(std::string_view where, void (Component::*hook)());
     static void UpdateActivity(SceneObject& object, std::vector<Component*>& changed);
     static SceneObject& CopyShape(const SceneObject& source, SceneObject* parent, CopyMap& copies);
-    static void Finish(Component& component);
     static void ExpireTree(SceneObject& object);
 };
 

@@ -246,6 +246,12 @@ void UnloadAll() {
     Stage& stage = TheStage();
     while (!stage.loaded.empty())
         UnloadNow(stage.loaded.back().get());
+    // Managers call one another as they end, so all of them end before any is taken away.
+    const auto kept = FindComponents<Component>(Search::IncludeInactive);
+    for (const auto& component : kept | std::views::reverse) {
+        if (component)
+            Lifecycle::Finish(*component);
+    }
     Empty(stage.persistent);
     stage.requests.clear();
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Templates.h"
 
+#include "base/ScopeExit.h"
 #include "engine/scene/SceneBuilder.h"
 
 #include <map>
@@ -23,7 +24,7 @@ std::shared_ptr<Template> Template::LoadResource(std::string_view path) {
     static std::set<std::filesystem::path> loading;
     if (!loading.insert(*file).second)
         throw DataError(file->string() + ":1: the template refers to itself");
-    const std::shared_ptr<void> unlist(nullptr, [&file](void*) { loading.erase(*file); });
+    const ScopeExit unlist([&file] { loading.erase(*file); });
     return std::make_shared<Template>(file->stem().string(), DataNode::ParseFile(*file));
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Format.h"
+#include "base/Log.h"
+
+/// The modules' logger. Every line goes to the program's log; the tags, which name the module and are
+/// separated by blanks, commas or semicolons, reach only the listeners. Formats take "{0}" placeholders.
+namespace plumette::Veltolog {
+
+constexpr std::string_view DEFAULT_TAG = "DEFAULT";
+
+/// Listeners get the tags, the message and the call stack as text.
+Event<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger();
+
+void Write(LogLevel level, std::string_view tags, std::string_view message);
+
+void Log(std::string_view message);
+void Log(std::string_view tags, std::string_view message);
+void LogWarning(std::string_view message);
+void LogWarning(std::string_view tags, std::string_view message);
+void LogError(std::string_view message);
+void LogError(std::string_view tags, std::string_view message);
+void LogException(std::string_view message);
+void LogException(std::string_view tags, std::string_view message);
+void LogException(const std::exception& exception);
+void LogException(std::string_view tags, const std::exception& exception);
+
+template <class... Args>
+void LogFormat(std::string_view tags, std::string_view format, const Args&... arguments) {
+    Write(LogLevel::Message, tags, FormatText(format, arguments...));
+}
+
+template <class... Args>
+void LogWarningFormat(std::string_view tags, std::string_view format, const Args&... arguments) {
+    Write(LogLevel::Warning, tags, FormatText(format, arguments...));
+}
+
+template <class... Args>
+void LogErrorFormat(std::string_view tags, std::string_view format, const Args&... arguments) {
+    Write(LogLevel::Error, tags, FormatText(format, arguments...));
+}
+
+template <class... Args>
+void LogExceptionFormat(std::string_view tags, std::string_view format, const Args&... arguments) {
+    Write(LogLevel::Exception, tags, FormatText(format, arguments...));
+}
+
+} // namespace plumette::Veltolog

@@ -1,0 +1,73 @@
+#pragma once
+
+// Which modules the game is built with, and at which versions.
+
+#include "base/Version.h"
+#include "framework/core/Singleton.h"
+
+namespace plumette {
+
+class VersionXmlFile;
+
+/// A module's version. In data: its text form, such as "1.4.0" or "1.4.0-dev".
+struct SerializableVersion {
+    static constexpr std::string_view DEV_SUFFIX = "-dev";
+
+    /// Takes the last dotted number of a text such as "7.1_1.4.0-dev"; 0.0 when that is no version.
+    static SerializableVersion Parse(std::string_view text, bool ignoreSdkVersion = false);
+    static Version TryParseVersion(std::string_view text);
+
+    std::string ToString() const { return IsDev ? Value + std::string(DEV_SUFFIX) : Value; }
+    std::optional<Version> ToVersion() const { return Version::Parse(Value); }
+
+    std::string Value;
+    bool IsDev = false;
+    /// The part of the parsed text that names the release.
+    std::string ReleaseVersion;
+};
+
+void ReadPlain(SerializableVersion& version, const DataNode& node);
+
+struct ModuleMetadata {
+    static void Describe(Fields<ModuleMetadata>& fields);
+
+    std::string Name;
+    SerializableVersion Version;
+    /// Only for a module that wraps an outside SDK.
+    std::optional<SerializableVersion> SdkVersion;
+};
+
+class ProjectMetadata : public ScriptableSingleton<ProjectMetadata> {
+public:
+    static constexpr std::string_view kResourcePath = "Metadata/ProjectMetadata";
+    static void Describe(Fields<ProjectMetadata>& fields);
+
+    const std::vector<ModuleMetadata>& ModulesMetadata() const { return m_ModulesMetadata; }
+    /// Letter case is ignored. Null when there is no such module.
+    const ModuleMetadata* GetModuleMetadata(std::string_view name) const;
+
+    // Rebuilding the list from the "version.xml" files below a folder is for authoring; the game never does.
+    static std::filesystem::path ExternalModulesPath();
+    static std::vector<ModuleMetadata>
+    GetModulesMetadata(const std::filesystem::path& folder = ExternalModulesPath());
+    static ModuleMetadata GetMetadata(const VersionXmlFile& file);
+    void UpdateProjectMetadataInfo() { m_ModulesMetadata = GetModulesMetadata(); }
+
+private:
+    std::vector<ModuleMetadata> m_ModulesMetadata;
+};
+
+/// A text that tells this project's server documents from those of the studio's other apps.
+class UniqueProjectIdentifier : public SettingsAsset {
+public:
+    static void Describe(Fields<UniqueProjectIdentifier>& fields);
+
+    /// Empty when the project has none.
+    static std::string GlobalIdentifier();
+    const std::string& Identifier() const { return m_UniqueIdentifier; }
+
+private:
+    std::string m_UniqueIdentifier;
+};
+
+} // namespace plumette

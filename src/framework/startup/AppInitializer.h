@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+#include "framework/startup/ModuleInitializer.h"
+
+namespace plumette {
+
+class InitializationScreen;
+
+/// Runs start-up: one step a frame without waiting for the one before, then, when the last has reported,
+/// the game initializer and the actions that follow it.
+class AppInitializer : public Component {
+public:
+    static void Describe(Fields<AppInitializer>& fields);
+
+    /// Shows a copy of the template until start-up has succeeded.
+    static void Show(const InitializationScreen& screenTemplate);
+
+protected:
+    void OnFrame() override;
+
+private:
+    void StartStep(ModuleInitializer<>* step);
+    void OnSucceeded(ScriptableInitializer& step);
+    void OnFailed(ScriptableInitializer& step);
+    void InitializeGame();
+    void OnGameInitializerSuccess();
+
+    static inline Ref<InitializationScreen> m_InitializationScreen;
+
+    std::vector<std::shared_ptr<ModuleInitializer<>>> m_ModuleInitializers;
+    std::vector<std::shared_ptr<ScriptableAction>> m_PostInitializationActions;
+    std::size_t m_NextStep = 0;
+    Ref<ScriptableInitializer> m_CurrentInitializer;
+    std::shared_ptr<GameInitializer> m_GameInitializer;
+};
+
+/// Makes sure that the start-up scene is there when the game is started from another scene.
+namespace InitializationSceneLoader {
+
+constexpr std::string_view kSceneName = "Initialization";
+
+bool IsEnabled();
+void SetIsEnabled(bool enabled);
+void InitializeOnLoad();
+
+} // namespace InitializationSceneLoader
+
+/// For steps that make scene objects.
+namespace InitializerUtility {
+
+/// Copies of the templates, without the empty entries.
+std::vector<Ref<SceneObject>> Instantiate(const std::vector<Ref<SceneObject>>& targets);
+void DontDestroyOnLoad(const std::vector<Ref<SceneObject>>& targets);
+
+} // namespace InitializerUtility
+} // namespace plumette
