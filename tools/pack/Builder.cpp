@@ -191,6 +191,11 @@ private:
 
 } // namespace
 
+Task WriteTask(const fs::path& file, const std::string& contents) {
+    return {file, fmt::format("write {}\n{}", file.string(), contents),
+            [file, contents](const fs::path& output) { WriteFile(output / file, contents); }, false};
+}
+
 int Build(const std::vector<Task>& tasks, const BuildOptions& options) {
     // Stale files get deleted, so a mistyped folder must not be taken over.
     if (fs::exists(options.Output) && !fs::is_empty(options.Output) &&

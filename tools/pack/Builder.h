@@ -18,6 +18,9 @@ struct Task {
     bool Cached = true;
 };
 
+/// A task that only writes one file.
+Task WriteTask(const fs::path& file, const std::string& contents);
+
 struct BuildOptions {
     fs::path Output;
     fs::path Cache;

@@ -1,10 +1,12 @@
 #include "pack/Plan.h"
 
 #include "pack/Pictures.h"
+#include "pack/Sounds.h"
 #include "pack/Svg.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 namespace plumette::pack {
@@ -17,16 +19,24 @@ constexpr const char* kFonts[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
 };
 
-Task CopyTask(const fs::path& file, std::string contents) {
-    return {file, fmt::format("copy {}\n{}", file.string(), contents),
-            [file, contents](const fs::path& output) { WriteFile(output / file, contents); }, false};
-}
-
 Task FontTask(const fs::path& font) {
     // Fonts are large and only change with their package, so the size stands for the contents.
     return {font, fmt::format("font {} {}", font.string(), fs::file_size(font)),
             [font](const fs::path& output) { WriteFile(output / "fonts" / font.filename(), ReadFile(font)); },
             false};
+}
+
+/// Tunes and the voice's settings make no task of their own: the tables draw on them.
+std::vector<Task> AudioTasks(const fs::path& source, const fs::path& file) {
+    try {
+        if (file.string().ends_with(".sounds.yaml"))
+            return SoundTasks(source, file);
+        if (file.string().ends_with(".lines.yaml"))
+            return LineTasks(source, file);
+        return {};
+    } catch (const std::exception& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
 }
 
 } // namespace
@@ -37,13 +47,17 @@ std::vector<Task> PlanBuild(const fs::path& source) {
     for (const fs::path& file : FilesBelow(source)) {
         if (file.filename() == "README.md")
             continue;
+        if (*file.begin() == "audio") {
+            std::ranges::move(AudioTasks(source, file), std::back_inserter(tasks));
+            continue;
+        }
         std::string text = ReadFile(source / file);
         const bool isArt = *file.begin() == "art";
         const fs::path atlas = file.parent_path() / kAtlasName;
         if (isArt && file == atlas)
             atlases.try_emplace(atlas);
         else if (!isArt || file.extension() != ".svg")
-            tasks.push_back(CopyTask(file, std::move(text)));
+            tasks.push_back(WriteTask(file, std::move(text)));
         else if (fs::exists(source / atlas) && !Svg::IsExact(text))
             atlases[atlas].push_back({file, std::move(text)});
         else

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pack/Builder.h"
+
+namespace plumette::pack {
+
+/// One task for each entry of the table of effects and music at `file` below `source`.
+std::vector<Task> SoundTasks(const fs::path& source, const fs::path& file);
+
+/// For each entry of a table of spoken lines, its recording and its voice-over resource.
+std::vector<Task> LineTasks(const fs::path& source, const fs::path& file);
+
+} // namespace plumette::pack
