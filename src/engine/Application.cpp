@@ -1,0 +1,162 @@
+#include "engine/Application.h"
+
+#include "engine/input/InputDevices.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+
+#include <SDL2/SDL_events.h>
+
+#include <thread>
+
+namespace plumette::Application {
+namespace {
+
+struct State {
+    Requests requests;
+    bool paused = false;
+    bool focused = true;
+    int frameRate = 60;
+    int qualityLevel = 1;
+    std::optional<Rect> safeArea;
+} s_State;
+
+/// Takes the window's events and runs the frames between them.
+class FrameLoop {
+public:
+    explicit FrameLoop(Window& window)
+        : m_Window(window), m_Devices([&window](Vec2 p) { return window.ToScreen(p * Vec2(window.Size())); }) {}
+
+    void Run() {
+        while (true) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+                Handle(event);
+
+            const Requests requests = TakeRequests();
+            if (requests.quit)
+                return;
+            if (requests.minimize)
+                m_Window.Minimize();
+
+            if (IsPaused())
+                SleepUntilEvent();
+            else
+                RunFrame();
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT)
+            Quit();
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindow(event.window.event);
+        else
+            m_Devices.Handle(event, m_Window.Size());
+    }
+
+    void HandleWindow(int change) {
+        switch (change) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_Devices.CancelAll();
+            SetFocused(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+        default: break;
+        }
+    }
+
+    void SleepUntilEvent() {
+        // A signal to quit does not wake the wait by itself.
+        constexpr int kLongestSleepMilliseconds = 500;
+        SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
+    }
+
+    void RunFrame() {
+        const Clock::time_point start = Clock::now();
+        const float seconds = std::chrono::duration<float>(start - std::exchange(m_LastStart, start)).count();
+        m_Devices.Update(seconds);
+        World::Step(seconds);
+        m_Window.Present();
+
+        // A late frame moves the schedule, so that no burst of short frames follows it.
+        const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
+        m_NextStart = std::max(m_NextStart + length, Clock::now());
+        std::this_thread::sleep_until(m_NextStart);
+    }
+
+    Window& m_Window;
+    InputDevices m_Devices;
+    Clock::time_point m_LastStart = Clock::now();
+    Clock::time_point m_NextStart = m_LastStart;
+};
+
+} // namespace
+
+void Run(Window& window) {
+    FrameLoop(window).Run();
+}
+
+void Quit() {
+    s_State.requests.quit = true;
+}
+
+void Minimize() {
+    s_State.requests.minimize = true;
+}
+
+Requests TakeRequests() {
+    return std::exchange(s_State.requests, {});
+}
+
+bool IsPaused() {
+    return s_State.paused;
+}
+
+bool IsFocused() {
+    return s_State.focused;
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(s_State.paused, paused) != paused)
+        World::NotifyPause(paused);
+}
+
+void SetFocused(bool focused) {
+    if (std::exchange(s_State.focused, focused) != focused)
+        World::NotifyFocus(focused);
+}
+
+int TargetFrameRate() {
+    return s_State.frameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    s_State.frameRate = std::max(framesPerSecond, 1);
+}
+
+int QualityLevel() {
+    return s_State.qualityLevel;
+}
+
+void SetQualityLevel(int level) {
+    s_State.qualityLevel = level;
+}
+
+Rect SafeArea() {
+    return s_State.safeArea.value_or(Rect::FromMinMax({}, Screen::Size()));
+}
+
+void SetSafeArea(const Rect& pixels) {
+    s_State.safeArea = pixels;
+}
+
+} // namespace plumette::Application

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Math.h"
+
+namespace plumette {
+
+class Window;
+
+/// The running program as a whole: its frame loop and its standing with the desktop.
+namespace Application {
+
+/// Runs frames, paced to the target rate, until the window is closed or `Quit` is called.
+void Run(Window& window);
+
+// Both take effect after the current frame.
+void Quit();
+void Minimize();
+
+/// What the game has asked for and the owner of the frame loop has yet to do.
+struct Requests {
+    bool quit = false;
+    bool minimize = false;
+};
+Requests TakeRequests();
+
+/// A minimised game is paused and runs no frames.
+bool IsPaused();
+bool IsFocused();
+// A change is passed on to the components.
+void SetPaused(bool paused);
+void SetFocused(bool focused);
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+/// 0 on a low-end device, else 1.
+int QualityLevel();
+void SetQualityLevel(int level);
+
+/// The pixels that no notch or rounded corner hides: the whole screen, unless set.
+Rect SafeArea();
+void SetSafeArea(const Rect& pixels);
+
+} // namespace Application
+} // namespace plumette

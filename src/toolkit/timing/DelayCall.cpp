@@ -1,0 +1,120 @@
+#include "toolkit/timing/DelayCall.h"
+
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "toolkit/timing/UpdateRunner.h"
+
+namespace plumette::DelayCall {
+namespace {
+
+constexpr int kLastID = 65535;
+
+/// A slot for one timed call, reused once it is complete.
+struct TimeDelayedCall {
+    float SecondsRemaining = 0;
+    bool IsComplete = false;
+    /// Keeps the slot from being reused by its own callback, even one that cancels itself.
+    bool IsRunning = false;
+    int ID = 0;
+    std::string Tag;
+    DelayedDelegate Call;
+};
+
+std::vector<DelayedDelegate> s_QueuedDelayedInvoke;
+std::vector<DelayedDelegate> s_DelayedInvoke;
+std::vector<TimeDelayedCall> s_TimeDelayedCalls;
+int s_NextID = 0;
+
+void Subscribe(void (*tick)()) {
+    UpdateRunner::CreateInstance();
+    UpdateRunner::UpdateCallback.Add(tick);
+}
+
+void Invoke(const DelayedDelegate& callback) {
+    World::Guard("Unable to invoke delayed call", [&] { callback(); });
+}
+
+bool s_DelayedSubscribed = false;
+
+void InvokeDelayedCalls() {
+    std::ranges::for_each(s_DelayedInvoke, Invoke);
+    s_DelayedInvoke.clear();
+    s_DelayedInvoke.swap(s_QueuedDelayedInvoke);
+    if (s_DelayedInvoke.empty()) {
+        UpdateRunner::UpdateCallback.Remove(&InvokeDelayedCalls);
+        s_DelayedSubscribed = false;
+    }
+}
+
+bool s_TimedCallsUpdateSubscribed = false;
+
+void TimedCallsUpdate() {
+    bool anyPending = false;
+    // By index: a callback may add slots.
+    for (std::size_t i = 0; i < s_TimeDelayedCalls.size(); ++i) {
+        TimeDelayedCall& call = s_TimeDelayedCalls[i];
+        if (call.IsComplete)
+            continue;
+        anyPending = true;
+        call.SecondsRemaining -= Time::Delta();
+        if (call.SecondsRemaining > 0)
+            continue;
+        call.IsRunning = true;
+        Invoke(std::exchange(call.Call, nullptr));
+        s_TimeDelayedCalls[i].IsRunning = false;
+        s_TimeDelayedCalls[i].IsComplete = true;
+    }
+    if (!anyPending) {
+        UpdateRunner::UpdateCallback.Remove(&TimedCallsUpdate);
+        s_TimedCallsUpdateSubscribed = false;
+    }
+}
+
+void Cancel(TimeDelayedCall& call) {
+    call.IsComplete = true;
+    call.Call = nullptr;
+}
+
+} // namespace
+
+void ByOneFrame(DelayedDelegate callback) {
+    s_QueuedDelayedInvoke.push_back(std::move(callback));
+    if (!std::exchange(s_DelayedSubscribed, true))
+        Subscribe(&InvokeDelayedCalls);
+}
+
+int BySeconds(float length, DelayedDelegate callback, std::string_view tag) {
+    s_NextID = s_NextID % kLastID + 1;
+    TimeDelayedCall call{.SecondsRemaining = length, .ID = s_NextID, .Tag{tag}, .Call = std::move(callback)};
+    const auto free = std::ranges::find_if(s_TimeDelayedCalls, [](const auto& slot) { return slot.IsComplete && !slot.IsRunning; });
+    if (free == s_TimeDelayedCalls.end())
+        s_TimeDelayedCalls.push_back(std::move(call));
+    else
+        *free = std::move(call);
+    if (!std::exchange(s_TimedCallsUpdateSubscribed, true))
+        Subscribe(&TimedCallsUpdate);
+    return s_NextID;
+}
+
+bool CancelWithID(int callID) {
+    for (TimeDelayedCall& call : s_TimeDelayedCalls) {
+        if (!call.IsComplete && call.ID == callID) {
+            Cancel(call);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CancelWithTag(std::string_view callTag) {
+    bool any = false;
+    for (TimeDelayedCall& call : s_TimeDelayedCalls) {
+        if (!call.IsComplete && !callTag.empty() && call.Tag == callTag) {
+            Cancel(call);
+            any = true;
+        }
+    }
+    return any;
+}
+
+} // namespace plumette::DelayCall
