@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Game.h"
 #include "drive/Target.h"
 #include "engine/input/Input.h"
 
@@ -14,6 +15,10 @@
 
 namespace plumette {
 
+class LogWatch;
+class SceneObject;
+class TempFolder;
+
 /// An expectation that failed, a wait that ran out, or an error that the game logged.
 struct DriveFailure : std::runtime_error {
     using runtime_error::runtime_error;
@@ -24,19 +29,21 @@ struct DriverOptions {
     /// Empty: a temporary folder that goes with the driver.
     std::filesystem::path dataDir;
     std::filesystem::path settingsFile;
+    /// A picture or video file that stands for the camera.
+    std::string cameraSource;
     /// Where screenshots go.
     std::filesystem::path outDir = ".";
     unsigned seed = 1;
-    /// A scene to start from in place of the game's first.
-    std::string scene;
+    /// Another scene to start from; empty for none.
+    std::string scene{kFirstScene};
     /// Prints the game's messages and warnings as well as its errors.
     bool verbose = false;
-    /// The device as an earlier run on the same data left it.
-    std::chrono::seconds clockAhead{};
-    bool network = true;
 };
 
 /// Runs the shipped game without a window, on a fixed time step, and plays it through touches.
+///
+/// The device starts offline, at a fixed date; a later launch on the same data folder finds its clock and
+/// network as this one left them.
 ///
 /// Every method throws DriveFailure. The game's singletons allow one driver in a process: use
 /// `InFreshProcess` for a journey with several launches.
@@ -49,6 +56,9 @@ public:
     explicit Driver(DriverOptions options = {});
     /// Quits the game in good order.
     ~Driver();
+
+    /// Waits for the object as `WaitFor` does.
+    Ref<SceneObject> Find(const Target& target);
 
     void Step(int frames = 1);
     void Wait(float seconds);
@@ -87,6 +97,8 @@ public:
     std::string Tree(bool everything = false);
     /// The key of the view on top; empty when there is none.
     std::string CurrentView() const;
+    /// The driver does not obey: the game runs on.
+    bool HasAskedToQuit() const { return m_HasAskedToQuit; }
 
     void ExpectView(std::string_view key);
     void ExpectSaved(std::string_view key, std::string_view value);
@@ -100,27 +112,35 @@ public:
     void LeaveAndReturn();
     /// Quits the game and checks what it logged on the way out.
     void Finish();
-
-    /// The options with which a later launch finds the device as this one leaves it.
-    DriverOptions OptionsForNextLaunch() const;
+    /// Ends the process at once, with status 0: the game gets no chance to save.
+    [[noreturn]] void Kill();
 
 private:
-    class LogWatch;
-    class TemporaryFolder;
+    /// How long an expectation waits for the saves and events that are still queued.
+    static constexpr float kSettleSeconds = 3;
 
     /// Screen pixels, from the bottom left.
     Vec2 PointOf(const Target& target);
-    Vec2 PointToPress(const Target& target);
-    void Glide(Input::Contact contact, Vec2 from, Vec2 to, float seconds);
+    Rect BoxOf(const Target& target);
+    Vec2 WaitForReach(const Target& target);
+    void Paint(Vec2 to);
+    void Glide(Vec2 to, float seconds);
     void MonkeyAround();
+    void Frame();
+    bool StepUntil(const std::function<bool()>& done, float seconds);
+    void CheckLog();
+    void SaveDevice() const;
+    void RestoreDevice();
 
     DriverOptions m_Options;
     std::unique_ptr<LogWatch> m_Log;
-    std::unique_ptr<TemporaryFolder> m_TemporaryData;
+    std::unique_ptr<TempFolder> m_TemporaryData;
+    std::optional<Game> m_Game;
     std::mt19937 m_Monkey;
+    /// Set while the first finger is down.
     std::optional<Vec2> m_Finger;
-    long m_Frames = 0;
-    bool m_IsFinished = false;
+    bool m_IsOnline = false;
+    bool m_HasAskedToQuit = false;
 };
 
 /// Runs `launch` in a copy of this process, which must not have started the game. Returns the copy's exit

@@ -1,7 +1,9 @@
 #include "drive/Script.h"
 
 #include "drive/Driver.h"
+#include "support/TempFolder.h"
 
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -212,7 +214,41 @@ void ReadLine(Words words, const std::string& where, Script& script) {
     }
 }
 
+int PlayLaunch(const Script::Launch& launch, const DriverOptions& options) {
+    Driver driver(options);
+    for (const Script::Step& step : launch.steps) {
+        if (options.verbose)
+            fmt::print("> {}\n", step.where);
+        try {
+            step.run(driver);
+        } catch (const std::exception& failure) {
+            std::fflush(stdout);
+            fmt::print(stderr, "{}\nfailed: {}\n", step.where, failure.what());
+            fmt::print(stderr, "{}see {}\n", driver.Tree(), driver.Screenshot("failure").string());
+            return 1;
+        }
+    }
+    if (launch.isKilled)
+        driver.Kill();
+    driver.Finish();
+    return 0;
+}
+
 } // namespace
+
+int Script::Play(DriverOptions options) const {
+    const TempFolder data;
+    if (options.dataDir.empty())
+        options.dataDir = data.Path();
+    for (const Launch& launch : launches) {
+        const int status = InFreshProcess([&] { return PlayLaunch(launch, options); });
+        if (status > 128)
+            fmt::print(stderr, "the game crashed: {} (--verbose shows the line)\n", strsignal(status - 128));
+        if (status != 0)
+            return status;
+    }
+    return 0;
+}
 
 Script Script::Parse(std::istream& text, const std::string& fileName) {
     Script script{.launches = {Launch{}}};

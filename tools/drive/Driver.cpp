@@ -1,0 +1,235 @@
+#include "drive/Driver.h"
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "drive/LogWatch.h"
+#include "drive/Sight.h"
+#include "engine/Application.h"
+#include "engine/render/Image.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "platform/device/Clock.h"
+#include "platform/network/Network.h"
+#include "platform/storage/Preferences.h"
+#include "support/TempFolder.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+namespace plumette {
+namespace {
+
+constexpr std::string_view kDeviceFile = "driver-device.txt";
+
+/// Around noon in Europe and America, far from any day's end.
+DateTime FirstLaunchTime() {
+    return DateTime(2026, 3, 2, 15, 0, 0);
+}
+
+std::optional<std::string> SavedText(std::string_view key) {
+    // TODO(data): read through SaveManager, so that secure keys are found too.
+    switch (Preferences::TypeOf(key)) {
+    case PreferenceType::Int: return std::to_string(Preferences::GetInt(key));
+    case PreferenceType::Float: return FormatFloat(Preferences::GetFloat(key));
+    case PreferenceType::String: return Preferences::GetString(key);
+    case PreferenceType::None: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Driver::Driver(DriverOptions options)
+    : m_Options(std::move(options)), m_Log(std::make_unique<LogWatch>(m_Options.verbose)), m_Monkey(m_Options.seed) {
+    if (m_Options.dataDir.empty()) {
+        m_TemporaryData = std::make_unique<TempFolder>();
+        m_Options.dataDir = m_TemporaryData->Path();
+    }
+    m_Game.emplace(GameOptions{
+        .window = {.size = m_Options.size, .offscreen = true},
+        .platform = {.dataDir = m_Options.dataDir, .settingsFile = m_Options.settingsFile, .cameraSource = m_Options.cameraSource, .headless = true},
+        .seed = m_Options.seed,
+        .scene = m_Options.scene});
+    Rendering::SetDrawsScreen(false);
+    RestoreDevice();
+}
+
+Driver::~Driver() {
+    if (m_Game)
+        World::Guard("Saving the device", [this] { SaveDevice(); });
+}
+
+void Driver::SaveDevice() const {
+    const auto secondsPassed = std::llround(std::ceil((Clock::UtcNow() - FirstLaunchTime()).TotalSeconds()));
+    Files::Write(m_Options.dataDir / kDeviceFile, fmt::format("{} {:d}\n", secondsPassed, m_IsOnline));
+}
+
+void Driver::RestoreDevice() {
+    double secondsPassed = 0;
+    bool isOnline = false;
+    std::istringstream(Files::Read(m_Options.dataDir / kDeviceFile).value_or("")) >> secondsPassed >> isOnline;
+    Clock::Set(FirstLaunchTime() + TimeSpan::FromSeconds(secondsPassed));
+    if (isOnline)
+        SetNetwork(true);
+}
+
+void Driver::Frame() {
+    World::Step(kFrameSeconds);
+    if (const std::string errors = m_Log->TakeErrors(); !errors.empty())
+        throw DriveFailure("the game logged an error:" + errors);
+}
+
+void Driver::Step(int frames) {
+    while (frames-- > 0) {
+        Frame();
+        const Application::Requests requests = Application::TakeRequests();
+        m_HasAskedToQuit |= requests.quit;
+        if (requests.minimize)
+            LeaveAndReturn();
+    }
+}
+
+void Driver::Wait(float seconds) {
+    Step(RoundToInt(seconds / kFrameSeconds));
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
+    for (int frames = RoundToInt(seconds / kFrameSeconds); !done(); --frames) {
+        if (frames <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, float seconds) {
+    if (!StepUntil(done, seconds))
+        throw DriveFailure(fmt::format("waited {} s in vain for {}", seconds, what));
+}
+
+void Driver::WaitView(std::string_view key, float seconds) {
+    // TODO(framework): also wait for the flow to be at rest.
+    StepUntil([&] { return CurrentView() == key; }, seconds);
+    ExpectView(key);
+}
+
+void Driver::WaitFor(const Target& target, float seconds) {
+    if (!StepUntil([&] { return Sight::Find(target).object != nullptr; }, seconds))
+        throw DriveFailure(fmt::format("waited {} s for {}, but {}", seconds, target.text, Sight::Find(target).problem));
+}
+
+void Driver::WaitGone(const Target& target, float seconds) {
+    Target first = target;
+    first.index = target.index.value_or(0);
+    WaitUntil([&] { return !Sight::Find(first).object; }, target.text + " to go", seconds);
+}
+
+Ref<SceneObject> Driver::Find(const Target& target) {
+    WaitFor(target);
+    return Sight::Find(target).object;
+}
+
+std::filesystem::path Driver::Screenshot(std::string_view name) {
+    const auto file = m_Options.outDir / fmt::format("{}.png", name);
+    std::filesystem::create_directories(file.parent_path());
+    Image image = Screen::Capture();
+    image.MakeOpaque();
+    if (!image.SavePng(file))
+        throw DriveFailure("could not write " + file.string());
+    return file;
+}
+
+std::string Driver::Tree(bool everything) {
+    return fmt::format("view {}; boxes are the middle X,Y and WxH\n{}", CurrentView(),
+                       everything ? Sight::DescribeEverything() : Sight::DescribeTouchables());
+}
+
+std::string Driver::CurrentView() const {
+    // TODO(framework): the key of the flow's current view.
+    return {};
+}
+
+void Driver::ExpectView(std::string_view key) {
+    if (CurrentView() != key)
+        throw DriveFailure(fmt::format("the view is \"{}\", not \"{}\"", CurrentView(), key));
+}
+
+void Driver::ExpectSaved(std::string_view key, std::string_view value) {
+    if (!StepUntil([&] { return SavedText(key) == value; }, kSettleSeconds))
+        throw DriveFailure(fmt::format("{} is {}, not {}", key, SavedText(key).value_or("not saved"), value));
+}
+
+void Driver::ExpectEvent(std::string_view name) {
+    // TODO(telemetry): wait up to kSettleSeconds for the event among those logged in this launch.
+    throw DriveFailure(fmt::format("the event {} was not logged", name));
+}
+
+void Driver::ExpectError(std::string text) {
+    m_Log->Expect(std::move(text));
+}
+
+void Driver::AdvanceClock(std::chrono::seconds span) {
+    Clock::Advance(TimeSpan::FromSeconds(static_cast<double>(span.count())));
+}
+
+void Driver::SetNetwork(bool on) {
+    m_IsOnline = on;
+    Network::SetOnline(on);
+}
+
+void Driver::LeaveAndReturn() {
+    Input::CancelAll();
+    m_Finger.reset();
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    Frame();
+}
+
+void Driver::Finish() {
+    SaveDevice();
+    m_Game.reset();
+    CheckLog();
+}
+
+void Driver::Kill() {
+    SaveDevice();
+    CheckLog();
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+void Driver::CheckLog() {
+    if (const std::string errors = m_Log->TakeErrors(); !errors.empty())
+        throw DriveFailure("the game logged an error as it ended:" + errors);
+    if (const auto unmet = m_Log->Unmet())
+        throw DriveFailure(fmt::format("no error with \"{}\" was logged", *unmet));
+}
+
+int InFreshProcess(const std::function<int()>& launch) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot start a process");
+    if (child == 0) {
+        int status = 1;
+        try {
+            status = launch();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        // Not exit(): what the parent made, such as its temporary folders, is the parent's to clean up.
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace plumette
