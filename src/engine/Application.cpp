@@ -19,6 +19,7 @@ struct State {
     int frameRate = 60;
     int qualityLevel = 1;
     std::optional<Rect> safeArea;
+    ScreenRotation rotation;
 } s_State;
 
 /// Takes the window's events and runs the frames between them.
@@ -157,6 +158,10 @@ Rect SafeArea() {
 
 void SetSafeArea(const Rect& pixels) {
     s_State.safeArea = pixels;
+}
+
+ScreenRotation& Rotation() {
+    return s_State.rotation;
 }
 
 } // namespace plumette::Application

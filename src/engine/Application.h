@@ -2,9 +2,23 @@
 
 #include "base/Math.h"
 
+#include <vector>
+
 namespace plumette {
 
 class Window;
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+/// How the screen lies and may turn. A desktop's window never turns, so this is only kept for the game.
+struct ScreenRotation {
+    ScreenOrientation screen = ScreenOrientation::LandscapeLeft;
+    /// How the device is held.
+    ScreenOrientation device = ScreenOrientation::LandscapeLeft;
+    bool isAutomatic = true;
+    /// Where automatic rotation may lead.
+    std::vector<ScreenOrientation> allowed{ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+};
 
 /// The running program as a whole: its frame loop and its standing with the desktop.
 namespace Application {
@@ -40,6 +54,8 @@ void SetQualityLevel(int level);
 /// The pixels that no notch or rounded corner hides: the whole screen, unless set.
 Rect SafeArea();
 void SetSafeArea(const Rect& pixels);
+
+ScreenRotation& Rotation();
 
 } // namespace Application
 } // namespace plumette

@@ -59,6 +59,15 @@ bool FieldList::HasMethod(std::string_view name) const {
     return FindByName(m_Methods, name) || (m_Base && m_Base->HasMethod(name));
 }
 
+std::vector<std::string> FieldList::MethodNames() const {
+    auto names = m_Base ? m_Base->MethodNames() : std::vector<std::string>{};
+    for (const auto& [name, invoker] : m_Methods) {
+        if (std::ranges::find(names, name) == names.end())
+            names.push_back(name);
+    }
+    return names;
+}
+
 bool FieldList::Call(void* object, std::string_view name, const Value& argument) const {
     const Invoker* invoke = FindByName(m_Methods, name);
     if (!invoke)

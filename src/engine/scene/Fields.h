@@ -65,6 +65,8 @@ public:
     void ForEach(void* object, const std::function<void(std::string_view, BoundField)>& visit) const;
 
     bool HasMethod(std::string_view name) const;
+    /// Each once, the base's first.
+    std::vector<std::string> MethodNames() const;
     /// False when no such method is listed.
     bool Call(void* object, std::string_view name, const Value& argument) const;
 

@@ -1,0 +1,63 @@
+#include "toolkit/helpers/ImageManager.h"
+
+#include "base/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+
+namespace plumette::ImageManager {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<Texture> RenderToTexture(Camera* cameraToRender, int textureWidth, int textureHeight, const RenderOptions& options) {
+    if (!cameraToRender)
+        return options.destination;
+    return RenderToTexture(std::array{Ref<Camera>(cameraToRender)}, textureWidth, textureHeight, options);
+}
+
+std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToRender, int textureWidth, int textureHeight, const RenderOptions& options) {
+    if (camerasToRender.empty())
+        return options.destination;
+
+    const auto target = Graphics::Temporary({textureWidth, textureHeight});
+    Graphics::Clear(*target, Color::Clear());
+    for (const Ref<Camera>& camera : camerasToRender) {
+        if (options.respectAspect)
+            camera->SetAspect(static_cast<float>(textureWidth) / static_cast<float>(textureHeight));
+        camera->TargetTexture = target;
+        camera->Render();
+        camera->TargetTexture = nullptr;
+    }
+
+    Image image = target->ReadPixels();
+    if (options.format == TextureFormat::RGB24)
+        image.MakeOpaque();
+    if (!options.destination)
+        return Texture::Create(std::move(image));
+    options.destination->SetPixels(std::move(image));
+    return options.destination;
+}
+
+void SaveTextureToDisk(const fs::path& directory, const fs::path& filename, const Texture& texture) {
+    Files::Write(directory / filename, texture.Pixels().EncodePng());
+}
+
+std::shared_ptr<Texture> LoadTextureFromDisk(const fs::path& directory, const fs::path& filename) {
+    return Texture::LoadFile(directory / filename);
+}
+
+void DeleteFileFromDisk(const fs::path& directory, const fs::path& filename) {
+    if (Files::Exists(directory / filename))
+        Files::Remove(directory / filename);
+}
+
+void RenameFileFromDisk(const fs::path& oldDirectory, const fs::path& oldFilename, const fs::path& newDirectory, const fs::path& newFilename) {
+    const fs::path from = oldDirectory / oldFilename, to = newDirectory / newFilename;
+    if (!Files::Exists(from))
+        return;
+    if (fs::exists(to))
+        throw fs::filesystem_error("Cannot rename", from, to, std::make_error_code(std::errc::file_exists));
+    fs::rename(from, to);
+}
+
+} // namespace plumette::ImageManager

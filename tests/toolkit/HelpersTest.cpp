@@ -1,0 +1,87 @@
+#include "engine/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "support/TempFolder.h"
+#include "support/TestScene.h"
+#include "toolkit/TypeSafeEnum.h"
+#include "toolkit/helpers/DisplayHelpers.h"
+#include "toolkit/helpers/ImageManager.h"
+#include "toolkit/helpers/MethodInvoker.h"
+
+namespace plumette {
+namespace {
+
+TEST(TypeSafeEnum, ConvertsToItsNameAndBackAndRefusesOtherTexts) {
+    const std::string name = TypeSafeEnum(ClearMode::Nothing);
+    EXPECT_EQ(name, "Nothing");
+    EXPECT_EQ(ClearMode(TypeSafeEnum<ClearMode>(name)), ClearMode::Nothing);
+    EXPECT_THROW(TypeSafeEnum<ClearMode>("nothing"), std::invalid_argument);
+}
+
+struct Sums {
+    static void Describe(Fields<Sums>& fields) {
+        fields.Method("AddOnce", &Sums::Add).Method("Other", &Sums::Add).Method("ThenAdd", &Sums::Add);
+    }
+    void Add(int amount) { total += amount; }
+    int total = 0;
+};
+
+TEST(MethodInvoker, CallsEveryMethodWhoseNameContainsTheText) {
+    Sums sums;
+    MethodInvoker::CallMethodWithNameContaining(sums, "Add", 5);
+    EXPECT_EQ(sums.total, 10);
+}
+
+TEST(ImageManager, ACamerasPictureSurvivesTheDiskUprightWithItsAlpha) {
+    Window window({.offscreen = true});
+    LoadTestScene(R"(
+- {name: Camera, position: [0, 0, -10], components: {Camera: {size: 10, enabled: false}}}
+- {name: Top, position: [0, 5], scale: [100, 10], components: {MeshRenderer: {material: {_Color: "#FF0000"}}}}
+)");
+    Camera* camera = &ComponentAt<Camera>("Camera");
+    EXPECT_EQ(ImageManager::RenderToTexture(camera, 8, 4)->GetPixel(0, 0), Color::Black());
+    const auto picture = ImageManager::RenderToTexture(camera, 8, 4, {.format = ImageManager::TextureFormat::RGBA32});
+    EXPECT_FALSE(camera->TargetTexture);
+
+    const TempFolder folder;
+    ImageManager::SaveTextureToDisk(folder / "new", "a.png", *picture);
+    ImageManager::SaveTextureToDisk(folder / "new", "b.png", *picture);
+    EXPECT_ANY_THROW(ImageManager::RenameFileFromDisk(folder / "new", "a.png", folder / "new", "b.png"));
+    ImageManager::RenameFileFromDisk(folder / "new", "a.png", folder.Path(), "c.png");
+    EXPECT_FALSE(ImageManager::LoadTextureFromDisk(folder / "new", "a.png"));
+    const auto loaded = ImageManager::LoadTextureFromDisk(folder.Path(), "c.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetPixel(7, 3), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(loaded->GetPixel(7, 0).a, 0);
+}
+
+TEST(DisplayHelpers, SetUpTheirObjects) {
+    Application::Rotation().screen = Application::Rotation().device = ScreenOrientation::Portrait;
+    LoadTestScene(R"(
+- {name: Guide, components: {EditorOnly: {}}}
+- {name: Setup, components: {OrientationSetup: {}, ShowFPS: {}}}
+- name: Wide
+  scale: [4, 2]
+  components:
+    MeshRenderer: {}
+    RendererRatioToUV: {}
+    ShaderSwitcher: {m_OriginalShaderName: Sprite, m_NewShaderName: Additive, m_MainColor: "#00FF00"}
+)");
+    Material& material = *ComponentAt<Renderer>("Wide").GetMaterial();
+    EXPECT_FALSE(Scenes::FindObject("Guide"));
+    EXPECT_EQ(material.GetTextureScale("_MainTex"), Vec2(1, 0.5f));
+    EXPECT_EQ(Application::Rotation().screen, ScreenOrientation::LandscapeLeft);
+    EXPECT_FALSE(Application::Rotation().isAutomatic);
+
+    StepSeconds(2);
+    material.SetColor(Color::Black());
+    StepFrames(3);
+    EXPECT_EQ(material.GetShader()->Name(), "Additive");
+    EXPECT_EQ(material.GetColor(), (Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Application::Rotation().isAutomatic);
+    EXPECT_EQ(ComponentAt<ShowFPS>("Setup").OutputText(), "30.00 fps 30.00 avg fps");
+}
+
+} // namespace
+} // namespace plumette
