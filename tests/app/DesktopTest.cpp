@@ -1,0 +1,92 @@
+#include "app/Game.h"
+#include "engine/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "support/TempFolder.h"
+#include "support/TestScene.h"
+#include "toolkit/touch/TouchComponents.h"
+#include "toolkit/touch/TouchManager.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <future>
+
+namespace plumette {
+namespace {
+
+/// An X server without a monitor, which is this process's display while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0 || (m_Server = fork()) < 0)
+            throw std::runtime_error("Cannot start Xvfb");
+        if (m_Server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(ends[1], STDOUT_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-noreset", nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        std::string display = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            display += digit;
+        close(ends[0]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    ~VirtualDisplay() {
+        kill(m_Server, SIGTERM);
+        waitpid(m_Server, nullptr, 0);
+    }
+
+private:
+    pid_t m_Server = 0;
+};
+
+struct NotingButton : Component, IButton {
+    void OnCreate() override { touch.emplace(*this).RegisterTouchComponent(); }
+    void OnFrame() override {
+        if (Input::KeyReleased(Key::Back))
+            calls += "back";
+        if (calls.ends_with("back") || Time::UnscaledNow() > 60)
+            Application::Quit();
+    }
+    bool OnButtonDown() override { return true; }
+    void OnButtonUp() override {}
+    void OnButtonFire() override { calls += "fire "; }
+    void OnButtonCancel() override { calls += "cancel "; }
+
+    std::optional<ButtonComponent> touch;
+    std::string calls;
+};
+
+TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
+    const VirtualDisplay display;
+    const TempFolder data;
+    Game game({.window = {.title = "Clicks", .size = {400, 300}}, .platform = {.dataDir = data.Path(), .headless = true}, .scene = ""});
+    LoadTestScene(R"(
+- {name: Camera, position: [0, 0, -100], components: {Camera: {}}}
+- {name: Button, position: [-384, 256], components: {BoxCollider: {size: [40, 40]}}}
+)");
+    TouchManager::Instance().AddCamera(&ComponentAt<Camera>("Camera"));
+    const auto button = ObjectAt("Button").AddComponent<NotingButton>();
+
+    // At 1200x600 the screen is doubled between bars of 200, which puts the button at 300,100.
+    auto clicks = std::async(std::launch::async, std::system,
+                             "xdotool search --sync --name Clicks windowmove 0 0 windowsize --sync 1200 600"
+                             " windowfocus --sync sleep 1"
+                             " mousemove 50 50 click 1 mousemove 300 100 click 1"
+                             " mousedown 1 mousemove 600 300 mouseup 1 key Escape");
+    Application::Run(game.GetWindow());
+
+    EXPECT_EQ(clicks.get(), 0);
+    EXPECT_EQ(button->calls, "fire cancel back");
+    EXPECT_LT(Time::FrameCount(), Time::UnscaledNow() * Application::TargetFrameRate() * 1.5) << "frames are paced";
+}
+
+} // namespace
+} // namespace plumette

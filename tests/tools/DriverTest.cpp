@@ -1,0 +1,134 @@
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "platform/device/Clock.h"
+#include "platform/storage/Preferences.h"
+#include "support/TempFolder.h"
+#include "support/TestScene.h"
+#include "toolkit/timing/DelayCall.h"
+#include "toolkit/touch/TouchComponents.h"
+#include "toolkit/touch/TouchManager.h"
+
+#include <sstream>
+
+namespace plumette {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Counts its taps in the preference of its own name, and notes the day on which it was last tapped.
+struct Counter : Component, ITappable {
+    void OnCreate() override {
+        TouchManager::Instance().AddCamera(Scenes::FindComponent<Camera>());
+        touch.emplace(*this).RegisterTouchComponent();
+    }
+    void OnAppQuit() override { Preferences::SetInt("Quits", Preferences::GetInt("Quits") + 1); }
+    bool OnTapped(const TouchEvent&) override {
+        Preferences::SetInt(Object().Name(), Preferences::GetInt(Object().Name()) + 1);
+        Preferences::SetInt("Day", Clock::UtcNow().Day());
+        Preferences::Flush();
+        return true;
+    }
+
+    std::optional<TappableComponent> touch;
+};
+
+class Driving : public testing::Test {
+protected:
+    Driving() {
+        TypeRegistry::Get().AddAs<Counter>("Counter");
+        AddTestAsset("scenes/Shelf.yaml", R"(
+- {name: Camera, position: [0, 0, -100], components: {Camera: {background: "#0000FF"}}}
+- name: Top
+  position: [0, 200]
+  children:
+    - {name: Pot, scale: 100, components: {BoxCollider: {}, Counter: {}, MeshRenderer: {}}}
+    - {name: Lid, position: [0, 0, -5], components: {BoxCollider: {size: [50, 50]}, Counter: {}}}
+- name: Bottom
+  children:
+    - {name: Pot, position: [900, 0], components: {BoxCollider: {}, Counter: {}}}
+- {name: Blocker, active: false, components: {BoxCollider: {size: [2000, 2000]}, TouchBlocker: {}}}
+)");
+    }
+
+    static Script Parse(const std::string& text) {
+        std::istringstream stream(text);
+        return Script::Parse(stream, "a.play");
+    }
+
+    TempFolder m_Out;
+    DriverOptions m_Options{.outDir = m_Out.Path(), .scene = "Shelf"};
+};
+
+TEST_F(Driving, ATapWaitsForItsTargetAndFindsItsUncoveredPart) {
+    Driver driver(m_Options);
+    driver.Step();
+    ObjectAt("Blocker").SetActive(true);
+    DelayCall::BySeconds(2, [] { ObjectAt("Blocker").SetActive(false); });
+    driver.Tap("Pot");
+    driver.Tap("Top/Pot@0.1,0.9");
+    driver.Tap("512,184");
+    driver.ExpectSaved("Pot", "2");
+    driver.ExpectSaved("Lid", "1");
+    EXPECT_THAT(driver.Tree(), AllOf(HasSubstr("512,184 100x100"), Not(HasSubstr("Bottom/Pot"))));
+
+    const auto shot = Image::Load(driver.Screenshot("shelf"));
+    EXPECT_EQ(shot->GetPixel(512, 584), Color::White());
+    EXPECT_EQ(shot->GetPixel(512, 184), (Color{0, 0, 1, 1}));
+}
+
+TEST_F(Driving, AFailedTapSaysWhatWasInTheWay) {
+    Driver driver(m_Options);
+    const auto fails = [&](const char* target, const char* reason) {
+        EXPECT_THAT([&] { driver.Tap(target); }, ThrowsMessage<DriveFailure>(HasSubstr(reason))) << target;
+        driver.Release();
+    };
+    fails("Jar", "no such object");
+    fails("Blocker", "inactive");
+    fails("Pot[1]", "off the screen");
+    fails("Top/*", "several objects");
+    fails("Pot@0.5,0.5", "taken by Top/Lid");
+    ObjectAt("Blocker").SetActive(true);
+    fails("Lid", "the blocker Blocker");
+}
+
+TEST_F(Driving, OnlyExpectedErrorsMayBeLogged) {
+    Driver driver(m_Options);
+    driver.ExpectError("spilt");
+    driver.ExpectError("never");
+    Log::Error("polish was spilt");
+    driver.Step();
+    Log::Error("a nail broke");
+    EXPECT_THAT([&] { driver.Step(); }, ThrowsMessage<DriveFailure>(HasSubstr("a nail broke")));
+    EXPECT_THAT([&] { driver.Finish(); }, ThrowsMessage<DriveFailure>(HasSubstr("never")));
+}
+
+TEST_F(Driving, LaunchesShareTheirSavesAndClockButOnlyARestartQuitsInOrder) {
+    EXPECT_EQ(Parse(R"(
+tap Lid  # Day 2.
+clock +48h
+restart
+expect-saved Quits 3
+tap "Lid"
+kill
+expect-saved Quits 3
+expect-saved Lid 2
+expect-saved Day 4
+monkey 100
+)").Play(m_Options), 0);
+
+    EXPECT_EQ(Parse("expect-saved Lid 2").Play(m_Options), 1);
+    EXPECT_TRUE(std::filesystem::exists(m_Out / "failure.png"));
+}
+
+TEST_F(Driving, AScriptsMistakesAreFoundBeforeItRuns) {
+    for (const std::string line : {"jump", "tap", "tap A B", "wait soon", "clock 12", "network maybe", "tap A@1", "stroke A"}) {
+        EXPECT_THAT([&] { Parse("back\n" + line); }, ThrowsMessage<std::invalid_argument>(HasSubstr("a.play:2: " + line)));
+    }
+}
+
+} // namespace
+} // namespace plumette
