@@ -164,11 +164,13 @@ TEST_F(Touches, ASecondFingerNeedsAMultiTouchHandlerUnlessItReplacesTheFirst) {
 
     button.Handler().m_HandleMultipleTouch = true;
     Input::Press(3, At(10));
+    StepFrames();
     Input::Release(2);
     EXPECT_EQ(Calls(), "b.down") << "the other finger still holds it";
 
     button.Handler().m_CancelPreviousTouches = true;
     Input::Press(4, At(20));
+    StepFrames();
     Input::Release(3);
     Input::Release(4);
     EXPECT_EQ(Calls(), "b.cancel b.down b.fire");

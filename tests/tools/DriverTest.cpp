@@ -108,10 +108,10 @@ TEST_F(Driving, OnlyExpectedErrorsMayBeLogged) {
 
 TEST_F(Driving, LaunchesShareTheirSavesAndClockButOnlyARestartQuitsInOrder) {
     EXPECT_EQ(Parse(R"(
-tap Lid  # Day 2.
+tap Lid
 clock +48h
 restart
-expect-saved Quits 3
+expect-saved Quits 3  # One for each counter.
 tap "Lid"
 kill
 expect-saved Quits 3

@@ -50,6 +50,11 @@ DrawStats& Stats() {
     return stats;
 }
 
+void Finish() {
+    if (IsAvailable())
+        glFinish();
+}
+
 void Clear(RenderTexture& target, Color color) {
     Clear(target, color, AllOf(target));
 }

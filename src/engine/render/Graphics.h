@@ -22,6 +22,9 @@ bool IsAvailable();
 /// What has been drawn since the last frame's rendering began.
 DrawStats& Stats();
 
+/// Waits until the GPU has done all the drawing so far.
+void Finish();
+
 void Clear(RenderTexture& target, Color color);
 void Clear(RenderTexture& target, Color color, const Rect& pixels);
 

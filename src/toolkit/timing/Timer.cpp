@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 #include "engine/scene/Time.h"
+#include "framework/pause/PauseManager.h"
 
 namespace plumette {
 
@@ -34,8 +35,7 @@ void Timer::Reset() {
 }
 
 void Timer::Update() {
-    // TODO(framework): also return when m_IsHandlingPauseManager and the game is paused.
-    if (!m_IsStarted || m_IsPaused)
+    if (!m_IsStarted || m_IsPaused || (m_IsHandlingPauseManager && PauseManager::Instance().IsPaused()))
         return;
     m_TimeLeft -= DeltaTime();
     if (m_TimeLeft > 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/patterns/Observer.h"
+#include "framework/core/Observer.h"
 
 namespace plumette {
 

@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "framework/Veltolog.h"
+#include "framework/core/Veltolog.h"
 
 namespace plumette {
 namespace {
@@ -73,7 +73,7 @@ void TouchManager::CancelAllTouches() {
 void TouchManager::AddTouchHandler(TouchHandler& handler) {
     const Ref<SceneObject> owner = handler.Owner();
     if (HandlerOf(*owner)) {
-        Veltolog::LogWarning(fmt::format("The touch handler of {} was not added because it was already registered.", owner->Path()), kLogTag);
+        Veltolog::LogWarningFormat(kLogTag, "The touch handler of {0} was not added: it was already registered.", owner->Path());
         return;
     }
     m_TouchHandlers.emplace_back(&handler);

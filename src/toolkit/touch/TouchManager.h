@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/Collider.h"
-#include "framework/patterns/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "toolkit/touch/TouchHandler.h"
 
 namespace plumette {
