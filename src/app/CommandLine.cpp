@@ -12,11 +12,12 @@ constexpr int kMostPixels = 8192;
 
 IVec2 ReadSize(std::string_view text) {
     const std::size_t cross = text.find('x');
-    const IVec2 size = cross == std::string_view::npos
-                           ? IVec2{}
-                           : IVec2(ParseInt(text.substr(0, cross)).value_or(0), ParseInt(text.substr(cross + 1)).value_or(0));
+    const IVec2 size = cross == std::string_view::npos ? IVec2{}
+                                                       : IVec2(ParseInt(text.substr(0, cross)).value_or(0),
+                                                               ParseInt(text.substr(cross + 1)).value_or(0));
     if (size != glm::clamp(size, kLeastPixels, kMostPixels))
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, such as 1024x768, each from {} to {}", kLeastPixels, kMostPixels));
+        throw CLI::ValidationError("--size", fmt::format("expected WxH, such as 1024x768, each from {} to {}",
+                                                         kLeastPixels, kMostPixels));
     return size;
 }
 
@@ -24,7 +25,8 @@ IVec2 ReadSize(std::string_view text) {
 
 void AddSizeOption(CLI::App& parser, IVec2& size) {
     parser
-        .add_option_function<std::string>("--size", [&size](const std::string& text) { size = ReadSize(text); },
+        .add_option_function<std::string>(
+            "--size", [&size](const std::string& text) { size = ReadSize(text); },
             fmt::format("The screen's size in pixels ({}x{} by default)", size.x, size.y))
         ->type_name("WxH");
 }

@@ -35,7 +35,8 @@ Game::Game(GameOptions options) : m_Platform(RequireAssets(options.platform)), m
     if (options.scene.empty())
         return;
     if (!Scenes::Exists(options.scene))
-        throw std::runtime_error(fmt::format("The scene \"{}\" is missing from the game's assets", options.scene));
+        throw std::runtime_error(
+            fmt::format("The scene \"{}\" is missing from the game's assets", options.scene));
     Scenes::Load(options.scene);
 }
 

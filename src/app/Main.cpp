@@ -13,11 +13,21 @@ int main(int argc, char** argv) {
     CLI::App parser(options.window.title + ": paint and decorate nails.", "plumette");
     AddSizeOption(parser, options.window.size);
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the whole display");
-    parser.add_option("--data-dir", options.platform.dataDir, "Where saves go ($XDG_DATA_HOME/plumette by default)")->type_name("DIR");
-    parser.add_option("--settings", options.platform.settingsFile, "A YAML file that replaces some of the shipped settings")->type_name("FILE");
-    parser.add_option("--camera", options.platform.cameraSource, "A camera device, or a video file in its place")->type_name("SOURCE");
-    parser.footer("The mouse is a finger. While you hold something, the wheel resizes it and Shift+wheel turns it.\n"
-                  "Escape goes back.");
+    parser
+        .add_option("--data-dir", options.platform.dataDir,
+                    "Where saves go ($XDG_DATA_HOME/plumette by default)")
+        ->type_name("DIR");
+    parser
+        .add_option("--settings", options.platform.settingsFile,
+                    "A YAML file that replaces some of the shipped settings")
+        ->type_name("FILE");
+    parser
+        .add_option("--camera", options.platform.cameraSource,
+                    "A camera device, or a video file in its place")
+        ->type_name("SOURCE");
+    parser.footer(
+        "The mouse is a finger. While you hold something, the wheel resizes it and Shift+wheel turns it.\n"
+        "Escape goes back.");
     if (const auto status = ParseCommandLine(parser, argc, argv))
         return *status;
 

@@ -26,7 +26,8 @@ struct State {
 class FrameLoop {
 public:
     explicit FrameLoop(Window& window)
-        : m_Window(window), m_Devices([&window](Vec2 p) { return window.ToScreen(p * Vec2(window.Size())); }) {}
+        : m_Window(window),
+          m_Devices([&window](Vec2 p) { return window.ToScreen(p * Vec2(window.Size())); }) {}
 
     void Run() {
         while (true) {

@@ -17,7 +17,8 @@ struct ScreenRotation {
     ScreenOrientation device = ScreenOrientation::LandscapeLeft;
     bool isAutomatic = true;
     /// Where automatic rotation may lead.
-    std::vector<ScreenOrientation> allowed{ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+    std::vector<ScreenOrientation> allowed{ScreenOrientation::LandscapeLeft,
+                                           ScreenOrientation::LandscapeRight};
 };
 
 /// The running program as a whole: its frame loop and its standing with the desktop.

@@ -9,7 +9,8 @@ namespace plumette {
 
 void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<TouchManager, TouchBlocker, UpdateRunner>();
-    types.Add<OrientationSetup, RendererRatioToUV, ShaderSwitcher, ShowFPS, EditorOnly, FPSDisplay, iPhoneX>();
+    types
+        .Add<OrientationSetup, RendererRatioToUV, ShaderSwitcher, ShowFPS, EditorOnly, FPSDisplay, iPhoneX>();
     Scenes::BeforeFirstScene(&UpdateRunner::CreateInstance);
 }
 

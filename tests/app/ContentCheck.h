@@ -15,7 +15,8 @@ protected:
     void TearDown() override;
 
     /// Calls `load` with the resource path of each file of a kind; false or an exception is a failure.
-    static void ForEachFile(std::string_view kind, std::string_view extension, const std::function<bool(const std::string&)>& load);
+    static void ForEachFile(std::string_view kind, std::string_view extension,
+                            const std::function<bool(const std::string&)>& load);
     /// The top objects of every scene and template, built but not running.
     static void ForEachRoot(const std::function<void(SceneObject&)>& visit);
 
@@ -32,7 +33,9 @@ protected:
 private:
     LogCapture m_Log;
     TempFolder m_Data;
-    Game m_Game{{.window = {.offscreen = true}, .platform = {.dataDir = m_Data.Path(), .headless = true}, .scene = ""}};
+    Game m_Game{{.window = {.offscreen = true},
+                 .platform = {.dataDir = m_Data.Path(), .headless = true},
+                 .scene = ""}};
 };
 
 } // namespace plumette

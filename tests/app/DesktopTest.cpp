@@ -67,7 +67,9 @@ struct NotingButton : Component, IButton {
 TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
     const VirtualDisplay display;
     const TempFolder data;
-    Game game({.window = {.title = "Clicks", .size = {400, 300}}, .platform = {.dataDir = data.Path(), .headless = true}, .scene = ""});
+    Game game({.window = {.title = "Clicks", .size = {400, 300}},
+               .platform = {.dataDir = data.Path(), .headless = true},
+               .scene = ""});
     LoadTestScene(R"(
 - {name: Camera, position: [0, 0, -100], components: {Camera: {}}}
 - {name: Button, position: [-384, 256], components: {BoxCollider: {size: [40, 40]}}}
@@ -85,7 +87,8 @@ TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
 
     EXPECT_EQ(clicks.get(), 0);
     EXPECT_EQ(button->calls, "fire cancel back");
-    EXPECT_LT(Time::FrameCount(), Time::UnscaledNow() * Application::TargetFrameRate() * 1.5) << "frames are paced";
+    EXPECT_LT(Time::FrameCount(), Time::UnscaledNow() * Application::TargetFrameRate() * 1.5)
+        << "frames are paced";
 }
 
 } // namespace

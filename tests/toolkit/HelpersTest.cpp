@@ -41,7 +41,8 @@ TEST(ImageManager, ACamerasPictureSurvivesTheDiskUprightWithItsAlpha) {
 )");
     Camera* camera = &ComponentAt<Camera>("Camera");
     EXPECT_EQ(ImageManager::RenderToTexture(camera, 8, 4)->GetPixel(0, 0), Color::Black());
-    const auto picture = ImageManager::RenderToTexture(camera, 8, 4, {.format = ImageManager::TextureFormat::RGBA32});
+    const auto picture =
+        ImageManager::RenderToTexture(camera, 8, 4, {.format = ImageManager::TextureFormat::RGBA32});
     EXPECT_FALSE(camera->TargetTexture);
 
     const TempFolder folder;

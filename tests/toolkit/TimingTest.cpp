@@ -58,10 +58,13 @@ TEST_F(Delays, TimedCallsRunThroughAPauseUnlessCancelledOrOrphaned) {
 }
 
 TEST_F(Delays, ACallMayCancelItsOwnTagAndScheduleAgain) {
-    DelayCall::BySeconds(0, [this] {
-        DelayCall::CancelWithTag("HINT");
-        DelayCall::BySeconds(0.5f, Note('a'), "HINT");
-    }, "HINT");
+    DelayCall::BySeconds(
+        0,
+        [this] {
+            DelayCall::CancelWithTag("HINT");
+            DelayCall::BySeconds(0.5f, Note('a'), "HINT");
+        },
+        "HINT");
     StepSeconds(1);
     EXPECT_EQ(m_Calls, "a");
 }
@@ -75,7 +78,8 @@ TEST(Timer, FinishesOnceWithItsOvershootAndMayRestartItself) {
     std::string calls;
     Timer timer(0.3f);
     timer.m_OnUpdate.Add([&] { calls += "tick "; });
-    timer.m_OnDone.Add([&] { calls += fmt::format("done +{:.2f} ratio {} ", timer.DoneTimeOver(), timer.Ratio()); });
+    timer.m_OnDone.Add(
+        [&] { calls += fmt::format("done +{:.2f} ratio {} ", timer.DoneTimeOver(), timer.Ratio()); });
     timer.m_OnTimerDone.Add([](Timer& done) { done.Start(5); });
     Tick(timer, 0.25f);
     timer.Resume();

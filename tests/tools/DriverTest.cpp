@@ -118,15 +118,19 @@ expect-saved Quits 3
 expect-saved Lid 2
 expect-saved Day 4
 monkey 100
-)").Play(m_Options), 0);
+)")
+                  .Play(m_Options),
+              0);
 
     EXPECT_EQ(Parse("expect-saved Lid 2").Play(m_Options), 1);
     EXPECT_TRUE(std::filesystem::exists(m_Out / "failure.png"));
 }
 
 TEST_F(Driving, AScriptsMistakesAreFoundBeforeItRuns) {
-    for (const std::string line : {"jump", "tap", "tap A B", "wait soon", "clock 12", "network maybe", "tap A@1", "stroke A"}) {
-        EXPECT_THAT([&] { Parse("back\n" + line); }, ThrowsMessage<std::invalid_argument>(HasSubstr("a.play:2: " + line)));
+    for (const std::string line :
+         {"jump", "tap", "tap A B", "wait soon", "clock 12", "network maybe", "tap A@1", "stroke A"}) {
+        EXPECT_THAT([&] { Parse("back\n" + line); },
+                    ThrowsMessage<std::invalid_argument>(HasSubstr("a.play:2: " + line)));
     }
 }
 

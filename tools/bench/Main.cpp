@@ -53,10 +53,12 @@ int main(int argc, char** argv) {
         if (!std::regex_search(entry.first, filter))
             continue;
         failures += 0 != InFreshProcess([&] {
-            benchmark::RegisterBenchmark(entry.first.c_str(), entry.second)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
-            benchmark::RunSpecifiedBenchmarks(".");
-            return 0;
-        });
+                        benchmark::RegisterBenchmark(entry.first.c_str(), entry.second)
+                            ->Iterations(kMeasuredFrames)
+                            ->Unit(benchmark::kMillisecond);
+                        benchmark::RunSpecifiedBenchmarks(".");
+                        return 0;
+                    });
     }
     return failures == 0 ? 0 : 1;
 }

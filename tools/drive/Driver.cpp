@@ -43,16 +43,19 @@ std::optional<std::string> SavedText(std::string_view key) {
 } // namespace
 
 Driver::Driver(DriverOptions options)
-    : m_Options(std::move(options)), m_Log(std::make_unique<LogWatch>(m_Options.verbose)), m_Monkey(m_Options.seed) {
+    : m_Options(std::move(options)), m_Log(std::make_unique<LogWatch>(m_Options.verbose)),
+      m_Monkey(m_Options.seed) {
     if (m_Options.dataDir.empty()) {
         m_TemporaryData = std::make_unique<TempFolder>();
         m_Options.dataDir = m_TemporaryData->Path();
     }
-    m_Game.emplace(GameOptions{
-        .window = {.size = m_Options.size, .offscreen = true},
-        .platform = {.dataDir = m_Options.dataDir, .settingsFile = m_Options.settingsFile, .cameraSource = m_Options.cameraSource, .headless = true},
-        .seed = m_Options.seed,
-        .scene = m_Options.scene});
+    m_Game.emplace(GameOptions{.window = {.size = m_Options.size, .offscreen = true},
+                               .platform = {.dataDir = m_Options.dataDir,
+                                            .settingsFile = m_Options.settingsFile,
+                                            .cameraSource = m_Options.cameraSource,
+                                            .headless = true},
+                               .seed = m_Options.seed,
+                               .scene = m_Options.scene});
     Rendering::SetDrawsScreen(false);
     RestoreDevice();
 }
@@ -70,7 +73,8 @@ void Driver::SaveDevice() const {
 void Driver::RestoreDevice() {
     double secondsPassed = 0;
     bool isOnline = false;
-    std::istringstream(Files::Read(m_Options.dataDir / kDeviceFile).value_or("")) >> secondsPassed >> isOnline;
+    std::istringstream(Files::Read(m_Options.dataDir / kDeviceFile).value_or("")) >> secondsPassed >>
+        isOnline;
     Clock::Set(FirstLaunchTime() + TimeSpan::FromSeconds(secondsPassed));
     if (isOnline)
         SetNetwork(true);
@@ -118,7 +122,8 @@ void Driver::WaitView(std::string_view key, float seconds) {
 
 void Driver::WaitFor(const Target& target, float seconds) {
     if (!StepUntil([&] { return Sight::Find(target).object != nullptr; }, seconds))
-        throw DriveFailure(fmt::format("waited {} s for {}, but {}", seconds, target.text, Sight::Find(target).problem));
+        throw DriveFailure(
+            fmt::format("waited {} s for {}, but {}", seconds, target.text, Sight::Find(target).problem));
 }
 
 void Driver::WaitGone(const Target& target, float seconds) {

@@ -41,17 +41,20 @@ Vec2 Driver::WaitForReach(const Target& target) {
     float secondsInReach = 0;
     const auto isReady = [&] {
         const Sight::Match match = Sight::Find(target);
-        reach = match.object ? Sight::FindReach(*match.object, target.point) : Sight::Reach{{}, match.problem};
+        reach =
+            match.object ? Sight::FindReach(*match.object, target.point) : Sight::Reach{{}, match.problem};
         if (!reach.obstacle.empty()) {
             lastPoint.reset();
             return false;
         }
         const auto before = std::exchange(lastPoint, reach.point);
         secondsInReach += kFrameSeconds;
-        return secondsInReach > kRestSeconds || (before && glm::distance(*before, reach.point) < kRestPixelsPerFrame);
+        return secondsInReach > kRestSeconds ||
+               (before && glm::distance(*before, reach.point) < kRestPixelsPerFrame);
     };
     if (!StepUntil(isReady, kReachSeconds) && !reach.obstacle.empty())
-        throw DriveFailure(fmt::format("cannot touch {} after {} s: {}", target.text, kReachSeconds, reach.obstacle));
+        throw DriveFailure(
+            fmt::format("cannot touch {} after {} s: {}", target.text, kReachSeconds, reach.obstacle));
     return reach.point;
 }
 

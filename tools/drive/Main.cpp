@@ -16,16 +16,21 @@ int main(int argc, char** argv) {
     CLI::App parser("Plays the game without a window, through touches, as a script says.", "plumette-drive");
     parser.add_option("SCRIPT", scriptFile, "One command to a line; - reads standard input")->required();
     AddSizeOption(parser, options.size);
-    parser.add_option("--data-dir", options.dataDir, "Keeps the saves (a temporary folder by default)")->type_name("DIR");
-    parser.add_option("--settings", options.settingsFile, "Replaces some of the shipped settings")->type_name("FILE");
-    parser.add_option("--camera", options.cameraSource, "A file that stands for the camera")->type_name("SOURCE");
-    parser.add_option("--seed", options.seed, "Of the game's and the monkey's random numbers")->type_name("N");
+    parser.add_option("--data-dir", options.dataDir, "Keeps the saves (a temporary folder by default)")
+        ->type_name("DIR");
+    parser.add_option("--settings", options.settingsFile, "Replaces some of the shipped settings")
+        ->type_name("FILE");
+    parser.add_option("--camera", options.cameraSource, "A file that stands for the camera")
+        ->type_name("SOURCE");
+    parser.add_option("--seed", options.seed, "Of the game's and the monkey's random numbers")
+        ->type_name("N");
     parser.add_option("--out", options.outDir, "Where screenshots go")->type_name("DIR");
     parser.add_option("--scene", options.scene, "Starts from this scene")->type_name("NAME");
     parser.add_flag("-v,--verbose", options.verbose, "Prints each command and the game's whole log");
-    parser.footer("Commands:\n" + Script::CommandHelp() +
-                  "\nA TARGET is the end of an object's path (Tray/Red; * matches anything), PATH[N] for one of\n"
-                  "several, PATH@U,V for a place in its box (0..1 from the top left), or a screenshot's pixel X,Y.");
+    parser.footer(
+        "Commands:\n" + Script::CommandHelp() +
+        "\nA TARGET is the end of an object's path (Tray/Red; * matches anything), PATH[N] for one of\n"
+        "several, PATH@U,V for a place in its box (0..1 from the top left), or a screenshot's pixel X,Y.");
     if (const auto status = ParseCommandLine(parser, argc, argv))
         return *status;
 

@@ -66,7 +66,8 @@ using Action = std::function<void(Driver&)>;
 /// Write `Call{...}`: braces evaluate the arguments in order.
 struct Call {
     template <class Signature, class... Args>
-    Call(Signature Driver::*method, Args... args) : action([=](Driver& driver) { (driver.*method)(args...); }) {}
+    Call(Signature Driver::*method, Args... args)
+        : action([=](Driver& driver) { (driver.*method)(args...); }) {}
     explicit Call(Action action) : action(std::move(action)) {}
 
     Action action;

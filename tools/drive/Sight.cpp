@@ -64,8 +64,9 @@ std::optional<Bounds> Enclose(const std::vector<Ref<Part>>& parts) {
 }
 
 Bounds BoundsOf(const SceneObject& object) {
-    for (const auto& bounds : {Enclose(object.GetComponents<Collider>()), Enclose(object.GetComponentsInChildren<Collider>()),
-                               Enclose(object.GetComponentsInChildren<Renderer>())}) {
+    for (const auto& bounds :
+         {Enclose(object.GetComponents<Collider>()), Enclose(object.GetComponentsInChildren<Collider>()),
+          Enclose(object.GetComponentsInChildren<Renderer>())}) {
         if (bounds)
             return *bounds;
     }
@@ -159,7 +160,8 @@ Match Find(const Target& target) {
     Objects matches = WithPathEnding(target.path, Search::ActiveOnly);
     if (matches.empty()) {
         const Objects inactive = WithPathEnding(target.path, Search::IncludeInactive);
-        return {nullptr, inactive.empty() ? "there is no such object" : PlainPath(*inactive.front()) + " is inactive"};
+        return {nullptr,
+                inactive.empty() ? "there is no such object" : PlainPath(*inactive.front()) + " is inactive"};
     }
     if (target.index) {
         if (*target.index < std::ssize(matches))
@@ -217,7 +219,8 @@ std::optional<std::string> Thief(const SceneObject& object) {
         if (hit.IsOn(&object))
             break;
         const auto handler = hit.ColliderTransform ? HandlerOf(hit.ColliderTransform->Object()) : nullptr;
-        if (handler && handler->m_swallowsTouches && handler->Claims(fingerId) && !AreRelated(*handler->Owner(), object))
+        if (handler && handler->m_swallowsTouches && handler->Claims(fingerId) &&
+            !AreRelated(*handler->Owner(), object))
             return PlainPath(*handler->Owner());
     }
     return std::nullopt;
@@ -234,8 +237,9 @@ std::string DescribeTouchables() {
     for (const SceneObject* object : Touchables()) {
         const auto handler = HandlerOf(*object);
         const std::string obstacle = FindReach(*object, std::nullopt).obstacle;
-        text += fmt::format("{:<20} {:<10} {}{}\n", BoxText(*object), handler ? EnumName(handler->m_Priority) : "",
-                            PlainPath(*object), obstacle.empty() ? "" : "  (" + obstacle + ")");
+        text += fmt::format("{:<20} {:<10} {}{}\n", BoxText(*object),
+                            handler ? EnumName(handler->m_Priority) : "", PlainPath(*object),
+                            obstacle.empty() ? "" : "  (" + obstacle + ")");
     }
     return text;
 }
@@ -246,7 +250,8 @@ std::string DescribeEverything() {
         std::string components;
         for (const Component* component : object->GetComponents<Component>()) {
             if (component != &object->GetTransform())
-                components += fmt::format(" {}{}", component->IsEnabled() ? "" : "-", component->GetTypeInfo().name);
+                components +=
+                    fmt::format(" {}{}", component->IsEnabled() ? "" : "-", component->GetTypeInfo().name);
         }
         const auto depth = std::ranges::count(object->Path(), '/');
         text += fmt::format("{:{}}{}  {} z={:.4g} {}\n", "", 2 * depth, object->Name(), BoxText(*object),

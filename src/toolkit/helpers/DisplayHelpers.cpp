@@ -44,7 +44,9 @@ void OrientationSetup::UpdateOrientation() {
     m_Restore.Stop();
     ScreenRotation& rotation = Application::Rotation();
     rotation.allowed = OrientationsOf(m_AllowedOrientation);
-    const auto isAllowed = [&](ScreenOrientation way) { return std::ranges::count(rotation.allowed, way) > 0; };
+    const auto isAllowed = [&](ScreenOrientation way) {
+        return std::ranges::count(rotation.allowed, way) > 0;
+    };
     rotation.isAutomatic = isAllowed(rotation.screen);
     if (!rotation.isAutomatic)
         rotation.screen = isAllowed(rotation.device) ? rotation.device : rotation.allowed.front();
@@ -106,7 +108,8 @@ void ShowFPS::OnFrame() {
     if (m_TimeLeft > 0)
         return;
 
-    m_OutputText = fmt::format("{:.2f} fps {:.2f} avg fps", m_AccumulatedTime / m_Frames, m_TotalAccumulated / m_TotalFrames);
+    m_OutputText = fmt::format("{:.2f} fps {:.2f} avg fps", m_AccumulatedTime / m_Frames,
+                               m_TotalAccumulated / m_TotalFrames);
     m_AccumulatedTime = 0;
     m_Frames = 0;
     m_TimeLeft = kUpdateInterval;

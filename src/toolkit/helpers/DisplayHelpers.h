@@ -11,8 +11,17 @@ enum class ScreenOrientation;
 /// Limits the ways the screen may turn, and settles it on one of them.
 class OrientationSetup : public Component {
 public:
-    enum class Orientation { LandscapeBoth, PortraitBoth, All, LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
-    BOOST_DESCRIBE_NESTED_ENUM(Orientation, LandscapeBoth, PortraitBoth, All, LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown)
+    enum class Orientation {
+        LandscapeBoth,
+        PortraitBoth,
+        All,
+        LandscapeLeft,
+        LandscapeRight,
+        Portrait,
+        PortraitUpsideDown
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Orientation, LandscapeBoth, PortraitBoth, All, LandscapeLeft, LandscapeRight,
+                               Portrait, PortraitUpsideDown)
 
     static void Describe(Fields<OrientationSetup>& fields);
     static ScreenOrientation GetScreenOrientation();

@@ -9,13 +9,15 @@ namespace plumette::ImageManager {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<Texture> RenderToTexture(Camera* cameraToRender, int textureWidth, int textureHeight, const RenderOptions& options) {
+std::shared_ptr<Texture> RenderToTexture(Camera* cameraToRender, int textureWidth, int textureHeight,
+                                         const RenderOptions& options) {
     if (!cameraToRender)
         return options.destination;
     return RenderToTexture(std::array{Ref<Camera>(cameraToRender)}, textureWidth, textureHeight, options);
 }
 
-std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToRender, int textureWidth, int textureHeight, const RenderOptions& options) {
+std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToRender, int textureWidth,
+                                         int textureHeight, const RenderOptions& options) {
     if (camerasToRender.empty())
         return options.destination;
 
@@ -51,7 +53,8 @@ void DeleteFileFromDisk(const fs::path& directory, const fs::path& filename) {
         Files::Remove(directory / filename);
 }
 
-void RenameFileFromDisk(const fs::path& oldDirectory, const fs::path& oldFilename, const fs::path& newDirectory, const fs::path& newFilename) {
+void RenameFileFromDisk(const fs::path& oldDirectory, const fs::path& oldFilename,
+                        const fs::path& newDirectory, const fs::path& newFilename) {
     const fs::path from = oldDirectory / oldFilename, to = newDirectory / newFilename;
     if (!Files::Exists(from))
         return;

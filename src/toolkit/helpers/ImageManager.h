@@ -33,9 +33,11 @@ std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToR
                                          int textureHeight, const RenderOptions& options = {});
 
 /// As a PNG, making the folder if need be. The file is replaced whole or not at all.
-void SaveTextureToDisk(const std::filesystem::path& directory, const std::filesystem::path& filename, const Texture& texture);
+void SaveTextureToDisk(const std::filesystem::path& directory, const std::filesystem::path& filename,
+                       const Texture& texture);
 /// Null when the file is missing, or is not a PNG or JPEG.
-std::shared_ptr<Texture> LoadTextureFromDisk(const std::filesystem::path& directory, const std::filesystem::path& filename);
+std::shared_ptr<Texture> LoadTextureFromDisk(const std::filesystem::path& directory,
+                                             const std::filesystem::path& filename);
 // Neither minds a missing file.
 void DeleteFileFromDisk(const std::filesystem::path& directory, const std::filesystem::path& filename);
 void RenameFileFromDisk(const std::filesystem::path& oldDirectory, const std::filesystem::path& oldFilename,

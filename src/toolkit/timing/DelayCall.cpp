@@ -85,8 +85,10 @@ void ByOneFrame(DelayedDelegate callback) {
 
 int BySeconds(float length, DelayedDelegate callback, std::string_view tag) {
     s_NextID = s_NextID % kLastID + 1;
-    TimeDelayedCall call{.SecondsRemaining = length, .ID = s_NextID, .Tag = std::string(tag), .Call = std::move(callback)};
-    const auto free = std::ranges::find_if(s_TimeDelayedCalls, [](const auto& slot) { return slot.IsComplete && !slot.IsRunning; });
+    TimeDelayedCall call{
+        .SecondsRemaining = length, .ID = s_NextID, .Tag = std::string(tag), .Call = std::move(callback)};
+    const auto free = std::ranges::find_if(
+        s_TimeDelayedCalls, [](const auto& slot) { return slot.IsComplete && !slot.IsRunning; });
     if (free == s_TimeDelayedCalls.end())
         s_TimeDelayedCalls.push_back(std::move(call));
     else

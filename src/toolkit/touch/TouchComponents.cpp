@@ -6,7 +6,8 @@
 
 namespace plumette {
 
-BaseTouchComponent::BaseTouchComponent(const Component& owner, bool swallowsTouches) : m_Owner(&owner.Object()) {
+BaseTouchComponent::BaseTouchComponent(const Component& owner, bool swallowsTouches)
+    : m_Owner(&owner.Object()) {
     m_TouchHandler.m_swallowsTouches = swallowsTouches;
 }
 
@@ -116,8 +117,10 @@ void DraggableComponent::AssignCamera(Camera* camera) {
 }
 
 Vec3 DraggableComponent::DraggedPart(const TouchEvent& touch) const {
-    static constexpr std::array<Vec3, 7> kAxes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}}};
-    return m_AssignedCamera->ScreenToWorldPoint(Vec3(touch.position, m_Depth)) * kAxes.at(static_cast<std::size_t>(Axis));
+    static constexpr std::array<Vec3, 7> kAxes{
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}}};
+    return m_AssignedCamera->ScreenToWorldPoint(Vec3(touch.position, m_Depth)) *
+           kAxes.at(static_cast<std::size_t>(Axis));
 }
 
 BlockingComponent::BlockingComponent(const Component& owner) : BaseTouchComponent(owner, true) {

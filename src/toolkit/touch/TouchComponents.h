@@ -108,7 +108,8 @@ public:
     enum class TouchableComponentState { TouchBegan, TouchMoved, TouchEnded, TouchCancel };
 
     template <ComponentWith<ITouchable> T>
-    TouchableComponent(T& owner, bool swallowsTouches) : BaseTouchComponent(owner, swallowsTouches), m_DraggableObj(owner) {}
+    TouchableComponent(T& owner, bool swallowsTouches)
+        : BaseTouchComponent(owner, swallowsTouches), m_DraggableObj(owner) {}
 
     bool FingerBegin(const TouchEvent& touch) override;
     void FingerMove(const TouchEvent& touch) override;

@@ -9,7 +9,9 @@ namespace {
 /// A finger that comes down just as the only other one lifts counts as alone.
 bool IsSingleTouch() {
     const auto touches = Input::Touches();
-    const auto replaces = [](const Touch& a, const Touch& b) { return a.phase == TouchPhase::Began && b.IsOver(); };
+    const auto replaces = [](const Touch& a, const Touch& b) {
+        return a.phase == TouchPhase::Began && b.IsOver();
+    };
     return touches.size() < 2 ||
            (touches.size() == 2 && (replaces(touches[0], touches[1]) || replaces(touches[1], touches[0])));
 }

@@ -31,8 +31,23 @@ protected:
 class TouchHandler : public Tracked {
 public:
     /// The earlier ones are offered a touch first.
-    enum class Priority { Critical, Interface1, Interface2, Interface3, Interface4, Interface5, Interface6, High, High2, Medium, Low, Low2, Lowest };
-    BOOST_DESCRIBE_NESTED_ENUM(Priority, Critical, Interface1, Interface2, Interface3, Interface4, Interface5, Interface6, High, High2, Medium, Low, Low2, Lowest)
+    enum class Priority {
+        Critical,
+        Interface1,
+        Interface2,
+        Interface3,
+        Interface4,
+        Interface5,
+        Interface6,
+        High,
+        High2,
+        Medium,
+        Low,
+        Low2,
+        Lowest
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Priority, Critical, Interface1, Interface2, Interface3, Interface4, Interface5,
+                               Interface6, High, High2, Medium, Low, Low2, Lowest)
 
     static constexpr Priority kDefaultPriority = Priority::Lowest;
     static constexpr Priority kHighestPriority = Priority::Critical;

@@ -73,7 +73,8 @@ void TouchManager::CancelAllTouches() {
 void TouchManager::AddTouchHandler(TouchHandler& handler) {
     const Ref<SceneObject> owner = handler.Owner();
     if (HandlerOf(*owner)) {
-        Veltolog::LogWarningFormat(kLogTag, "The touch handler of {0} was not added: it was already registered.", owner->Path());
+        Veltolog::LogWarningFormat(
+            kLogTag, "The touch handler of {0} was not added: it was already registered.", owner->Path());
         return;
     }
     m_TouchHandlers.emplace_back(&handler);
@@ -90,7 +91,8 @@ void TouchManager::RemoveTouchHandler(TouchHandler& handler) {
 }
 
 Ref<TouchHandler> TouchManager::HandlerOf(const SceneObject& object) const {
-    const auto found = std::ranges::find_if(m_TouchHandlers, [&](const auto& handler) { return handler && handler->Owner() == &object; });
+    const auto found = std::ranges::find_if(
+        m_TouchHandlers, [&](const auto& handler) { return handler && handler->Owner() == &object; });
     return found == m_TouchHandlers.end() ? nullptr : *found;
 }
 
@@ -153,7 +155,8 @@ void TouchManager::HitTest(const TouchEvent& touch, std::vector<sTouchHit>& hits
         }
         RaycastAll(camera->ScreenPointToRay(touch.position), camera->CullingMask, m_ColliderHits);
         keepRegistered();
-        OverlapPointAll(camera->ScreenToWorldPoint(Vec3(touch.position, 0)), camera->CullingMask, m_ColliderHits);
+        OverlapPointAll(camera->ScreenToWorldPoint(Vec3(touch.position, 0)), camera->CullingMask,
+                        m_ColliderHits);
         for (auto& [collider, distance] : m_ColliderHits)
             distance = collider->GetTransform().Position().z - camera->GetTransform().Position().z;
         keepRegistered();
@@ -258,7 +261,8 @@ void TouchManager::RetireRemovedHandlers() {
 }
 
 bool TouchManager::IsInsideACamera(Vec2 position) const {
-    return std::ranges::any_of(m_Cameras, [=](const Camera* camera) { return camera && camera->PixelRect().Contains(position); });
+    return std::ranges::any_of(
+        m_Cameras, [=](const Camera* camera) { return camera && camera->PixelRect().Contains(position); });
 }
 
 const std::vector<sTouchHit>& TouchManager::RefreshHits(const TouchEvent& touch) {

@@ -15,7 +15,9 @@ struct sTouchHit {
     int FingerId = 0;
     TouchHandler::Priority TouchPriority = TouchHandler::kDefaultPriority;
 
-    bool IsOn(const SceneObject* object) const { return ColliderTransform && &ColliderTransform->Object() == object; }
+    bool IsOn(const SceneObject* object) const {
+        return ColliderTransform && &ColliderTransform->Object() == object;
+    }
     /// By priority, then nearest first.
     bool operator<(const sTouchHit& other) const;
     std::string ToString() const;

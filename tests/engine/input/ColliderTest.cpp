@@ -29,9 +29,9 @@ TEST(Colliders, EachShapeFollowsItsTransform) {
   components: {PolygonCollider2D: {points: [[0, 0], [40, 0], [40, 40], [20, 10], [0, 40]]}}
 )");
     const std::pair<Vec2, std::string_view> cases[] = {
-        {{113, 0}, "Turned"}, {{109, 9}, ""}, {{181, 9}, "Flat"}, {{201, 0}, ""}, {{300, 0}, ""},
-        {{400, 0}, "Quad"}, {{419, -4}, "Quad"}, {{400, 6}, ""}, {{504, 39}, "Box2D"}, {{510, 1}, ""},
-        {{620, 5}, "Notched"}, {{620, 20}, ""}};
+        {{113, 0}, "Turned"}, {{109, 9}, ""},     {{181, 9}, "Flat"},    {{201, 0}, ""},
+        {{300, 0}, ""},       {{400, 0}, "Quad"}, {{419, -4}, "Quad"},   {{400, 6}, ""},
+        {{504, 39}, "Box2D"}, {{510, 1}, ""},     {{620, 5}, "Notched"}, {{620, 20}, ""}};
     for (const auto& [point, expected] : cases)
         EXPECT_EQ(Under(point), expected) << point.x << "," << point.y;
 }
