@@ -1,7 +1,19 @@
+#include "data/config/ConfigurationInitializer.h"
+#include "data/saving/CloudStorage.h"
+#include "data/saving/SaveManager.h"
+#include "data/saving/SaveManagerInitializer.h"
+#include "data/time/ValidatedTime.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace plumette {
 
-void RegisterDataTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterDataTypes(TypeRegistry& types) {
+    types.Add<SaveManager, SaveManagerSettings, SaveManagerInitializer, CloudSyncListener>();
+    types.Add<ConfigurationSettings, ConfigurationInitializer>();
+    types.Add<ValidatedTime>();
+
+    Scenes::AfterFirstScene(&ValidatedTime::PrewarmInstance);
+}
 
 } // namespace plumette

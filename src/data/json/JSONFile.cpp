@@ -6,12 +6,15 @@
 #include "base/Text.h"
 #include "data/json/VeltoJson.h"
 #include "engine/assets/Resources.h"
+#include "framework/core/Veltolog.h"
+#include "framework/metadata/ProjectMetadata.h"
 
 #include <climits>
 
 namespace plumette {
 namespace {
 
+constexpr std::string_view kLogTag = "JSONFile";
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 bool EqualByValue(const Value& a, const Value& b);
@@ -72,13 +75,14 @@ void Assign(Value& target, const Value& value) {
             target = ValueList(pieces.begin(), pieces.end());
         }
     } else if (target.GetKind() > Value::Kind::Text) {
-        Log::Warning("Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
-                     target.KindName());
+        Veltolog::LogWarningFormat(
+            kLogTag, "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
+            target.KindName());
     } else if (Value converted = ConvertToKind(value, target.GetKind()); !converted.IsNull()) {
         target = std::move(converted);
     } else {
-        Log::Warning("Unable to convert \"{0}\" to \"{1}\". {2}", value.ToString(), target.KindName(),
-                     "The value has another form.");
+        Veltolog::LogWarningFormat(kLogTag, "Unable to convert \"{0}\" to \"{1}\". {2}", value.ToString(),
+                                   target.KindName(), "The value has another form.");
     }
 }
 
@@ -86,7 +90,7 @@ void Assign(Value& target, const Value& value) {
 
 std::optional<std::string> JSONFile::DefaultPathWithKey(std::string_view key, bool appendPlatform) {
     const std::string path = std::string(kResourcesFilePath).append(key);
-    const std::string project; // TODO(framework): UniqueProjectIdentifier::GlobalIdentifier()
+    const std::string project = UniqueProjectIdentifier::GlobalIdentifier();
     const std::string variant = path + "_GooglePlay" + (project.empty() ? "" : '_' + project);
     if (appendPlatform && CheckResourcesFileExists(variant))
         return variant;
@@ -105,7 +109,7 @@ void JSONFile::Initialize(std::string_view path) {
     if (const auto text = isResource ? Resources::LoadText(path) : Files::Read(path))
         ParseData(WithoutByteOrderMark(*text));
     else if (isResource)
-        Log::Message("Could Load json Data File From Resources: {0}", path);
+        Veltolog::LogFormat(kLogTag, "Could Load json Data File From Resources: {0}", path);
     else
         Log::Message("Could not Load json Data File: {}", path);
 }

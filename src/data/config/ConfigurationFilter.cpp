@@ -1,0 +1,114 @@
+#include "data/config/ConfigurationFilter.h"
+
+#include "base/Text.h"
+#include "data/config/FilterableConfiguration.h"
+#include "data/saving/SaveManager.h"
+#include "framework/core/Veltolog.h"
+#include "framework/extensions/Lookups.h"
+#include "platform/device/Clock.h"
+
+namespace plumette {
+namespace {
+
+/// Holds from "StartTime" to "EndTime", both in UTC and both optional.
+class DateTimeFilter : public ConfigurationFilter {
+    bool AreRequirementsMet(const ValueTable& entry) override {
+        const DateTime now = Clock::UtcNow();
+        return Read(entry, "StartTime").value_or(now) <= now && now <= Read(entry, "EndTime").value_or(now);
+    }
+
+    static std::optional<DateTime> Read(const ValueTable& entry, std::string_view key) {
+        if (!entry.contains(key))
+            return std::nullopt;
+        const std::string text = GetValue(entry, key, "");
+        const auto time = DateTime::ParseExact(text, DateTime::kInvariantPattern);
+        if (!time)
+            Veltolog::LogWarningFormat(
+                "DateTimeFilter",
+                "Unable to parse a date time to the format '{0}'. The parse was attempted on '{1}'. "
+                "Returning UTC Time instead of config filter value.",
+                DateTime::kInvariantPattern, text);
+        return time;
+    }
+};
+
+/// Holds in the listed "Countries", narrowed to "Regions" when there are any.
+class RegionFilter : public ConfigurationFilter {
+    bool AreRequirementsMet(const ValueTable& entry) override {
+        // TODO(cloud): DataServerClient::ClientCountryCode() and ClientRegionCode(), which store these keys.
+        const std::string country = SaveManager::Instance().Load("LastKnownCountryCode", "XX");
+        const std::string region = SaveManager::Instance().Load("LastKnownRegionCode", "XX");
+
+        const auto countries = GetValue<ValueList>(entry, "Countries");
+        const auto regions = GetValue<ValueList>(entry, "Regions");
+        const auto lists = [](const ValueList& codes, const Value& code) {
+            return std::ranges::count(codes, code) > 0;
+        };
+        return lists(countries, "*") || (country != "XX" && lists(countries, country) &&
+                                         (regions.empty() || lists(regions, region) || lists(regions, "*")));
+    }
+};
+
+BOOST_DEFINE_ENUM_CLASS(eValueTypes, INT, FLOAT, BOOL, STRING)
+
+/// Holds when one of "AnyKeyValuePairs" and each of "AllKeyValuePairs" is what the save store has.
+class SaveManagerFilter : public ConfigurationFilter {
+    bool AreRequirementsMet(const ValueTable& entry) override {
+        const auto any = GetValue<ValueList>(entry, "AnyKeyValuePairs");
+        const auto all = GetValue<ValueList>(entry, "AllKeyValuePairs");
+        const auto isPresent = std::views::filter(std::not_fn(&Value::IsNull));
+        return !(any.empty() && all.empty()) &&
+               (any.empty() || std::ranges::any_of(any | isPresent, IsStored)) &&
+               std::ranges::all_of(all | isPresent, IsStored);
+    }
+
+    static bool IsStored(const Value& element) {
+        constexpr std::string_view kExpected = "ExpectedValue";
+        const auto& pair = element.As<ValueTable>();
+        const std::string key = GetValue(pair, "Key", "");
+        const SaveManager& store = SaveManager::Instance();
+        if (!store.ContainsKey(key) && !store.ContainsEncryptedKey(key))
+            return false;
+        switch (GetValue(pair, "ValueType", eValueTypes::INT)) {
+        case eValueTypes::INT: return store.Load(key, 0) == GetValue(pair, kExpected, 0);
+        case eValueTypes::FLOAT: return store.Load(key, 0.0f) == GetValue(pair, kExpected, 0.0f);
+        case eValueTypes::BOOL: return store.Load(key, false) == GetValue(pair, kExpected, false);
+        default: return ValueEquals(pair, kExpected, store.Load(key, ""));
+        }
+    }
+};
+
+// TODO(native): OSVersionFilter and InternalDeviceFilter.
+
+} // namespace
+
+std::unique_ptr<ConfigurationFilter> ConfigurationFilter::CreateInstance(std::string_view name) {
+    if (name == "DateTimeFilter")
+        return std::make_unique<DateTimeFilter>();
+    if (name == "RegionFilter")
+        return std::make_unique<RegionFilter>();
+    if (name == "SaveManagerFilter")
+        return std::make_unique<SaveManagerFilter>();
+    return nullptr;
+}
+
+void ConfigurationFilter::Process(FilterableConfiguration& configuration, const Value& content) {
+    for (const Value& entry : content.GetOr(ValueList())) {
+        if (!Applies(entry))
+            continue;
+        auto overrides = entry.Member("Overrides").GetOr(ValueTable());
+        overrides.erase("");
+        configuration.SetOverrides(overrides);
+    }
+}
+
+bool ConfigurationFilter::Applies(const Value& entry) {
+    try {
+        return entry.Is<ValueTable>() && AreRequirementsMet(entry.As<ValueTable>());
+    } catch (const InvalidCast& failure) {
+        Veltolog::LogWarningFormat("FilterConfiguration", "Skipped a filter entry: {0}", failure.what());
+        return false;
+    }
+}
+
+} // namespace plumette

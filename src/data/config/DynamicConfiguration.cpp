@@ -1,0 +1,103 @@
+#include "data/config/DynamicConfiguration.h"
+
+#include "base/Text.h"
+#include "data/server/DataServerRequest.h"
+#include "framework/core/Veltolog.h"
+
+namespace plumette {
+namespace {
+
+using eLocation = DynamicConfiguration::eLocation;
+
+constexpr std::string_view kLogTag = "DynamicConfiguration";
+
+std::string_view LocationText(eLocation location) {
+    switch (location) {
+    case eLocation::Local: return "local";
+    case eLocation::DataServer: return "dataServer";
+    case eLocation::Swrve: return "swrveOnly";
+    case eLocation::SwrveAndDataServer: return "dataServerAndSwrve";
+    case eLocation::ABTest: return "abTest";
+    default: return "";
+    }
+}
+
+} // namespace
+
+DynamicConfiguration::DynamicConfiguration() {
+    // TODO(cloud): subscribe OnDataServerClientInitialized to DataServerClient::OnDataServerInitialized. It
+    // takes IsGdprComplianceRequired(Key()), calls GetJSONFileForKey(Key(), OnDataServerResponse) and, with
+    // caching on, passes the result to Reload. (ValidatedTime's document is loaded in no other way.)
+    m_Metadata.VersionChanged.Add(this, &DynamicConfiguration::OnVersionChanged);
+}
+
+void DynamicConfiguration::Load(std::string_view key) {
+    // TODO(cloud): with caching off, DeleteFromCache(key). Prefer the key's cache file to the shipped
+    // document, but only if its signature verifies. When the client exists, or nothing is applied here,
+    // go on to OnDataServerClientInitialized instead.
+    const auto path = JSONFile::DefaultPathWithKey(key);
+    if (!path || !IsCacheEnabled())
+        return;
+    JSONFile document;
+    document.Initialize(*path);
+    Reload(std::move(document));
+}
+
+void DynamicConfiguration::OnDataServerResponse(const DataServerRequest& request) {
+    m_DidReceiveServerResponse = true;
+    m_IsGdprComplianceRequired = request.IsGdprComplianceRequired;
+    if (request.DidError)
+        return OnServerResponseError(request);
+    SetLocation(eLocation::DataServer);
+    LoadFromJsonString(request.Data);
+    ServerResponseReceived(*this);
+}
+
+void DynamicConfiguration::LoadFromJsonString(std::string_view json) {
+    JSONFile document;
+    document.SetFileKey(Key());
+    document.ParseFromString(json);
+    Reload(std::move(document));
+}
+
+void DynamicConfiguration::Reload(JSONFile document) {
+    if (document.Values().empty())
+        return;
+    Preprocess(document);
+    UpdateUserProperties();
+    if (m_Configuration && m_Configuration->IsEqualByValue(document))
+        return;
+
+    m_Configuration = std::move(document);
+    m_Metadata.Load(m_Configuration->Values());
+    ReadFields(*m_Configuration);
+    Veltolog::LogFormat(kLogTag, "Updated configuration: \"{0}\".", Key());
+    // TODO(cloud): if Device::IsInternal(),
+    // m_Configuration->WriteFile(DataServerClient::GetDebugFilePath(Key()))
+    InvokeUpdatedEvent(*this);
+}
+
+void DynamicConfiguration::ReadFields(const JSONFile& document) {
+    try {
+        LoadFromJsonFile(document);
+    } catch (const std::exception& failure) {
+        Veltolog::LogErrorFormat(kLogTag, "Could not read the configuration \"{0}\": {1}", Key(),
+                                 failure.what());
+    }
+}
+
+void DynamicConfiguration::SetLocation(eLocation location) {
+    const bool bothSources = (location == eLocation::DataServer && m_Location == eLocation::Swrve) ||
+                             (location == eLocation::Swrve && m_Location == eLocation::DataServer);
+    m_Location = bothSources ? eLocation::SwrveAndDataServer : location;
+}
+
+void DynamicConfiguration::UpdateUserProperties() {
+    if (std::exchange(m_PreviousLocation, m_Location) == m_Location)
+        return;
+    [[maybe_unused]] const std::string name = "CONFIG_" + ToUpper(Key());
+    [[maybe_unused]] const std::string_view value = LocationText(m_Location);
+    // TODO(telemetry): VeltoTelemetry::SetUserProperty(name, value)
+}
+
+} // namespace plumette
