@@ -1,6 +1,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TypeRegistry.h"
+#include "toolkit/animation/TweenHelpers.h"
+#include "toolkit/animation/VeltoAnimator.h"
+#include "toolkit/color/ColorRamp.h"
+#include "toolkit/geometry/Polygon.h"
 #include "toolkit/helpers/DisplayHelpers.h"
+#include "toolkit/pooling/SceneObjectPool.h"
+#include "toolkit/sprites/VeltoAnimatedSprite.h"
 #include "toolkit/timing/UpdateRunner.h"
 #include "toolkit/touch/TouchComponents.h"
 #include "toolkit/touch/TouchManager.h"
@@ -11,7 +17,11 @@ void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<TouchManager, TouchBlocker, UpdateRunner>();
     types
         .Add<OrientationSetup, RendererRatioToUV, ShaderSwitcher, ShowFPS, EditorOnly, FPSDisplay, iPhoneX>();
+    types.Add<VeltoSprite, VeltoAnimatedSprite, VeltoAnimationCurveSprite, VeltoSpriteAnimationData>();
+    types.Add<VeltoAnimator, TweenPath, ColorRampResource, DynamicColorRamp, Polygon, SceneObjectPool>();
+
     Scenes::BeforeFirstScene(&UpdateRunner::CreateInstance);
+    Scenes::BeforeFirstScene(&TweenPauseHandler::Initialize);
 }
 
 } // namespace plumette

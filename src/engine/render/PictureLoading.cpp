@@ -11,8 +11,9 @@ namespace {
 constexpr int kTallestPlainScreen = 840;
 
 /// The picture file STEM.png, or its doubled form.
-std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& sizeNode, bool isExact) {
-    const int scale = isExact ? 1 : ArtScale();
+std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& sizeNode, bool isExact,
+                                     int artScale) {
+    const int scale = isExact ? 1 : artScale;
     const auto file = Resources::FindFile("art", stem, {scale == 2 ? "@2x.png" : ".png"});
     if (!file)
         sizeNode.Fail("the picture of '" + stem + "' is missing");
@@ -62,7 +63,7 @@ int ArtScale() {
 std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
     if (const auto file = Resources::FindFile("art", path, {".yaml"})) {
         const DataNode picture = DataNode::ParseFile(*file);
-        return OpenTexture(std::string(path), picture["size"], picture["exact"].Bool());
+        return OpenTexture(std::string(path), picture["size"], picture["exact"].Bool(), ArtScale());
     }
     const std::shared_ptr<Sprite> packed = FindPacked(path);
     return packed ? CutOut(*packed) : nullptr;
@@ -77,6 +78,14 @@ std::shared_ptr<Sprite> Sprite::LoadResource(std::string_view path) {
 }
 
 std::shared_ptr<Atlas> Atlas::LoadResource(std::string_view path) {
+    return Read(path, ArtScale());
+}
+
+std::shared_ptr<Atlas> Atlas::LoadAtScale(std::string_view path, int scale) {
+    return scale == ArtScale() ? Resources::Load<Atlas>(path) : Read(path, scale);
+}
+
+std::shared_ptr<Atlas> Atlas::Read(std::string_view path, int scale) {
     const auto file = Resources::FindFile("art", path, {"/atlas.yaml"});
     if (!file)
         return nullptr;
@@ -85,7 +94,7 @@ std::shared_ptr<Atlas> Atlas::LoadResource(std::string_view path) {
     atlas->m_Name = path;
     for (const DataNode& size : table["pages"].Items())
         atlas->m_Pages.push_back(
-            OpenTexture(fmt::format("{}/atlas-{}", path, atlas->m_Pages.size()), size, false));
+            OpenTexture(fmt::format("{}/atlas-{}", path, atlas->m_Pages.size()), size, false, scale));
 
     for (const DataNode& entry : table["sprites"].Entries()) {
         Sprite sprite = ReadSprite(entry, entry.Key(), atlas->m_Pages.at(ReadAs<size_t>(entry["page"])));

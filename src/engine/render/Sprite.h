@@ -45,6 +45,8 @@ class Atlas : public std::enable_shared_from_this<Atlas> {
 public:
     /// By the folder's path.
     static std::shared_ptr<Atlas> LoadResource(std::string_view path);
+    /// The build of scale 1 or 2, whichever the screen uses.
+    static std::shared_ptr<Atlas> LoadAtScale(std::string_view path, int scale);
 
     const std::string& Name() const { return m_Name; }
     const std::vector<std::shared_ptr<Texture>>& Pages() const { return m_Pages; }
@@ -54,6 +56,8 @@ public:
     std::vector<std::string> SpriteNames() const;
 
 private:
+    static std::shared_ptr<Atlas> Read(std::string_view path, int scale);
+
     std::string m_Name;
     std::vector<std::shared_ptr<Texture>> m_Pages;
     std::map<std::string, Sprite, std::less<>> m_Sprites;

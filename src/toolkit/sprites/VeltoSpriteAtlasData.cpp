@@ -1,0 +1,86 @@
+#include "toolkit/sprites/VeltoSpriteAtlasData.h"
+
+#include "toolkit/sprites/VeltoSprite.h"
+
+namespace plumette {
+
+const SpriteData* AtlasDataResolution::Find(std::string_view name) const {
+    const auto* sprite = SpriteDataList.Find(name);
+    return sprite && *sprite && (*sprite)->texture ? sprite->get() : nullptr;
+}
+
+std::shared_ptr<VeltoSpriteAtlasData> VeltoSpriteAtlasData::LoadResource(std::string_view path) {
+    std::vector<AtlasDataResolution> resolutions;
+    for (const int scale : {2, 1}) {
+        if (const auto atlas = Atlas::LoadAtScale(path, scale)) {
+            auto& table = resolutions.emplace_back(AtlasDataResolution{float(scale)}).SpriteDataList;
+            for (const std::string& name : atlas->SpriteNames())
+                table[name] = atlas->Find(name);
+        }
+    }
+    if (resolutions.empty()) {
+        const auto picture = Resources::Load<Sprite>(path);
+        if (!picture)
+            return nullptr;
+        resolutions.push_back({picture->texture->PixelsPerUnit(), {{picture->name, picture}}});
+    }
+    return std::make_shared<VeltoSpriteAtlasData>(std::string(path), std::move(resolutions));
+}
+
+VeltoSpriteAtlasData::VeltoSpriteAtlasData(std::string name, std::vector<AtlasDataResolution> resolutions)
+    : m_AtlasName(std::move(name)), m_Resolutions(std::move(resolutions)) {
+    if (m_Resolutions.empty())
+        m_Resolutions.emplace_back();
+    m_Sprites = m_Resolutions.back().SpriteDataList.Keys();
+}
+
+int VeltoSpriteAtlasData::IndexOf(std::string_view name) const {
+    const auto& table = m_Resolutions.back().SpriteDataList;
+    const auto found = table.find(name);
+    return found == table.end() ? 0 : static_cast<int>(found - table.begin());
+}
+
+int VeltoSpriteAtlasData::GetCurrentResolutionIndex(std::string_view spriteName) const {
+    const float screenScale = VeltoSprite::ScreenScale();
+    int chosen = static_cast<int>(m_Resolutions.size()) - 1;
+    for (int index = chosen; index >= 0; --index) {
+        if (!spriteName.empty() && !m_Resolutions[index].Find(spriteName))
+            continue;
+        if (m_Resolutions[index].Scale > screenScale)
+            break;
+        chosen = index;
+    }
+    return chosen;
+}
+
+const SpriteData* VeltoSpriteAtlasData::GetSpriteDataByIndex(int resolution, int index) const {
+    return m_Resolutions.at(resolution).Find(m_Sprites.at(index));
+}
+
+const SpriteData* VeltoSpriteAtlasData::GetSpriteDataByIndex(int index) const {
+    return m_Resolutions.back().Find(m_Sprites.at(index));
+}
+
+const SpriteData* VeltoSpriteAtlasData::GetCurrentResolutionSpriteDataByIndex(int index) const {
+    return GetSpriteDataByIndex(GetCurrentResolutionIndex(), index);
+}
+
+std::vector<const SpriteData*> VeltoSpriteAtlasData::GetCurrentResolutionSpriteDatas() const {
+    std::vector<const SpriteData*> sprites;
+    for (const auto& [name, sprite] : m_Resolutions[GetCurrentResolutionIndex()].SpriteDataList)
+        sprites.push_back(sprite.get());
+    return sprites;
+}
+
+void ReadPlain(AtlasSprite& sprite, const DataNode& node) {
+    const std::string& path = node.Text();
+    const size_t slash = path.rfind('/');
+    sprite.name = path.substr(slash + 1);
+    sprite.atlas = Resources::Load<VeltoSpriteAtlasData>(path.substr(0, slash));
+    if (!sprite.atlas)
+        sprite.atlas = Resources::Load<VeltoSpriteAtlasData>(path);
+    if (!sprite.atlas || !sprite.atlas->Contains(sprite.name))
+        node.Fail("there is no picture '" + path + "'");
+}
+
+} // namespace plumette

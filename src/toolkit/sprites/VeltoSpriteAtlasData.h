@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "engine/render/Sprite.h"
+
+namespace plumette {
+
+/// One sprite at one resolution: its quad, its window on the atlas page, and that page.
+using SpriteData = Sprite;
+
+/// The sprites of an atlas at one scale.
+struct AtlasDataResolution {
+    /// Null when this scale lacks the sprite.
+    const SpriteData* Find(std::string_view name) const;
+
+    float Scale = 1;
+    OrderedMap<std::string, std::shared_ptr<SpriteData>> SpriteDataList;
+};
+
+/// An atlas at all its scales. In data it is the path of a packed folder under assets/art/, or that of a
+/// single picture, which then makes an atlas of one. A page is decoded only when it is first drawn.
+class VeltoSpriteAtlasData {
+public:
+    static std::shared_ptr<VeltoSpriteAtlasData> LoadResource(std::string_view path);
+
+    /// Largest scale first. The last is the default, and lists every sprite.
+    VeltoSpriteAtlasData(std::string name, std::vector<AtlasDataResolution> resolutions);
+
+    const std::string& AtlasName() const { return m_AtlasName; }
+    const std::vector<std::string>& Sprites() const { return m_Sprites; }
+    int SpriteCount() const { return static_cast<int>(m_Sprites.size()); }
+    const std::vector<AtlasDataResolution>& Resolutions() const { return m_Resolutions; }
+
+    bool Contains(std::string_view name) const { return m_Resolutions.back().SpriteDataList.contains(name); }
+    /// 0 for a name that is not listed.
+    int IndexOf(std::string_view name) const;
+
+    /// The largest scale that the screen's does not fall short of, or else the default. Given a sprite's
+    /// name, it passes over the scales that lack that sprite.
+    int GetCurrentResolutionIndex(std::string_view spriteName = {}) const;
+
+    // Null when the resolution lacks the sprite.
+    const SpriteData* GetSpriteDataByIndex(int resolution, int index) const;
+    const SpriteData* GetSpriteDataByIndex(int index) const;
+    const SpriteData* GetCurrentResolutionSpriteDataByIndex(int index) const;
+    std::vector<const SpriteData*> GetCurrentResolutionSpriteDatas() const;
+
+private:
+    std::string m_AtlasName;
+    std::vector<AtlasDataResolution> m_Resolutions;
+    std::vector<std::string> m_Sprites;
+};
+
+/// One sprite of one atlas. In data: the picture's path, such as `Ui/IconHome`.
+struct AtlasSprite {
+    std::shared_ptr<VeltoSpriteAtlasData> atlas;
+    std::string name;
+};
+
+void ReadPlain(AtlasSprite& sprite, const class DataNode& node);
+
+} // namespace plumette
