@@ -7,7 +7,8 @@ int Distance(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
-MATCHER_P2(IsNear, color, tolerance, fmt::format("is within {} of {}", tolerance, testing::PrintToString(color))) {
+MATCHER_P2(IsNear, color, tolerance,
+           fmt::format("is within {} of {}", tolerance, testing::PrintToString(color))) {
     return Distance(arg, color) <= tolerance;
 }
 

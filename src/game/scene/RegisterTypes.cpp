@@ -1,7 +1,10 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/scene/cameras/CameraManager.h"
 
 namespace plumette {
 
-void RegisterGameSceneTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameSceneTypes(TypeRegistry& types) {
+    types.Add<CameraAspect, SceneCameraSetup>();
+}
 
 } // namespace plumette

@@ -13,7 +13,8 @@ void CameraAspect::Describe(Fields<CameraAspect>& fields) {
 }
 
 std::pair<float, float> CameraAspect::Get() const {
-    return std::minmax({m_ScreenSizeTallest.x / m_ScreenSizeTallest.y, m_ScreenSizeWidest.x / m_ScreenSizeWidest.y});
+    return std::minmax(
+        {m_ScreenSizeTallest.x / m_ScreenSizeTallest.y, m_ScreenSizeWidest.x / m_ScreenSizeWidest.y});
 }
 
 void CameraSizeCalculator::CalculateAspect() {

@@ -1,0 +1,249 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/PixelTest.h"
+#include "support/TempFolder.h"
+
+namespace plumette {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+/// A 200x100 screen with a camera on it, to which a unit is a pixel.
+class Drawing : public PixelTest {
+protected:
+    Drawing() : PixelTest({200, 100}) {
+        LoadTestScene(
+            "[{name: Eye, position: [0, 0, -100], components: {Camera: {size: 50, layers: Default}}}]");
+    }
+
+    static Camera& Eye() { return ComponentAt<Camera>("Eye"); }
+};
+
+/// Lets a test add geometry as particles and canvases do.
+class CustomRenderer : public Renderer {
+public:
+    Bounds LocalBounds() const override { return {}; }
+    void Draw(DrawList& list, const Camera&) override { draw(list); }
+
+    std::function<void(DrawList&)> draw;
+};
+
+TEST_F(Drawing, BlendsFromFarToNearWithinTheSortingOrder) {
+    LoadTestScene(R"(
+- {name: Veil, position: [0, 0, -1], components: {SpriteRenderer: {size: [80, 80], color: "#0000FF80"}}}
+- {name: Wall, components: {SpriteRenderer: {size: [160, 80], color: "#FF0000"}}}
+- {name: Twin, position: [-70, 0], components: {SpriteRenderer: {size: 10, color: "#FFFF00"}}}
+- {name: Raised, position: [0, 20, 9], components: {SpriteRenderer: {size: 10, color: "#00FF00", order: 1}}}
+- {name: BehindTheEye, position: [0, 0, -101], components: {SpriteRenderer: {size: 500}}}
+- {name: OtherLayer, layer: GUI, position: [0, 0, -9], components: {SpriteRenderer: {size: 500}}}
+)");
+    const Image shot = Shot();
+    EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#7F0080"));
+    EXPECT_THAT(PixelAt(shot, {60, 0}), IsColor("#FF0000"));
+    EXPECT_THAT(PixelAt(shot, {-70, 0}), IsColor("#FFFF00"));
+    EXPECT_THAT(PixelAt(shot, {0, 20}), IsColor("#00FF00"));
+    EXPECT_EQ(CoveredArea(shot, kBlack), (Rect{-80, -40, 160, 80}));
+
+    ComponentAt<Renderer>("Veil").SetEnabled(false);
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+}
+
+TEST_F(Drawing, LaterCamerasDrawOverEarlierOnesInsideTheirViewports) {
+    LoadTestScene(R"(
+- name: Overlay
+  position: [0, 0, -100]
+  components: {Camera: {size: 50, depth: 1, layers: GUI, clear: Nothing, viewport: [0.5, 0, 0.5, 1]}}
+- {name: Scenery, position: [0, 0, -50], components: {SpriteRenderer: {size: 500, color: "#FF0000"}}}
+- {name: Bar, layer: GUI, components: {SpriteRenderer: {size: [500, 20]}}}
+)");
+    EXPECT_EQ(CoveredArea(Shot(), kRed), (Rect{0, -10, 100, 20}));
+}
+
+TEST_F(Drawing, AThousandSpritesOfOneAtlasTakeOneDrawCall) {
+    const auto atlas = Resources::Load<Atlas>("Ui");
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const std::string& name : atlas->SpriteNames())
+        if (atlas->Find(name)->texture == atlas->Pages().front() &&
+            atlas->Find(name)->border == Sprite::Border{})
+            sprites.push_back(atlas->Find(name));
+    for (int i = 0; i < 1000; ++i) {
+        const auto renderer = Spawn<SpriteRenderer>();
+        renderer->SetSprite(sprites[i % sprites.size()]);
+        renderer->SetSize({10, 10});
+        renderer->SetColor({1, i / 1000.0f, 1});
+        renderer->GetTransform().SetPosition({i % 100, i / 100, i % 7});
+    }
+    StepFrames();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_EQ(Graphics::Stats().triangles, 2000);
+}
+
+TEST_F(Drawing, PackedSpritesKeepTheirPlacePivotAndBorders) {
+    // On the page, the sprite is the bottom right 4x4: blue, under a red top row.
+    Image page(8, 8, kGreen);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x)
+            page.At(x, y) = y == 3 ? kRed : kBlue;
+    AddTestAsset("art/Set/atlas-0.png", page.EncodePng());
+    AddTestAsset("art/Set/atlas.yaml", R"(
+pages: [[8, 8]]
+sprites: {Box: {page: 0, frame: [4, 4, 4, 4], size: [4, 4], pivot: [0, 4], border: [0, 1, 0, 0]}})");
+    LoadTestScene("[{name: Box, components: {SpriteRenderer: {sprite: Set/Box, size: [40, 30]}}}]");
+    auto& box = ComponentAt<SpriteRenderer>("Box");
+    box.GetSprite()->texture->Filter = TextureFilter::Nearest;
+
+    Image shot = Shot();
+    EXPECT_EQ(CoveredArea(shot, kBlack), (Rect{0, 0, 40, 30}));
+    EXPECT_EQ(PixelAt(shot, {20, 29}), kRed);
+    EXPECT_EQ(PixelAt(shot, {20, 28}), kBlue);
+
+    box.Fill = SpriteFill::Tiled;
+    box.SetSize({12, 12});
+    box.FlipX = true;
+    shot = Shot();
+    EXPECT_EQ(CoveredArea(shot, kBlack), (Rect{-12, 0, 12, 12}));
+    for (int y = 0; y < 12; ++y)
+        EXPECT_EQ(PixelAt(shot, {-6, y}), y % 4 == 3 ? kRed : kBlue) << y;
+
+    EXPECT_EQ(Resources::Load<Texture>("Set/Box")->Pixels(), page.Cropped({4, 0}, {4, 4}));
+}
+
+TEST_F(Drawing, ACaptureKeepsItsAlphaAndComesBackFromAFileUnchanged) {
+    LoadTestScene(R"(
+- {name: Top, position: [0, 25], components: {SpriteRenderer: {size: 40, color: "#FF800080"}}}
+- {name: Top2, position: [10, 25], components: {SpriteRenderer: {size: [20, 40], color: "#FF800080"}}}
+)");
+    const auto texture = RenderTexture::Create(100, 100);
+    Eye().SetEnabled(false);
+    Eye().TargetTexture = texture;
+    Eye().Render();
+
+    const Image captured = texture->ReadPixels();
+    EXPECT_THAT(PixelAt(captured, {-10, 25}), IsColor("#FF800080"));
+    EXPECT_THAT(PixelAt(captured, {10, 25}), IsColor("#FF8000C0"));
+    EXPECT_THAT(PixelAt(captured, {0, -25}), IsColor("#00000000"));
+
+    const TempFolder folder;
+    ASSERT_TRUE(captured.SavePng(folder / "shot.png"));
+    RenderTexture restored(100, 100);
+    Graphics::Blit(*Texture::LoadFile(folder / "shot.png"), restored);
+    EXPECT_EQ(restored.ReadPixels(), captured);
+}
+
+TEST_F(Drawing, SkippingTheScreenStillDrawsIntoTextures) {
+    LoadTestScene(R"(
+- {name: Spy, position: [0, 0, -100], components: {Camera: {size: 50}}}
+- {name: Dot, components: {SpriteRenderer: {size: 10}}}
+)");
+    const auto texture = ComponentAt<Camera>("Spy").TargetTexture = RenderTexture::Create(100, 100);
+    Rendering::SetDrawsScreen(false);
+    StepFrames();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_THAT(PixelAt(texture->ReadPixels(), {0, 0}), IsColor("#FFFFFF"));
+    EXPECT_THAT(PixelAt(Screen::Capture(), {0, 0}), IsColor("#FFFFFF"));
+}
+
+TEST_F(Drawing, AShaderTakesDefaultsKeywordsIncludesAndBlendFactors) {
+    AddTestAsset("shaders/Half.inc", "vec4 Half(vec4 color) { return vec4(color.rgb / 2.0, color.a); }");
+    AddTestAsset("shaders/Brush.glsl", R"(
+#include "Half.inc"
+#pragma keywords DIM
+uniform float _SrcBlend = 1.0;
+uniform vec4 _Ink = vec4(1.0, 0.0, 0.0, 1.0); // Red.
+#pragma blend _SrcBlend OneMinusSrcAlpha
+vec4 Shade() {
+#ifdef DIM
+    return Half(_Ink);
+#endif
+    return _Ink;
+})");
+    RenderTexture canvas(3, 1);
+    const auto brush = Material::Create("Brush");
+    Graphics::DrawQuad(canvas, *brush, MakeQuad({0, 0, 3, 1}));
+    brush->SetKeyword("DIM", true);
+    Graphics::DrawQuad(canvas, *brush, MakeQuad({1, 0, 1, 1}));
+    brush->SetInt("_SrcBlend", static_cast<int>(BlendFactor::Zero));
+    Graphics::DrawQuad(canvas, *brush, MakeQuad({2, 0, 1, 1}));
+
+    const Image painted = canvas.ReadPixels();
+    EXPECT_THAT(painted.Pixels(),
+                testing::ElementsAre(IsColor("#FF0000"), IsColor("#800000"), IsColor("#00000000")));
+}
+
+TEST_F(Drawing, EveryShippedShaderCompiles) {
+    RenderTexture canvas(1, 1);
+    const std::vector<std::string> names = Resources::List("shaders", "", ".glsl");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const auto material = Material::Create(name);
+        Graphics::DrawQuad(canvas, *material, MakeQuad({0, 0, 1, 1}));
+        for (const std::string& keyword : material->GetShader()->Keywords()) {
+            material->SetKeyword(keyword, true);
+            Graphics::DrawQuad(canvas, *material, MakeQuad({0, 0, 1, 1}));
+        }
+    }
+}
+
+TEST_F(Drawing, AShaderThatDoesNotCompileIsReportedOnceWithItsLine) {
+    const Material broken(std::make_shared<Shader>("Broken", "\n\nvec4 Shade() { return missing; }"));
+    RenderTexture canvas(1, 1);
+    for (int i = 0; i < 2; ++i)
+        Graphics::DrawQuad(canvas, broken, MakeQuad({0, 0, 1, 1}));
+    EXPECT_THAT(std::exchange(m_Log.errors, {}),
+                testing::ElementsAre(testing::ContainsRegex("Broken.*0:3\\(")));
+}
+
+TEST_F(Drawing, ClipsAndNestedMasksLimitWhatIsDrawn) {
+    const Quad everything = MakeQuad({-100, -50, 200, 100});
+    const auto custom = Spawn<CustomRenderer>();
+    custom->draw = [&](DrawList& list) { list.Add({.clip = Rect{-20, 10, 30, 15}}, everything); };
+    EXPECT_EQ(CoveredArea(Shot(), kBlack), (Rect{-20, 10, 30, 15}));
+
+    const Quad outer = MakeQuad({0, 0, 40, 40}), inner = MakeQuad({20, -20, 40, 40});
+    custom->draw = [&](DrawList& list) {
+        list.Add({.mask = MaskUse::Push}, outer);
+        list.Add({.mask = MaskUse::Push}, MakeQuad({-40, 0, 40, 40}, kWholeTexture, Color::Clear()));
+        list.Add({.mask = MaskUse::Push, .maskDepth = 1}, inner);
+        list.Add({.mask = MaskUse::Pop, .maskDepth = 1}, inner);
+        list.Add({.maskDepth = 1}, MakeQuad({-100, -50, 200, 100}, kWholeTexture, kRed));
+        list.Add({.mask = MaskUse::Push, .maskDepth = 1}, inner);
+        list.Add({.maskDepth = 2}, everything);
+    };
+    const Image shot = Shot();
+    EXPECT_EQ(CoveredArea(shot, kBlack), (Rect{0, 0, 40, 40}));
+    EXPECT_EQ(PixelAt(shot, {10, 10}), kRed);
+    EXPECT_THAT(PixelAt(shot, {30, 10}), IsColor("#FFFFFF"));
+}
+
+TEST_F(Drawing, BlurSoftensAnEdgeWithoutMovingIt) {
+    LoadTestScene("[{name: Half, position: [-100, 0], components: {SpriteRenderer: {size: 200}}}]");
+    const auto blur = Eye().Object().AddComponent<BlurEffect>();
+    blur->BlurSize = 6;
+    const Image shot = Shot();
+    EXPECT_THAT(PixelAt(shot, {-60, 0}), IsColor("#FFFFFF"));
+    EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#808080", 12));
+    EXPECT_THAT(PixelAt(shot, {10, 0}), IsColor("#282828", 16));
+    EXPECT_THAT(PixelAt(shot, {60, 0}), IsColor("#000000"));
+
+    blur->SetEnabled(false);
+    EXPECT_EQ(PixelAt(Shot(), {0, 0}), kBlack);
+}
+
+TEST_F(Drawing, ALineHasItsWidthAndASquareCorner) {
+    LoadTestScene(R"(
+- name: Line
+  components: {LineRenderer: {points: [[-30, 0], [30, 0], [30, 40]], startWidth: 4, endWidth: 4}}
+)");
+    const Image shot = Shot();
+    EXPECT_EQ(CoveredArea(shot, kBlack), (Rect{-30, -2, 62, 42}));
+    EXPECT_THAT(PixelAt(shot, {31, -2}), IsColor("#FFFFFF"));
+    EXPECT_EQ(PixelAt(shot, {0, 3}), kBlack);
+}
+
+} // namespace
+} // namespace plumette

@@ -1,0 +1,95 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "support/PixelTest.h"
+
+namespace plumette {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Materials, AreSharedUntilARendererAsksForItsOwn) {
+    LoadTestScene("[{name: A, components: {MeshRenderer: {material: {_Color: '#FF0000'}}}}]");
+    auto& first = ComponentAt<MeshRenderer>("A");
+    const auto second = Instantiate(first);
+    EXPECT_EQ(first.SharedMaterial(), second->SharedMaterial());
+
+    second->FindMaterialField("_Color").Set(Color::Black());
+    second->GetMesh().SetColor(Color::Black());
+    EXPECT_EQ(first.SharedMaterial()->GetColor(), (Color{1, 0, 0}));
+    EXPECT_EQ(first.SharedMesh()->vertices[0].color, Color32());
+
+    // A live copy starts from the changed values, but goes its own way.
+    const auto third = Instantiate(*second);
+    second->GetMaterial()->SetColor(Color::White());
+    second->GetMesh().SetColor(Color::White());
+    EXPECT_EQ(third->SharedMaterial()->GetColor(), Color::Black());
+    EXPECT_EQ(third->SharedMesh()->vertices[0].color, Color32(Color::Black()));
+}
+
+TEST(Materials, KeepTheirValuesAcrossAShaderSwap) {
+    Material material;
+    material.SetFloat("_Strength", 3);
+    EXPECT_FALSE(material.HasProperty("_Strength"));
+    material.SetShader(Shader::Find("Silhouette"));
+    EXPECT_TRUE(material.HasProperty("_Strength"));
+    EXPECT_EQ(material.GetFloat("_Strength"), 3);
+}
+
+TEST(Materials, RefuseMisspeltData) {
+    for (const auto& [yaml, problem] : std::map<std::string, std::string>{
+             {"{_Colour: '#FFFFFF'}", "no property '_Colour'"},
+             {"{shader: Nope}", "Nope"},
+             {"{keywords: [GLOW]}", "no keyword 'GLOW'"},
+             {"{_MainTex: No/Picture}", "No/Picture"},
+         }) {
+        const DataNode node = DataNode::Parse(yaml);
+        EXPECT_THAT([&] { ReadAs<std::shared_ptr<Material>>(node); },
+                    ThrowsMessage<DataError>(HasSubstr(problem)));
+    }
+}
+
+TEST(Cameras, ConvertBetweenPixelsAndTheWorld) {
+    LoadTestScene(R"(
+- name: Eye
+  position: [100, 0, -10]
+  rotation: 90
+  scale: 3
+  components: {Camera: {size: 192, viewport: [0.5, 0, 0.5, 1], near: 2}}
+)");
+    const auto& camera = ComponentAt<Camera>("Eye");
+    const Ray ray = camera.ScreenPointToRay({1024, 384});
+    EXPECT_LT(glm::distance(ray.origin, Vec3(100, 128, -8)), 1e-3f);
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint({100, 128, 0}), Vec3(1024, 384, 10)), 1e-3f);
+}
+
+TEST(Renderers, HaveCurrentBoundsWhileInactive) {
+    LoadTestScene("[{name: A, active: false, scale: [-4, 2], components: {MeshRenderer: {}}}]");
+    ObjectAt("A").GetTransform().SetPosition({5, 0, 0});
+    EXPECT_EQ(ComponentAt<Renderer>("A").WorldBounds(), (Bounds{{5, 0, 0}, {4, 2, 0}}));
+}
+
+TEST(Images, RefuseDamagedFiles) {
+    const std::string png = Image(16, 16, Color::White()).EncodePng();
+    EXPECT_TRUE(Image::Decode(png));
+    EXPECT_FALSE(Image::Decode(png.substr(0, 40)));
+    EXPECT_FALSE(Image::Decode("not a picture"));
+    EXPECT_FALSE(Image::Load("no/such/file.png"));
+}
+
+TEST(Textures, OutliveTheWindowThatDrewThem) {
+    const auto camera = Spawn<Camera>();
+    camera->BackgroundColor = Color::White();
+    camera->TargetTexture = RenderTexture::Create(2, 2);
+    StepFrames();
+    EXPECT_EQ(camera->TargetTexture->ReadPixels(), Image(2, 2));
+    for (int i = 0; i < 2; ++i) {
+        const Window window({.offscreen = true});
+        StepFrames();
+        EXPECT_EQ(camera->TargetTexture->ReadPixels(), Image(2, 2, Color::White()));
+    }
+}
+
+} // namespace
+} // namespace plumette
