@@ -1,7 +1,10 @@
 #include "engine/scene/TypeRegistry.h"
+#include "platform/desktop/SystemDialogView.h"
 
 namespace plumette {
 
-void RegisterPlatformTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterPlatformTypes(TypeRegistry& types) {
+    types.Add<SystemDialogView, SystemDialogButton>();
+}
 
 } // namespace plumette

@@ -1,6 +1,10 @@
 #include "platform/desktop/SystemDialog.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "platform/PerRun.h"
+#include "platform/desktop/SystemDialogView.h"
 
 #include <deque>
 
@@ -15,18 +19,35 @@ struct Entry {
 struct Queue {
     std::deque<Entry> entries;
     int lastId = 0;
+    Ref<SceneObject> view;
 };
+
+/// Without a window there is nothing to draw on, and dialogs are answered through Press alone.
+void ShowFirst(Queue& queue) {
+    DestroyNow(queue.view);
+    if (queue.entries.empty() || !Graphics::IsAvailable() || World::IsShuttingDown())
+        return;
+    queue.view = Templates::Instantiate("Platform/SystemDialog");
+    queue.view->KeepAcrossLoads();
+    queue.view->GetComponent<SystemDialogView>()->Present(queue.entries.front().dialog);
+}
 
 } // namespace
 
 int Show(SystemDialog dialog) {
     Queue& queue = PerRun<Queue>();
     queue.entries.push_back({++queue.lastId, std::move(dialog)});
+    if (queue.entries.size() == 1)
+        ShowFirst(queue);
     return queue.lastId;
 }
 
 void Withdraw(int id) {
-    std::erase_if(PerRun<Queue>().entries, [id](const Entry& entry) { return entry.id == id; });
+    Queue& queue = PerRun<Queue>();
+    const bool isShowing = !queue.entries.empty() && queue.entries.front().id == id;
+    std::erase_if(queue.entries, [id](const Entry& entry) { return entry.id == id; });
+    if (isShowing)
+        ShowFirst(queue);
 }
 
 const SystemDialog* Current() {

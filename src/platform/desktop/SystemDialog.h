@@ -12,7 +12,7 @@ struct SystemDialog {
     std::string message;
     /// The first is the one that dismisses.
     std::vector<std::string> buttons;
-    /// Whether the back key, or a touch beside the dialog, presses the first button.
+    /// Whether the back key presses the first button.
     bool cancellable = false;
     std::function<void(int button)> onAnswer;
     /// The picture above the text; empty for the usual one.

@@ -55,6 +55,7 @@ void RequestPermission(Permission permission, std::string objectName, std::strin
         .buttons = {"Don't allow", "Allow"},
         .cancellable = true,
         .onAnswer = answer,
+        .icon = permission == Permission::CAMERA ? "Ui/IconCamera" : "Ui/IconLock",
     });
 }
 

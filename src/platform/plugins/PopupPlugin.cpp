@@ -36,7 +36,7 @@ void ShowSpinner(bool show) {
     int& dialog = PerRun<Spinner>().dialog;
     SystemDialogs::Withdraw(dialog);
     if (show)
-        dialog = SystemDialogs::Show({.title = "One moment…"});
+        dialog = SystemDialogs::Show({.title = "One moment…", .icon = "Ui/IconClock"});
 }
 
 } // namespace plumette::PopupPlugin

@@ -60,6 +60,7 @@ void WebViewPlugin::ShowWebView(const std::string& url, const DomainFilter& filt
         .buttons = {"Back to the game"},
         .cancellable = true,
         .onAnswer = [](int) { ReportClosed(); },
+        .icon = "Ui/IconLink",
     });
 }
 
