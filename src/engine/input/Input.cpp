@@ -149,6 +149,18 @@ State& TheInput() {
     return state;
 }
 
+/// What a modal layer receives in the game's place.
+State& TheModalInput() {
+    static State state;
+    return state;
+}
+
+bool s_IsModal = false;
+
+std::deque<Report>& Reports() {
+    return (s_IsModal ? TheModalInput() : TheInput()).queue;
+}
+
 } // namespace
 
 std::span<const Touch> Touches() {
@@ -183,40 +195,59 @@ void SetMultiTouchEnabled(bool enabled) {
     TheInput().multiTouch = enabled;
 }
 
+bool IsModal() {
+    return s_IsModal;
+}
+
+void SetModal(bool modal) {
+    if (modal != s_IsModal)
+        CancelAll();
+    s_IsModal = modal;
+}
+
+std::span<const Touch> ModalTouches() {
+    return TheModalInput().touches;
+}
+
+bool ModalKeyReleased(Key key) {
+    return TheModalInput().releasedKeys[static_cast<std::size_t>(key)];
+}
+
 void Press(Contact contact, Vec2 position) {
-    TheInput().queue.emplace_back(Pressed{contact, position});
+    Reports().emplace_back(Pressed{contact, position});
 }
 
 void Move(Contact contact, Vec2 position) {
-    TheInput().queue.emplace_back(Moved{contact, position});
+    Reports().emplace_back(Moved{contact, position});
 }
 
 void Release(Contact contact) {
-    TheInput().queue.emplace_back(Released{contact});
+    Reports().emplace_back(Released{contact});
 }
 
 void CancelAll() {
-    TheInput().queue.emplace_back(AllCanceled{});
+    Reports().emplace_back(AllCanceled{});
 }
 
 void PressKey(Key key) {
-    TheInput().queue.emplace_back(KeyChanged{key, true});
+    Reports().emplace_back(KeyChanged{key, true});
 }
 
 void ReleaseKey(Key key) {
-    TheInput().queue.emplace_back(KeyChanged{key, false});
+    Reports().emplace_back(KeyChanged{key, false});
 }
 
 void Type(std::string_view text) {
-    TheInput().queue.emplace_back(Typed{std::string(text)});
+    Reports().emplace_back(Typed{std::string(text)});
 }
 
 bool HasQueuedReports() {
-    return !TheInput().queue.empty();
+    return !TheInput().queue.empty() || !TheModalInput().queue.empty();
 }
 
 void BeginFrame(float deltaSeconds) {
     TheInput().BeginFrame(deltaSeconds);
+    TheModalInput().BeginFrame(deltaSeconds);
 }
 
 } // namespace plumette::Input

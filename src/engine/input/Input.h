@@ -44,6 +44,12 @@ std::string_view TypedText();
 bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
+/// While a system dialog is up, fingers and keys go to it alone. A change cancels the fingers that are down.
+bool IsModal();
+void SetModal(bool modal);
+std::span<const Touch> ModalTouches();
+bool ModalKeyReleased(Key key);
+
 /// The reporter's own name for a finger, from its press to its release.
 using Contact = std::int64_t;
 

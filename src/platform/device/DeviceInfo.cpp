@@ -140,13 +140,6 @@ icu::Locale ParsedLocale() {
     return icu::Locale::forLanguageTag(Facts().locale, error);
 }
 
-std::string AndroidVersion(int apiLevel) {
-    constexpr int kFirstLevel = 21;
-    constexpr std::array kVersions{"5.0", "5.1", "6.0", "7.0", "7.1", "8.0", "8.1",
-                                   "9",   "10",  "11",  "12",  "12",  "13",  "14"};
-    return kVersions[std::clamp<int>(apiLevel - kFirstLevel, 0, kVersions.size() - 1)];
-}
-
 BatteryStatus ParseBatteryStatus(std::string_view text) {
     if (text == "Charging")
         return BatteryStatus::Charging;
@@ -163,9 +156,16 @@ DeviceFacts& Facts() {
     return PerRun<MeasuredFacts>();
 }
 
+std::string AndroidVersion() {
+    constexpr int kFirstLevel = 21;
+    constexpr std::array kVersions{"5.0", "5.1", "6.0", "7.0", "7.1", "8.0", "8.1",
+                                   "9",   "10",  "11",  "12",  "12",  "13",  "14"};
+    return kVersions[std::clamp<int>(Facts().apiLevel - kFirstLevel, 0, kVersions.size() - 1)];
+}
+
 std::string OperatingSystem() {
     const int level = Facts().apiLevel;
-    return fmt::format("Android OS {} / API-{} (Linux {})", AndroidVersion(level), level, Kernel().release);
+    return fmt::format("Android OS {} / API-{} (Linux {})", AndroidVersion(), level, Kernel().release);
 }
 
 SystemLanguage Language() {
@@ -245,6 +245,10 @@ std::string CameraSource() {
 
 bool HasCamera() {
     return Facts().hasCamera.value_or(!CameraSource().empty());
+}
+
+bool HasMicrophone() {
+    return Contains(Files::Read("/proc/asound/pcm").value_or(""), "capture");
 }
 
 } // namespace plumette::DeviceInfo

@@ -55,6 +55,8 @@ namespace DeviceInfo {
 /// Writable, so that a test can be any device.
 DeviceFacts& Facts();
 
+/// The release that belongs to the API level, such as "10".
+std::string AndroidVersion();
 /// Such as "Android OS 10 / API-29 (Linux 6.1.0)".
 std::string OperatingSystem();
 SystemLanguage Language();
@@ -75,6 +77,7 @@ float Dpi(int screenHeight);
 /// The camera device or video file of `--camera`, else the machine's first camera; empty without one.
 std::string CameraSource();
 bool HasCamera();
+bool HasMicrophone();
 
 } // namespace DeviceInfo
 } // namespace plumette
