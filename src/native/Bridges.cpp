@@ -10,7 +10,7 @@ namespace plumette {
 namespace {
 
 void ReportNoMicrophone() {
-    Veltolog::Error("DEFAULT", "Missing REQUIRES_MICROPHONE define for VeltoMicrophone");
+    Veltolog::LogError("Missing REQUIRES_MICROPHONE define for VeltoMicrophone");
 }
 
 } // namespace

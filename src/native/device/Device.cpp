@@ -41,7 +41,7 @@ std::string AndroidDevice::Name() const {
 }
 
 void AndroidDevice::Log(std::string_view message) const {
-    Veltolog::Message("AndroidDevice", "{}", message);
+    Veltolog::Log("AndroidDevice", message);
 }
 
 bool AndroidDevice::HasVeltoGameFile(std::string_view fileName) {

@@ -48,13 +48,12 @@ bool DomainFilter::Allows(std::string_view host) const {
 }
 
 void WebViewPlugin::ShowWebView(const std::string& url, const DomainFilter& filter) {
-    int& dialog = PerRun<OpenView>().dialog;
-    SystemDialogs::Withdraw(dialog);
+    HideWebView();
     if (!OpenPage(url, filter)) {
         ReportClosed();
         return;
     }
-    dialog = SystemDialogs::Show({
+    PerRun<OpenView>().dialog = SystemDialogs::Show({
         .title = "Look in your browser",
         .message = "The page has opened in your web browser.",
         .buttons = {"Back to the game"},
@@ -62,6 +61,10 @@ void WebViewPlugin::ShowWebView(const std::string& url, const DomainFilter& filt
         .onAnswer = [](int) { ReportClosed(); },
         .icon = "Ui/IconLink",
     });
+}
+
+void WebViewPlugin::HideWebView() {
+    SystemDialogs::Withdraw(PerRun<OpenView>().dialog);
 }
 
 } // namespace plumette

@@ -21,6 +21,8 @@ namespace WebViewPlugin {
 /// closed, or at once for a page that is refused. Offline, "HandleWebViewCallback" with "TIMEOUT" comes
 /// first.
 void ShowWebView(const std::string& url, const DomainFilter& filter = {});
+/// Takes the dialog away without a message.
+void HideWebView();
 
 } // namespace WebViewPlugin
 } // namespace plumette

@@ -1,0 +1,47 @@
+#include "native/NativeUtilitiesInitializer.h"
+
+#include "engine/scene/SceneObject.h"
+#include "native/Utils.h"
+#include "native/popup/NativePopupProxy.h"
+
+namespace plumette {
+
+void NativeUtilitiesSettings::Describe(Fields<NativeUtilitiesSettings>& fields) {
+    using Self = NativeUtilitiesSettings;
+    fields.Inherit<ModuleSettings>().Add("m_RequiredFreeSpace", &Self::RequiredFreeSpace);
+    fields.Add("m_StorageErrorMessageKey", &Self::StorageErrorMessageKey);
+    fields.Add("m_StorageErrorTitleKey", &Self::StorageErrorTitleKey);
+    fields.Add("m_StorageErrorButtonKey", &Self::StorageErrorButtonKey);
+    fields.Add("m_IsSearchAdAttributionEnabled", &Self::IsSearchAdAttributionEnabled);
+    fields.Add("m_IsNativeAudioEnabled", &Self::IsNativeAudioEnabled);
+}
+
+void NativeUtilitiesInitializer::ShowInsufficientFreeSpaceDialog(const NativeUtilitiesSettings& settings, Callback<> onConfirm) {
+    const auto textOf = [](const std::string& key) { return GetLocalizedText(key, key); };
+    const auto popup = SceneObject::Create("NativePopupProxy")->AddComponent<NativePopupProxy>();
+    popup->Message = textOf(settings.StorageErrorMessageKey);
+    popup->Title = textOf(settings.StorageErrorTitleKey);
+    popup->SetButton(0, textOf(settings.StorageErrorButtonKey), std::move(onConfirm));
+    popup->Show();
+}
+
+std::string NativeUtilitiesInitializer::GetLocalizedText([[maybe_unused]] std::string_view key, std::string_view defaultValue) {
+    // TODO(content): ask the localisation service, when one is registered.
+    return std::string(defaultValue);
+}
+
+void NativeUtilitiesInitializer::InitializeModule() {
+    if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace) {
+        ShowInsufficientFreeSpaceDialog(*m_Settings, {this, &NativeUtilitiesInitializer::OnFailure});
+        return;
+    }
+    // TODO(telemetry): with IsSearchAdAttributionEnabled, create the search-ad attribution listener.
+    OnSuccess();
+}
+
+bool NativeUtilitiesInitializer::IsModuleInitialized() const {
+    // TODO(telemetry): true only once the search-ad attribution listener exists.
+    return true;
+}
+
+} // namespace plumette

@@ -1,0 +1,99 @@
+#include "native/images/NativeImageManager.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/extensions/Extensions.h"
+#include "platform/device/Clock.h"
+#include "platform/plugins/GalleryPlugin.h"
+
+namespace plumette {
+namespace {
+
+std::string FileNameFor(std::string name) {
+    // The name is a localised text that the server can replace; it must not choose the folder.
+    std::ranges::replace_if(name, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
+    return name + Clock::Now().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
+}
+
+} // namespace
+
+void NativeImageManager::Describe(Fields<NativeImageManager>& fields) {
+    fields.Inherit<SingletonComponent>();
+    fields.Method("SaveResult", &NativeImageManager::SaveResult);
+    fields.Method("OnAuthorizationCallback", &NativeImageManager::OnAuthorizationCallback);
+}
+
+void NativeImageManager::Initialize() {
+    SingletonComponent::Initialize();
+    GalleryPlugin::InitCallback(Object().Name());
+    if (!AndroidMediaProvider::IsSupported())
+        return;
+    m_AndroidMediaProvider = std::make_unique<AndroidMediaProvider>();
+    m_AndroidMediaProvider->AddImageSucceeded.Add(this, [this] { ImageSaveResultCallback(eImageSaveResult::SUCCESS); });
+    m_AndroidMediaProvider->AddImageFailed.Add(this, [this] { ImageSaveResultCallback(eImageSaveResult::FAILURE); });
+}
+
+void NativeImageManager::Clear() {
+    SingletonComponent::Clear();
+    m_AndroidMediaProvider.reset();
+    m_ImageToSave.reset();
+    m_ImageToSaveName.clear();
+}
+
+void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Texture> image, std::string imageName) {
+    if (!image)
+        throw std::invalid_argument("\"image\" must not be null");
+    const std::filesystem::path gallery = GalleryPlugin::GetPhotoGalleryPath();
+    if (gallery.empty()) {
+        ReportFailure("the device has no gallery folder");
+        return;
+    }
+
+    if (!m_AndroidMediaProvider && Permissions::GetDeviceStatus(GetMediaType()) != Permissions::eStatusType::GRANTED) {
+        m_ImageToSave = std::move(image);
+        m_ImageToSaveName = std::move(imageName);
+        Permissions::RequestPermission(GetMediaType(), Object().Name(), "OnAuthorizationCallback");
+        return;
+    }
+
+    const std::filesystem::path file = gallery / "Sharing" / FileNameFor(std::move(imageName));
+    try {
+        SaveImage(file, *image);
+    } catch (const std::exception& error) {
+        ReportFailure(error.what());
+        return;
+    }
+    ImportImage(file);
+}
+
+void NativeImageManager::SaveImage(const std::filesystem::path& filePath, const Texture& image) {
+    Files::Write(filePath, image.Pixels().EncodePng());
+}
+
+void NativeImageManager::ImportImage(const std::filesystem::path& filePath) {
+    if (m_AndroidMediaProvider)
+        m_AndroidMediaProvider->AddImageToMediaStore(filePath);
+    else
+        GalleryPlugin::ScanImage(filePath);
+}
+
+void NativeImageManager::SaveResult(std::string_view saveResult) {
+    const auto result = TryParse<eImageSaveResult>(saveResult);
+    if (!result)
+        Log::Warning("The result: {} for saving an image on the device isn't valid", saveResult);
+    ImageSaveResultCallback(result.value_or(eImageSaveResult::FAILURE));
+}
+
+void NativeImageManager::OnAuthorizationCallback(std::string_view result) {
+    OnPhotosAuthorization(ParseEnum<Permissions::eStatusType>(result).value_or(Permissions::eStatusType::UNKNOWN));
+}
+
+void NativeImageManager::ReportFailure(std::string_view reason) {
+    Log::Error("The picture could not be saved: {}", reason);
+    ImageSaveResultCallback(eImageSaveResult::FAILURE);
+}
+
+} // namespace plumette
