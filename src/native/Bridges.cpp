@@ -21,8 +21,8 @@ std::string NativeLocale::GetCountryCode() {
 }
 
 void EmailManager::SendEmail(std::string receivers, std::string subject, std::string body, bool hasAttachment,
-                             std::string attachmentPath, std::string attachmentName, std::string attachmentMimeType,
-                             bool isHtml) {
+                             std::string attachmentPath, std::string attachmentName,
+                             std::string attachmentMimeType, bool isHtml) {
     SharingPlugin::SendEmail({
         .receivers = std::move(receivers),
         .subject = std::move(subject),

@@ -22,7 +22,8 @@ std::string GetCountryCode();
 namespace EmailManager {
 
 void SendEmail(std::string receivers, std::string subject, std::string body, bool hasAttachment,
-               std::string attachmentPath, std::string attachmentName, std::string attachmentMimeType, bool isHtml);
+               std::string attachmentPath, std::string attachmentName, std::string attachmentMimeType,
+               bool isHtml);
 
 } // namespace EmailManager
 
@@ -43,7 +44,9 @@ namespace NativeApp {
 void SetListener(const Component& component);
 
 // Camera access goes through Permissions on this platform.
-inline int GetCameraAuthorizationStatus() { return 0; }
+inline int GetCameraAuthorizationStatus() {
+    return 0;
+}
 inline void AskForCameraAuthorization() {}
 
 } // namespace NativeApp
@@ -55,7 +58,9 @@ inline void Init() {}
 inline void Close() {}
 inline void ForceSpeaker() {}
 inline void SetRingSilentSwitch(bool /*enable*/) {}
-inline bool AreHeadphonesPluggedIn() { return false; }
+inline bool AreHeadphonesPluggedIn() {
+    return false;
+}
 
 } // namespace NativeAudio
 

@@ -16,7 +16,8 @@ void NativeUtilitiesSettings::Describe(Fields<NativeUtilitiesSettings>& fields) 
     fields.Add("m_IsNativeAudioEnabled", &Self::IsNativeAudioEnabled);
 }
 
-void NativeUtilitiesInitializer::ShowInsufficientFreeSpaceDialog(const NativeUtilitiesSettings& settings, Callback<> onConfirm) {
+void NativeUtilitiesInitializer::ShowInsufficientFreeSpaceDialog(const NativeUtilitiesSettings& settings,
+                                                                 Callback<> onConfirm) {
     const auto textOf = [](const std::string& key) { return GetLocalizedText(key, key); };
     const auto popup = SceneObject::Create("NativePopupProxy")->AddComponent<NativePopupProxy>();
     popup->Message = textOf(settings.StorageErrorMessageKey);
@@ -25,7 +26,8 @@ void NativeUtilitiesInitializer::ShowInsufficientFreeSpaceDialog(const NativeUti
     popup->Show();
 }
 
-std::string NativeUtilitiesInitializer::GetLocalizedText([[maybe_unused]] std::string_view key, std::string_view defaultValue) {
+std::string NativeUtilitiesInitializer::GetLocalizedText([[maybe_unused]] std::string_view key,
+                                                         std::string_view defaultValue) {
     // TODO(content): ask the localisation service, when one is registered.
     return std::string(defaultValue);
 }

@@ -21,7 +21,8 @@ public:
 /// The start-up step that refuses to start on a full disk.
 class NativeUtilitiesInitializer : public ModuleInitializer<NativeUtilitiesSettings> {
 public:
-    static void ShowInsufficientFreeSpaceDialog(const NativeUtilitiesSettings& settings, Callback<> onConfirm);
+    static void ShowInsufficientFreeSpaceDialog(const NativeUtilitiesSettings& settings,
+                                                Callback<> onConfirm);
     /// `defaultValue` while there is no localisation service.
     static std::string GetLocalizedText(std::string_view key, std::string_view defaultValue);
 

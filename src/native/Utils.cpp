@@ -160,8 +160,9 @@ bool HasInternalFile(std::string_view filePath, std::string_view fileName) {
 bool CreateLocalFile(std::string_view filePath, std::string_view fileName, std::string_view text) {
     if (UtilitiesPlugin::CreateFile(filePath, fileName, text))
         return true;
-    Veltolog::LogErrorFormat("NativeUtilities", "Failed to create file (\"{0}\"). Check WRITE_EXTERNAL_STORAGE permission!",
-                    (std::filesystem::path(filePath) / fileName).string());
+    Veltolog::LogErrorFormat("NativeUtilities",
+                             "Failed to create file (\"{0}\"). Check WRITE_EXTERNAL_STORAGE permission!",
+                             (std::filesystem::path(filePath) / fileName).string());
     return false;
 }
 

@@ -50,7 +50,8 @@ bool AndroidDevice::HasVeltoGameFile(std::string_view fileName) {
 
 bool Device::IsInternal() {
     const Status& status = PerRun<Status>();
-    return status.device->IsInternal() || (status.device->UseNetworkValidation() && status.isConnectedToInternalNetwork);
+    return status.device->IsInternal() ||
+           (status.device->UseNetworkValidation() && status.isConnectedToInternalNetwork);
 }
 
 void Device::UpdateStatus() {

@@ -42,7 +42,9 @@ public:
     OrderedMap<std::string, std::string> GetDeviceInfo() const;
 
     bool IsLowEndDevice() const { return IsWorstOrEqualtInMemoryThen(DeviceType::iPhone4S); }
-    bool IsWorstOrEqualtInMemoryThen(DeviceType type) const { return IsWorstOrEqualInMemoryThen(MemoryMegabytesOf(type)); }
+    bool IsWorstOrEqualtInMemoryThen(DeviceType type) const {
+        return IsWorstOrEqualInMemoryThen(MemoryMegabytesOf(type));
+    }
     bool IsWorstOrEqualInMemoryThen(int memorySize) const { return memorySize >= m_HardwareMemory; }
 
 private:

@@ -50,8 +50,8 @@ void NetworkFileRequest::Send() {
         RequestComplete(false);
         return;
     }
-    UpdateRunner::Instance().StartRoutine(
-        Download(shared_from_this(), CertificateHandler(configuration.PublicKey()), configuration.HostUrls()));
+    UpdateRunner::Instance().StartRoutine(Download(
+        shared_from_this(), CertificateHandler(configuration.PublicKey()), configuration.HostUrls()));
 }
 
 Routine NetworkFileRequest::Download(std::shared_ptr<NetworkFileRequest> self, CertificateHandler handler,

@@ -11,11 +11,13 @@ public:
     NetworkConfiguration();
 
     std::string Key() const override { return "LocalNetwork"; }
+    bool IsCacheEnabled() const override { return false; }
 
     bool Enabled() const { return m_Enabled; }
     const std::string& PublicKey() const { return m_PublicKey; }
     const std::vector<std::string>& HostUrls() const { return m_HostUrls; }
 
+protected:
     void LoadFromJsonFile(const JSONFile& jsonFile) override;
 
 private:

@@ -14,7 +14,8 @@ namespace {
 
 std::string FileNameFor(std::string name) {
     // The name is a localised text that the server can replace; it must not choose the folder.
-    std::ranges::replace_if(name, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
+    std::ranges::replace_if(
+        name, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
     return name + Clock::Now().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
 }
 
@@ -32,8 +33,10 @@ void NativeImageManager::Initialize() {
     if (!AndroidMediaProvider::IsSupported())
         return;
     m_AndroidMediaProvider = std::make_unique<AndroidMediaProvider>();
-    m_AndroidMediaProvider->AddImageSucceeded.Add(this, [this] { ImageSaveResultCallback(eImageSaveResult::SUCCESS); });
-    m_AndroidMediaProvider->AddImageFailed.Add(this, [this] { ImageSaveResultCallback(eImageSaveResult::FAILURE); });
+    m_AndroidMediaProvider->AddImageSucceeded.Add(
+        this, [this] { ImageSaveResultCallback(eImageSaveResult::SUCCESS); });
+    m_AndroidMediaProvider->AddImageFailed.Add(
+        this, [this] { ImageSaveResultCallback(eImageSaveResult::FAILURE); });
 }
 
 void NativeImageManager::Clear() {
@@ -52,7 +55,8 @@ void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Texture> image, std:
         return;
     }
 
-    if (!m_AndroidMediaProvider && Permissions::GetDeviceStatus(GetMediaType()) != Permissions::eStatusType::GRANTED) {
+    if (!m_AndroidMediaProvider &&
+        Permissions::GetDeviceStatus(GetMediaType()) != Permissions::eStatusType::GRANTED) {
         m_ImageToSave = std::move(image);
         m_ImageToSaveName = std::move(imageName);
         Permissions::RequestPermission(GetMediaType(), Object().Name(), "OnAuthorizationCallback");
@@ -88,7 +92,8 @@ void NativeImageManager::SaveResult(std::string_view saveResult) {
 }
 
 void NativeImageManager::OnAuthorizationCallback(std::string_view result) {
-    OnPhotosAuthorization(ParseEnum<Permissions::eStatusType>(result).value_or(Permissions::eStatusType::UNKNOWN));
+    OnPhotosAuthorization(
+        ParseEnum<Permissions::eStatusType>(result).value_or(Permissions::eStatusType::UNKNOWN));
 }
 
 void NativeImageManager::ReportFailure(std::string_view reason) {

@@ -50,7 +50,8 @@ void Dispatch(const Uri& uri, std::string_view text, const HostHandlers& handler
     if (!handler)
         handler = FindTaking(handlers, arguments.size());
     if (!handler) {
-        LogError("No Handler for {0}://{1} takes {2} parameters!", uri.scheme, uri.host, std::to_string(arguments.size()));
+        LogError("No Handler for {0}://{1} takes {2} parameters!", uri.scheme, uri.host,
+                 std::to_string(arguments.size()));
         return;
     }
 
@@ -74,18 +75,20 @@ void Register(std::string_view uri, DeepLinkHandlerInfo handler) {
     HostHandlers& handlers = Handlers()[scheme][host];
 
     if (FindTaking(handlers, handler.NbParameters)) {
-        LogError("{0}://{1} already has a handler which takes {2} parameters! {3} will not be called!", scheme, host,
-                 std::to_string(handler.NbParameters), name);
+        LogError("{0}://{1} already has a handler which takes {2} parameters! {3} will not be called!",
+                 scheme, host, std::to_string(handler.NbParameters), name);
         return;
     }
     if (FindOverriding(handlers)) {
-        LogError("{0}://{1} already has a handler that will get all parameters, so {2} will never be called", scheme, host, name);
+        LogError("{0}://{1} already has a handler that will get all parameters, so {2} will never be called",
+                 scheme, host, name);
         return;
     }
     if (handler.IsOverridingHandler && !handlers.empty()) {
-        LogError("Adding handler {0} which will recieve all parameters, so {3} other handlers for {1}://{2} will "
-                 "never be called.",
-                 name, scheme, host, std::to_string(handlers.size()));
+        LogError(
+            "Adding handler {0} which will recieve all parameters, so {3} other handlers for {1}://{2} will "
+            "never be called.",
+            name, scheme, host, std::to_string(handlers.size()));
     }
     handlers.push_back(std::move(handler));
 }

@@ -21,7 +21,8 @@ bool IsExplanationDue() {
 void OBBDownloaderView::Describe(Fields<OBBDownloaderView>& fields) {
     using Self = OBBDownloaderView;
     fields.Add("ListOfRequiredPermissions", &Self::ListOfRequiredPermissions);
-    fields.Add("m_TargetedView", &Self::m_TargetedView).Add("m_UseAPKExpansionFiles", &Self::m_UseAPKExpansionFiles);
+    fields.Add("m_TargetedView", &Self::m_TargetedView)
+        .Add("m_UseAPKExpansionFiles", &Self::m_UseAPKExpansionFiles);
     fields.Method("OnNativePopupCancel", &Self::OnNativePopupCancel);
     fields.Method("OnNativePopupOtherButton", &Self::OnNativePopupOtherButton);
     fields.Method("OnRequestPermissionsResult", &Self::OnRequestPermissionsResult);
@@ -82,7 +83,8 @@ void OBBDownloaderView::ContinueToTargetedView() {
 void OBBDownloaderView::ChooseTexts() {
     const DataNode sets = DataNode::ParseFile(Folders::StreamingAssets() / "platform/permission-texts.yaml");
     const SystemLanguage language = DeviceInfo::Language();
-    const DataNode* own = sets.Find(EnumName(language == SystemLanguage::Chinese ? SystemLanguage::ChineseSimplified : language));
+    const DataNode* own = sets.Find(
+        EnumName(language == SystemLanguage::Chinese ? SystemLanguage::ChineseSimplified : language));
     const DataNode& texts = own ? *own : sets["English"];
 
     m_PermissionsTitle = texts["PERMISSION_DENIED_POPUP_TITLE"].Text();

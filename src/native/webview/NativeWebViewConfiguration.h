@@ -17,6 +17,7 @@ public:
     bool HasBlacklist() const { return !m_BlackList.empty(); }
     DomainFilter Filter() const { return {m_WhiteList, m_BlackList}; }
 
+protected:
     void LoadFromJsonFile(const JSONFile& jsonFile) override;
 
 private:

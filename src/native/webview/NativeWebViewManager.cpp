@@ -5,6 +5,7 @@
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Extensions.h"
 #include "native/webview/NativeWebViewConfiguration.h"
+#include "ui/dialogs/DialogBuilder.h"
 
 namespace plumette {
 namespace {
@@ -12,32 +13,38 @@ namespace {
 using eOption = NativeWebViewOption::eType;
 
 void WarnNotImplemented(std::string_view operation) {
-    Veltolog::LogWarningFormat("NativeWebViewWorker(Android)", "Method {0} is not implemented on this platform", operation);
+    Veltolog::LogWarningFormat("NativeWebViewWorker(Android)",
+                               "Method {0} is not implemented on this platform", operation);
 }
 
 void ShowNoInternetDialog() {
-    // TODO(ui): a localised DialogBuilder dialog: message "NO_INTERNET_POPUP_MSG", confirm "CONFIRM_BUTTON_MSG",
-    // no close button; confirming fires the flow action "CLOSE".
+    DialogBuilder dialog;
+    dialog.IsLocalized = true;
+    dialog.MessageText = "NO_INTERNET_POPUP_MSG";
+    dialog.ConfirmButtonText = "CONFIRM_BUTTON_MSG";
+    dialog.IsCloseButtonActive = false;
+    dialog.Confirmed.Add(&DialogBuilder::CloseDialog);
+    dialog.ShowDialog();
 }
 
 } // namespace
 
 void NativeWebViewManager::Describe(Fields<NativeWebViewManager>& fields) {
-    fields.Inherit<SingletonComponent>().Add("m_Configuration", &NativeWebViewManager::m_Configuration);
+    fields.Inherit<SingletonComponent>();
     fields.Method("CloseCurrentWebView", &NativeWebViewManager::CloseCurrentWebView);
     fields.Method(CallbackMethodName, &NativeWebViewManager::HandleWebViewCallback);
 }
 
 void NativeWebViewManager::Initialize() {
     SingletonComponent::Initialize();
-    if (!m_Configuration)
-        m_Configuration = DynamicConfiguration::Create<NativeWebViewConfiguration>();
+    m_Configuration = DynamicConfiguration::Create<NativeWebViewConfiguration>();
     m_Configuration->Load();
     m_NativeCallbacks.Register(eKey::CLOSE, {this, &NativeWebViewManager::OnClosed});
     m_NativeCallbacks.Register(eKey::TIMEOUT, {this, &NativeWebViewManager::OnTimedOut});
 }
 
-void NativeWebViewManager::OpenNativeWebView(const std::string& url, const std::vector<NativeWebViewOption>& parameters) {
+void NativeWebViewManager::OpenNativeWebView(const std::string& url,
+                                             const std::vector<NativeWebViewOption>& parameters) {
     NativeWebViewTelemetry::LogOpenURLTelemetry(url);
     m_UserCallbacks.Clear();
     for (const NativeWebViewOption& option : parameters)
@@ -81,7 +88,9 @@ void NativeWebViewManager::Apply(const NativeWebViewOption& option) {
     switch (option.OptionType) {
     case eOption::CloseCallback:
     case eOption::TimeoutCallback:
-    case eOption::PageLoadedCallback: m_UserCallbacks.Register(option.OptionType, option.OptionAs<Callback<>>()); break;
+    case eOption::PageLoadedCallback:
+        m_UserCallbacks.Register(option.OptionType, option.OptionAs<Callback<>>());
+        break;
     case eOption::Javascript:
         if (!option.OptionAs<std::string>().empty())
             WarnNotImplemented("SetupPageLoadJavascript");

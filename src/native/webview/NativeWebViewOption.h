@@ -11,14 +11,31 @@ namespace plumette {
 
 /// One wish about how a web view behaves.
 struct NativeWebViewOption {
-    enum class eType { CloseCallback, TimeoutCallback, PageLoadedCallback, Javascript, IsScrollable, IsZoomable };
+    enum class eType {
+        CloseCallback,
+        TimeoutCallback,
+        PageLoadedCallback,
+        Javascript,
+        IsScrollable,
+        IsZoomable
+    };
 
-    static NativeWebViewOption OnClose(Callback<> onClose) { return {eType::CloseCallback, std::move(onClose)}; }
-    static NativeWebViewOption OnTimeout(Callback<> onTimeout) { return {eType::TimeoutCallback, std::move(onTimeout)}; }
+    static NativeWebViewOption OnClose(Callback<> onClose) {
+        return {eType::CloseCallback, std::move(onClose)};
+    }
+    static NativeWebViewOption OnTimeout(Callback<> onTimeout) {
+        return {eType::TimeoutCallback, std::move(onTimeout)};
+    }
     /// Accepted, but this platform never reports a loaded page.
-    static NativeWebViewOption OnPageLoad(Callback<> onPageLoaded) { return {eType::PageLoadedCallback, std::move(onPageLoaded)}; }
-    static NativeWebViewOption Javascript(std::string javascriptSource) { return {eType::Javascript, std::move(javascriptSource)}; }
-    static NativeWebViewOption SetScrollable(bool isScrollable) { return {eType::IsScrollable, isScrollable}; }
+    static NativeWebViewOption OnPageLoad(Callback<> onPageLoaded) {
+        return {eType::PageLoadedCallback, std::move(onPageLoaded)};
+    }
+    static NativeWebViewOption Javascript(std::string javascriptSource) {
+        return {eType::Javascript, std::move(javascriptSource)};
+    }
+    static NativeWebViewOption SetScrollable(bool isScrollable) {
+        return {eType::IsScrollable, isScrollable};
+    }
     static NativeWebViewOption SetZoomable(bool isZoomable) { return {eType::IsZoomable, isZoomable}; }
 
     /// Throws when the value is of another kind.

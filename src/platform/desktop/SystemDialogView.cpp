@@ -154,7 +154,8 @@ void SystemDialogView::FollowFinger() {
         return;
 
     m_Buttons[*m_HeldButton]->SetPressed(under == m_HeldButton && !touch.IsOver());
-    if (touch.IsOver() && std::exchange(m_HeldButton, std::nullopt) == under && touch.phase == TouchPhase::Ended)
+    if (touch.IsOver() && std::exchange(m_HeldButton, std::nullopt) == under &&
+        touch.phase == TouchPhase::Ended)
         SystemDialogs::Press(*under);
 }
 
