@@ -1,7 +1,10 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace plumette {
 
-void RegisterAudioTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAudioTypes(TypeRegistry& types) {
+    types.Add<AudioSource>();
+}
 
 } // namespace plumette
