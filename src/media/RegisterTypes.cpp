@@ -1,7 +1,20 @@
 #include "engine/scene/TypeRegistry.h"
+#include "media/audio/AudioManager.h"
+#include "media/audio/AudioManagerInitializer.h"
+#include "media/audio/AudioRouteListener.h"
+#include "media/audio/SimulatedStereoAudio.h"
+#include "media/voice/VoiceOverInitializer.h"
+#include "media/voice/VoiceoverCollections.h"
+#include "media/voice/VoiceoverManager.h"
+#include "media/voice/Voiceovers.h"
 
 namespace plumette {
 
-void RegisterMediaTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterMediaTypes(TypeRegistry& types) {
+    types.Add<AudioManager, AudioManagerInitializer, AudioManagerPauseHandler, AudioManagerSettings,
+              AudioRouteListener, SimulatedStereoAudio>();
+    types.Add<AddressableVoiceover, AssetBundleVoiceover, RandomVoiceover, Voiceover, VoiceOverInitializer,
+              VoiceOverSettings, VoiceoverManager, VoiceoverSequence>();
+}
 
 } // namespace plumette

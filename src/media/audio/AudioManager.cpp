@@ -8,7 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "framework/Pause.h"
+#include "framework/pause/PauseManager.h"
+#include "framework/pause/StoppableRoutine.h"
 #include "media/audio/ClipLookup.h"
 #include "media/audio/LoopingSFX.h"
 

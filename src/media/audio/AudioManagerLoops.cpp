@@ -1,7 +1,7 @@
 // AudioManager's looping sounds.
 
 #include "base/Log.h"
-#include "framework/Pause.h"
+#include "framework/pause/StoppableRoutine.h"
 #include "media/audio/AudioManager.h"
 #include "media/audio/LoopingSFX.h"
 

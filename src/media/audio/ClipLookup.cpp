@@ -1,7 +1,7 @@
 #include "media/audio/ClipLookup.h"
 
 #include "engine/assets/Resources.h"
-#include "framework/Veltolog.h"
+#include "framework/core/Veltolog.h"
 
 namespace plumette {
 
@@ -33,7 +33,7 @@ bool AddressableAudioClip::TryLoad(const std::string& key) {
 
 bool AddressableAudioClip::Load(const std::string& key) {
     if (!TryLoad(key))
-        Veltolog::Log("AddressableVoiceover", "Voiceover {0} not found", key);
+        Veltolog::LogFormat("AddressableVoiceover", "Voiceover {0} not found", key);
     return m_AudioClip != nullptr;
 }
 

@@ -1,0 +1,31 @@
+#include "media/voice/VoiceOverInitializer.h"
+
+#include "media/voice/VoiceoverManager.h"
+
+namespace plumette {
+
+void AssetBundleSettings::Describe(Fields<AssetBundleSettings>& fields) {
+    fields.Add("m_BaseFileName", &AssetBundleSettings::BaseFileName)
+        .Add("m_FileExtension", &AssetBundleSettings::FileExtension)
+        .Add("m_RelativePath", &AssetBundleSettings::RelativePath);
+}
+
+void VoiceOverSettings::Describe(Fields<VoiceOverSettings>& fields) {
+    fields.Inherit<ModuleSettings>().Add("m_AssetBundleSettings", &VoiceOverSettings::Bundles);
+}
+
+bool VoiceOverSettings::IsVoiceoverAudioEnabled() {
+    // TODO(parents): UserPreferences::VoiceoversEnabled().
+    return true;
+}
+
+void VoiceOverInitializer::InitializeModule() {
+    VoiceoverManager::Instance().SetVoiceoversEnabled(VoiceOverSettings::IsVoiceoverAudioEnabled());
+    OnSuccess();
+}
+
+bool VoiceOverInitializer::IsModuleInitialized() const {
+    return !VoiceoverManager::IsInstanceNull();
+}
+
+} // namespace plumette
