@@ -24,7 +24,9 @@ public:
         return frames;
     }
 
-    void Seek(std::int64_t frame) override { m_Next = std::min<size_t>(frame * m_Channels, m_Samples->size()); }
+    void Seek(std::int64_t frame) override {
+        m_Next = std::min<size_t>(frame * m_Channels, m_Samples->size());
+    }
 
 private:
     std::shared_ptr<const std::vector<float>> m_Samples;
@@ -35,7 +37,8 @@ private:
 /// A file that has gone missing or is damaged simply ends.
 class FileStream final : public AudioStream {
 public:
-    FileStream(const std::filesystem::path& file, int channels) : m_File(file.c_str()), m_Channels(channels) {}
+    FileStream(const std::filesystem::path& file, int channels)
+        : m_File(file.c_str()), m_Channels(channels) {}
 
     size_t Read(std::span<float> samples) override {
         if (m_File.channels() != m_Channels)
@@ -75,7 +78,8 @@ AudioClipPtr AudioClip::FromFile(const std::filesystem::path& file) {
     return clip;
 }
 
-AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels, int frequency) {
+AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                    int frequency) {
     const Format format{channels, frequency, std::ssize(interleaved) / channels};
     const auto samples = std::make_shared<const std::vector<float>>(std::move(interleaved));
     return std::make_shared<AudioClip>(std::move(name), format, [samples, channels] {

@@ -38,7 +38,8 @@ public:
     static AudioClipPtr LoadResource(std::string_view path);
     /// Null, with a warning, when the file holds no sound that can be played.
     static AudioClipPtr FromFile(const std::filesystem::path& file);
-    static AudioClipPtr FromSamples(std::string name, std::vector<float> interleaved, int channels, int frequency);
+    static AudioClipPtr FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                    int frequency);
 
     /// A clip whose samples are made as it plays, such as a video's sound.
     AudioClip(std::string name, Format format, StreamFactory open);

@@ -24,7 +24,8 @@ void Playback::Mix(std::span<float> block, std::int64_t now, float pitch, bool l
         return;
     const std::int64_t frames = std::ssize(block) / Mixer::kChannels;
     const std::int64_t last = std::min(frames, End - now);
-    const double step = double(std::clamp(pitch, 0.0f, kHighestPitch)) * m_Format.frequency / Mixer::kSampleRate;
+    const double step =
+        double(std::clamp(pitch, 0.0f, kHighestPitch)) * m_Format.frequency / Mixer::kSampleRate;
     const int channels = m_Format.channels, right = channels - 1;
     float* const output = block.data();
     const float* const buffer = m_Buffer.data();

@@ -19,7 +19,8 @@ namespace {
 constexpr auto kObjectName = "AudioManager";
 
 AudioClipPtr FindClip(std::string_view folder, std::string_view path, bool isLocalized) {
-    AudioClipPtr clip = isLocalized ? LoadLocalizedClip(folder, path, GetFallbackLocaleIdentifiers()) : nullptr;
+    AudioClipPtr clip =
+        isLocalized ? LoadLocalizedClip(folder, path, GetFallbackLocaleIdentifiers()) : nullptr;
     if (!clip)
         clip = Resources::Load<AudioClip>(std::string(folder).append(path));
     return clip ? clip : Resources::Load<AudioClip>(path);
@@ -200,7 +201,8 @@ AudioClipPtr AudioManager::FindVO(std::string_view path, bool isLocalized) {
     return FindClip(kDefaultVOPath, path, isLocalized);
 }
 
-std::shared_ptr<AddressableAudioClip> AudioManager::FindAddressableVO(std::string_view path, bool isLocalized) {
+std::shared_ptr<AddressableAudioClip> AudioManager::FindAddressableVO(std::string_view path,
+                                                                      bool isLocalized) {
     auto line = std::make_shared<AddressableAudioClip>();
     if (isLocalized) {
         for (const std::string& id : GetFallbackLocaleIdentifiers()) {
@@ -262,8 +264,9 @@ void AudioManager::PlayRandomSFX(const std::vector<std::string>& paths, bool loc
 }
 
 bool AudioManager::IsSFXPlaying(const AudioClipPtr& clip) const {
-    return std::ranges::any_of(m_SFXAudioSourceList,
-                               [&](const auto& source) { return source->Clip() == clip && source->IsPlaying(); });
+    return std::ranges::any_of(m_SFXAudioSourceList, [&](const auto& source) {
+        return source->Clip() == clip && source->IsPlaying();
+    });
 }
 
 void AudioManager::StopSFX(const AudioClipPtr& clip) {

@@ -142,12 +142,14 @@ public:
     void PlayTwoBackgroundMusic(std::string once, std::string loop);
     void PlayTwoBackgroundMusic(std::string once, std::string loop, std::string_view onceVolume,
                                 std::string_view loopVolume);
-    void PlayTwoBackgroundMusicPercentAdjust(std::string once, std::string loop, std::string_view oncePercentage,
+    void PlayTwoBackgroundMusicPercentAdjust(std::string once, std::string loop,
+                                             std::string_view oncePercentage,
                                              std::string_view loopPercentage);
     void PlayBackgroundMusicOnce(std::string_view name);
 
     // Lowering the music for a while.
-    void PlaySFXWithMusicDucking(const AudioClipPtr& clip, float duckedVolume, float volumeChangePerSecond = 2);
+    void PlaySFXWithMusicDucking(const AudioClipPtr& clip, float duckedVolume,
+                                 float volumeChangePerSecond = 2);
     void DuckMusic(float duckedVolume, float duckingSeconds, float volumeChangePerSecond);
     void CancelMusicDuckingRoutine();
 

@@ -15,7 +15,8 @@ void AudioManager::PlayLoopingSFX(const std::string& tag, const AudioClipPtr& be
     if (sound)
         Log::Warning("Can't play the looping SFX, \"{}\" already exists in the AudioManager.", tag);
     else
-        sound = std::make_unique<LoopingSFX>(Object(), tag, fadeIn ? nullptr : begin, loop, fadeIn ? nullptr : end, volume);
+        sound = std::make_unique<LoopingSFX>(Object(), tag, fadeIn ? nullptr : begin, loop,
+                                             fadeIn ? nullptr : end, volume);
 
     if (m_IsSFXMuted)
         sound->Mute();
@@ -23,7 +24,8 @@ void AudioManager::PlayLoopingSFX(const std::string& tag, const AudioClipPtr& be
         StartLoopingSFX(*sound, volume, fadeIn);
 }
 
-void AudioManager::PlayLoopingSFX(const std::string& tag, const AudioClipPtr& loop, float volume, bool fadeIn) {
+void AudioManager::PlayLoopingSFX(const std::string& tag, const AudioClipPtr& loop, float volume,
+                                  bool fadeIn) {
     PlayLoopingSFX(tag, AudioClipPtr(), loop, AudioClipPtr(), volume, fadeIn);
 }
 
@@ -31,8 +33,9 @@ void AudioManager::PlayLoopingSFX(const std::string& tag, std::string_view path,
     PlayLoopingSFX(tag, FindSFX(path), volume, fadeIn);
 }
 
-void AudioManager::PlayLoopingSFX(const std::string& tag, std::string_view beginPath, std::string_view loopPath,
-                                  std::string_view endPath, float volume, bool fadeIn) {
+void AudioManager::PlayLoopingSFX(const std::string& tag, std::string_view beginPath,
+                                  std::string_view loopPath, std::string_view endPath, float volume,
+                                  bool fadeIn) {
     PlayLoopingSFX(tag, FindSFX(beginPath), FindSFX(loopPath), FindSFX(endPath), volume, fadeIn);
 }
 
@@ -58,7 +61,8 @@ void AudioManager::StopLoopingSFX(const std::string& tag, bool fadeOut) {
     if (!fadeOut)
         sound->Stop();
     sound->SetRoutine({});
-    const auto routine = StartStoppableRoutine(*this, fadeOut ? FadeOutLoopingSFX(*sound) : RemoveWhenSilent(*sound));
+    const auto routine =
+        StartStoppableRoutine(*this, fadeOut ? FadeOutLoopingSFX(*sound) : RemoveWhenSilent(*sound));
     // The routine's first step may have removed the sound already.
     if (IsLoopingSFXPlaying(tag))
         sound->SetRoutine(routine, fadeOut);

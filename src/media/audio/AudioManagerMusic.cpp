@@ -137,8 +137,8 @@ void AudioManager::SwitchMusic(const AudioClipPtr& clip, float volume, bool play
     source.Pause();
 }
 
-void AudioManager::CrossFadeMusic(const AudioClipPtr& clip, float previousVolume, float volume, bool playOneShot,
-                                  int timeSamples) {
+void AudioManager::CrossFadeMusic(const AudioClipPtr& clip, float previousVolume, float volume,
+                                  bool playOneShot, int timeSamples) {
     auto [incoming, outgoing] = MusicSources();
     if (incoming->IsPlaying() && !outgoing->IsPlaying())
         std::swap(incoming, outgoing);
@@ -293,7 +293,9 @@ void AudioManager::PlayBackgroundMusic(std::string_view name, std::string_view a
 }
 
 void AudioManager::ResetBackgroundMusic(std::string_view name) {
-    const auto holdsAnother = [name](const AudioSource* source) { return source->Clip() && !Holds(*source, name); };
+    const auto holdsAnother = [name](const AudioSource* source) {
+        return source->Clip() && !Holds(*source, name);
+    };
     const bool isEmpty = !m_MusicAudioSource1->Clip() && !m_MusicAudioSource2->Clip();
     if (isEmpty || std::ranges::any_of(MusicSources(), holdsAnother))
         PlayMusic(name, m_BackgroundMusicVolume);
@@ -319,7 +321,8 @@ void AudioManager::PlayTwoBackgroundMusicPercentAdjust(std::string once, std::st
 
 void AudioManager::PlayBackgroundMusicOnce(std::string_view name) {
     m_TwoTracks.Stop();
-    PlayMusic(Resources::Load<AudioClip>(fmt::format("{}{}", kDefaultMusicPath, name)), true, m_BackgroundMusicVolume, true);
+    PlayMusic(Resources::Load<AudioClip>(fmt::format("{}{}", kDefaultMusicPath, name)), true,
+              m_BackgroundMusicVolume, true);
 }
 
 void AudioManager::StartTwoTracks(std::string once, std::string loop, float onceVolume, float loopVolume) {
@@ -339,7 +342,8 @@ Routine AudioManager::PlayTwoTracks(std::string once, std::string loop, float on
     }
 }
 
-void AudioManager::PlaySFXWithMusicDucking(const AudioClipPtr& clip, float duckedVolume, float volumeChangePerSecond) {
+void AudioManager::PlaySFXWithMusicDucking(const AudioClipPtr& clip, float duckedVolume,
+                                           float volumeChangePerSecond) {
     if (!clip) {
         Log::Warning("Requested to play null clip!");
         return;
@@ -351,7 +355,8 @@ void AudioManager::PlaySFXWithMusicDucking(const AudioClipPtr& clip, float ducke
 void AudioManager::DuckMusic(float duckedVolume, float duckingSeconds, float volumeChangePerSecond) {
     CancelMusicDuckingRoutine();
     // Muted sources stand at 0, which is no volume to come back to.
-    const float volume = m_IsMusicMuted ? m_CustomMusicVolume.value_or(m_MusicVolume) : PlayingMusicAudioSource().Volume();
+    const float volume =
+        m_IsMusicMuted ? m_CustomMusicVolume.value_or(m_MusicVolume) : PlayingMusicAudioSource().Volume();
     const float transition = (volume - duckedVolume) / volumeChangePerSecond;
     m_DuckingParams = {volume, transition, duckingSeconds - 2 * transition, duckedVolume};
     m_Ducking = StartRoutine(Duck(m_DuckingParams));
@@ -367,14 +372,16 @@ void AudioManager::CancelMusicDuckingRoutine() {
 Routine AudioManager::Duck(DuckMusicParams ducking) {
     float elapsed = Time::Delta();
     for (; elapsed < ducking.TransitionTime; elapsed += Time::Delta()) {
-        SetMusicVolume(std::lerp(ducking.InitialVolume, ducking.DuckedVolume, elapsed / ducking.TransitionTime));
+        SetMusicVolume(
+            std::lerp(ducking.InitialVolume, ducking.DuckedVolume, elapsed / ducking.TransitionTime));
         co_await NextFrame{};
     }
     SetMusicVolume(ducking.DuckedVolume);
     co_await Seconds{ducking.DuckedTime};
 
     for (elapsed += Time::Delta(); elapsed < 2 * ducking.TransitionTime; elapsed += Time::Delta()) {
-        SetMusicVolume(std::lerp(ducking.DuckedVolume, ducking.InitialVolume, elapsed / ducking.TransitionTime - 1));
+        SetMusicVolume(
+            std::lerp(ducking.DuckedVolume, ducking.InitialVolume, elapsed / ducking.TransitionTime - 1));
         co_await NextFrame{};
     }
     SetMusicVolume(ducking.InitialVolume);

@@ -6,11 +6,13 @@
 namespace plumette {
 
 std::vector<std::string> GetFallbackLocaleIdentifiers() {
-    // TODO(content): the ID of each locale in GetFallbacks(Locale) of the localisation service, if there is one.
+    // TODO(content): the ID of each locale in GetFallbacks(Locale) of the localisation service, if there is
+    // one.
     return {};
 }
 
-AudioClipPtr LoadLocalizedClip(std::string_view folder, std::string_view path, std::span<const std::string> localeIds) {
+AudioClipPtr LoadLocalizedClip(std::string_view folder, std::string_view path,
+                               std::span<const std::string> localeIds) {
     for (const std::string& id : localeIds) {
         if (id.empty())
             continue;

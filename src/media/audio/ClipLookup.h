@@ -10,7 +10,8 @@ namespace plumette {
 std::vector<std::string> GetFallbackLocaleIdentifiers();
 
 /// The first clip at FOLDER + id + "/" + PATH among `localeIds`.
-AudioClipPtr LoadLocalizedClip(std::string_view folder, std::string_view path, std::span<const std::string> localeIds);
+AudioClipPtr LoadLocalizedClip(std::string_view folder, std::string_view path,
+                               std::span<const std::string> localeIds);
 
 /// A clip loaded by key, which it releases when it is unloaded or goes.
 class AddressableAudioClip {

@@ -15,8 +15,8 @@ Ref<AudioSource> AddSourceFor(SceneObject& host, const AudioClipPtr& clip) {
 
 } // namespace
 
-LoopingSFX::LoopingSFX(SceneObject& host, std::string tag, const AudioClipPtr& begin, const AudioClipPtr& loop,
-                       const AudioClipPtr& end, float volume)
+LoopingSFX::LoopingSFX(SceneObject& host, std::string tag, const AudioClipPtr& begin,
+                       const AudioClipPtr& loop, const AudioClipPtr& end, float volume)
     : m_Tag(std::move(tag)), m_Volume(volume), m_BeginAudioSource(AddSourceFor(host, begin)),
       m_LoopAudioSource(AddSourceFor(host, loop)), m_EndAudioSource(AddSourceFor(host, end)) {
     m_LoopAudioSource->SetLooping(true);

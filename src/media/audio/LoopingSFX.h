@@ -35,7 +35,9 @@ public:
     bool IsFadingOut() const { return m_IsFadeOut && m_Routine.IsRunning(); }
 
 private:
-    std::array<AudioSource*, 3> Sources() const { return {m_BeginAudioSource, m_LoopAudioSource, m_EndAudioSource}; }
+    std::array<AudioSource*, 3> Sources() const {
+        return {m_BeginAudioSource, m_LoopAudioSource, m_EndAudioSource};
+    }
 
     template <class... Args>
     void ForEachSource(void (AudioSource::*action)(Args...), Args... args) const {

@@ -51,7 +51,8 @@ void ManagedVoiceover::Play() {
 
 void ManagedVoiceover::SchedulePlaybackEnd() {
     if (const AudioClipPtr& clip = m_AudioSource->Clip())
-        m_AudioSource->SetScheduledEndTime(Mixer::Instance().DspTime() + clip->Length() - m_AudioSource->TimeSeconds());
+        m_AudioSource->SetScheduledEndTime(Mixer::Instance().DspTime() + clip->Length() -
+                                           m_AudioSource->TimeSeconds());
 }
 
 void ManagedVoiceover::Stop() {

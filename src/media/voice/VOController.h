@@ -15,7 +15,8 @@ void Play(std::string_view voName, const VoiceoverRequest& request);
 void Play(std::string_view voName, VoiceoverCallback onStart = {}, VoiceoverCallback onEnd = {});
 
 /// Plays the line once in a run of the game. False when it has had its turn.
-bool PlaySingleSessionVO(std::string_view voName, VoiceoverCallback onStart = {}, VoiceoverCallback onEnd = {});
+bool PlaySingleSessionVO(std::string_view voName, VoiceoverCallback onStart = {},
+                         VoiceoverCallback onEnd = {});
 /// Plays the line once in a visit to the design screens, which ClearLoopVOs ends.
 bool PlaySingleLoopVO(std::string_view voName, VoiceoverCallback onStart = {}, VoiceoverCallback onEnd = {});
 void ClearLoopVOs();

@@ -28,7 +28,8 @@ void VoiceoverResourceCollection::Reset() {
 }
 
 bool VoiceoverResourceCollection::HasSameSettings(const VoiceoverResource& other) const {
-    return std::ranges::equal(Voiceovers, static_cast<const VoiceoverResourceCollection&>(other).Voiceovers, AreEqual);
+    return std::ranges::equal(Voiceovers, static_cast<const VoiceoverResourceCollection&>(other).Voiceovers,
+                              AreEqual);
 }
 
 void RandomVoiceover::Describe(Fields<RandomVoiceover>& fields) {

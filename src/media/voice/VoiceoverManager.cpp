@@ -43,13 +43,14 @@ void VoiceoverManager::Play(const VoiceoverResourcePtr& resource, const Voiceove
         }
         return;
     }
-    const auto line = std::make_shared<ManagedVoiceover>(CopyFor(*resource, request.LocaleOverride),
-                                                         request.Source ? request.Source : m_DefaultAudioSource);
+    const auto line = std::make_shared<ManagedVoiceover>(
+        CopyFor(*resource, request.LocaleOverride), request.Source ? request.Source : m_DefaultAudioSource);
     line->AddCallbacks(request);
     m_PendingVoiceovers.push_back(line);
 }
 
-VoiceoverResourcePtr VoiceoverManager::CopyFor(const VoiceoverResource& resource, const std::string& localeOverride) {
+VoiceoverResourcePtr VoiceoverManager::CopyFor(const VoiceoverResource& resource,
+                                               const std::string& localeOverride) {
     if (const auto cached = std::ranges::find_if(m_CachedVoiceovers, IsEqualTo(resource));
         cached != m_CachedVoiceovers.end())
         return *cached;
@@ -72,7 +73,8 @@ void VoiceoverManager::OnFrame() {
         return;
     for (Suppression& suppression : m_DisabledVoiceovers)
         suppression.SecondsLeft -= seconds;
-    std::erase_if(m_DisabledVoiceovers, [this](const Suppression& entry) { return !m_IsEnabled || entry.SecondsLeft <= 0; });
+    std::erase_if(m_DisabledVoiceovers,
+                  [this](const Suppression& entry) { return !m_IsEnabled || entry.SecondsLeft <= 0; });
     ActivePass(seconds);
     PendingPass(seconds);
 }
@@ -95,7 +97,8 @@ void VoiceoverManager::PendingPass(float seconds) {
     m_PassBuffer = m_PendingVoiceovers;
     for (const Line& line : m_PassBuffer) {
         // Most of the first step passed before the request, so the test comes before the count.
-        const bool isDue = !m_IsEnabled || !line->Resource() || line->DelayTime >= line->Resource()->DelayDuration;
+        const bool isDue =
+            !m_IsEnabled || !line->Resource() || line->DelayTime >= line->Resource()->DelayDuration;
         line->DelayTime += seconds;
         if (isDue && std::erase(m_PendingVoiceovers, line) > 0)
             Schedule(line);
@@ -117,7 +120,8 @@ void VoiceoverManager::Schedule(Line line) {
     } else if (resource->IsQueueable) {
         m_QueuedVoiceovers.push_back(line);
         m_HasQueued = true;
-    } else if (resource->IsForced || !current->Resource() || resource->Priority > current->Resource()->Priority) {
+    } else if (resource->IsForced || !current->Resource() ||
+               resource->Priority > current->Resource()->Priority) {
         current->OnInterrupted();
         if (m_CurrentVoiceover == current) {
             current->Stop();
@@ -177,7 +181,8 @@ void VoiceoverManager::Suppress(const ManagedVoiceover& line) {
         resource = set->Current();
 
     const float seconds = playbackSeconds + resource->DisableDuration;
-    const auto known = std::ranges::find_if(m_DisabledVoiceovers, IsEqualTo(*resource), &Suppression::Resource);
+    const auto known =
+        std::ranges::find_if(m_DisabledVoiceovers, IsEqualTo(*resource), &Suppression::Resource);
     if (known == m_DisabledVoiceovers.end())
         m_DisabledVoiceovers.push_back({resource, seconds});
     else if (line.HasPlayed)
@@ -307,7 +312,8 @@ void VoiceoverManager::ClearSpecificVOFromCache(const VoiceoverResource& resourc
             line->Destroy();
     }
     std::erase_if(m_CachedVoiceovers, IsEqualTo(resource));
-    std::erase_if(m_DisabledVoiceovers, [&](const Suppression& entry) { return *entry.Resource == resource; });
+    std::erase_if(m_DisabledVoiceovers,
+                  [&](const Suppression& entry) { return *entry.Resource == resource; });
 }
 
 void VoiceoverManager::UnloadAllVoiceovers(bool unloadUnusedAssets) {
@@ -327,7 +333,8 @@ void VoiceoverManager::AddCallback(std::string_view clipName, const VoiceoverReq
         line->AddCallbacks(callbacks);
         return;
     }
-    Log::Warning("The VO: {} is not currently playing, pending, or queued. VO OnEnd fired immediately.", clipName);
+    Log::Warning("The VO: {} is not currently playing, pending, or queued. VO OnEnd fired immediately.",
+                 clipName);
     callbacks.OnEnd(nullptr);
 }
 
@@ -353,7 +360,8 @@ bool VoiceoverManager::IsSuppressed(const VoiceoverResource& resource) const {
 
 bool VoiceoverManager::IsCached(const ManagedVoiceover& line) const {
     const VoiceoverResourcePtr& resource = line.Resource();
-    return resource && (std::ranges::any_of(m_CachedVoiceovers, IsEqualTo(*resource)) || IsSuppressed(*resource));
+    return resource &&
+           (std::ranges::any_of(m_CachedVoiceovers, IsEqualTo(*resource)) || IsSuppressed(*resource));
 }
 
 VoiceoverManager::Lines VoiceoverManager::AllLines() const {

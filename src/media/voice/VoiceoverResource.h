@@ -8,7 +8,14 @@ namespace plumette {
 /// Describes one narrated line to the scheduler: how it competes, its timings and where its clip is.
 class VoiceoverResource : public SettingsAsset {
 public:
-    enum class ePriority { VERY_LOW = -2000, LOW = -1000, MEDIUM = 0, HIGH = 1000, VERY_HIGH = 2000, DEFAULT = 0 };
+    enum class ePriority {
+        VERY_LOW = -2000,
+        LOW = -1000,
+        MEDIUM = 0,
+        HIGH = 1000,
+        VERY_HIGH = 2000,
+        DEFAULT = 0
+    };
     BOOST_DESCRIBE_NESTED_ENUM(ePriority, VERY_LOW, LOW, MEDIUM, HIGH, VERY_HIGH, DEFAULT)
 
     static void Describe(Fields<VoiceoverResource>& fields);

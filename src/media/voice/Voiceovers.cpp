@@ -75,9 +75,11 @@ void AddressableVoiceover::Release() {
     ForgetClip();
 }
 
-std::optional<std::filesystem::path> AssetBundleVoiceover::GetAssetBundlePath(const AssetBundleSettings& settings,
-                                                                              std::span<const std::string> localeIds) {
-    const auto folder = std::filesystem::path(settings.RelativePath) / PlatformDirectoryResolver::GetPlatformName();
+std::optional<std::filesystem::path>
+AssetBundleVoiceover::GetAssetBundlePath(const AssetBundleSettings& settings,
+                                         std::span<const std::string> localeIds) {
+    const auto folder =
+        std::filesystem::path(settings.RelativePath) / PlatformDirectoryResolver::GetPlatformName();
     for (const std::string& id : localeIds) {
         if (id.empty())
             continue;
@@ -94,8 +96,8 @@ std::optional<std::filesystem::path> AssetBundleVoiceover::GetAssetBundlePath(co
 
 AudioClipPtr AssetBundleVoiceover::FindClip([[maybe_unused]] const std::string& name,
                                             [[maybe_unused]] std::span<const std::string> localeIds) {
-    // TODO(content): keep the bundle at GetAssetBundlePath(VoiceOverSettings' Bundles, localeIds) open for all
-    // lines, close it when that path changes, and load the clip `name` from it.
+    // TODO(content): keep the bundle at GetAssetBundlePath(VoiceOverSettings' Bundles, localeIds) open for
+    // all lines, close it when that path changes, and load the clip `name` from it.
     return nullptr;
 }
 
