@@ -1,6 +1,6 @@
 // The shape of a picture, filled with the tint: glows and shadows.
 
-uniform sampler2D _MainTex;
+uniform sampler2D _MainTex = clear;
 uniform vec4 _Color = vec4(1.0);
 uniform float _Strength = 1.0; // Above 1, a blurred edge grows solid further out.
 

@@ -1,0 +1,30 @@
+#include "game/scene/DeviceQuality.h"
+
+#include "engine/Application.h"
+#include "platform/device/DeviceInfo.h"
+
+namespace plumette::devices::DeviceInfo {
+namespace {
+
+constexpr int kLowSystemMemLimit = 800;
+constexpr int kLowGraphicsMemLimit = 200;
+constexpr int kTargetFramerate = 30;
+
+/// An unknown size, reported as 0, never counts as low.
+bool IsBelow(int megabytes, int limit) {
+    return megabytes > 0 && megabytes < limit;
+}
+
+} // namespace
+
+bool IsLowEndDevice() {
+    const DeviceFacts& device = plumette::DeviceInfo::Facts();
+    return IsBelow(device.memoryMegabytes, kLowSystemMemLimit) || IsBelow(device.graphicsMemoryMegabytes, kLowGraphicsMemLimit);
+}
+
+void InitializeQuality() {
+    Application::SetTargetFrameRate(kTargetFramerate);
+    Application::SetQualityLevel(IsLowEndDevice() ? 0 : 1);
+}
+
+} // namespace plumette::devices::DeviceInfo
