@@ -19,7 +19,8 @@ bool IsBelow(int megabytes, int limit) {
 
 bool IsLowEndDevice() {
     const DeviceFacts& device = plumette::DeviceInfo::Facts();
-    return IsBelow(device.memoryMegabytes, kLowSystemMemLimit) || IsBelow(device.graphicsMemoryMegabytes, kLowGraphicsMemLimit);
+    return IsBelow(device.memoryMegabytes, kLowSystemMemLimit) ||
+           IsBelow(device.graphicsMemoryMegabytes, kLowGraphicsMemLimit);
 }
 
 void InitializeQuality() {

@@ -31,6 +31,8 @@ struct DeviceFacts {
     std::string processorType;
     int processorCount = 1;
     int memoryMegabytes = 0;
+    /// 0 when unknown: OpenGL ES does not tell.
+    int graphicsMemoryMegabytes = 0;
     /// The Android API level that the plugins imitate.
     int apiLevel = 29;
     /// A hyphenated tag such as "en-US" or "zh-Hant-TW". Headless runs get "en-US".

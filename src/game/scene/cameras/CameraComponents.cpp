@@ -24,7 +24,8 @@ void CameraSetup::Describe(Fields<CameraSetup>& fields) {
 }
 
 void CameraSetup::OnStart() {
-    if (const Ref<Camera> camera = GetComponent<Camera>(); m_AddToTouchManager && !TouchManager::Instance().HasCamera(camera))
+    if (const Ref<Camera> camera = GetComponent<Camera>();
+        m_AddToTouchManager && !TouchManager::Instance().HasCamera(camera))
         TouchManager::Instance().AddCamera(camera);
 }
 
@@ -33,7 +34,8 @@ void CameraSetup::OnDestroy() {
         TouchManager::Instance().RemoveCamera(GetComponent<Camera>());
 }
 
-void BackgroundColorCameraManager::InitializeBackgroundCamera(const SceneObject* cameraTemplate, Color color) {
+void BackgroundColorCameraManager::InitializeBackgroundCamera(const SceneObject* cameraTemplate,
+                                                              Color color) {
     if (!cameraTemplate)
         return;
     m_BackgroundColorCamera = Instantiate(*cameraTemplate)->GetComponent<Camera>();

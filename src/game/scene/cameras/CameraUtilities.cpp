@@ -27,7 +27,8 @@ std::set<std::weak_ptr<RenderTexture>, std::owner_less<>> g_InUse;
 
 std::shared_ptr<RenderTexture> TakeFromPool(IVec2 size) {
     UpdateRunner::UpdateCallback.AddOnce(&UpdateRenderTexturePool);
-    const auto match = std::ranges::find(g_Pool, size, [](const auto& entry) { return entry.texture->Size(); });
+    const auto match =
+        std::ranges::find(g_Pool, size, [](const auto& entry) { return entry.texture->Size(); });
     const auto texture = match == g_Pool.end() ? RenderTexture::Create(size.x, size.y) : match->texture;
     if (match != g_Pool.end())
         g_Pool.erase(match);
@@ -50,7 +51,9 @@ void MoveSubjects(const std::vector<Ref<Renderer>>& subjects, Vec3 offset) {
     std::vector<const SceneObject*> moved;
     for (const Ref<Renderer>& subject : subjects) {
         const SceneObject& object = subject->Object();
-        const auto carries = [&](const Ref<Renderer>& other) { return &other->Object() != &object && object.IsUnder(other->Object()); };
+        const auto carries = [&](const Ref<Renderer>& other) {
+            return &other->Object() != &object && object.IsUnder(other->Object());
+        };
         if (std::ranges::none_of(subjects, carries) && std::ranges::count(moved, &object) == 0) {
             MoveBy(subject, offset);
             moved.push_back(&object);
@@ -62,7 +65,8 @@ void CentreOn(Transform& transform, const Bounds& bounds) {
     transform.SetPosition({Vec2(bounds.center), transform.Position().z});
 }
 
-void SetRenderTexture(std::shared_ptr<RenderTexture>& texture, const Bounds& bounds, const CameraUtilityParams& parameters) {
+void SetRenderTexture(std::shared_ptr<RenderTexture>& texture, const Bounds& bounds,
+                      const CameraUtilityParams& parameters) {
     if (texture)
         return;
     IVec2 size(bounds.size);
@@ -77,7 +81,8 @@ void SetRenderTexture(std::shared_ptr<RenderTexture>& texture, const Bounds& bou
         AssignRenderTexture(texture, parameters.RenderTexName, size.x, size.y, parameters.IsPooled);
 }
 
-void SetTextureToRenderer(const std::shared_ptr<RenderTexture>& texture, Renderer& target, std::string_view property) {
+void SetTextureToRenderer(const std::shared_ptr<RenderTexture>& texture, Renderer& target,
+                          std::string_view property) {
     Material& material = *target.GetMaterial();
     material.SetTexture(material.HasProperty(property) ? property : Material::kMainTexture, texture);
 }
@@ -97,7 +102,8 @@ void SetupRenderer(const Camera& camera, Renderer& target, const Bounds& bounds,
 
 } // namespace
 
-void AssignRenderTexture(std::shared_ptr<RenderTexture>& texture, std::string_view label, int width, int height, bool isPooled) {
+void AssignRenderTexture(std::shared_ptr<RenderTexture>& texture, std::string_view label, int width,
+                         int height, bool isPooled) {
     if (!texture || texture->Size() != IVec2(width, height)) {
         ReleaseRenderTexture(texture);
         texture = isPooled ? TakeFromPool({width, height}) : RenderTexture::Create(width, height);
@@ -154,7 +160,8 @@ Bounds GetBounds(const std::vector<Ref<Renderer>>& renderers, std::optional<Vec3
         bounds.Encapsulate(renderer->WorldBounds());
     if (!boundsCentre)
         return bounds;
-    return {*boundsCentre, 2.0f * glm::max(glm::abs(bounds.Min() - *boundsCentre), glm::abs(bounds.Max() - *boundsCentre))};
+    return {*boundsCentre,
+            2.0f * glm::max(glm::abs(bounds.Min() - *boundsCentre), glm::abs(bounds.Max() - *boundsCentre))};
 }
 
 void RenderInto(Camera& camera, std::shared_ptr<RenderTexture> texture) {
@@ -174,7 +181,8 @@ void TakeScreenshot(std::shared_ptr<RenderTexture>& texture, CameraUtilityParams
     const Vec3 offset = parameters.ScreenshotOffset.value_or(Vec3(0));
     MoveSubjects(parameters.Renderers, offset);
 
-    const Bounds bounds = parameters.ForcedBounds.value_or(GetBounds(parameters.Renderers, parameters.BoundsCentre));
+    const Bounds bounds =
+        parameters.ForcedBounds.value_or(GetBounds(parameters.Renderers, parameters.BoundsCentre));
     SetRenderTexture(texture, bounds, parameters);
     if (texture) {
         Camera& camera = *parameters.ScreenshotCam;
@@ -208,7 +216,8 @@ TemporaryLayer::~TemporaryLayer() {
 }
 
 CameraUtilityParams::CameraUtilityParams(Camera& camera, std::string renderTextureName)
-    : ScreenshotCam(&camera), RenderTexName(std::move(renderTextureName)), Layer(Layers::FromName("Screenshot")) {}
+    : ScreenshotCam(&camera), RenderTexName(std::move(renderTextureName)),
+      Layer(Layers::FromName("Screenshot")) {}
 
 bool CameraUtilityParams::Initialize() {
     if (RootObject)

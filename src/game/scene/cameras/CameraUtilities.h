@@ -15,8 +15,8 @@ namespace CameraUtilities {
 enum class ePowerOfTwo { CLOSEST, HIGHER, NONE };
 
 /// Makes `texture` one of this size, named "RenderTexture_" + label. One that already fits is kept.
-void AssignRenderTexture(std::shared_ptr<RenderTexture>& texture, std::string_view label, int width, int height,
-                         bool isPooled = false);
+void AssignRenderTexture(std::shared_ptr<RenderTexture>& texture, std::string_view label, int width,
+                         int height, bool isPooled = false);
 /// Frees the texture, or returns a pooled one to the pool, and empties the pointer.
 void ReleaseRenderTexture(std::shared_ptr<RenderTexture>& texture);
 /// Drops what has lain in the pool too long. Runs every frame.

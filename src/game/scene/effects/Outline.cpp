@@ -11,9 +11,11 @@ constexpr Vec3 kCameraOffset{0, 0, -5};
 constexpr float kCameraFarClipping = 10;
 constexpr int kLeastTextureSize = 128;
 
-void AddRenderers(std::vector<Ref<Renderer>>& renderers, const std::vector<Ref<SceneObject>>& objects, bool includeChildren) {
+void AddRenderers(std::vector<Ref<Renderer>>& renderers, const std::vector<Ref<SceneObject>>& objects,
+                  bool includeChildren) {
     for (const Ref<SceneObject>& object : objects) {
-        const auto found = includeChildren ? object->GetComponentsInChildren<Renderer>() : object->GetComponents<Renderer>();
+        const auto found =
+            includeChildren ? object->GetComponentsInChildren<Renderer>() : object->GetComponents<Renderer>();
         renderers.insert(renderers.end(), found.begin(), found.end());
     }
 }
@@ -31,7 +33,8 @@ Outline::Shadow::Shadow(Color shadowColor, Vec3 offset, Vec3 scale)
 void Outline::Shadow::CreateShadow(int index, const MeshRenderer& rendererTemplate) {
     if (!m_ShadowRenderer) {
         const std::string name = fmt::format("OutlineShadow_{:02}", index + 1);
-        m_ShadowRenderer = SceneObject::Create(name, &rendererTemplate.Object())->AddComponent<MeshRenderer>();
+        m_ShadowRenderer =
+            SceneObject::Create(name, &rendererTemplate.Object())->AddComponent<MeshRenderer>();
         m_ShadowRenderer->SetSharedMesh(rendererTemplate.SharedMesh());
         m_ShadowRenderer->SetSortingOrder(rendererTemplate.SortingOrder());
     }
@@ -71,7 +74,8 @@ void Outline::Shadow::Recolor() {
 }
 
 void Outline::Describe(Fields<Outline>& fields) {
-    fields.Add("m_OutlineCamera", &Outline::m_OutlineCamera).Add("m_OutlineRenderer", &Outline::m_OutlineRenderer);
+    fields.Add("m_OutlineCamera", &Outline::m_OutlineCamera)
+        .Add("m_OutlineRenderer", &Outline::m_OutlineRenderer);
     fields.Add("m_RendererOffset", &Outline::m_RendererOffset).Add("m_Shadows", &Outline::m_Shadows);
     fields.Property("m_OutlineColor", &Outline::OutlineColor, &Outline::SetOutlineColor);
     fields.Add("m_PaddingPerAxis", &Outline::m_PaddingPerAxis).Add("m_Padding", &Outline::m_Padding);
@@ -81,7 +85,8 @@ void Outline::Describe(Fields<Outline>& fields) {
 void Outline::OnCopied(const Component& source, const CopyMap& copies) {
     // The shadows' objects have been copied too, and must not be made a second time.
     for (size_t i = 0; i < m_Shadows.size(); ++i)
-        m_Shadows[i].m_ShadowRenderer = CopyOf(static_cast<const Outline&>(source).m_Shadows[i].m_ShadowRenderer, copies);
+        m_Shadows[i].m_ShadowRenderer =
+            CopyOf(static_cast<const Outline&>(source).m_Shadows[i].m_ShadowRenderer, copies);
 }
 
 void Outline::OnCreate() {
@@ -94,18 +99,20 @@ void Outline::OnDestroy() {
         shadow.Clean();
 }
 
-void Outline::Initialize(SceneObject& target, bool includeChildren, bool createOutline, UpdateBlurValues updateBlurValues) {
+void Outline::Initialize(SceneObject& target, bool includeChildren, bool createOutline,
+                         UpdateBlurValues updateBlurValues) {
     Initialize({Ref(&target)}, includeChildren, createOutline, std::move(updateBlurValues));
 }
 
-void Outline::Initialize(const std::vector<Ref<SceneObject>>& targets, bool includeChildren, bool createOutline,
-                         UpdateBlurValues updateBlurValues) {
+void Outline::Initialize(const std::vector<Ref<SceneObject>>& targets, bool includeChildren,
+                         bool createOutline, UpdateBlurValues updateBlurValues) {
     std::vector<Ref<Renderer>> renderers;
     AddRenderers(renderers, targets, includeChildren);
     Initialize(std::move(renderers), createOutline, std::move(updateBlurValues));
 }
 
-void Outline::Initialize(std::vector<Ref<Renderer>> targets, bool createOutline, UpdateBlurValues updateBlurValues) {
+void Outline::Initialize(std::vector<Ref<Renderer>> targets, bool createOutline,
+                         UpdateBlurValues updateBlurValues) {
     m_TargetRenderers = std::move(targets);
     // An outline below its own target is no part of the picture.
     std::erase_if(m_TargetRenderers, [this](const Ref<Renderer>& renderer) {
@@ -169,7 +176,8 @@ void Outline::Photograph(Vec3 centre, Vec2 size) {
 }
 
 void SpriteOutline::Describe(Fields<SpriteOutline>& fields) {
-    fields.Add("m_OutlineAnchor", &SpriteOutline::m_OutlineAnchor).Add("m_Outlines", &SpriteOutline::m_Outlines);
+    fields.Add("m_OutlineAnchor", &SpriteOutline::m_OutlineAnchor)
+        .Add("m_Outlines", &SpriteOutline::m_Outlines);
     fields.Add("m_Targets", &SpriteOutline::m_Targets);
     fields.Add("m_IndividualRenderers", &SpriteOutline::m_IndividualRenderers);
     fields.Add("m_UseLocalBlurValues", &SpriteOutline::m_UseLocalBlurValues);

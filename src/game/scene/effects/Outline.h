@@ -42,10 +42,12 @@ public:
 
     static void Describe(Fields<Outline>& fields);
 
-    void Initialize(SceneObject& target, bool includeChildren, bool createOutline, UpdateBlurValues updateBlurValues = {});
+    void Initialize(SceneObject& target, bool includeChildren, bool createOutline,
+                    UpdateBlurValues updateBlurValues = {});
     void Initialize(const std::vector<Ref<SceneObject>>& targets, bool includeChildren, bool createOutline,
                     UpdateBlurValues updateBlurValues = {});
-    void Initialize(std::vector<Ref<Renderer>> targets, bool createOutline, UpdateBlurValues updateBlurValues = {});
+    void Initialize(std::vector<Ref<Renderer>> targets, bool createOutline,
+                    UpdateBlurValues updateBlurValues = {});
     void Refresh();
 
     Color OutlineColor() const { return m_OutlineColor; }

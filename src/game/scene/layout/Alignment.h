@@ -17,8 +17,19 @@ Vec3 OnAxes(eAxis axes, Vec2 changed, Vec3 kept);
 /// Base of the two components that line an object up with something else, plus an offset.
 class Aligner : public Component {
 public:
-    enum class ePosition { CENTRE, TOP, BOTTOM, LEFT, RIGHT, UPPER_LEFT, UPPER_RIGHT, LOWER_LEFT, LOWER_RIGHT };
-    BOOST_DESCRIBE_NESTED_ENUM(ePosition, CENTRE, TOP, BOTTOM, LEFT, RIGHT, UPPER_LEFT, UPPER_RIGHT, LOWER_LEFT, LOWER_RIGHT)
+    enum class ePosition {
+        CENTRE,
+        TOP,
+        BOTTOM,
+        LEFT,
+        RIGHT,
+        UPPER_LEFT,
+        UPPER_RIGHT,
+        LOWER_LEFT,
+        LOWER_RIGHT
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(ePosition, CENTRE, TOP, BOTTOM, LEFT, RIGHT, UPPER_LEFT, UPPER_RIGHT,
+                               LOWER_LEFT, LOWER_RIGHT)
 
     static void Describe(Fields<Aligner>& fields);
 

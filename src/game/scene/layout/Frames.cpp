@@ -25,7 +25,8 @@ bool NineSliceScaler::ShouldScaleY(Aligner::ePosition anchorPosition) {
 }
 
 void NineSliceScaler::Rescale() {
-    const std::optional<float> ratio = AspectRange{m_AspectMin, m_AspectMax, m_ClampMode}.RatioAt(CurrentAspectKey());
+    const std::optional<float> ratio =
+        AspectRange{m_AspectMin, m_AspectMax, m_ClampMode}.RatioAt(CurrentAspectKey());
     if (ratio && m_FrameScaleRange != MinMaxFloat{})
         ScaleTo(m_FrameScaleRange.Lerp(*ratio));
 }
@@ -38,7 +39,9 @@ void NineSliceScaler::ScaleTo(Vec3 scalingTarget) {
 
 void NineSliceScaler::ScaleTo(Vec3 scalingTarget, float scalingTime, Ease ease) {
     m_CurrentScale = scalingTarget;
-    Tweens::Scale(*m_CenterFrame, scalingTarget, scalingTime).SetEase(ease).OnUpdate({this, &NineSliceScaler::AdjustSections});
+    Tweens::Scale(*m_CenterFrame, scalingTarget, scalingTime)
+        .SetEase(ease)
+        .OnUpdate({this, &NineSliceScaler::AdjustSections});
 }
 
 void NineSliceScaler::AdjustSections() {
@@ -87,8 +90,10 @@ void ScalableBox::UpdateBoxSize(float contentSize) {
     if (!m_StretchTexture) {
         // A rounding error must not add a whole tile.
         count = std::max(0.0f, std::ceil(count - 1e-4f));
-        Material& material = *m_MiddlePiece->GetComponentInChildren<Renderer>(Search::IncludeInactive)->GetMaterial();
-        material.SetTextureScale(Material::kMainTexture, {count, material.GetTextureScale(Material::kMainTexture).y});
+        Material& material =
+            *m_MiddlePiece->GetComponentInChildren<Renderer>(Search::IncludeInactive)->GetMaterial();
+        material.SetTextureScale(Material::kMainTexture,
+                                 {count, material.GetTextureScale(Material::kMainTexture).y});
     }
 
     Transform& middle = m_MiddlePiece->GetTransform();

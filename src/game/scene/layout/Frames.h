@@ -21,7 +21,9 @@ public:
     void ScaleTo(Vec3 scalingTarget);
     void ScaleTo(float scalingTarget) { ScaleTo(Vec3(scalingTarget)); }
     void ScaleTo(Vec3 scalingTarget, float scalingTime, Ease ease);
-    void ScaleTo(float scalingTarget, float scalingTime, Ease ease) { ScaleTo(Vec3(scalingTarget), scalingTime, ease); }
+    void ScaleTo(float scalingTarget, float scalingTime, Ease ease) {
+        ScaleTo(Vec3(scalingTarget), scalingTime, ease);
+    }
     void AdjustSections();
 
     /// The last target, even while a tween is still on its way there.

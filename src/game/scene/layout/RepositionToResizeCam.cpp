@@ -2,7 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "game/scene/cameras/CameraManager.h"
-#include "SAFEAREA_H"
+#include "native/device/ScreenSafeArea.h"
 
 namespace plumette {
 
@@ -43,7 +43,8 @@ void RepositionToResizeCam::Setup() {
 void RepositionToResizeCam::Refresh(bool forceReposition) {
     if (!m_Camera)
         Setup();
-    const Vec2 size = m_Camera->ViewSize() * (m_RespectSafeArea ? GetSafeAreaRatiosForSymmetricInsets() : Vec2(1));
+    const Vec2 size =
+        m_Camera->ViewSize() * (m_RespectSafeArea ? GetSafeAreaRatiosForSymmetricInsets() : Vec2(1));
     if ((forceReposition || size != m_ScreenSize) && ShouldReposition()) {
         m_ScreenSize = size;
         Reposition();

@@ -5,7 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/scene/cameras/CameraManager.h"
-#include "HARDWARE_H"
+#include "native/device/HardwareManager.h"
 
 namespace plumette {
 
@@ -21,7 +21,7 @@ void ScaleByDeviceScreenSize::Describe(Fields<ScaleByDeviceScreenSize>& fields) 
 }
 
 float ScaleByDeviceScreenSize::GetPhysicalScreenSize() {
-    return HardwareManager::GetDeviceScreenSize();
+    return HardwareManager::Instance().GetDeviceScreenSize();
 }
 
 void ScaleByDeviceScreenSize::OnCreate() {
@@ -61,8 +61,10 @@ void ScaleToResolution::OnCreate() {
 
     Transform& transform = GetTransform();
     const float shift = (m_CameraToUse ? m_CameraToUse->OrthographicSize : 1) * (ratio - 1);
-    transform.SetLocalPosition(transform.LocalPosition() + kAwayFromAnchor[static_cast<int>(m_Anchor)] * shift);
-    const Vec3 factor(m_ScaleType == ScaleType::HEIGHT_ONLY ? 1 : ratio, m_ScaleType == ScaleType::WIDTH_ONLY ? 1 : ratio, 1);
+    transform.SetLocalPosition(transform.LocalPosition() +
+                               kAwayFromAnchor[static_cast<int>(m_Anchor)] * shift);
+    const Vec3 factor(m_ScaleType == ScaleType::HEIGHT_ONLY ? 1 : ratio,
+                      m_ScaleType == ScaleType::WIDTH_ONLY ? 1 : ratio, 1);
     transform.SetLocalScale(transform.LocalScale() * factor);
 }
 
@@ -108,16 +110,19 @@ void TransformToScreenRatio::OnStart() {
         ApplyTransform(true, true, true);
 }
 
-void TransformToScreenRatio::ApplyTransform(bool applyScale, bool applyPositionOffset, bool applyRotationOffset) {
+void TransformToScreenRatio::ApplyTransform(bool applyScale, bool applyPositionOffset,
+                                            bool applyRotationOffset) {
     if (!m_DefaultValuesHaveBeenSet)
         SaveCurrentTransformAsDefault();
-    const auto rule = std::ranges::find(m_ScreenRatioTransforms, ScreenRatio(), &ScreenRatioTransform::m_ScreenRatio);
+    const auto rule =
+        std::ranges::find(m_ScreenRatioTransforms, ScreenRatio(), &ScreenRatioTransform::m_ScreenRatio);
     if (rule == m_ScreenRatioTransforms.end())
         return;
 
     Transform& transform = GetTransform();
     if (applyScale)
-        transform.SetLocalScale(m_DefaultScale * Vec3(Vec2(rule->m_ScaleXFactor, rule->m_ScaleYFactor) * rule->m_Scale, 1));
+        transform.SetLocalScale(m_DefaultScale *
+                                Vec3(Vec2(rule->m_ScaleXFactor, rule->m_ScaleYFactor) * rule->m_Scale, 1));
     if (applyPositionOffset)
         transform.SetLocalPosition(m_DefaultPosition + rule->m_PositionOffset);
     if (applyRotationOffset)
