@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/SystemDialogView.h"
 #include "toolkit/touch/TouchComponents.h"
 #include "toolkit/touch/TouchManager.h"
 
@@ -97,7 +98,13 @@ std::optional<Rect> VisibleBox(const SceneObject& object) {
     return min.x <= max.x && min.y <= max.y ? std::optional(Rect::FromMinMax(min, max)) : std::nullopt;
 }
 
+bool IsInSystemDialog(const SceneObject& object) {
+    return object.GetComponentInParent<SystemDialogView>() != nullptr;
+}
+
 bool IsTouchable(const SceneObject* object) {
+    if (object->GetComponent<SystemDialogButton>())
+        return true;
     const auto collider = object->GetComponent<Collider>();
     return collider && collider->IsEnabled() && HandlerOf(*object) && VisibleBox(*object);
 }
@@ -111,6 +118,8 @@ struct Obstacle {
 
 /// Only a blocker is sure to take a finger: whether another handler in front does shows after the press.
 Obstacle ObstacleAt(const SceneObject& object, Vec2 point) {
+    if (Input::IsModal())
+        return {IsInSystemDialog(object) ? "" : "a system dialog is in the way"};
     if (TouchManager::IsInstanceNull())
         return {};
     const TouchManager& manager = TouchManager::Instance();
