@@ -1,9 +1,9 @@
+#include "native/device/Device.h"
 #include "data/server/DataServerRequest.h"
 #include "engine/Application.h"
 #include "engine/render/Screen.h"
 #include "native/Bridges.h"
 #include "native/Utils.h"
-#include "native/device/Device.h"
 #include "native/device/HardwareManager.h"
 #include "native/device/NetworkFileRequest.h"
 #include "native/device/ScreenSafeArea.h"
@@ -22,8 +22,11 @@ using testing::ElementsAre;
 
 TEST(HardwareManager, ClassifiesTheScreenByItsLongSide) {
     using enum HardwareManager::eScreenResolutionType;
-    const std::pair<IVec2, HardwareManager::eScreenResolutionType> cases[] = {
-        {{480, 320}, REZ_1X}, {{481, 320}, REZ_2X}, {{1536, 1152}, REZ_2X}, {{1536, 2048}, REZ_4X}, {{1280, 961}, REZ_2X}};
+    const std::pair<IVec2, HardwareManager::eScreenResolutionType> cases[] = {{{480, 320}, REZ_1X},
+                                                                              {{481, 320}, REZ_2X},
+                                                                              {{1536, 1152}, REZ_2X},
+                                                                              {{1536, 2048}, REZ_4X},
+                                                                              {{1280, 961}, REZ_2X}};
     for (const auto& [size, expected] : cases) {
         TestPlatform platform;
         Screen::SetSize(size);
@@ -44,7 +47,8 @@ TEST(HardwareManager, ATabletIsLargerThanSixInches) {
 }
 
 TEST(HardwareManager, NormalisesLocaleAndSystemVersion) {
-    for (const auto& [tag, expected] : {std::pair{"in-ID", "id_ID"}, {"zh-Hant-TW", "zh_Hant_TW"}, {"zh-Hans", "zh_Hans"}}) {
+    for (const auto& [tag, expected] :
+         {std::pair{"in-ID", "id_ID"}, {"zh-Hant-TW", "zh_Hant_TW"}, {"zh-Hans", "zh_Hans"}}) {
         TestPlatform platform(fmt::format("device: {{locale: {}, memoryMegabytes: 512}}", tag));
         EXPECT_EQ(HardwareManager::Instance().HardwareLocale(), expected);
         EXPECT_EQ(HardwareManager::Instance().GetOSVersion(), "10");

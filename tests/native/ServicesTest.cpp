@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "framework/startup/AppInitializer.h"
 #include "native/NativeUtilitiesInitializer.h"
 #include "native/Utils.h"
 #include "native/images/NativeImageManager.h"
@@ -66,9 +67,9 @@ TEST(NativePopup, NeedsACancelButtonAndSomethingToSay) {
 
 TEST(FreeSpaceStep, StopsOnlyBelowTheRequiredSpace) {
     TestPlatform platform;
-    LoadTestScene("[]");
     AddTestAsset("settings/Initialization/FrameworkSettings.yaml",
-                 "{type: FrameworkSettings, m_Settings: [{type: NativeUtilitiesSettings, m_RequiredFreeSpace: 1000}]}");
+                 "{type: FrameworkSettings, m_Settings: [{type: NativeUtilitiesSettings, "
+                 "m_RequiredFreeSpace: 1000}]}");
     std::string outcome;
     const auto start = [&](std::int64_t freeBytes) {
         DeviceInfo::Facts().freeBytes = freeBytes;
@@ -88,7 +89,10 @@ TEST(FreeSpaceStep, StopsOnlyBelowTheRequiredSpace) {
 
 class PermissionGate : public Test {
 protected:
-    PermissionGate() { AddTestAsset("scenes/AppLauncher.yaml", "- name: Launcher"); }
+    PermissionGate() {
+        InitializationSceneLoader::SetIsEnabled(false);
+        AddTestAsset("scenes/AppLauncher.yaml", "- name: Launcher");
+    }
 
     static Ref<OBBDownloaderView> Open() {
         const auto gate = Spawn<OBBDownloaderView>();
@@ -141,7 +145,9 @@ protected:
         DeviceInfo::Facts().timeZone = "Europe/Paris";
         Clock::Set(DateTime(2024, 3, 5, 13, 7, 9));
         auto& manager = NativeImageManager::Instance();
-        manager.ImageSaveResultCallback = [this](NativeImageManager::eImageSaveResult result) { m_Results.push_back(result); };
+        manager.ImageSaveResultCallback = [this](NativeImageManager::eImageSaveResult result) {
+            m_Results.push_back(result);
+        };
         manager.SaveImageToLibrary(Texture::Create(m_Picture), std::move(name));
         StepFrames(2);
     }
@@ -160,7 +166,8 @@ TEST_F(Gallery, WritesAPngNamedByLocalTimeWithoutAsking) {
 TEST_F(Gallery, AsksFirstAtApiLevel28) {
     DeviceInfo::Facts().apiLevel = 28;
     std::vector<Permissions::eStatusType> answers;
-    NativeImageManager::Instance().OnPhotosAuthorization.Add([&](Permissions::eStatusType status) { answers.push_back(status); });
+    NativeImageManager::Instance().OnPhotosAuthorization.Add(
+        [&](Permissions::eStatusType status) { answers.push_back(status); });
     for (const int button : {kDenyButton, kAllowButton}) {
         Save("Design");
         Answer(button);
@@ -232,9 +239,12 @@ TEST(DeepLinks, AreRoutedByHostAndSegmentCount) {
     using namespace DeepLinkHandler;
     static std::string called;
     TestPlatform platform;
-    Declare("s://h", "Test:One", +[](int number) { called = fmt::format("one {}", number); });
-    Declare("s://h", "Test:Two", +[](const std::string& a, std::string b) { called = "two " + a + "," + b; });
-    Declare("s://all", "Test:All", +[](std::string path) { called = "all " + path; }, Routing::OverrideHandlers);
+    Declare(
+        "s://h", "Test:One", +[](int number) { called = fmt::format("one {}", number); });
+    Declare(
+        "s://h", "Test:Two", +[](const std::string& a, std::string b) { called = "two " + a + "," + b; });
+    Declare(
+        "s://all", "Test:All", +[](std::string path) { called = "all " + path; }, Routing::OverrideHandlers);
     DeepLinkManager::PrewarmInstance();
 
     const std::pair<const char*, const char*> cases[] = {
@@ -257,9 +267,12 @@ TEST(DeepLinks, AreRoutedByHostAndSegmentCount) {
     }
 
     LogCapture log;
-    Declare("s://h", "Test:Again", +[](float) {});
-    Declare("s://all", "Test:Late", +[] {});
-    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Test:Again will not be called"), HasSubstr("Test:Late will never")));
+    Declare(
+        "s://h", "Test:Again", +[](float) {});
+    Declare(
+        "s://all", "Test:Late", +[] {});
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("Test:Again will not be called"), HasSubstr("Test:Late will never")));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "platform/desktop/SystemDialog.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "platform/desktop/SystemDialog.h"
 #include "support/PixelTest.h"
 #include "support/TestPlatform.h"
 
@@ -12,7 +12,9 @@ protected:
     SystemDialogOnScreen() { LoadTestScene("- {name: Game, components: {Camera: {background: '#FFFFFF'}}}"); }
 
     void Show(bool cancellable) {
-        SystemDialogs::Show({"Title", "Message", {"No", "Yes"}, cancellable, [this](int button) { m_Answers.push_back(button); }});
+        SystemDialogs::Show({"Title", "Message", {"No", "Yes"}, cancellable, [this](int button) {
+                                 m_Answers.push_back(button);
+                             }});
         StepSeconds(0.5f);
     }
 
@@ -72,16 +74,6 @@ TEST_F(SystemDialogOnScreen, TheBackKeyDismissesOneDialogAtATime) {
     EXPECT_THAT(m_Answers, testing::ElementsAre(0));
     Swipe(PixelOf("Button1"), PixelOf("Button1"));
     EXPECT_THAT(m_Answers, testing::ElementsAre(0, 1));
-}
-
-TEST_F(SystemDialogOnScreen, TempShots) {
-    SystemDialogs::Show({"Ask a grown-up", "Allow Plumette's Nail Salon to take pictures with the camera?", {"Don't allow", "Allow"}, true, {}, "Ui/IconCamera"});
-    StepSeconds(0.5f);
-    (void)Shot().SavePng("/tmp/platform-a.png");
-    SystemDialogs::Press(0);
-    SystemDialogs::Show({"Nicht alle erforderlichen Berechtigungen wurden aktiviert", "Ohne die Aktivierung der erforderlichen Berechtigungen kann diese Applikation nicht benutzt werden. Bitte überprüfe die Einstellungen der Applikation auf deinem Gerät und aktiviere diese Berechtigungen.", {"OK"}});
-    StepSeconds(0.5f);
-    (void)Shot().SavePng("/tmp/platform-b.png");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "support/TestPlatform.h"
 
+#include "app/RegisterAllTypes.h"
+
 #include <fstream>
 
 namespace plumette {
 
 TestPlatform::TestPlatform(std::string_view settings)
     : m_Options{.assetDir = "assets", .dataDir = DataDir(), .headless = true} {
+    RegisterAllTypes();
     if (!settings.empty()) {
         m_Options.settingsFile = m_Folder / "settings.yaml";
         std::ofstream(m_Options.settingsFile) << settings;

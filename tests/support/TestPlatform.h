@@ -8,8 +8,8 @@
 
 namespace plumette {
 
-/// A headless platform with the shipped settings, saving in a temporary folder. Declare it before
-/// anything that saves when it is destroyed.
+/// A headless platform with the shipped settings and all types registered, saving in a temporary folder.
+/// Declare it before anything that saves when it is destroyed.
 class TestPlatform {
 public:
     /// `settings` is YAML, as in a file given to `--settings`.
