@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/motion/Ease.h"
+#include "engine/render/Renderer.h"
+
+namespace plumette {
+
+/// A full-screen sheet of colour whose opacity fades, to dim what lies behind it.
+class Overlay : public Component {
+public:
+    static void Describe(Fields<Overlay>& fields);
+
+    /// Makes a unit quad a little larger than the GUI camera's view.
+    static void ScaleToScreen(Transform& quad);
+
+    /// From the present opacity, also during another fade, whose callback is then dropped.
+    void FadeTo(float targetAlpha, float fadeTime, float depth = 0, Callback<> onDone = {});
+
+protected:
+    void OnFrame() override;
+
+private:
+    Ref<Renderer> m_Overlay;
+    Ease m_FadeInEaseType = Ease::InQuad;
+
+    bool m_IsFading = false;
+    float m_StartAlpha = 1;
+    float m_EndAlpha = 1;
+    float m_CurrentFadeTime = 0;
+    float m_TotalFadeTime = 0;
+    Callback<> m_OnDone;
+};
+
+} // namespace plumette
