@@ -1,7 +1,11 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/GameScene.h"
+#include "game/VazaZevodInitializer.h"
 
 namespace plumette {
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameTypes(TypeRegistry& types) {
+    types.Add<VazaZevodInitializer, GameScene>();
+}
 
 } // namespace plumette

@@ -1,6 +1,8 @@
 #include "game/VazaZevodInitializer.h"
 
+#include "data/saving/SaveManager.h"
 #include "framework/core/Services.h"
+#include "framework/transitions/SceneTransitionManager.h"
 
 namespace plumette {
 
@@ -15,9 +17,10 @@ void VazaZevodInitializer::InitializeGame() {
 
     // TODO(hands): prewarm ChallengeManager.
 
-    // TODO(flow): prewarm SceneTransitionManager.
+    SceneTransitionManager::PrewarmInstance();
 
-    // TODO(data): add one to SaveManager's TotalSessionCount.
+    SaveManager& saves = SaveManager::Instance();
+    saves.SetTotalSessionCount(saves.TotalSessionCount() + 1);
 
     // TODO(telemetry): CustomUserProperties::Initialize().
 

@@ -7,6 +7,7 @@
 #include "framework/flow/View.h"
 #include "framework/startup/AppInitializer.h"
 #include "toolkit/touch/TouchManager.h"
+#include "ui/dialogs/DialogBuilder.h"
 
 namespace plumette {
 
@@ -110,8 +111,14 @@ void FlowManager::TriggerDefaultAction() {
 }
 
 void FlowManager::ShowExitPrompt() {
-    // TODO(ui): show a localised DialogBuilder with "QUIT_CONFIRMATION_MESSAGE", "CONFIRM_BUTTON_MSG" and
-    // "CANCEL_BUTTON_MSG"; confirming runs SendAppToBackground and cancelling fires FLOW_ACTION_CLOSE.
+    DialogBuilder dialog;
+    dialog.IsLocalized = true;
+    dialog.MessageText = "QUIT_CONFIRMATION_MESSAGE";
+    dialog.ConfirmButtonText = "CONFIRM_BUTTON_MSG";
+    dialog.CancelButtonText = "CANCEL_BUTTON_MSG";
+    dialog.Confirmed.Add(this, &FlowManager::SendAppToBackground);
+    dialog.Cancelled.Add(&DialogBuilder::CloseDialog);
+    dialog.ShowDialog();
 }
 
 void FlowManager::SendAppToBackground() {

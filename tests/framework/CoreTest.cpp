@@ -1,0 +1,89 @@
+#include "engine/scene/Time.h"
+#include "framework/core/Context.h"
+#include "framework/pause/PauseManager.h"
+#include "framework/pause/StoppableRoutine.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+struct Watcher : Tracked, IObserver {
+    void OnNotify(ISubject&, const Value&) override {
+        ++calls;
+        then();
+    }
+    int calls = 0;
+    Callback<> then;
+};
+
+TEST(Observers, APassWalksTheLiveListAndSkipsTheDead) {
+    BaseSubject subject;
+    Watcher leaving, skipped, last, added;
+    auto dead = std::make_unique<Watcher>();
+    for (Watcher* watcher : {dead.get(), &leaving, &skipped, &last, &last})
+        subject.RegisterObserver(watcher);
+    dead.reset();
+    leaving.then = [&] {
+        subject.UnregisterObserver(&leaving);
+        subject.RegisterObserver(&added);
+    };
+
+    subject.NotifyObservers();
+    EXPECT_THAT((std::array{leaving.calls, skipped.calls, last.calls, added.calls}), testing::ElementsAre(1, 0, 1, 1));
+}
+
+struct Keeper : SingletonComponent<Keeper> {};
+
+TEST(Singletons, AComponentTakesOverItsNamesakeAndIsMadeAgainAfterDestruction) {
+    LoadTestScene("[{name: Keeper}]");
+    const Ref<SceneObject> namesake = &ObjectAt("Keeper");
+    EXPECT_EQ(&Keeper::Instance().Object(), namesake);
+    EXPECT_EQ(&namesake->GetScene(), &Scenes::Persistent());
+
+    DestroyNow(namesake);
+    EXPECT_TRUE(Keeper::IsInstanceNull());
+    EXPECT_TRUE(Keeper::Instance().IsActiveAndEnabled());
+}
+
+Routine NoteTimeAfterTwoSeconds(double* time) {
+    co_await Seconds{2};
+    *time = Time::Now();
+}
+
+TEST(Pause, APausableRoutineRepeatsTheWaitThatEndedInThePause) {
+    double pausable = 0, other = 0;
+    const auto owner = Spawn<Component>();
+    StartStoppableRoutine(*owner, NoteTimeAfterTwoSeconds(&pausable));
+    StartStoppableRoutine(*owner, NoteTimeAfterTwoSeconds(&other), false);
+    StepSeconds(1);
+    PauseManager::Instance().Pause();
+    StepSeconds(2);
+    PauseManager::Instance().Resume();
+    StepSeconds(2);
+    EXPECT_NEAR(pausable, 4, 0.01);
+    EXPECT_NEAR(other, 2, 0.01);
+}
+
+TEST(Contexts, MoveOnWhenAStateIsDoneButNotDuringAPause) {
+    LoadTestScene(R"(
+        - {name: Machine, components: {Context: {m_States: [/Wash, ~, /Dry]}}}
+        - {name: Wash, components: {State: {m_StateId: WASH, m_NextStateID: DRY}}}
+        - {name: Dry, components: {State: {m_StateId: DRY}}})");
+    Context& context = ComponentAt<Context>("Machine");
+    context.SetCurrentState("WASH");
+    context.CurrentState()->SetIsDone(true);
+    PauseManager::Instance().Pause();
+    StepFrames();
+    EXPECT_EQ(context.CurrentState()->StateId(), "WASH");
+
+    PauseManager::Instance().Resume();
+    StepFrames();
+    EXPECT_EQ(context.CurrentState()->StateId(), "DRY");
+    context.SetCurrentState(context.PreviousStateId());
+    EXPECT_EQ(context.CurrentState()->StateId(), "WASH");
+}
+
+} // namespace
+} // namespace plumette

@@ -1,0 +1,207 @@
+#include "engine/input/Input.h"
+#include "framework/flow/AnimatedLoadingScreen.h"
+#include "framework/flow/FlowManager.h"
+#include "framework/flow/View.h"
+#include "engine/scene/Templates.h"
+#include "support/TestPlatform.h"
+#include "support/TestScene.h"
+#include "toolkit/touch/TouchManager.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kGraph = R"(
+<flow>
+  <action key="CLOSE"/>
+  <action key="HALL" view="HALL"/>
+  <action key="YARD" view="YARD"><parameter key="SIZE" type="int">3</parameter></action>
+  <action key="YARD_LATER" view="YARD" queue="true"/>
+  <action key="YARD_SLOWLY" view="YARD" loading="true"/>
+  <action key="AGAIN" view="HALL" reload="true"/>
+  <action key="NOTE" view="NOTE" popup="True"/>
+  <action key="LOST" view="LOST" popup="true"/>
+  <view key="YARD" base="ROOM" name="Yard"/>
+  <view key="ROOM" defaultAction="HALL"><parameter key="ROOF" type="bool">false</parameter></view>
+  <view key="HALL" name="Hall"/>
+  <view key="NOTE" name="Note" defaultAction="CLOSE"/>
+  <view key="LOST" name="Lost"/>
+</flow>)";
+
+std::vector<std::string> g_Calls;
+
+class NotingView : public View {
+public:
+    static inline Callback<View&> whenLoaded;
+
+    void OnViewLoaded(const ValueTable& parameters) override {
+        View::OnViewLoaded(parameters);
+        std::exchange(whenLoaded, nullptr)(*this);
+    }
+    void HandleAction(const std::string&, const ValueTable&) override { Note("handled"); }
+    bool OnTriggerAction(const std::string&, const ValueTable& with) override { return !with.contains("VETO"); }
+
+protected:
+    void StartOpeningSequence() override { Note("open"), View::StartOpeningSequence(); }
+    void StartClosingSequence() override { Note("close"), View::StartClosingSequence(); }
+    void StartFocusLosingSequence() override { Note("cover"), View::StartFocusLosingSequence(); }
+    void StartFocusGainingSequence() override { Note("uncover"), View::StartFocusGainingSequence(); }
+
+private:
+    void Note(const std::string& what) const { g_Calls.push_back(what + " " + Key()); }
+};
+
+struct Flow : testing::Test {
+    Flow() {
+        LoadTestScene("");
+        TypeRegistry::Get().Add<NotingView>();
+        AddTestAsset("configs/TestFlow.xml", kGraph);
+        for (const std::string name : {"Hall", "Yard", "Note"})
+            AddTestAsset("scenes/" + name + ".yaml", "[{name: " + name + ", components: {NotingView: }}]");
+        AddTestAsset("scenes/Lost.yaml", "[{name: Misnamed, components: {NotingView: }}]");
+        // Keeps the shipped start-up out of these tests.
+        AddTestAsset("scenes/Initialization.yaml", "");
+        flow.SetOverlayTemplate(Templates::Find("Flow/PopupOverlay"));
+        flow.Launch("TestFlow", "HALL");
+        Settle();
+    }
+
+    /// The lifecycle calls made since the last time.
+    std::vector<std::string> Settle() {
+        EXPECT_TRUE(StepUntil([this] { return !flow.IsBusy() && TouchManager::Instance().IsHandlingTouches(); }));
+        StepFrames();
+        return std::exchange(g_Calls, {});
+    }
+    std::vector<std::string> Do(std::string_view action) {
+        EXPECT_TRUE(flow.TriggerAction(action));
+        return Settle();
+    }
+    std::vector<std::string> PressBack() {
+        Input::PressKey(Key::Back);
+        Input::ReleaseKey(Key::Back);
+        StepFrames(2);
+        return Settle();
+    }
+
+    TestPlatform platform;
+    FlowManager& flow = FlowManager::Instance();
+};
+
+TEST_F(Flow, AViewGetsItsParametersAndTheOldSceneGoes) {
+    EXPECT_THAT(Do("YARD"), ElementsAre("close HALL", "open YARD"));
+    EXPECT_EQ(flow.CurrentView()->Parameters(),
+              (ValueTable{{"FROM", "HALL"}, {"ACTION", "YARD"}, {"SIZE", 3}, {"ROOF", false}}));
+    EXPECT_FALSE(Scenes::Find("Hall"));
+    EXPECT_THAT(PressBack(), ElementsAre("close YARD", "open HALL"));
+}
+
+TEST_F(Flow, APopupCoversTheViewBelowUntilItCloses) {
+    EXPECT_THAT(Do("NOTE"), ElementsAre("cover HALL", "open NOTE"));
+    const SceneObject& overlay = ObjectAt("FlowManager/PopupOverlay(Clone)");
+    EXPECT_EQ(flow.CurrentView()->GetTransform().Position().z, -4);
+    EXPECT_EQ(overlay.GetTransform().Position().z, -3);
+    EXPECT_TRUE(overlay.IsActive());
+
+    EXPECT_THAT(PressBack(), ElementsAre("close NOTE", "uncover HALL"));
+    EXPECT_EQ(flow.CurrentView()->GetParameter("FROM"), Value("NOTE"));
+    EXPECT_FALSE(overlay.IsActive());
+
+    Do("NOTE");
+    EXPECT_THAT(Do("YARD"), ElementsAre("open YARD"));
+    EXPECT_FALSE(flow.IsViewOnTheStack("HALL"));
+}
+
+TEST_F(Flow, TheViewOnTopIsReusedUnlessTheActionReloads) {
+    const Ref<View> first = flow.CurrentView();
+    EXPECT_THAT(Do("HALL"), ElementsAre("handled HALL"));
+    EXPECT_THAT(Do("AGAIN"), ElementsAre("close HALL", "open HALL"));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(flow.CurrentView());
+}
+
+TEST_F(Flow, ABusyFlowDropsActionsUnlessTheyQueue) {
+    flow.TriggerAction("NOTE");
+    EXPECT_FALSE(flow.TriggerAction("CLOSE"));
+    EXPECT_FALSE(flow.TriggerAction("YARD_LATER"));
+    EXPECT_THAT(Settle(), ElementsAre("cover HALL", "open NOTE", "open YARD"));
+}
+
+TEST_F(Flow, AViewMayLeaveWhileItIsBeingLoaded) {
+    NotingView::whenLoaded = [this] { EXPECT_TRUE(flow.TriggerAction("HALL")); };
+    Do("YARD");
+    EXPECT_EQ(flow.CurrentViewKey(), "HALL");
+    EXPECT_FALSE(Scenes::Find("Yard"));
+}
+
+TEST_F(Flow, RefusalsAndAMissingViewLeaveItUsable) {
+    const LogCapture log;
+    EXPECT_FALSE(flow.TriggerAction("FLY"));
+    EXPECT_TRUE(log.Contains("Can't trigger the action FLY as it isn't defined in the view HALL"));
+    EXPECT_FALSE(flow.TriggerAction("YARD", {{"VETO", true}}));
+    EXPECT_THAT(Do("LOST"), ElementsAre("cover HALL"));
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(Do("YARD"), ElementsAre("close HALL", "open YARD"));
+}
+
+TEST_F(Flow, ABackHandlerTakesTheKeyOnlyWhileItsOwnerLives) {
+    Do("YARD");
+    auto owner = std::make_unique<Tracked>();
+    flow.SetOnBackButtonPressed({owner.get(), [] { g_Calls.emplace_back("taken"); }});
+    EXPECT_THAT(PressBack(), ElementsAre("taken"));
+    owner.reset();
+    EXPECT_THAT(PressBack(), ElementsAre("close YARD", "open HALL"));
+}
+
+TEST_F(Flow, TheLoadingScreenPlaysAWholeCycleAndTheScenesNeverCoexist) {
+    flow.SetLoadingScreenTemplate(Templates::Find("Flow/LoadingScreen")->GetComponent<LoadingScreen>());
+    Scenes::SceneLoaded().Add([] { EXPECT_FALSE(Scenes::Find("Hall")); });
+    flow.TriggerAction("YARD_SLOWLY");
+    StepSeconds(0.9f);
+    EXPECT_EQ(flow.CurrentView()->State(), View::eStateId::LOADED);
+    StepSeconds(0.3f);
+    EXPECT_EQ(flow.CurrentView()->State(), View::eStateId::OPENED);
+    EXPECT_FALSE(flow.GetLoadingScreen());
+}
+
+TEST_F(Flow, ALoadingScreenWithoutClipsDoesNotHoldItUp) {
+    flow.SetLoadingScreen(Spawn<AnimatedLoadingScreen>());
+    EXPECT_THAT(Do("YARD_SLOWLY"), ElementsAre("close HALL", "open YARD"));
+}
+
+TEST(FlowGraphs, OneBadValueVoidsTheGraphButAnOrphanViewDropsOnlyItself) {
+    const LogCapture log;
+    AddTestAsset("configs/Bad.xml", R"(<flow><view key="A"/><action key="X" popup="yes"/></flow>)");
+    EXPECT_TRUE(FlowGraph::Load("Bad").views.empty());
+    AddTestAsset("configs/Orphan.xml", R"(<flow><view key="B" base="C"/><view key="A"/></flow>)");
+    EXPECT_EQ(FlowGraph::Load("Orphan").views.size(), 1u);
+    EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST(FlowGraphs, TheShippedOneIsWhole) {
+    LoadTestScene("");
+    const LogCapture log;
+    const FlowGraph graph = FlowGraph::Load(FlowManager::DEFAULT_FLOW_RESOURCE_PATH);
+    EXPECT_THAT(log.lines, IsEmpty());
+
+    const auto expectTargets = [&graph](const auto& actions) {
+        for (const auto& [key, action] : actions)
+            EXPECT_TRUE(action->View.empty() || graph.FindView(action->View)) << key;
+    };
+    expectTargets(graph.flowActions);
+    for (const auto& [key, view] : graph.views) {
+        expectTargets(view->Actions);
+        const std::string& back = view->DefaultAction;
+        EXPECT_TRUE(back.empty() || view->GetAction(back) || graph.FindGlobalAction(back)) << key;
+        if (!view->Name.empty()) {
+            const auto scene = Scenes::Inspect(view->Name);
+            EXPECT_TRUE(scene->Find(view->Name) && scene->Find(view->Name)->GetComponent<View>()) << key;
+        }
+    }
+}
+
+} // namespace
+} // namespace plumette

@@ -1,0 +1,79 @@
+#include "engine/scene/Time.h"
+#include "framework/metadata/ModuleVersion.h"
+#include "framework/metadata/ProjectMetadata.h"
+#include "framework/startup/ModuleInitializer.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> g_Started;
+
+void Note(const std::string& name) {
+    g_Started.push_back(name + " " + std::to_string(Time::FrameCount()));
+}
+
+class Step : public ModuleInitializer<> {
+public:
+    static void Describe(Fields<Step>& fields) { fields.Inherit<ModuleInitializer>().Add("does", &Step::m_Does); }
+    using ModuleInitializer::OnSuccess;
+
+protected:
+    void InitializeModule() override {
+        Note(AssetName());
+        if (m_Does == "fail")
+            Fail("No luck.");
+        if (m_Does != "wait")
+            OnSuccess();
+    }
+    bool IsModuleInitialized() const override { return true; }
+
+private:
+    std::string m_Does;
+};
+
+class Game : public GameInitializer {
+    void InitializeGame() override { Note("Game"); }
+};
+
+void StartUp(const std::string& steps) {
+    TypeRegistry::Get().Add<Step, Game>();
+    AddTestAsset("settings/Initialization/GameInitializer.yaml", "type: Game");
+    AddTestAsset("settings/Quick.yaml", "type: Step");
+    AddTestAsset("settings/Slow.yaml", "{type: Step, does: wait}");
+    AddTestAsset("settings/Broken.yaml", "{type: Step, does: fail}");
+    AddTestAsset("settings/Needy.yaml", "{type: Step, m_Dependencies: [Broken]}");
+    AddTestAsset("settings/Vital.yaml", "{type: Step, does: fail, m_HaltOnFailure: true}");
+    LoadTestScene("[{name: App, components: {AppInitializer: {m_ModuleInitializers: " + steps + "}}}]");
+    StepFrames(10);
+}
+
+TEST(Startup, StartsOneStepAFrameAndGoesPastSilenceAndFailure) {
+    const LogCapture log;
+    StartUp("[Slow, ~, Broken, Needy, Quick]");
+    EXPECT_THAT(g_Started, ElementsAre("Slow 1", "Broken 3", "Quick 5", "Game 6"));
+    EXPECT_THAT(log.lines, ElementsAre("Step: No luck.", "Step: Uninitialized dependencies (Step)."));
+}
+
+TEST(Startup, AHaltOnTheLastStepIsNotLiftedByALateReportFromAnother) {
+    const LogCapture log;
+    StartUp("[Slow, Vital]");
+    Resources::Load<Step>("Slow")->OnSuccess();
+    StepFrames(3);
+    EXPECT_THAT(g_Started, ElementsAre("Slow 1", "Vital 2"));
+    EXPECT_THAT(log.errors, ElementsAre("Step: No luck."));
+}
+
+TEST(Versions, AreParsedAndComparedByTheirNumbers) {
+    EXPECT_EQ(SerializableVersion::Parse("7.1.2_1.4.0-dev").ToString(), "1.4.0-dev");
+    EXPECT_EQ(SerializableVersion::Parse("5").ToString(), "0.0");
+    EXPECT_TRUE(ModuleVersion("1.10") > "1.9");
+    EXPECT_TRUE(ModuleVersion("1_2") == "1.2.0");
+}
+
+} // namespace
+} // namespace plumette
