@@ -7,11 +7,11 @@
 #include "framework/flow/SplashView.h"
 #include "framework/metadata/ProjectMetadata.h"
 #include "framework/pause/AnimationPauseHandler.h"
+#include "framework/startup/AppInitializer.h"
+#include "framework/startup/InitializationScreen.h"
 #include "framework/transitions/CircleTransitionManager.h"
 #include "framework/transitions/Overlay.h"
 #include "framework/transitions/SceneTransition.h"
-#include "framework/startup/AppInitializer.h"
-#include "framework/startup/InitializationScreen.h"
 
 namespace plumette {
 

@@ -35,8 +35,13 @@ void UnloadInGame() {
 }
 
 bool IsFromLaunch() {
-    constexpr std::string_view kLaunchViews[] = {
-        "INTRO", "SPLASH", "DIALOG_PROMPT", "LANDING_PAGE", "ADVERTISEMENT_INTRO_VIDEO", "NATIVE_MOVIE_PLAYER", "UPDATES"};
+    constexpr std::string_view kLaunchViews[] = {"INTRO",
+                                                 "SPLASH",
+                                                 "DIALOG_PROMPT",
+                                                 "LANDING_PAGE",
+                                                 "ADVERTISEMENT_INTRO_VIDEO",
+                                                 "NATIVE_MOVIE_PLAYER",
+                                                 "UPDATES"};
     return std::ranges::count(kLaunchViews, FlowManager::Instance().LastActiveViewKey()) > 0;
 }
 

@@ -11,7 +11,8 @@ void VazaZevodInitializer::InitializeGame() {
 
     // TODO(scene): InitializeQuality().
 
-    // TODO(content): LocaleUpdateInitializer::SetLocaleUponVersionUpdate(); start the catalogue; prewarm AssetLoader.
+    // TODO(content): LocaleUpdateInitializer::SetLocaleUponVersionUpdate(); start the catalogue; prewarm
+    // AssetLoader.
 
     InitializeServices();
 

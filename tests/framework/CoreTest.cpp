@@ -31,7 +31,8 @@ TEST(Observers, APassWalksTheLiveListAndSkipsTheDead) {
     };
 
     subject.NotifyObservers();
-    EXPECT_THAT((std::array{leaving.calls, skipped.calls, last.calls, added.calls}), testing::ElementsAre(1, 0, 1, 1));
+    EXPECT_THAT((std::array{leaving.calls, skipped.calls, last.calls, added.calls}),
+                testing::ElementsAre(1, 0, 1, 1));
 }
 
 struct Keeper : SingletonComponent<Keeper> {};

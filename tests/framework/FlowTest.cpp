@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Templates.h"
 #include "framework/flow/AnimatedLoadingScreen.h"
 #include "framework/flow/FlowManager.h"
 #include "framework/flow/View.h"
-#include "engine/scene/Templates.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "toolkit/touch/TouchManager.h"
@@ -43,7 +43,9 @@ public:
         std::exchange(whenLoaded, nullptr)(*this);
     }
     void HandleAction(const std::string&, const ValueTable&) override { Note("handled"); }
-    bool OnTriggerAction(const std::string&, const ValueTable& with) override { return !with.contains("VETO"); }
+    bool OnTriggerAction(const std::string&, const ValueTable& with) override {
+        return !with.contains("VETO");
+    }
 
 protected:
     void StartOpeningSequence() override { Note("open"), View::StartOpeningSequence(); }
@@ -72,7 +74,8 @@ struct Flow : testing::Test {
 
     /// The lifecycle calls made since the last time.
     std::vector<std::string> Settle() {
-        EXPECT_TRUE(StepUntil([this] { return !flow.IsBusy() && TouchManager::Instance().IsHandlingTouches(); }));
+        EXPECT_TRUE(
+            StepUntil([this] { return !flow.IsBusy() && TouchManager::Instance().IsHandlingTouches(); }));
         StepFrames();
         return std::exchange(g_Calls, {});
     }

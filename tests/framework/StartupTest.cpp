@@ -19,7 +19,9 @@ void Note(const std::string& name) {
 
 class Step : public ModuleInitializer<> {
 public:
-    static void Describe(Fields<Step>& fields) { fields.Inherit<ModuleInitializer>().Add("does", &Step::m_Does); }
+    static void Describe(Fields<Step>& fields) {
+        fields.Inherit<ModuleInitializer>().Add("does", &Step::m_Does);
+    }
     using ModuleInitializer::OnSuccess;
 
 protected:

@@ -23,7 +23,8 @@ TEST_F(Transitions, TheIrisBlocksTouchesOnlyWhileItRunsAndNeverFreezesHalfWay) {
     const Renderer& white = ComponentAt<Renderer>("White");
     int done = 0;
 
-    iris.HideScreenCutout({}, [&] { ++done; }, 1, SceneTransitionManager::eColor::White);
+    iris.HideScreenCutout(
+        {}, [&] { ++done; }, 1, SceneTransitionManager::eColor::White);
     StepSeconds(0.5f);
     EXPECT_TRUE(blocker.IsEnabled());
     EXPECT_NEAR(white.SharedMaterial()->GetFloat("_Ratio"), 0.875f, 0.01f);

@@ -15,7 +15,8 @@ std::vector<Ref<Renderer>> RenderersOf(const SceneObject& object) {
 template <class Vector, class Parse>
 Vector ParseVector(std::string_view text, bool allowMore, Parse parse) {
     const auto pieces = Split(Replace(Replace(text, "(", ""), ")", ""), ",");
-    bool isValid = allowMore ? std::ssize(pieces) >= Vector::length() : std::ssize(pieces) == Vector::length();
+    bool isValid =
+        allowMore ? std::ssize(pieces) >= Vector::length() : std::ssize(pieces) == Vector::length();
     Vector vector{};
     for (int i = 0; isValid && i < Vector::length(); ++i) {
         const auto number = parse(pieces[i], NumberStyle::Any);
@@ -51,7 +52,8 @@ void ChangeShaderMainColorAlpha(SceneObject& object, float alpha) {
     }
 }
 
-void ChangeShaderTextureAt(SceneObject& object, std::string_view property, const std::shared_ptr<Texture>& texture) {
+void ChangeShaderTextureAt(SceneObject& object, std::string_view property,
+                           const std::shared_ptr<Texture>& texture) {
     for (const auto& renderer : RenderersOf(object))
         renderer->GetMaterial()->SetTexture(property, texture);
 }
@@ -69,10 +71,12 @@ void ResetLocalValues(Transform& transform) {
     transform.SetLocalEulerAngles({});
 }
 
-std::vector<Ref<Transform>> FindChildrenByName(const Transform& transform, std::string_view name, bool ignoreCase) {
+std::vector<Ref<Transform>> FindChildrenByName(const Transform& transform, std::string_view name,
+                                               bool ignoreCase) {
     auto found = transform.GetComponentsInChildren<Transform>(Search::IncludeInactive);
     const auto contains = ignoreCase ? ContainsIgnoreCase : Contains;
-    std::erase_if(found, [&](const Ref<Transform>& child) { return !contains(child->Object().Name(), name); });
+    std::erase_if(found,
+                  [&](const Ref<Transform>& child) { return !contains(child->Object().Name(), name); });
     return found;
 }
 

@@ -26,10 +26,12 @@ Ref<T> GetEnabledComponentInParent(const SceneObject& object) {
 }
 
 // Each of these reaches the object and all below it, inactive ones included, and changes own materials only.
-void ReplaceShader(SceneObject& object, const std::shared_ptr<Shader>& original, const std::shared_ptr<Shader>& replacement);
+void ReplaceShader(SceneObject& object, const std::shared_ptr<Shader>& original,
+                   const std::shared_ptr<Shader>& replacement);
 void ChangeShaderMainColor(SceneObject& object, Color color);
 void ChangeShaderMainColorAlpha(SceneObject& object, float alpha);
-void ChangeShaderTextureAt(SceneObject& object, std::string_view property, const std::shared_ptr<Texture>& texture);
+void ChangeShaderTextureAt(SceneObject& object, std::string_view property,
+                           const std::shared_ptr<Texture>& texture);
 /// Throws for a layer that does not exist.
 void ChangeLayersRecursively(SceneObject& object, std::string_view layerName);
 

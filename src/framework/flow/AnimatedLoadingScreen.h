@@ -7,7 +7,8 @@ namespace plumette {
 
 class ClipPlayer;
 
-/// Plays a start clip, at least some whole cycles of a looping one, and an end clip. A missing clip takes no time.
+/// Plays a start clip, at least some whole cycles of a looping one, and an end clip. A missing clip takes no
+/// time.
 class AnimatedLoadingScreen : public LoadingScreen {
 public:
     static void Describe(Fields<AnimatedLoadingScreen>& fields);

@@ -45,7 +45,8 @@ Value ParameterValue(const XmlElement& parameter) {
 }
 
 template <class Node>
-std::shared_ptr<Node> FindIn(const OrderedMap<std::string, std::shared_ptr<Node>>& nodes, std::string_view key) {
+std::shared_ptr<Node> FindIn(const OrderedMap<std::string, std::shared_ptr<Node>>& nodes,
+                             std::string_view key) {
     const auto* found = nodes.Find(key);
     return found ? *found : nullptr;
 }
@@ -84,7 +85,8 @@ FlowGraph ReadGraph(const XmlElement& root, const FlowOptions& previous) {
 
     // A view may come before its base, so passes are repeated for as long as they add any.
     for (auto pending = root.Children("view"); !pending.empty();) {
-        if (std::erase_if(pending, [&graph](const XmlElement* view) { return TryAddView(graph, *view); }) == 0) {
+        if (std::erase_if(pending, [&graph](const XmlElement* view) { return TryAddView(graph, *view); }) ==
+            0) {
             Log::Error("There are remaining views to be added, however no more views can be qualified. "
                        "Fix your inheritance hierarchies!");
             break;

@@ -77,7 +77,8 @@ bool FlowManager::TriggerAction(std::string_view actionKey, ValueTable parameter
         return refuse("the view " + action->View + " isn't defined");
     AddParameters(parameters, action->Parameters);
     if (!CurrentView()->OnTriggerAction(key, parameters))
-        return refuse("the current view " + from->Key + " canceled it in the virtual function OnTriggerAction");
+        return refuse("the current view " + from->Key +
+                      " canceled it in the virtual function OnTriggerAction");
 
     SetTouchesAllowed(false);
     m_ViewNodeOnActionTriggered = from;
@@ -88,7 +89,9 @@ bool FlowManager::TriggerAction(std::string_view actionKey, ValueTable parameter
 }
 
 void FlowManager::Postpone(std::string_view actionKey, std::function<void()> trigger) {
-    const auto actionOf = [actionKey](const auto& view) { return view ? view->GetAction(actionKey) : nullptr; };
+    const auto actionOf = [actionKey](const auto& view) {
+        return view ? view->GetAction(actionKey) : nullptr;
+    };
     auto action = actionOf(m_ViewNodeOnActionTriggered);
     const auto boundTo = action ? m_ViewNodeOnActionTriggered : nullptr;
     if (!action)
@@ -192,7 +195,7 @@ Routine FlowManager::DisplayView(Change change, ValueTable parameters) {
     if (!action.View.empty() && (CurrentViewKey() != action.View || action.Reload))
         co_await LoadView(change, parameters, &loaded);
 
-    for (const auto popped = std::exchange(m_ViewToPopStack, {}); View* view : popped | std::views::reverse)
+    for (const auto popped = std::exchange(m_ViewToPopStack, {}); View * view : popped | std::views::reverse)
         UnloadView(view);
     RefreshOverlay(action);
     Resources::UnloadUnused();
@@ -347,7 +350,8 @@ Routine FlowManager::HideLoadingScreen() {
 }
 
 void FlowManager::RefreshOverlay(const ActionNode& action) {
-    const bool isShown = (action.Popup && action.Overlay) || std::ranges::any_of(m_ViewStack, &StackedView::wantsOverlay);
+    const bool isShown =
+        (action.Popup && action.Overlay) || std::ranges::any_of(m_ViewStack, &StackedView::wantsOverlay);
     if (isShown && !m_OverlayInstance && m_OverlayTemplate)
         m_OverlayInstance = Instantiate(*m_OverlayTemplate, &Object());
     if (!m_OverlayInstance)

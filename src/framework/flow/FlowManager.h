@@ -21,8 +21,8 @@ public:
 
     /// False when the action was refused, or when the flow is busy: it is then dropped, or held if the
     /// graph says `queue`. A view that closes at once lets the change begin inside this call.
-    bool TriggerAction(std::string_view actionKey, ValueTable parameters = {}, Callback<> onViewDisplayed = {},
-                       LoadMode loadingMode = LoadMode::Additive);
+    bool TriggerAction(std::string_view actionKey, ValueTable parameters = {},
+                       Callback<> onViewDisplayed = {}, LoadMode loadingMode = LoadMode::Additive);
     bool IsBusy() const;
 
     Ref<View> CurrentView() const;
@@ -48,7 +48,8 @@ public:
     void LaunchFromScene(const Scene& scene);
     /// Launches, and fires an action once the first view has opened.
     void LaunchWithAction(std::string_view path, std::string_view initialViewKey, bool clearViews,
-                          Callback<> onViewDisplayed, std::string actionOnLoaded, ValueTable actionParameters);
+                          Callback<> onViewDisplayed, std::string actionOnLoaded,
+                          ValueTable actionParameters);
 
     void SetLoadingScreenTemplate(LoadingScreen* screen);
     void SetOverlayTemplate(SceneObject* overlay) { m_OverlayTemplate = overlay; }
@@ -118,7 +119,9 @@ private:
     Routine HideLoadingScreen();
     void RefreshOverlay(const ActionNode& action);
 
-    void OnOrientationChange(const std::string& message) { OnOrientationChanged.Raise(message == "PORTRAIT"); }
+    void OnOrientationChange(const std::string& message) {
+        OnOrientationChanged.Raise(message == "PORTRAIT");
+    }
     Routine ExitAfterDelay();
 
     FlowGraph m_Graph;

@@ -8,11 +8,12 @@ namespace plumette {
 
 class ViewComponent;
 
-/// Base of every screen: a component on the object that has its scene's name. The flow manager walks it through
+/// Base of every screen: a component on the object that has its scene's name. The flow manager walks it
+/// through
 ///
 ///     OnViewLoading, OnViewLoaded, OpenView > StartOpeningSequence > OnViewOpened
-///     LoseFocus > StartFocusLosingSequence > OnFocusLost, GainFocus > StartFocusGainingSequence > OnFocusGain
-///     CloseView > StartClosingSequence > OnViewClosed
+///     LoseFocus > StartFocusLosingSequence > OnFocusLost, GainFocus > StartFocusGainingSequence >
+///     OnFocusGain CloseView > StartClosingSequence > OnViewClosed
 ///
 /// A screen that needs time overrides a Start...Sequence, and calls the base when it is ready to go on.
 /// Its observers are notified with the parameters at each change of state.

@@ -25,7 +25,8 @@ void CircleTransitionManager::Describe(Fields<CircleTransitionManager>& fields) 
     using Self = CircleTransitionManager;
     fields.Inherit<SubjectObserver>();
     fields.Add("m_Overlay", &Self::m_Overlay).Add("m_EdgeFuzzRatio", &Self::m_EdgeFuzzRatio);
-    fields.Add("m_FadeInEaseType", &Self::m_FadeInEaseType).Add("m_FadeOutEaseType", &Self::m_FadeOutEaseType);
+    fields.Add("m_FadeInEaseType", &Self::m_FadeInEaseType)
+        .Add("m_FadeOutEaseType", &Self::m_FadeOutEaseType);
     fields.Add("m_TransitionOutOfScene", &Self::m_TransitionOutOfScene);
     fields.Add("m_TransitionIntoScene", &Self::m_TransitionIntoScene);
 }
@@ -61,7 +62,8 @@ void CircleTransitionManager::HideScreen(const Parameters& parameters, Callback<
     Parameters request = parameters;
     request.Continue |= request.KeepCurrent;
     const float wide = CoveringRadius(request.Origin);
-    m_First = {request.Origin, request.Continue ? m_OverlayMaterial->GetFloat("_Radius") : wide, request.Radius};
+    m_First = {request.Origin, request.Continue ? m_OverlayMaterial->GetFloat("_Radius") : wide,
+               request.Radius};
     m_Second = m_First;
     if (request.PlaySecondCircle) {
         m_First.startRadius = m_First.endRadius;
@@ -84,7 +86,8 @@ void CircleTransitionManager::ShowScreen(const Parameters& request, Callback<> o
                     CoveringRadius(request.Origin)};
     };
     m_First = opening(request.Origin, request.Radius, "_Radius");
-    m_Second = request.PlaySecondCircle ? opening(request.SecondOrigin, request.SecondRadius, "_SecondRadius") : m_First;
+    m_Second = request.PlaySecondCircle ? opening(request.SecondOrigin, request.SecondRadius, "_SecondRadius")
+                                        : m_First;
     m_EndColor = request.Continue ? m_OverlayMaterial->GetColor() : request.Color.WithAlpha(request.Alpha);
     Begin(request, FADING_OUT);
     if (m_TransitionIntoScene && !AudioManager::IsInstanceNull())

@@ -35,7 +35,8 @@ void Overlay::OnFrame() {
     m_IsFading = m_CurrentFadeTime < m_TotalFadeTime;
     const float t = m_IsFading ? m_CurrentFadeTime / m_TotalFadeTime : 1;
     Material& material = *m_Overlay->GetMaterial();
-    material.SetColor(material.GetColor().WithAlpha(EasedValue(m_StartAlpha, m_EndAlpha, t, m_FadeInEaseType)));
+    material.SetColor(
+        material.GetColor().WithAlpha(EasedValue(m_StartAlpha, m_EndAlpha, t, m_FadeInEaseType)));
     m_CurrentFadeTime += Time::Delta();
     if (m_IsFading)
         return;

@@ -8,7 +8,8 @@ namespace plumette {
 
 void SceneTransition::Describe(Fields<SceneTransition>& fields) {
     fields.Add("m_ShowSFX", &SceneTransition::m_ShowSFX).Add("m_HideSFX", &SceneTransition::m_HideSFX);
-    fields.Add("m_EaseOnHide", &SceneTransition::m_EaseOnHide).Add("m_EaseOnShow", &SceneTransition::m_EaseOnShow);
+    fields.Add("m_EaseOnHide", &SceneTransition::m_EaseOnHide)
+        .Add("m_EaseOnShow", &SceneTransition::m_EaseOnShow);
     fields.Add("m_TouchBlocker", &SceneTransition::m_TouchBlocker);
     fields.Add("m_CutoutBlackTransitionRenderer", &SceneTransition::m_CutoutBlackTransitionRenderer);
     fields.Add("m_CutoutWhiteTransitionRenderer", &SceneTransition::m_CutoutWhiteTransitionRenderer);
@@ -46,7 +47,7 @@ void SceneTransition::StartCutout(bool hide, Vec3 position, float seconds, Callb
     m_CurrentTime = 0;
     m_TotalTransitionTime = seconds;
     if (const AudioClipPtr& sound = hide ? m_HideSFX : m_ShowSFX)
-        AudioManager::PlaySFX(sound);
+        AudioManager::Instance().PlaySFX(sound);
 }
 
 void SceneTransition::JumpTo(bool hidden) {

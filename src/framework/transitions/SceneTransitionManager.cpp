@@ -17,7 +17,8 @@ constexpr const char* CLOSE_SFX = "ZQVS_UI_IrisClose";
 void SceneTransitionManager::Initialize() {
     SingletonComponent::Initialize();
     // Made at once, so that no request can come before there is an iris to answer it.
-    m_Transition = Templates::Instantiate("Transitions/SceneTransition", &Object())->GetComponent<SceneTransition>();
+    m_Transition =
+        Templates::Instantiate("Transitions/SceneTransition", &Object())->GetComponent<SceneTransition>();
 }
 
 bool SceneTransitionManager::IsScreenHidden() const {
@@ -31,13 +32,15 @@ SceneTransition& SceneTransitionManager::VisualIn(eColor color) {
     return *m_Transition;
 }
 
-void SceneTransitionManager::HideScreenCutout(Vec3 position, Callback<> onDone, float timeToHide, eColor color) {
-    DelayCall::BySeconds(HIDE_SCREEN_SFX_DELAY, [] { AudioManager::PlaySFX(CLOSE_SFX); });
+void SceneTransitionManager::HideScreenCutout(Vec3 position, Callback<> onDone, float timeToHide,
+                                              eColor color) {
+    DelayCall::BySeconds(HIDE_SCREEN_SFX_DELAY, [] { AudioManager::Instance().PlaySFX(CLOSE_SFX); });
     VisualIn(color).StartCutout(true, position, timeToHide, std::move(onDone));
 }
 
-void SceneTransitionManager::ShowScreenCutout(Vec3 position, Callback<> onDone, float timeToShow, eColor color) {
-    AudioManager::PlaySFX(OPEN_SFX);
+void SceneTransitionManager::ShowScreenCutout(Vec3 position, Callback<> onDone, float timeToShow,
+                                              eColor color) {
+    AudioManager::Instance().PlaySFX(OPEN_SFX);
     VisualIn(color).StartCutout(false, position, timeToShow, std::move(onDone));
 }
 
