@@ -1,0 +1,26 @@
+// No text crashes the signed file's reader, and none that the fuzzer can make up is trusted.
+// Sources: data/saving/SignedSaveFile.cpp data/json/VeltoJson.cpp base/Crypto.cpp base/Encoding.cpp
+// Sources: base/Files.cpp base/Format.cpp base/Text.cpp base/Value.cpp base/Xml.cpp
+
+#include "data/saving/SignedSaveFile.h"
+#include "platform/PlatformSettings.h"
+
+#include <cstdlib>
+
+using namespace plumette;
+
+std::string PlatformSettings::Text(std::string_view key) {
+    return std::string(key);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    // Without a path, an old file's upgrade fails at its write.
+    SignedSaveFile file("", {"device"});
+    try {
+        file.LoadFromText({data, size});
+    } catch (const std::runtime_error&) {
+    }
+    if (file.IsTrusted())
+        std::abort();
+    return 0;
+}
