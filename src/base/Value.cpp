@@ -3,6 +3,7 @@
 #include "base/Format.h"
 
 #include <boost/core/demangle.hpp>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <ostream>

@@ -31,7 +31,7 @@ protected:
 private:
     static void DestroyObjects() {
         for (const auto& root : Scenes::AllRoots())
-            DestroyImmediate(root);
+            DestroyNow(root);
     }
 };
 

@@ -230,9 +230,9 @@ TEST_F(Saving, AFileThatCannotBeEncodedFailsAndLeavesTheBackup) {
 
 TEST_F(Saving, EncryptedPreferencesHaveTheirStoredForm) {
     DeviceInfo::Facts().uniqueId = "0123456789abcdef";
-    const std::string name = "@NAME@";
+    const std::string name = "D3B09FAAC2A467F485321A28111512C5BBAF8609";
     EncryptedPreferences::SetValue("TenLetters", "42");
-    EXPECT_EQ(Preferences::GetString(name), "@CIPHER@");
+    EXPECT_EQ(Preferences::GetString(name), "k53jHQ6ku69MYlPhY0xj9L9wCfbrSrT8");
     EXPECT_EQ(EncryptedPreferences::GetValue("TenLetters"), "42");
     for (const char* damaged : {"not Base64", "AAAA", ""}) {
         Preferences::SetString(name, damaged);

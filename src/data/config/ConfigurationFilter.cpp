@@ -5,6 +5,8 @@
 #include "data/saving/SaveManager.h"
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Lookups.h"
+#include "native/device/Device.h"
+#include "native/device/HardwareManager.h"
 #include "platform/device/Clock.h"
 
 namespace plumette {
@@ -23,12 +25,39 @@ class DateTimeFilter : public ConfigurationFilter {
         const std::string text = GetValue(entry, key, "");
         const auto time = DateTime::ParseExact(text, DateTime::kInvariantPattern);
         if (!time)
-            Veltolog::LogWarningFormat(
-                "DateTimeFilter",
-                "Unable to parse a date time to the format '{0}'. The parse was attempted on '{1}'. "
-                "Returning UTC Time instead of config filter value.",
+            Veltolog::LogWarningFormat("DateTimeFilter",
+                "Unable to parse a date time to the format '{0}'. The parse was attempted on '{1}'. Returning UTC Time instead of config filter value.",
                 DateTime::kInvariantPattern, text);
         return time;
+    }
+};
+
+/// Holds when the system's version passes every test that the entry names.
+class OSVersionFilter : public ConfigurationFilter {
+    bool AreRequirementsMet(const ValueTable& entry) override {
+        const std::string device = HardwareManager::Instance().GetOSVersion();
+        const auto passes = [&](std::string_view key, auto comparison) {
+            return !entry.contains(key) || Compare(device, GetValue(entry, key, ""), comparison);
+        };
+        const bool isListed = std::ranges::count(GetValue<ValueList>(entry, "AnyOSVersion"), device, &Value::ToString);
+        return (isListed || !entry.contains("AnyOSVersion")) && passes("GreaterThan", std::greater()) &&
+               passes("GreaterThanOrEqual", std::greater_equal()) && passes("LessThan", std::less()) &&
+               passes("LessThanOrEqual", std::less_equal());
+    }
+
+    static bool Compare(const std::string& deviceText, const std::string& targetText, auto comparison) {
+        if (targetText.empty())
+            return false;
+        const auto device = Parse(deviceText), target = Parse(targetText);
+        if (!device)
+            Veltolog::LogErrorFormat("OSVersionFilter", "Unable to parse Hardware Manager OS version: {0}", deviceText);
+        if (!target)
+            Veltolog::LogErrorFormat("OSVersionFilter", "Unable to parse target OS version: {0}", targetText);
+        return device && target && comparison(*device, *target);
+    }
+
+    static std::optional<Version> Parse(const std::string& text) {
+        return Version::Parse(Contains(text, ".") ? text : text + ".0");
     }
 };
 
@@ -41,9 +70,7 @@ class RegionFilter : public ConfigurationFilter {
 
         const auto countries = GetValue<ValueList>(entry, "Countries");
         const auto regions = GetValue<ValueList>(entry, "Regions");
-        const auto lists = [](const ValueList& codes, const Value& code) {
-            return std::ranges::count(codes, code) > 0;
-        };
+        const auto lists = [](const ValueList& codes, const Value& code) { return std::ranges::count(codes, code) > 0; };
         return lists(countries, "*") || (country != "XX" && lists(countries, country) &&
                                          (regions.empty() || lists(regions, region) || lists(regions, "*")));
     }
@@ -57,8 +84,7 @@ class SaveManagerFilter : public ConfigurationFilter {
         const auto any = GetValue<ValueList>(entry, "AnyKeyValuePairs");
         const auto all = GetValue<ValueList>(entry, "AllKeyValuePairs");
         const auto isPresent = std::views::filter(std::not_fn(&Value::IsNull));
-        return !(any.empty() && all.empty()) &&
-               (any.empty() || std::ranges::any_of(any | isPresent, IsStored)) &&
+        return !(any.empty() && all.empty()) && (any.empty() || std::ranges::any_of(any | isPresent, IsStored)) &&
                std::ranges::all_of(all | isPresent, IsStored);
     }
 
@@ -78,17 +104,46 @@ class SaveManagerFilter : public ConfigurationFilter {
     }
 };
 
-// TODO(native): OSVersionFilter and InternalDeviceFilter.
+/// Holds on a staff device. Finding that out may take a while; the document is then loaded again.
+class InternalDeviceFilter : public ConfigurationFilter {
+public:
+    InternalDeviceFilter() {
+        Device::FileRequestComplete().Add(this, &InternalDeviceFilter::OnDeviceChecked);
+        Device::UpdateStatus();
+    }
+
+    void Process(FilterableConfiguration& configuration, const Value& content) override {
+        m_Configuration = &configuration;
+        ConfigurationFilter::Process(configuration, content);
+    }
+
+private:
+    bool AreRequirementsMet(const ValueTable&) override { return m_PreviousInternalDeviceState = Device::IsInternal(); }
+
+    void OnDeviceChecked() {
+        Device::FileRequestComplete().RemoveAll(this);
+        // Loading replaces the configuration's filters, this one included.
+        if (m_Configuration && Device::IsInternal() != m_PreviousInternalDeviceState)
+            m_Configuration->Load();
+    }
+
+    Ref<FilterableConfiguration> m_Configuration;
+    bool m_PreviousInternalDeviceState = Device::IsInternal();
+};
 
 } // namespace
 
 std::unique_ptr<ConfigurationFilter> ConfigurationFilter::CreateInstance(std::string_view name) {
     if (name == "DateTimeFilter")
         return std::make_unique<DateTimeFilter>();
+    if (name == "OSVersionFilter")
+        return std::make_unique<OSVersionFilter>();
     if (name == "RegionFilter")
         return std::make_unique<RegionFilter>();
     if (name == "SaveManagerFilter")
         return std::make_unique<SaveManagerFilter>();
+    if (name == "InternalDeviceFilter")
+        return std::make_unique<InternalDeviceFilter>();
     return nullptr;
 }
 

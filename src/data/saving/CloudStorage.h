@@ -45,4 +45,7 @@ protected:
     void OnDestroy() override;
 };
 
+/// A marker without behaviour.
+class CloudStorageDebugButtons : public Component {};
+
 } // namespace plumette

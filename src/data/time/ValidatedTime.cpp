@@ -4,8 +4,8 @@
 #include "data/saving/SaveManager.h"
 #include "data/time/ValidatedTimeConfiguration.h"
 #include "framework/core/Veltolog.h"
+#include "native/device/VeltoInternetReachability.h"
 #include "platform/device/Clock.h"
-#include "platform/network/Network.h"
 
 namespace plumette {
 namespace {
@@ -40,14 +40,13 @@ void ValidatedTime::Refresh() {
     ValidatedTime& clock = Instance();
     if (!clock.m_HasReceivedServerResponse)
         clock.SetUtcTime(Clock::UtcNow());
-    if (Network::Reachability() != NetworkReachability::NotReachable)
-        clock.m_NtpClient.RequestInternetTime({&clock, &ValidatedTime::OnServerTime}, nullptr,
-                                              kAttemptSeconds);
+    if (VeltoInternetReachability::Instance().IsInternetReachable())
+        clock.m_NtpClient.RequestInternetTime({&clock, &ValidatedTime::OnServerTime}, nullptr, kAttemptSeconds);
 }
 
 std::string ValidatedTime::ToString() const {
-    return FormatText("IsTrusted=\"{0}\", LocalTime=\"{1}\", UtcTime=\"{2}\"", IsTrusted(),
-                      LocalTime().ToString(), UtcTime().ToString());
+    return FormatText("IsTrusted=\"{0}\", LocalTime=\"{1}\", UtcTime=\"{2}\"", IsTrusted(), LocalTime().ToString(),
+                      UtcTime().ToString());
 }
 
 void ValidatedTime::Initialize() {
@@ -60,18 +59,18 @@ void ValidatedTime::Initialize() {
 }
 
 void ValidatedTime::OnEnable() {
-    // TODO(native): RegisterCallback of the reachability service.
+    VeltoInternetReachability::Instance().RegisterCallback({this, &ValidatedTime::OnReachabilityChanged});
 }
 
 void ValidatedTime::OnDisable() {
-    // TODO(native): UnRegisterCallback of the reachability service.
+    if (!VeltoInternetReachability::IsInstanceNull())
+        VeltoInternetReachability::Instance().UnRegisterCallback({this, &ValidatedTime::OnReachabilityChanged});
 }
 
 void ValidatedTime::OnFrame() {
     if (!IsTickDue())
         return;
-    const std::int64_t counted =
-        std::int64_t{SecondsSinceServerResponse()} + m_Configuration->RefreshInterval();
+    const std::int64_t counted = std::int64_t{SecondsSinceServerResponse()} + m_Configuration->RefreshInterval();
     Write(kSecondsSinceServerResponseKey, std::to_string(std::min<std::int64_t>(counted, INT32_MAX)));
     if (!IsTrusted())
         Refresh();
