@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "data/saving/SaveManager.h"
 #include "drive/LogWatch.h"
 #include "drive/Sight.h"
 #include "engine/Application.h"
@@ -30,14 +31,19 @@ DateTime FirstLaunchTime() {
 }
 
 std::optional<std::string> SavedText(std::string_view key) {
-    // TODO(data): read through SaveManager, so that secure keys are found too.
     switch (Preferences::TypeOf(key)) {
     case PreferenceType::Int: return std::to_string(Preferences::GetInt(key));
     case PreferenceType::Float: return FormatFloat(Preferences::GetFloat(key));
     case PreferenceType::String: return Preferences::GetString(key);
     case PreferenceType::None: break;
     }
-    return std::nullopt;
+    try {
+        return SaveManager::Instance().Load(key, std::nullopt);
+    } catch (const InvalidCast&) {
+        // The signed file does not tell its whole numbers from its fractions.
+        const float number = SaveManager::Instance().Load(key, 0.0f);
+        return number == std::trunc(number) ? std::to_string(SaveManager::Instance().Load(key, 0)) : FormatFloat(number);
+    }
 }
 
 } // namespace
