@@ -91,7 +91,6 @@ TEST_F(Configuration, EveryVersionButTheFirstIsAnnounced) {
     for (const char* version : {"1.1", "1.2", "", "junk"})
         m_Shop.Serve(fmt::format(R"({{"Metadata": {{"Version": "{}"}}}})", version));
     EXPECT_THAT(m_Shop.versionChanges, ElementsAre("1.1 to 1.2", "1.2 to 0.0.0"));
-    LoadTestScene("[]");
     EXPECT_EQ(Metadata::CreateHashtable<ConfigurationManagerConfiguration>(), (ValueTable{{"Version", "1.0.0"}}));
     EXPECT_EQ(Metadata::CreateHashtable<ShopConfiguration>(), (ValueTable{{"Version", "0"}}));
 }
@@ -164,10 +163,9 @@ TEST_F(Configuration, FiltersAreEvaluatedAgainOnRequestWithoutAnUpdate) {
 TEST_F(Configuration, TheStartUpStepLoadsTheGamesValuesEvenAfterAnEarlyRead) {
     ConfigurationManager& values = ConfigurationManager::Instance();
     EXPECT_EQ(values.GetIntValue("DailyManiChallengesLimit", 0), 0);
-    LoadTestScene("[]");
-    Resources::Load<ScriptableInitializer>("Initialization/Steps/Configuration")->Initialize();
+    for (const char* step : {"Initialization/Steps/SaveManager", "Initialization/Steps/Configuration"})
+        Resources::Load<ScriptableInitializer>(step)->Initialize();
     EXPECT_EQ(values.GetIntValue("DailyManiChallengesLimit", 0), 3);
-    EXPECT_FALSE(SaveManager::IsInstanceNull());
 }
 
 TEST_F(Configuration, AChangedMainDocumentEndsAnExperiment) {

@@ -1,9 +1,8 @@
-#include "base/Files.h"
 #include "data/json/JSONFile.h"
 #include "data/json/JsonConvert.h"
 #include "data/json/VeltoJson.h"
 #include "engine/scene/Fields.h"
-#include "support/TempFolder.h"
+#include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
 
@@ -89,10 +88,9 @@ TEST(JSONFile, SetsNestedValuesWithoutChangingKindsOrAddingKeys) {
 }
 
 TEST(JSONFile, FindsItsShippedDefaultAndTakesItsKeyFromTheName) {
-    const TempFolder folder;
-    Files::Write(folder / "configs/Configs/Gate.json", R"({"From": "plain"})");
-    Files::Write(folder / "configs/Configs/Gate_GooglePlay.json", R"({"From": "variant"})");
-    Resources::AddFolder(folder.Path());
+    const TestPlatform platform;
+    AddTestAsset("configs/Configs/Gate.json", R"({"From": "plain"})");
+    AddTestAsset("configs/Configs/Gate_GooglePlay.json", R"({"From": "variant"})");
 
     EXPECT_EQ(JSONFile::DefaultPathWithKey("Gate", false), "Configs/Gate");
     EXPECT_EQ(JSONFile::DefaultPathWithKey("Nothing"), std::nullopt);

@@ -8,6 +8,7 @@ namespace plumette {
 
 TestPlatform::TestPlatform(std::string_view settings)
     : m_Options{.assetDir = "assets", .dataDir = DataDir(), .headless = true} {
+    // The services above the platform load settings assets as they come up.
     RegisterAllTypes();
     if (!settings.empty()) {
         m_Options.settingsFile = m_Folder / "settings.yaml";
