@@ -30,7 +30,9 @@ public:
     std::vector<std::string> versionChanges;
 
 protected:
-    void LoadFromJsonFile(const JSONFile& document) override { price = GetValue(document.Values(), "Price", -1); }
+    void LoadFromJsonFile(const JSONFile& document) override {
+        price = GetValue(document.Values(), "Price", -1);
+    }
     void OnVersionChanged(Version previous, Version current) override {
         versionChanges.push_back(previous.ToString() + " to " + current.ToString());
     }
@@ -43,12 +45,14 @@ protected:
     /// Whether a filter entry with these condition members applies.
     static bool Holds(std::string_view filter, std::string_view condition) {
         ShopConfiguration shop;
-        shop.Serve(fmt::format(R"({{"Filters": {{"{}": {{"Content": [{{{}, "Overrides": {{"Price": 9}}}}]}}}}}})",
-                               filter, condition));
+        shop.Serve(
+            fmt::format(R"({{"Filters": {{"{}": {{"Content": [{{{}, "Overrides": {{"Price": 9}}}}]}}}}}})",
+                        filter, condition));
         return shop.price == 9;
     }
 
-    static void ExpectConditions(std::string_view filter, std::initializer_list<std::pair<const char*, bool>> cases) {
+    static void ExpectConditions(std::string_view filter,
+                                 std::initializer_list<std::pair<const char*, bool>> cases) {
         for (const auto& [condition, expected] : cases)
             EXPECT_EQ(Holds(filter, condition), expected) << condition;
     }
@@ -91,7 +95,8 @@ TEST_F(Configuration, EveryVersionButTheFirstIsAnnounced) {
     for (const char* version : {"1.1", "1.2", "", "junk"})
         m_Shop.Serve(fmt::format(R"({{"Metadata": {{"Version": "{}"}}}})", version));
     EXPECT_THAT(m_Shop.versionChanges, ElementsAre("1.1 to 1.2", "1.2 to 0.0.0"));
-    EXPECT_EQ(Metadata::CreateHashtable<ConfigurationManagerConfiguration>(), (ValueTable{{"Version", "1.0.0"}}));
+    EXPECT_EQ(Metadata::CreateHashtable<ConfigurationManagerConfiguration>(),
+              (ValueTable{{"Version", "1.0.0"}}));
     EXPECT_EQ(Metadata::CreateHashtable<ShopConfiguration>(), (ValueTable{{"Version", "0"}}));
 }
 
@@ -102,7 +107,8 @@ TEST_F(Configuration, TheLastEntryOfTheHighestPriorityWinsAndAnUnknownFilterIsSk
         "RegionFilter": [{"Countries": ["*"], "Overrides": {"Price": 5}}],
         "Misspelt": {"Priority": 9, "Content": [{"Overrides": {"Price": 6}}]}}})");
     EXPECT_EQ(m_Shop.price, 3);
-    for (const char* message : {"Old format of filter", "Invalid filter type", "'Misspelt' could not be found"})
+    for (const char* message :
+         {"Old format of filter", "Invalid filter type", "'Misspelt' could not be found"})
         EXPECT_TRUE(m_Log.Contains(message)) << message;
 }
 
@@ -137,9 +143,12 @@ TEST_F(Configuration, FiltersByRegion) {
 TEST_F(Configuration, FiltersBySavedValues) {
     Store().Save("N", 3);
     Store().Save("T", "x");
-    ExpectConditions("SaveManagerFilter",
-        {{R"("AnyKeyValuePairs": [{"Key": "N"}, {"Key": "T", "ValueType": "STRING", "ExpectedValue": "x"}])", true},
-         {R"("AllKeyValuePairs": [{"Key": "N"}, {"Key": "T", "ValueType": "STRING", "ExpectedValue": "x"}])", false},
+    ExpectConditions(
+        "SaveManagerFilter",
+        {{R"("AnyKeyValuePairs": [{"Key": "N"}, {"Key": "T", "ValueType": "STRING", "ExpectedValue": "x"}])",
+          true},
+         {R"("AllKeyValuePairs": [{"Key": "N"}, {"Key": "T", "ValueType": "STRING", "ExpectedValue": "x"}])",
+          false},
          {R"("AllKeyValuePairs": [null, {"Key": "N", "ValueType": 2, "ExpectedValue": true}])", true},
          {R"("AllKeyValuePairs": [{"Key": "Absent", "ExpectedValue": 0}])", false},
          {R"("AllKeyValuePairs": [], "AnyKeyValuePairs": [])", false}});
@@ -178,7 +187,8 @@ TEST_F(Configuration, AChangedMainDocumentEndsAnExperiment) {
     EXPECT_EQ(values.GetIntValue("Limit", 0), 7);
 
     int seen = 0;
-    ConfigurationManager::m_OnConfigManagerInitialized.Add(&values, [&] { seen = values.GetIntValue("Limit", 0); });
+    ConfigurationManager::m_OnConfigManagerInitialized.Add(&values,
+                                                           [&] { seen = values.GetIntValue("Limit", 0); });
     main.OnDataServerResponse({R"({"Limit": "4", "Odd": "x"})"});
     EXPECT_EQ(seen, 4);
     EXPECT_FALSE(values.IsUsingCustomFile());

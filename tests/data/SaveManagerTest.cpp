@@ -64,9 +64,10 @@ TEST_F(Saving, TheSignedFileHasItsExactFormAndAnIdenticalBackup) {
     const std::string signature =
         Sha256(PlatformSettings::Text("saveFile.saltPrefix") + "2Bxa0.10000000149011612" +
                DeviceInfo::Facts().uniqueId + PlatformSettings::Text("saveFile.saltSuffix"));
-    const std::string expected = "\xEF\xBB\xBF"
-                                 R"({"Signed":{"Data":{"a":0.10000000149011612, "B":"x"}, "Version":2}, "Signature":")" +
-                                 ToBase64(signature) + "\"}";
+    const std::string expected =
+        "\xEF\xBB\xBF"
+        R"({"Signed":{"Data":{"a":0.10000000149011612, "B":"x"}, "Version":2}, "Signature":")" +
+        ToBase64(signature) + "\"}";
     EXPECT_THAT(GetSignedSaveFilePath().string(), testing::EndsWith("/SaveManager/appSaveFile.ssf"));
     EXPECT_EQ(Files::Read(GetSignedSaveFilePath()), expected);
     EXPECT_EQ(Files::Read(GetBackupPath()), expected);
@@ -206,8 +207,10 @@ TEST_F(Saving, AKeyInTheFileStaysThereWithoutBeingRegistered) {
 TEST_F(Saving, OnlyAVersionOneFileWithANumberIsAcceptedUnsigned) {
     const auto path = m_Platform.DataDir() / "old.ssf";
     SignedSaveFile file(path, {"device"});
-    EXPECT_THROW(file.LoadFromText(R"({"Signed": {"Version": 1, "Data": {"a": "x"}}})"), InvalidSignatureException);
-    EXPECT_THROW(file.LoadFromText(R"({"Signed": {"Version": 2, "Data": {"a": 1}}})"), InvalidSignatureException);
+    EXPECT_THROW(file.LoadFromText(R"({"Signed": {"Version": 1, "Data": {"a": "x"}}})"),
+                 InvalidSignatureException);
+    EXPECT_THROW(file.LoadFromText(R"({"Signed": {"Version": 2, "Data": {"a": 1}}})"),
+                 InvalidSignatureException);
     file.LoadFromText(R"({"Signed": {"Version": 1, "Data": {"a": 1}}})");
 
     SignedSaveFile reread(path, {"device"});
@@ -255,7 +258,8 @@ TEST_F(Saving, DeferredSavesTakeAFrameEachAndDropOtherTypes) {
 TEST_F(Saving, ServedOverridesChangeWhatIsReadAndNotWhatIsStored) {
     Store().Save("LEVEL", 1);
     Store().Save("Bad", 7);
-    Store().Configuration()->OnDataServerResponse({R"({"SaveManagerOverrides": {"LEVEL": 5, "Bad": "abc"}})"});
+    Store().Configuration()->OnDataServerResponse(
+        {R"({"SaveManagerOverrides": {"LEVEL": 5, "Bad": "abc"}})"});
     Store().Configuration()->OnDataServerResponse({R"({"SaveManagerOverrides": {"Half": 2.5}})"});
     EXPECT_EQ(Store().Load("LEVEL", 0), 5);
     EXPECT_EQ(Store().Load("LEVEL", "x"), "5");

@@ -42,7 +42,8 @@ std::optional<std::string> SavedText(std::string_view key) {
     } catch (const InvalidCast&) {
         // The signed file does not tell its whole numbers from its fractions.
         const float number = SaveManager::Instance().Load(key, 0.0f);
-        return number == std::trunc(number) ? std::to_string(SaveManager::Instance().Load(key, 0)) : FormatFloat(number);
+        return number == std::trunc(number) ? std::to_string(SaveManager::Instance().Load(key, 0))
+                                            : FormatFloat(number);
     }
 }
 

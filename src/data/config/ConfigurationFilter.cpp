@@ -25,8 +25,10 @@ class DateTimeFilter : public ConfigurationFilter {
         const std::string text = GetValue(entry, key, "");
         const auto time = DateTime::ParseExact(text, DateTime::kInvariantPattern);
         if (!time)
-            Veltolog::LogWarningFormat("DateTimeFilter",
-                "Unable to parse a date time to the format '{0}'. The parse was attempted on '{1}'. Returning UTC Time instead of config filter value.",
+            Veltolog::LogWarningFormat(
+                "DateTimeFilter",
+                "Unable to parse a date time to the format '{0}'. The parse was attempted on '{1}'. "
+                "Returning UTC Time instead of config filter value.",
                 DateTime::kInvariantPattern, text);
         return time;
     }
@@ -39,7 +41,8 @@ class OSVersionFilter : public ConfigurationFilter {
         const auto passes = [&](std::string_view key, auto comparison) {
             return !entry.contains(key) || Compare(device, GetValue(entry, key, ""), comparison);
         };
-        const bool isListed = std::ranges::count(GetValue<ValueList>(entry, "AnyOSVersion"), device, &Value::ToString);
+        const bool isListed =
+            std::ranges::count(GetValue<ValueList>(entry, "AnyOSVersion"), device, &Value::ToString);
         return (isListed || !entry.contains("AnyOSVersion")) && passes("GreaterThan", std::greater()) &&
                passes("GreaterThanOrEqual", std::greater_equal()) && passes("LessThan", std::less()) &&
                passes("LessThanOrEqual", std::less_equal());
@@ -50,7 +53,8 @@ class OSVersionFilter : public ConfigurationFilter {
             return false;
         const auto device = Parse(deviceText), target = Parse(targetText);
         if (!device)
-            Veltolog::LogErrorFormat("OSVersionFilter", "Unable to parse Hardware Manager OS version: {0}", deviceText);
+            Veltolog::LogErrorFormat("OSVersionFilter", "Unable to parse Hardware Manager OS version: {0}",
+                                     deviceText);
         if (!target)
             Veltolog::LogErrorFormat("OSVersionFilter", "Unable to parse target OS version: {0}", targetText);
         return device && target && comparison(*device, *target);
@@ -70,7 +74,9 @@ class RegionFilter : public ConfigurationFilter {
 
         const auto countries = GetValue<ValueList>(entry, "Countries");
         const auto regions = GetValue<ValueList>(entry, "Regions");
-        const auto lists = [](const ValueList& codes, const Value& code) { return std::ranges::count(codes, code) > 0; };
+        const auto lists = [](const ValueList& codes, const Value& code) {
+            return std::ranges::count(codes, code) > 0;
+        };
         return lists(countries, "*") || (country != "XX" && lists(countries, country) &&
                                          (regions.empty() || lists(regions, region) || lists(regions, "*")));
     }
@@ -84,7 +90,8 @@ class SaveManagerFilter : public ConfigurationFilter {
         const auto any = GetValue<ValueList>(entry, "AnyKeyValuePairs");
         const auto all = GetValue<ValueList>(entry, "AllKeyValuePairs");
         const auto isPresent = std::views::filter(std::not_fn(&Value::IsNull));
-        return !(any.empty() && all.empty()) && (any.empty() || std::ranges::any_of(any | isPresent, IsStored)) &&
+        return !(any.empty() && all.empty()) &&
+               (any.empty() || std::ranges::any_of(any | isPresent, IsStored)) &&
                std::ranges::all_of(all | isPresent, IsStored);
     }
 
@@ -118,7 +125,9 @@ public:
     }
 
 private:
-    bool AreRequirementsMet(const ValueTable&) override { return m_PreviousInternalDeviceState = Device::IsInternal(); }
+    bool AreRequirementsMet(const ValueTable&) override {
+        return m_PreviousInternalDeviceState = Device::IsInternal();
+    }
 
     void OnDeviceChecked() {
         Device::FileRequestComplete().RemoveAll(this);

@@ -41,12 +41,13 @@ void ValidatedTime::Refresh() {
     if (!clock.m_HasReceivedServerResponse)
         clock.SetUtcTime(Clock::UtcNow());
     if (VeltoInternetReachability::Instance().IsInternetReachable())
-        clock.m_NtpClient.RequestInternetTime({&clock, &ValidatedTime::OnServerTime}, nullptr, kAttemptSeconds);
+        clock.m_NtpClient.RequestInternetTime({&clock, &ValidatedTime::OnServerTime}, nullptr,
+                                              kAttemptSeconds);
 }
 
 std::string ValidatedTime::ToString() const {
-    return FormatText("IsTrusted=\"{0}\", LocalTime=\"{1}\", UtcTime=\"{2}\"", IsTrusted(), LocalTime().ToString(),
-                      UtcTime().ToString());
+    return FormatText("IsTrusted=\"{0}\", LocalTime=\"{1}\", UtcTime=\"{2}\"", IsTrusted(),
+                      LocalTime().ToString(), UtcTime().ToString());
 }
 
 void ValidatedTime::Initialize() {
@@ -64,13 +65,15 @@ void ValidatedTime::OnEnable() {
 
 void ValidatedTime::OnDisable() {
     if (!VeltoInternetReachability::IsInstanceNull())
-        VeltoInternetReachability::Instance().UnRegisterCallback({this, &ValidatedTime::OnReachabilityChanged});
+        VeltoInternetReachability::Instance().UnRegisterCallback(
+            {this, &ValidatedTime::OnReachabilityChanged});
 }
 
 void ValidatedTime::OnFrame() {
     if (!IsTickDue())
         return;
-    const std::int64_t counted = std::int64_t{SecondsSinceServerResponse()} + m_Configuration->RefreshInterval();
+    const std::int64_t counted =
+        std::int64_t{SecondsSinceServerResponse()} + m_Configuration->RefreshInterval();
     Write(kSecondsSinceServerResponseKey, std::to_string(std::min<std::int64_t>(counted, INT32_MAX)));
     if (!IsTrusted())
         Refresh();
