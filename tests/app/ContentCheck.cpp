@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
 #include "engine/assets/SettingsAsset.h"
+#include "engine/motion/AnimationClip.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Templates.h"
 
@@ -54,7 +55,7 @@ TEST_F(ContentCheck, ScenesAndTemplatesResolveEveryTypeFieldAndReference) {
 TEST_F(ContentCheck, SettingsMaterialsAndClipsLoad) {
     ForEachFile("settings", ".yaml", Loads<SettingsAsset>);
     ForEachFile("materials", ".yaml", Loads<Material>);
-    // TODO(motion): ForEachFile("animations", ".yaml", Loads<ClipSet>);
+    ForEachFile("animations", ".yaml", Loads<ClipSet>);
 }
 
 TEST_F(ContentCheck, ShadersCompileWithAndWithoutTheirKeywords) {

@@ -3,12 +3,22 @@
 #include "game/scene/cameras/CameraManager.h"
 #include "game/scene/cameras/CameraManagerInitializer.h"
 #include "game/scene/cameras/GrabPass.h"
+#include "game/scene/effects/Confetti.h"
 #include "game/scene/effects/Outline.h"
+#include "game/scene/effects/PayoffFlash.h"
+#include "game/scene/effects/Pulses.h"
 #include "game/scene/effects/SceneBlur.h"
 #include "game/scene/effects/ShaderTextureAnimation.h"
+#include "game/scene/hints/HintAnimation.h"
+#include "game/scene/hints/MovingHints.h"
 #include "game/scene/layout/Frames.h"
 #include "game/scene/layout/RepositionToResizeCam.h"
 #include "game/scene/layout/ScreenScalers.h"
+#include "game/scene/motion/Bloop.h"
+#include "game/scene/motion/ContainInPolygon.h"
+#include "game/scene/motion/Hover.h"
+#include "game/scene/motion/TransitionController.h"
+#include "game/scene/motion/Turning.h"
 
 namespace plumette {
 
@@ -19,6 +29,14 @@ void RegisterGameSceneTypes(TypeRegistry& types) {
 
     // Effects
     types.Add<Outline, SpriteOutline, SceneBlur, ShaderTextureAnimation>();
+    types.Add<PulseObject, PulseAlpha, PayoffFlash, Confetti, ConfettiMaker>();
+
+    // Hints
+    types.Add<HintAnimation, ZQVHint, ZQVCircularHint, ZQVFigureEightHint, ZQVDragHint>();
+
+    // Motion
+    types.Add<Bloop, Hover, ContainInPolygon, TransitionController>();
+    types.Add<OrbitAround, AlignToMovement, ObjectRotator, RotateUpdate>();
 
     // Layout
     types.Add<AspectRatioTransformer, BinaryAspectRatioTransformer, RepositionToResizeCam>();

@@ -1,0 +1,202 @@
+#include "engine/render/Renderer.h"
+#include "framework/pause/PauseManager.h"
+#include "game/scene/effects/Confetti.h"
+#include "game/scene/effects/PayoffFlash.h"
+#include "game/scene/effects/Pulses.h"
+#include "game/scene/motion/Bloop.h"
+#include "game/scene/motion/Hover.h"
+#include "game/scene/motion/PathCurve.h"
+#include "game/scene/motion/TransitionController.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+
+struct MotionTest : testing::Test, Tracked, IObserver {
+    /// One object at (100, 50) with these components.
+    void Load(std::string_view components, std::string_view children = "") {
+        LoadTestScene(fmt::format("[{{name: It, position: [100, 50], components: {{{}}}, children: [{}]}}]",
+                                  components, children));
+        it = &ObjectAt("It").GetTransform();
+    }
+    void OnNotify(ISubject&, const Value&) override { onNotify(); }
+
+    float Alpha() const { return it->GetComponent<Renderer>()->SharedMaterial()->GetColor().a; }
+    /// The heights of the peaks of a value over some time.
+    static std::vector<float> Peaks(float seconds, const std::function<float()>& value) {
+        std::vector<float> peaks;
+        bool rising = false;
+        for (float time = 0; time < seconds; time += kTestFrameSeconds) {
+            const float before = value();
+            StepFrames();
+            if (std::exchange(rising, value() > before) && !rising)
+                peaks.push_back(before);
+        }
+        return peaks;
+    }
+    std::vector<float> ScalePeaks(float seconds) {
+        return Peaks(seconds, [&] { return it->LocalScale().x; });
+    }
+
+    Ref<Transform> it;
+    Callback<> onNotify;
+};
+
+TEST_F(MotionTest, APulseThrobsThreeTimesRestsAndRepeats) {
+    Load("PulseObject: {m_PulseOnAwake: true}");
+    const auto top = testing::FloatNear(1.2f, 0.005f);
+    EXPECT_THAT(ScalePeaks(1.9f), ElementsAre(top, top, top));
+    EXPECT_THAT(ScalePeaks(5), ElementsAre());
+    EXPECT_EQ(it->LocalScale(), Vec3(1));
+    EXPECT_THAT(ScalePeaks(0.5f), ElementsAre(top));
+}
+
+TEST_F(MotionTest, APulseRestartedAtItsPeakDoesNotGrowAndAStopLetsItFinish) {
+    Load("PulseObject: {m_PulseOnAwake: true}");
+    PulseObject& pulse = *it->GetComponent<PulseObject>();
+    StepFrames(10);
+    pulse.StartPulse();
+    StepFrames(3);
+    pulse.StopPulse();
+    EXPECT_THAT(ScalePeaks(9), ElementsAre(testing::FloatNear(1.2f, 0.005f)));
+    EXPECT_EQ(it->LocalScale(), Vec3(1));
+}
+
+TEST_F(MotionTest, AnAlphaPulseGivesOneMoreThanItsNumber) {
+    Load("MeshRenderer: {}, PulseAlpha: {m_Renderer: ., m_PulseNumber: 2, m_PulsePeriod: 1, m_MaxAlpha: 1}");
+    it->GetComponent<PulseAlpha>()->StartPulse();
+    EXPECT_EQ(Peaks(9, [&] { return Alpha(); }).size(), 3u);
+}
+
+TEST_F(MotionTest, TheFlashNotifiesAtFullOpacityThenFadesAndHides) {
+    Load("MeshRenderer: {}, PayoffFlash: {m_PreFadeTime: 0.11, m_PostFadeTime: 0.3}");
+    std::vector<float> seen;
+    onNotify = [&] { seen.push_back(Alpha()); };
+    it->GetComponent<PayoffFlash>()->RegisterObserver(this);
+    it->GetComponent<PayoffFlash>()->Restart();
+    StepSeconds(1);
+    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_FALSE(it->Object().IsActive());
+}
+
+TEST_F(MotionTest, ConfettiIsReusedAtItsOwnSizeAndTheEndOfTheRainIsReported) {
+    Load(
+        "BoxCollider: {size: [400, 300]}, "
+        "ConfettiMaker: {m_ConfettiTemplates: [./Piece], m_MinRandomSizeScalar: 2, m_MaxRandomSizeScalar: 2}",
+        "{name: Piece, active: false, scale: 10, components: {MeshRenderer: {}, Confetti: {}}}");
+    ConfettiMaker& maker = *it->GetComponent<ConfettiMaker>();
+    int reports = 0;
+    onNotify = [&] { ++reports; };
+    maker.RegisterObserver(this);
+    maker.Begin();
+    World::Step(0.25f);
+    EXPECT_EQ(maker.ConfettisAlive().size(), 2u);
+
+    StepSeconds(5);
+    EXPECT_EQ(it->Object().ChildCount(), 11);
+    for (const auto& piece : maker.ConfettisAlive())
+        EXPECT_EQ(piece->GetTransform().LocalScale().x, 20);
+    maker.End();
+    StepSeconds(2);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(MotionTest, ABloopSwapsWhileUnseenAndCallsBackOnce) {
+    Load("Bloop: {m_Punch: 0.2, m_PunchTime: 0.3}");
+    std::vector<float> scales;
+    const auto note = [&] { scales.push_back(it->LocalScale().x); };
+    it->GetComponent<Bloop>()->StartTransition(note, note);
+    StepSeconds(2);
+    it->GetComponent<Bloop>()->Show();
+    EXPECT_THAT(ScalePeaks(1), testing::Contains(testing::FloatNear(1.2f, 0.03f)));
+    EXPECT_THAT(scales, ElementsAre(0, 1));
+}
+
+TEST_F(MotionTest, ARandomHoverStaysNearItsPlaceAndGoesBackThere) {
+    Load("Hover: {m_PlayOnAwake: true, m_UseRandom: true, m_RevertToInitialPositionOnStop: true, "
+         "m_VerticalFloatDistance: 9}");
+    StepSeconds(1.5f);
+    const Vec3 afloat = it->Position();
+    EXPECT_THAT(glm::distance(afloat, Vec3(100, 50, 0)), testing::AllOf(testing::Gt(0), testing::Lt(9.1f)));
+    PauseManager::Instance().Pause();
+    StepSeconds(1);
+    EXPECT_EQ(it->Position(), afloat);
+    it->GetComponent<Hover>()->StopHovering();
+    EXPECT_EQ(it->Position(), Vec3(100, 50, 0));
+}
+
+TEST_F(MotionTest, AFlightArcsFacesItsWayAndLandsExactly) {
+    Load("AlignToMovement: {}");
+    bool landed = false;
+    PathCurve().StartPath(*it, {0, 0, 0}, {-200, 0, -3}, 80, 10, Curve({{0, 0}, {0.5f, 1}, {1, 0}}), 1,
+                          [&] { landed = true; });
+    StepFrames(15);
+    EXPECT_NEAR(it->Position().y, 80, 0.1);
+    EXPECT_NEAR(it->Angle(), 180, 20);
+    StepFrames(15);
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(it->Position(), Vec3(-200, 0, -3));
+}
+
+TEST_F(MotionTest, ARotatorTurnsWaitsAndTurnsAgain) {
+    Load("ObjectRotator: {m_Targets: [.], m_RotateLength: 1, m_Delay: 0.99, m_PlayOnAwake: true, m_EaseType: "
+         "Linear}");
+    for (const float expected : {180, 0, 0, 0, 180}) {
+        StepFrames(15);
+        EXPECT_NEAR(DeltaAngle(it->LocalAngle(), expected), 0, 13);
+    }
+}
+
+TEST_F(MotionTest, AnObjectOutsideItsPolygonIsPutOnTheNearestEdge) {
+    Load("PolygonCollider2D: {points: [[0, 0], [40, 0], [0, 40]]}, ContainInPolygon: {m_Target: ./Pet, "
+         "m_Collider: .}",
+         "{name: Pet, components: {Subject: {}}}");
+    StepFrames();
+    Subject& pet = ComponentAt<Subject>("It/Pet");
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{5, 5}, {5, 5}}, {{30, 30}, {20, 20}}, {{-9, 7}, {0, 7}}, {{90, -9}, {40, 0}}};
+    for (const auto& [dropped, expected] : cases) {
+        pet.GetTransform().SetLocalPosition({dropped, -2});
+        pet.NotifyObservers();
+        EXPECT_LT(glm::distance(pet.GetTransform().LocalPosition(), Vec3(expected, -2)), 1e-3);
+    }
+}
+
+using Pose = TransitionController::Pose;
+
+TEST_F(MotionTest, ASecondTransitionEndsTheFirstAndGoesOnWithoutAJump) {
+    Load("TransitionController: {}");
+    auto& controller = *it->GetComponent<TransitionController>();
+    int ends = 0;
+    controller.Reposition(*it, Pose{{0, 0, 0}, 350}, Pose{{100, 0, 0}, 30}, 1, {}, [&] { ++ends; });
+    StepFrames(11);
+    EXPECT_NEAR(it->Position().x, 25, 0.01);
+    EXPECT_NEAR(DeltaAngle(it->Angle(), 0), 0, 0.1);
+
+    controller.Reposition(*it, Pose{{-500, 0, 0}}, Pose{{0, 80, 0}}, 1);
+    EXPECT_EQ(ends, 1);
+    StepFrames(2);
+    EXPECT_NEAR(it->Position().x, 25, 0.1);
+    StepSeconds(1.1f);
+    EXPECT_EQ(it->Position(), Vec3(0, 80, 0));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MotionTest, ATransitionOfNoTimeEndsInTheCallAndLeavesNothingBehind) {
+    Load("TransitionController: {}");
+    auto& controller = *it->GetComponent<TransitionController>();
+    std::vector<float> ratios;
+    controller.Reposition(*it, Pose{}, Pose{{7, 0, 0}}, 0, [&](float ratio) { ratios.push_back(ratio); });
+    EXPECT_THAT(ratios, ElementsAre(1));
+
+    controller.Reposition(*it, Pose{{-500, 0, 0}}, Pose{}, 1);
+    StepFrames();
+    EXPECT_EQ(it->Position().x, -500);
+}
+
+} // namespace
+} // namespace plumette
