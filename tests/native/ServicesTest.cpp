@@ -1,6 +1,8 @@
 #include "engine/Application.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "framework/flow/FlowManager.h"
 #include "framework/startup/AppInitializer.h"
 #include "native/NativeUtilitiesInitializer.h"
 #include "native/Utils.h"
@@ -135,6 +137,43 @@ TEST_F(PermissionGate, AGrantLoadsTheLauncherOnceAndIsRemembered) {
     Open();
     EXPECT_EQ(loads, 2);
     EXPECT_FALSE(SystemDialogs::Current());
+}
+
+TEST(PermissionsGuide, FramesTheDialogAndClosesOnTheAnswer) {
+    TestPlatform platform;
+    InitializationSceneLoader::SetIsEnabled(false);
+    AddTestAsset("configs/GuideFlow.xml", R"(
+<flow>
+  <action key="CLOSE"/>
+  <action key="ASK" view="GUIDE" popup="true"/>
+  <view key="HALL" name="Hall"/>
+  <view key="GUIDE" name="Guide"/>
+</flow>)");
+    AddTestAsset("scenes/Hall.yaml", "- {name: Hall, components: {View: }}");
+    AddTestAsset("scenes/Guide.yaml", R"(
+- name: Guide
+  components:
+    PermissionsGuide: {m_TopText: ./Top, m_BottomText: ./Bottom, m_LeftText: ./Left, m_RightText: ./Right}
+  children:
+    - {name: Top, components: {BoxCollider: }}
+    - {name: Bottom, components: {BoxCollider: }}
+    - {name: Left, components: {BoxCollider: }}
+    - {name: Right, components: {BoxCollider: }})");
+    auto& flow = FlowManager::Instance();
+    flow.Launch("GuideFlow", "HALL");
+    StepSeconds(1);
+    flow.TriggerAction("ASK");
+    StepSeconds(1);
+
+    const Bounds top = ComponentAt<BoxCollider>("Guide/Top").WorldBounds();
+    const Bounds left = ComponentAt<BoxCollider>("Guide/Left").WorldBounds();
+    EXPECT_NEAR(top.Min().y, Permissions::NativePopupBounds.Max().y, 0.01f);
+    EXPECT_NEAR(top.Max().y, 384, 0.01f);
+    EXPECT_NEAR(left.Min().x, -512, 0.01f);
+    EXPECT_NEAR(left.Max().x, Permissions::NativePopupBounds.Min().x, 0.01f);
+
+    EXPECT_THAT(Answer(kDenyButton), HasSubstr("camera"));
+    EXPECT_TRUE(StepUntil([&] { return flow.CurrentViewKey() == "HALL"; }));
 }
 
 class Gallery : public Test {
