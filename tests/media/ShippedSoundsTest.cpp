@@ -1,0 +1,48 @@
+#include "engine/audio/AudioClip.h"
+#include "media/voice/VOController.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+std::vector<float> Decode(AudioClip& clip) {
+    std::vector<float> samples(clip.Samples() * clip.Channels());
+    EXPECT_EQ(clip.Open()->Read(samples), clip.Samples());
+    return samples;
+}
+
+TEST(ShippedSounds, EveryClipIsAudibleAndLeavesRoomInTheMix) {
+    const auto paths = Resources::List("audio", "Audio", ".ogg");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        const auto clip = AudioClip::LoadResource(path);
+        ASSERT_TRUE(clip) << path;
+        const float peak = std::ranges::max(Decode(*clip));
+        EXPECT_TRUE(peak > 0.03f && peak < 0.8f) << path << " peaks at " << peak;
+    }
+}
+
+TEST(ShippedSounds, TheMusicLoopsAreLongAndHaveNoSeam) {
+    for (const char* name : {"MenuMusic", "NailDesignMusic", "LandingPage"}) {
+        const auto clip = AudioClip::LoadResource(std::string("Audio/Music/Plumette_Nails_MUSIC_") + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GE(clip->Length(), 45) << name;
+        const std::vector<float> samples = Decode(*clip);
+        const std::span last = std::span(samples).last(clip->Frequency() / 10);
+        EXPECT_NEAR(samples[0], last[last.size() - clip->Channels()], 0.01) << name << " clicks";
+        EXPECT_GT(std::ranges::max(last), 0.005) << name << " falls silent";
+    }
+}
+
+TEST(ShippedSounds, EveryVoiceLineHasItsRecordings) {
+    LoadTestScene("[]");
+    const auto paths = Resources::List("settings", "Voiceovers", ".yaml");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths)
+        EXPECT_TRUE(VOController::IsVOAvailable(std::filesystem::path(path).filename().string())) << path;
+}
+
+} // namespace
+} // namespace plumette

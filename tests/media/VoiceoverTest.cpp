@@ -1,0 +1,247 @@
+#include "engine/audio/Mixer.h"
+#include "media/voice/VOController.h"
+#include "media/voice/VoiceoverCollections.h"
+#include "media/voice/VoiceoverManager.h"
+#include "support/SoundCapture.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class VoiceoverTest : public testing::Test {
+protected:
+    VoiceoverTest() { LoadTestScene("[]"); }
+    ~VoiceoverTest() override { VoiceoverManager::Instance().UnloadAllVoiceovers(false); }
+
+    static void Define(const std::string& name, const std::string& yaml) {
+        AddTestAsset("settings/Voiceovers/" + name + ".yaml", "{" + yaml + "}");
+    }
+
+    static void DefineLine(const std::string& name, float seconds, const std::string& fields = "", float value = 0.1f) {
+        AddTestClip("Audio/VO/" + name, seconds, value);
+        Define(name, "type: Voiceover, " + fields);
+    }
+
+    void Play(const std::string& name, const std::string& locale = "") {
+        const auto note = [this, name](const char* what) { return [=, this] { events.push_back(name + what); }; };
+        VOController::Play(name, {note(" start"), note(" end"), note(" pause"), note(" resume"), note(" interrupt"),
+                                  note(" ignore"), nullptr, locale});
+    }
+
+    std::vector<std::string> EventsOver(float seconds) {
+        StepSeconds(seconds);
+        return std::exchange(events, {});
+    }
+
+    /// The levels that the output has gone through, in tenths, without the silences.
+    std::vector<long> LevelsHeard() const {
+        std::vector<long> levels;
+        for (const float sample : heard.left) {
+            if (const long level = std::lround(sample * 10); level != 0 && (levels.empty() || levels.back() != level))
+                levels.push_back(level);
+        }
+        return levels;
+    }
+
+    static constexpr float kMoment = 0.1f;
+    SoundCapture heard;
+    std::vector<std::string> events;
+};
+
+TEST_F(VoiceoverTest, ASecondLineInterruptsWaitsOrIsIgnored) {
+    const std::vector<std::string> interrupts{"First interrupt", "First end", "* start", "* end"};
+    const std::vector<std::string> ignored{"* ignore", "* start", "* end", "First end"};
+    const std::vector<std::string> waits{"First end", "* start", "* end"};
+    const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
+        {"High", "m_Priority: HIGH", interrupts},
+        {"Forced", "m_Priority: LOW, m_IsForced: true", interrupts},
+        {"Equal", "", ignored},
+        {"Queued", "m_Priority: HIGH, m_IsQueueable: true", waits},
+    };
+    DefineLine("First", 1);
+    for (auto [name, fields, expected] : cases) {
+        DefineLine(name, 1, fields);
+        Play("First");
+        EXPECT_THAT(EventsOver(0.3f), ElementsAre("First start"));
+        Play(name);
+        for (std::string& event : expected) {
+            if (event.starts_with('*'))
+                event.replace(0, 1, name);
+        }
+        EXPECT_EQ(EventsOver(3), expected);
+    }
+}
+
+TEST_F(VoiceoverTest, AnInterruptionLeavesTheQueueWaiting) {
+    DefineLine("First", 1, "", 0.1f);
+    DefineLine("Queued", 1, "m_IsQueueable: true", 0.2f);
+    DefineLine("Urgent", 1, "m_Priority: HIGH", 0.3f);
+    int emptied = 0;
+    VoiceoverManager::Instance().OnQueueEmpty.Add([&emptied] { ++emptied; });
+    for (const char* name : {"First", "Queued", "Urgent"}) {
+        Play(name);
+        StepSeconds(kMoment);
+    }
+    StepSeconds(3);
+    EXPECT_THAT(LevelsHeard(), ElementsAre(1, 3, 2));
+    EXPECT_EQ(emptied, 1);
+}
+
+TEST_F(VoiceoverTest, AskingForThePlayingLineLeavesItAlone) {
+    DefineLine("A", 1, "", 0.1f);
+    DefineLine("B", 1, "", 0.2f);
+    Define("Tale", "type: VoiceoverSequence, m_DisableDuration: 5, m_Voiceovers: [Voiceovers/A, Voiceovers/B, Voiceovers/A]");
+    Play("A");
+    Play("A");
+    EXPECT_THAT(EventsOver(0.3f), ElementsAre("A start"));
+    Play("A");
+    EXPECT_THAT(EventsOver(0.3f), ElementsAre("A ignore", "A start", "A end"));
+    EXPECT_THAT(EventsOver(1), ElementsAre("A end"));
+
+    // Neither the second request, nor its own disable duration, nor the repeated line cuts the sequence short.
+    heard.left.clear();
+    Play("Tale");
+    StepSeconds(0.3f);
+    Play("Tale");
+    EXPECT_THAT(EventsOver(4), ElementsAre("Tale start", "Tale ignore", "Tale start", "Tale end", "Tale end",
+                                           "Tale start", "Tale end", "Tale start", "Tale end"));
+    EXPECT_THAT(LevelsHeard(), ElementsAre(1, 2, 1));
+    heard.TakePeak();
+    Play("Tale");
+    StepSeconds(1);
+    EXPECT_EQ(heard.TakePeak(), 0);
+}
+
+TEST_F(VoiceoverTest, DelaysGapsAndRestsAreKept) {
+    DefineLine("Slow", 1, "m_DelayDuration: 1, m_PostPlaybackDelayDuration: 1, m_DisableDuration: 3");
+    DefineLine("Next", 0.1f);
+    Play("Slow");
+    EXPECT_THAT(EventsOver(0.9f), IsEmpty());
+    EXPECT_THAT(EventsOver(1.3f), ElementsAre("Slow start", "Slow end"));
+    Play("Next");
+    EXPECT_THAT(EventsOver(0.7f), IsEmpty());
+    EXPECT_THAT(EventsOver(0.5f), ElementsAre("Next start", "Next end"));
+    Play("Slow");
+    EXPECT_THAT(EventsOver(1.3f), ElementsAre("Slow ignore", "Slow start", "Slow end"));
+    Play("Slow");
+    EXPECT_THAT(EventsOver(2.3f), ElementsAre("Slow start"));
+}
+
+TEST_F(VoiceoverTest, ARandomSetPlaysEachTakeWholeAndNeverTwiceInARow) {
+    DefineLine("One", 0.2f, "", 0.1f);
+    DefineLine("Two", 0.4f, "", 0.2f);
+    DefineLine("Three", 0.6f, "", 0.3f);
+    Define("Set", "type: RandomVoiceover, m_DisableDuration: 0.1, "
+                  "m_Voiceovers: [Voiceovers/One, Voiceovers/Two, Voiceovers/Three]");
+    std::vector<long> takes;
+    for (int play = 0; play < 20; ++play) {
+        Play("Set");
+        StepFrames();
+        const double start = Mixer::Instance().DspTime();
+        ASSERT_TRUE(StepUntil([&] { return events.back() == "Set end"; }));
+        takes.push_back(std::lround(heard.TakePeak() * 10));
+        EXPECT_NEAR(Mixer::Instance().DspTime() - start, takes.back() * 0.2, 0.05);
+        StepSeconds(0.2f);
+    }
+    EXPECT_THAT(std::span(takes).first(3), testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(std::ranges::adjacent_find(takes), takes.end());
+}
+
+TEST_F(VoiceoverTest, LosingFocusHoldsTheLineEvenWhenNoFramesRun) {
+    DefineLine("Line", 1);
+    Play("Line");
+    StepSeconds(0.5f);
+    World::NotifyFocus(false);
+    std::vector<float> twoSeconds(2 * Mixer::kSampleRate * Mixer::kChannels);
+    Mixer::Instance().Render(twoSeconds);
+    World::NotifyFocus(true);
+    EXPECT_THAT(EventsOver(0.3f), ElementsAre("Line start", "Line pause", "Line resume"));
+    EXPECT_THAT(EventsOver(0.4f), ElementsAre("Line end"));
+    EXPECT_NEAR(std::ranges::count(heard.left, 0.1f), Mixer::kSampleRate, 2);
+}
+
+TEST_F(VoiceoverTest, ACallerIsNeverLeftWaitingUnlessItStopsTheLineOrNamesNone) {
+    const LogCapture log;
+    DefineLine("Line", 5);
+    Define("Mute", "type: Voiceover");
+    VoiceoverManager& manager = VoiceoverManager::Instance();
+
+    manager.SetVoiceoversEnabled(false);
+    Play("Line");
+    EXPECT_THAT(EventsOver(kMoment), ElementsAre("Line start", "Line end"));
+    EXPECT_EQ(heard.TakePeak(), 0);
+    manager.SetVoiceoversEnabled(true);
+
+    Play("Mute");
+    Play("Unknown");
+    EXPECT_THAT(EventsOver(kMoment), ElementsAre("Mute ignore", "Mute start", "Mute end"));
+    EXPECT_FALSE(VOController::IsVOAvailable("Mute"));
+
+    Play("Line");
+    StepSeconds(kMoment);
+    manager.StopCurrent();
+    Play("Line");
+    StepSeconds(kMoment);
+    manager.Stop();
+    heard.TakePeak();
+    EXPECT_THAT(EventsOver(6), ElementsAre("Line start", "Line end", "Line start"));
+    EXPECT_EQ(heard.TakePeak(), 0);
+}
+
+TEST_F(VoiceoverTest, ACallbackMayStopEverythingOrAskForMore) {
+    DefineLine("First", 0.2f);
+    DefineLine("Second", 0.2f);
+    VOController::Play("First", [] { VoiceoverManager::Instance().Stop(); });
+    Play("Second");
+    EXPECT_THAT(EventsOver(1), IsEmpty());
+    VOController::Play("First", nullptr, [this] { Play("Second"); });
+    EXPECT_THAT(EventsOver(1), ElementsAre("Second start", "Second end"));
+}
+
+TEST_F(VoiceoverTest, ALocaleOverrideIsUsedWhereItHasAClip) {
+    DefineLine("Hello", 0.2f, "", 0.1f);
+    AddTestClip("Audio/VO/fr/Hello", 0.2f, 0.2f);
+    for (const char* locale : {"fr", "de"}) {
+        Play("Hello", locale);
+        StepSeconds(0.5f);
+    }
+    EXPECT_THAT(LevelsHeard(), ElementsAre(2, 1));
+}
+
+TEST_F(VoiceoverTest, OnceOnlyLinesReturnWithANewVisitButNotWithinARun) {
+    DefineLine("Line", 1);
+    EXPECT_TRUE(VOController::PlaySingleSessionVO("Line"));
+    EXPECT_TRUE(VOController::PlaySingleLoopVO("Line"));
+    EXPECT_FALSE(VOController::PlaySingleLoopVO("Line"));
+    VOController::ClearLoopVOs();
+    EXPECT_TRUE(VOController::PlaySingleLoopVO("Line"));
+    EXPECT_FALSE(VOController::PlaySingleSessionVO("Line"));
+}
+
+TEST_F(VoiceoverTest, EachFreestyleInstructionPlaysOnceOnAFingerOfItsOwn) {
+    for (int design = 0; design < 10; ++design) {
+        VOController::ClearLoopVOs();
+        VOController::BuildFreestyleInstructions();
+        std::set<eNailViewActivity> activities;
+        std::set<eFingerType> fingers;
+        for (const auto& activity : Enumerators<eNailViewActivity>()) {
+            for (const auto& finger : Enumerators<eFingerType>()) {
+                if (!VOController::PlayFreestyleInstruction(activity.value, finger.value))
+                    continue;
+                activities.insert(activity.value);
+                fingers.insert(finger.value);
+                EXPECT_FALSE(VOController::PlayFreestyleInstruction(activity.value, finger.value));
+            }
+        }
+        EXPECT_EQ(activities.size(), 4);
+        EXPECT_EQ(fingers.size(), 4);
+    }
+}
+
+} // namespace
+} // namespace plumette
