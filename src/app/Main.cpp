@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioDevice.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
     try {
         Game game(std::move(options));
+        const AudioDevice speakers;
         Application::Run(game.GetWindow());
         return 0;
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/input/InputDevices.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -128,6 +129,7 @@ bool IsFocused() {
 }
 
 void SetPaused(bool paused) {
+    Mixer::Instance().SetSuspended(paused);
     if (std::exchange(s_State.paused, paused) != paused)
         World::NotifyPause(paused);
 }

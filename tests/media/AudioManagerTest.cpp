@@ -193,6 +193,7 @@ TEST_F(AudioManagerTest, AHundredStrokesLeaveNoSourceHoweverTheyEnd) {
 }
 
 TEST_F(AudioManagerTest, TheGamesPauseHoldsEffectsAndLosingFocusHoldsEverything) {
+    LoadTestScene("[]");
     SettingsAsset::Create<AudioManagerInitializer>()->Initialize();
     audio.PlayMusic(low, false);
     audio.PlaySFX(FlatClip("Chime", 1, 0.2f));

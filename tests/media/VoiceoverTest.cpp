@@ -22,15 +22,18 @@ protected:
         AddTestAsset("settings/Voiceovers/" + name + ".yaml", "{" + yaml + "}");
     }
 
-    static void DefineLine(const std::string& name, float seconds, const std::string& fields = "", float value = 0.1f) {
+    static void DefineLine(const std::string& name, float seconds, const std::string& fields = "",
+                           float value = 0.1f) {
         AddTestClip("Audio/VO/" + name, seconds, value);
         Define(name, "type: Voiceover, " + fields);
     }
 
     void Play(const std::string& name, const std::string& locale = "") {
-        const auto note = [this, name](const char* what) { return [=, this] { events.push_back(name + what); }; };
-        VOController::Play(name, {note(" start"), note(" end"), note(" pause"), note(" resume"), note(" interrupt"),
-                                  note(" ignore"), nullptr, locale});
+        const auto note = [this, name](const char* what) {
+            return [=, this] { events.push_back(name + what); };
+        };
+        VOController::Play(name, {note(" start"), note(" end"), note(" pause"), note(" resume"),
+                                  note(" interrupt"), note(" ignore"), nullptr, locale});
     }
 
     std::vector<std::string> EventsOver(float seconds) {
@@ -42,7 +45,8 @@ protected:
     std::vector<long> LevelsHeard() const {
         std::vector<long> levels;
         for (const float sample : heard.left) {
-            if (const long level = std::lround(sample * 10); level != 0 && (levels.empty() || levels.back() != level))
+            if (const long level = std::lround(sample * 10);
+                level != 0 && (levels.empty() || levels.back() != level))
                 levels.push_back(level);
         }
         return levels;
@@ -95,7 +99,8 @@ TEST_F(VoiceoverTest, AnInterruptionLeavesTheQueueWaiting) {
 TEST_F(VoiceoverTest, AskingForThePlayingLineLeavesItAlone) {
     DefineLine("A", 1, "", 0.1f);
     DefineLine("B", 1, "", 0.2f);
-    Define("Tale", "type: VoiceoverSequence, m_DisableDuration: 5, m_Voiceovers: [Voiceovers/A, Voiceovers/B, Voiceovers/A]");
+    Define("Tale", "type: VoiceoverSequence, m_DisableDuration: 5, m_Voiceovers: [Voiceovers/A, "
+                   "Voiceovers/B, Voiceovers/A]");
     Play("A");
     Play("A");
     EXPECT_THAT(EventsOver(0.3f), ElementsAre("A start"));
@@ -103,7 +108,8 @@ TEST_F(VoiceoverTest, AskingForThePlayingLineLeavesItAlone) {
     EXPECT_THAT(EventsOver(0.3f), ElementsAre("A ignore", "A start", "A end"));
     EXPECT_THAT(EventsOver(1), ElementsAre("A end"));
 
-    // Neither the second request, nor its own disable duration, nor the repeated line cuts the sequence short.
+    // Neither the second request, nor its own disable duration, nor the repeated line cuts the sequence
+    // short.
     heard.left.clear();
     Play("Tale");
     StepSeconds(0.3f);

@@ -11,7 +11,8 @@ AudioClipPtr FlatClip(std::string name, float seconds, float value) {
 }
 
 void AddTestClip(std::string_view path, float seconds, float value) {
-    Resources::CacheSlot(typeid(AudioClip), path) = FlatClip(std::filesystem::path(path).filename(), seconds, value);
+    Resources::CacheSlot(typeid(AudioClip), path) =
+        FlatClip(std::filesystem::path(path).filename(), seconds, value);
 }
 
 SoundCapture::SoundCapture() {

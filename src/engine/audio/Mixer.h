@@ -23,6 +23,8 @@ protected:
 
 /// Sums all sources, and keeps the audio clock by counting the frames it has made. An AudioDevice pulls
 /// them; without one the frame loop does, so that sounds still take their time and end.
+/// It is our own because exact scheduling and per-source filters take less code here than on top of a
+/// 3D sound library.
 class Mixer : public Tracked {
 public:
     static constexpr int kSampleRate = 44100;

@@ -1,0 +1,131 @@
+#include "base/Files.h"
+#include "engine/assets/DataNode.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Image.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A picture whose left half is `fill` and whose right half is empty.
+std::string HalfFilled(int side, std::string_view fill, std::string_view attributes = "") {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" {1}>)"
+                       R"(<rect width="{2}" height="{0}" fill="{3}"/></svg>)",
+                       side, attributes, side / 2, fill);
+}
+
+class PackTest : public testing::Test {
+protected:
+    void Source(const fs::path& file, std::string_view text) { Files::Write(folder / "in" / file, text); }
+
+    bool Build() {
+        const fs::path tool = Resources::PackedFolder() / "../../bin/plumette-pack";
+        const auto command = fmt::format("cd '{}' && '{}' build in out --cache cache -j2 >report 2>&1",
+                                         folder.Path().string(), tool.lexically_normal().string());
+        const bool succeeded = std::system(command.c_str()) == 0;
+        report = Files::ReadOrThrow(folder / "report");
+        return succeeded;
+    }
+
+    TempFolder folder;
+    fs::path out = folder / "out";
+    std::string report;
+};
+
+TEST_F(PackTest, PicturesHaveStraightAlphaWithTheirColourBledOutwards) {
+    Source("art/Glass.svg", HalfFilled(8, "rgba(255,0,0,0.5)", R"(data-pivot="1 2")"));
+    Source("art/Mask.svg", HalfFilled(8, "white", R"(data-exact="true")"));
+    ASSERT_TRUE(Build()) << report;
+
+    const Image glass = Image::Load(out / "art/Glass@2x.png").value();
+    EXPECT_EQ(glass.Size(), IVec2(16, 16));
+    EXPECT_EQ(glass.At(7, 0), Color32(255, 0, 0, 128));
+    EXPECT_EQ(glass.At(15, 0), Color32(255, 0, 0, 0));
+    EXPECT_THAT(Files::ReadOrThrow(out / "art/Glass.yaml"), HasSubstr("pivot: [1, 2]"));
+    EXPECT_TRUE(fs::exists(out / "art/Mask.png"));
+    EXPECT_FALSE(fs::exists(out / "art/Mask@2x.png"));
+}
+
+TEST_F(PackTest, AnAtlasSpillsOntoMorePagesAndPadsEachSprite) {
+    const std::tuple<std::string, int, std::string, Color32> sprites[] = {
+        {"Big", 1100, "red", {255, 0, 0}},
+        {"Large", 1000, "lime", {0, 255, 0}},
+        {"Small", 10, "blue", {0, 0, 255}}};
+    Source("art/Set/atlas.yaml", "");
+    for (const auto& [name, side, fill, colour] : sprites)
+        Source("art/Set/" + name + ".svg", HalfFilled(side, fill));
+    ASSERT_TRUE(Build()) << report;
+
+    const DataNode atlas = DataNode::ParseFile(out / "art/Set/atlas.yaml");
+    EXPECT_EQ(atlas["pages"].Items().size(), 2);
+    for (const auto& [name, side, fill, colour] : sprites) {
+        const DataNode& sprite = atlas["sprites"][name];
+        const Image page = Image::Load(out / ("art/Set/atlas-" + sprite["page"].Text() + ".png")).value();
+        const int left = sprite["frame"].Items()[0].Integer();
+        const int top = page.Height() - 1 - sprite["frame"].Items()[1].Integer();
+        EXPECT_EQ(page.At(left - 2, top + 2), colour) << name;
+        EXPECT_EQ(page.At(left + side / 2 - 1, top - side + 1), colour) << name;
+        EXPECT_EQ(page.At(left + side / 2, top).a, 0) << name;
+    }
+}
+
+TEST_F(PackTest, OnlyChangesAreBuiltAndStaleOutputsGo) {
+    Source("art/Kept.svg", HalfFilled(8, "red"));
+    Source("art/Changed.svg", HalfFilled(8, "red"));
+    Source("configs/Old/Gone.json", "{}");
+    ASSERT_TRUE(Build()) << report;
+    EXPECT_TRUE(fs::exists(out / "configs/Old/Gone.json"));
+
+    Source("art/Changed.svg", HalfFilled(8, "blue"));
+    fs::remove_all(folder / "in/configs");
+    fs::remove(out / "art/Kept.png");
+    ASSERT_TRUE(Build()) << report;
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("Changed.svg"), testing::Not(HasSubstr("Kept.svg"))));
+    EXPECT_EQ(Image::Load(out / "art/Changed.png").value().At(0, 0), Color32(0, 0, 255));
+    EXPECT_TRUE(fs::exists(out / "art/Kept.png")) << "restored from the cache";
+    EXPECT_FALSE(fs::exists(out / "configs"));
+}
+
+TEST_F(PackTest, ALoopHasItsExactLengthAndItsLevel) {
+    Source("audio/hum.sounds.yaml", "Hum: {sox: synth 0.5 sine 1000, loop: 0.25, level: -20}");
+    ASSERT_TRUE(Build()) << report;
+    const auto clip = AudioClip::FromFile(out / "audio/Hum.ogg");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Length(), 0.25f);
+    std::vector<float> samples(clip->Samples() * clip->Channels());
+    clip->Open()->Read(samples);
+    EXPECT_NEAR(std::ranges::max(samples), 0.1f * std::sqrt(2.0f), 0.015f);
+}
+
+TEST_F(PackTest, AMistakeFailsTheBuildAndIsNamed) {
+    const std::array<std::string, 3> cases[] = {
+        {"art/Torn.svg", "<svg>\n<g></svg>", "art/Torn.svg: error: line 2"},
+        {"audio/a.sounds.yaml", "Pop:\n  sox: synth 1\n  lvel: 3", "line 3, column 3: unknown key lvel"},
+        {"audio/b.sounds.yaml", "Pop: {sox: synth 1 wobble}", "audio/Pop.ogg: error: sox failed"},
+        {"art/Twin.yaml", "", "art/Twin.yaml is also made from"},
+    };
+    Source("art/Twin.svg", HalfFilled(8, "red"));
+    for (const auto& [file, text, message] : cases) {
+        Source(file, text);
+        EXPECT_FALSE(Build()) << file;
+        EXPECT_THAT(report, HasSubstr(message));
+        fs::remove(folder / "in" / file);
+    }
+    EXPECT_TRUE(Build()) << report;
+}
+
+TEST_F(PackTest, AFolderOfOtherFilesIsNotTakenOver) {
+    Source("configs/A.json", "{}");
+    Files::Write(out / "Homework.txt", "precious");
+    EXPECT_FALSE(Build());
+    EXPECT_TRUE(fs::exists(out / "Homework.txt"));
+}
+
+} // namespace
+} // namespace plumette
