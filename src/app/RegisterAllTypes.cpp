@@ -10,6 +10,7 @@ void RegisterPlatformTypes(TypeRegistry& types);
 void RegisterFrameworkTypes(TypeRegistry& types);
 void RegisterToolkitTypes(TypeRegistry& types);
 void RegisterUiTypes(TypeRegistry& types);
+void RegisterWidgetTypes(TypeRegistry& types);
 void RegisterDataTypes(TypeRegistry& types);
 void RegisterMediaTypes(TypeRegistry& types);
 void RegisterContentTypes(TypeRegistry& types);
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
     RegisterFrameworkTypes(types);
     RegisterToolkitTypes(types);
     RegisterUiTypes(types);
+    RegisterWidgetTypes(types);
     RegisterDataTypes(types);
     RegisterMediaTypes(types);
     RegisterContentTypes(types);

@@ -65,7 +65,7 @@ void UIPanel::MoveTo(Vec3 position, float duration, bool canPause, bool useUnsca
     m_CurrentAnimation = InterpolationAnimation::InterpolateObject(
         Object(), position, m_IsLocal ? transform.LocalEulerAngles() : transform.EulerAngles(), transform.LocalScale(),
         duration, m_EaseType, {this, &UIPanel::InterpolationCompleteDelegate}, canPause, useUnscaledTime);
-    m_CurrentAnimation->_IsLocal = m_IsLocal;
+    m_CurrentAnimation->IsLocal = m_IsLocal;
     m_CurrentAnimation->StartAnimation();
 }
 
@@ -81,7 +81,7 @@ void UIPanel::StopMoving() {
         animation->StopAnimation(true);
 }
 
-void UIPanel::InterpolationCompleteDelegate(SceneObject*) {
+void UIPanel::InterpolationCompleteDelegate(SceneObject&) {
     m_CurrentAnimation = nullptr;
     PanelAnimationComplete(m_IsHidden);
 }

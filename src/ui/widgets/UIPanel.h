@@ -35,7 +35,7 @@ public:
 
 protected:
     void OnStart() override;
-    virtual void InterpolationCompleteDelegate(SceneObject* animatedObject);
+    virtual void InterpolationCompleteDelegate(SceneObject& animatedObject);
 
     Vec3 m_DisplayedPosition{};
 

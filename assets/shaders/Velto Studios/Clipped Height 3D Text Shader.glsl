@@ -1,0 +1,5 @@
+#include "Common/ClipBetween.inc"
+
+vec4 Shade() {
+    return ClipBetween(v_World.y);
+}

@@ -1,0 +1,25 @@
+#include "engine/scene/TypeRegistry.h"
+#include "ui/widgets/ToggleInternet.h"
+#include "ui/widgets/UIButtonEffects.h"
+#include "ui/widgets/UIDirectionalButton.h"
+#include "ui/widgets/UIPanel.h"
+#include "ui/widgets/UISlider.h"
+#include "ui/widgets/UIToggleButton.h"
+#include "ui/widgets/masks/UIShineEffect.h"
+#include "ui/widgets/masks/WorldSpaceMask.h"
+#include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextArea.h"
+#include "ui/widgets/text/UnderlineText.h"
+
+namespace plumette {
+
+void RegisterWidgetTypes(TypeRegistry& types) {
+    types.Add<UIButton, UIDirectionalButton, UIToggleButton, ToggleButtonGroup, UISlider>();
+    types.Add<UIButtonScaleEffect, UIButtonScaleSmoothEffect>();
+    types.Add<effects::UIButtonScaleEffect, effects::UIButtonScaleAndOffsetEffect>();
+    types.Add<UIPanel, ToggleInternet>();
+    types.Add<BoundedText, BoundedTextShadow, TextArea, UnderlineText>();
+    types.Add<WorldSpaceMask, UIShineEffect>();
+}
+
+} // namespace plumette

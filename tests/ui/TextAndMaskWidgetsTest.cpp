@@ -1,0 +1,148 @@
+#include "engine/input/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "support/PixelTest.h"
+#include "ui/widgets/masks/WorldSpaceMask.h"
+#include "ui/widgets/text/BoundedText.h"
+#include "ui/widgets/text/TextArea.h"
+
+namespace plumette {
+namespace {
+
+TEST(BoundedText, ASingleLineShrinksToItsBoxAtAnyScaleAndGrowsBack) {
+    LoadTestScene("- {name: T, scale: 0, rotation: 30, components: {TextMesh: {text: Polish}, BoxCollider: {}, BoundedText: {}}}");
+    TextMesh& mesh = ComponentAt<TextMesh>("T");
+    ComponentAt<BoxCollider>("T").Size = {mesh.LocalBounds().size.x / 2, 10, 1};
+    StepFrames();
+    EXPECT_NEAR(mesh.CharacterSize, 5, 0.01f);
+    mesh.Text = "a";
+    StepFrames();
+    EXPECT_EQ(mesh.CharacterSize, 10);
+}
+
+TEST(BoundedText, SeveralLinesAreWrappedAndShrunkUntilTheyFit) {
+    LoadTestScene(R"(
+- name: T
+  components:
+    TextMesh: {}
+    BoxCollider: {size: [300, 100]}
+    BoundedTextShadow: {m_IsMultiline: true, m_EnableShadow: true, m_ShadowOffset: [2, -2, 1], m_ShadowColor: "#FF0000"}
+)");
+    ComponentAt<BoundedText>("T").UpdateText("Paint every nail in the colour that you like best");
+    StepFrames(3);
+    const TextMesh& mesh = ComponentAt<TextMesh>("T");
+    EXPECT_GT(mesh.Layout().Lines().size(), 1u);
+    EXPECT_LE(mesh.LocalBounds().size.x, 300.01f);
+    EXPECT_THAT(mesh.LocalBounds().size.y, testing::AllOf(testing::Gt(60), testing::Le(100)));
+
+    ASSERT_EQ(ObjectAt("T").GetComponentsInChildren<TextMesh>().size(), 2u);
+    const TextMesh& shadow = *ObjectAt("T").Child(0).GetComponent<TextMesh>();
+    EXPECT_EQ(shadow.WorldBounds(), (Bounds{{2, -2, 1}, mesh.WorldBounds().size}));
+    EXPECT_EQ(shadow.SharedMaterial()->GetColor(), (Color{1, 0, 0, 1}));
+}
+
+TEST(TextArea, FollowsItsMarksAndCanBeBuiltAgain) {
+    AddTestAsset("templates/Word.yaml", "components: {TextMesh: {anchor: LowerLeft, fontSize: 20}}");
+    AddTestAsset("templates/Bold.yaml", "components: {TextMesh: {anchor: LowerLeft, fontSize: 20, fontStyle: Bold}}");
+    LoadTestScene(R"(
+- {name: Star, scale: 30, components: {MeshRenderer: {}}}
+- name: Area
+  components:
+    BoxCollider: {size: [200, 1]}
+    TextArea: {defaultText: "^@one two / #0 #7 #x enormouslylongword", m_TextBounds: ., m_TextObjects: [/Star],
+               m_NormalTextTemplate: "@Word", m_BoldTextTemplate: "@Bold"}
+)");
+    const auto words = ObjectAt("Area").GetComponentsInChildren<TextMesh>();
+    ASSERT_EQ(words.size(), 5u);
+    const auto place = [&](int i) { return Vec2(words[i]->GetTransform().Position()); };
+    EXPECT_EQ(words[0]->Text, "one");
+    EXPECT_EQ(words[0]->Emphasis, FontStyle::Bold);
+    EXPECT_GT(place(0).x, -90);
+    EXPECT_EQ(place(1).y, 0);
+    const Ref<SceneObject> star = &ObjectAt("Area/Line-1/Star");
+    EXPECT_EQ(star->GetTransform().Position(), Vec3(-85, -50, 0));
+    EXPECT_EQ(words[2]->Text, "#7");
+    EXPECT_EQ(place(4), Vec2(-100, -100));
+    EXPECT_EQ(ComponentAt<BoxCollider>("Area").WorldBounds().Max().y, 50);
+
+    ComponentAt<TextArea>("Area").SetText("short");
+    EXPECT_EQ(ComponentAt<TextArea>("Area").GetFlowTextHeight(), 100);
+    EXPECT_EQ(ObjectAt("Area").GetComponentsInChildren<TextMesh>().size(), 1u);
+    EXPECT_TRUE(star);
+}
+
+TEST(UnderlineText, FollowsTheText) {
+    LoadTestScene("- {name: T, components: {TextMesh: {text: a}, LineRenderer: {}, UnderlineText: {m_SpaceBetweenLineAndText: 3}}}");
+    StepFrames();
+    ComponentAt<TextMesh>("T").Text = "a longer one";
+    StepFrames();
+    const Bounds text = ComponentAt<TextMesh>("T").WorldBounds();
+    EXPECT_EQ(ComponentAt<LineRenderer>("T").Points.at(0), text.Min() - Vec3(0, 3, 0));
+}
+
+class MaskWidgets : public PixelTest {
+protected:
+    MaskWidgets() {
+        LoadTestScene(R"(- {name: Camera, position: [0, 0, -9], components: {Camera: {background: "#000000"}}})");
+    }
+    static Rect Covered() { return CoveredArea(Shot(), Color::Black()); }
+};
+
+TEST_F(MaskWidgets, AWorldSpaceMaskFollowsItsAnchor) {
+    LoadTestScene(R"(
+- {name: Sheet, scale: [-900, 700], components: {MeshRenderer: {}, WorldSpaceMask: {}}}
+- {name: Hand, position: [100, 0], children: [{name: Anchor}]}
+)");
+    // Only the top right quarter lets anything through.
+    Image picture(40, 20);
+    for (int i = 0; i < 200; ++i)
+        picture.At(20 + i % 20, 10 + i / 20) = Color::White();
+    const auto texture = Texture::Create(picture);
+    texture->Filter = TextureFilter::Nearest;
+
+    WorldSpaceMask& mask = ComponentAt<WorldSpaceMask>("Sheet");
+    Transform& anchor = ObjectAt("Hand/Anchor").GetTransform();
+    mask.SetMask(&anchor, texture);
+    EXPECT_EQ(Covered(), (Rect{100, 0, 20, 10}));
+    anchor.SetLocalAngle(90);
+    anchor.SetLocalScale({3, 2, 1});
+    EXPECT_EQ(Covered(), (Rect{80, 0, 20, 60}));
+    anchor.Parent()->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Covered(), (Rect{100, 0, 20, 60}));
+
+    mask.SetAlpha(0.2f, 0.5f);
+    StepSeconds(0.6f);
+    EXPECT_THAT(PixelAt(Shot(), {-200, 0}), IsColor("#333333"));
+    mask.SetIsActive(false);
+    EXPECT_THAT(PixelAt(Shot(), {-200, 0}), IsColor("#FFFFFF"));
+}
+
+TEST_F(MaskWidgets, ClipShadersCutAlongTheirAxis) {
+    LoadTestScene(R"(
+- name: Sheet
+  scale: 100
+  components: {MeshRenderer: {material: {shader: Velto Studios/Clip Height Alpha, _PositionTop: 20, _PositionBottom: -10}}}
+)");
+    EXPECT_EQ(Covered(), (Rect{-50, -10, 100, 30}));
+    ComponentAt<Renderer>("Sheet").GetMaterial()->SetShader(Shader::Find("Velto Studios/Clip Width Alpha"));
+    EXPECT_EQ(Covered(), (Rect{-10, -50, 30, 100}));
+}
+
+TEST_F(MaskWidgets, AShineSweepsAfterThreeSecondsAndAgainLater) {
+    LoadTestScene(R"(
+- name: Gift
+  scale: 100
+  components:
+    MeshRenderer: {material: {shader: Effects/Shine, _Color: "#FF0000"}}
+    UIShineEffect: {m_Renderer: .}
+)");
+    std::vector<int> litSeconds;
+    for (int frame = 0; frame < 8 * 30; ++frame) {
+        if (PixelAt(Shot(), {0, 0}).g > 50)
+            litSeconds.push_back(frame / 30);
+    }
+    EXPECT_EQ(std::set(litSeconds.begin(), litSeconds.end()), (std::set{3, 6}));
+}
+
+} // namespace
+} // namespace plumette
