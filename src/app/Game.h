@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/Window.h"
 #include "platform/Platform.h"
 
@@ -33,6 +34,8 @@ public:
 private:
     Platform m_Platform;
     Window m_Window;
+    /// In a headless run the frames drive the mixer, and nothing is heard.
+    std::optional<AudioDevice> m_Speakers;
 };
 
 } // namespace plumette

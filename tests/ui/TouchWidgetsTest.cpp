@@ -56,10 +56,10 @@ TEST_F(TouchWidgets, AButtonReportsEachEventAndShowsItsLooks) {
   components:
     BoxCollider: {size: [100, 100]}
     UIButton:
-      {m_ButtonUpSpriteName: IconHome, m_ButtonDownSpriteName: IconCheck, m_ButtonDisableSpriteName: IconLock,
+      {m_ButtonUpSpriteName: IconHome, m_ButtonDownSpriteName: IconTick, m_ButtonDisableSpriteName: IconLock,
        m_IconObject: ./Icon, m_IconObjectDownOffset: [0, -4]}
   children:
-    - {name: Icon, position: [0, 10], components: {VeltoSprite: {sprite: Ui/IconCheck}}}
+    - {name: Icon, position: [0, 10], components: {VeltoSprite: {sprite: Ui/IconTick}}}
 )", "Button");
     UIButton& button = ComponentAt<UIButton>("Button");
     const VeltoSprite& icon = ComponentAt<VeltoSprite>("Button/Icon");
@@ -73,7 +73,7 @@ TEST_F(TouchWidgets, AButtonReportsEachEventAndShowsItsLooks) {
     EXPECT_EQ(button.State(), ButtonState::ButtonIdle);
 
     Touch({0});
-    EXPECT_EQ(look(), "IconCheck 6");
+    EXPECT_EQ(look(), "IconTick 6");
     button.CancelButton();
     Swipe({0});
     EXPECT_EQ(m_Listener.Take(), "Down Cancel");
@@ -148,13 +148,13 @@ TEST_F(TouchWidgets, AGroupKeepsExactlyTheTappedToggleOn) {
   components:
     BoxCollider: {size: [50, 50]}
     VeltoSprite: {sprite: Ui/IconHome}
-    UIToggleButton: {m_UIButtonID: 1, m_ButtonOn: false, m_ButtonOnSpriteName: IconCheck, m_ButtonOffSpriteName: IconLock}
+    UIToggleButton: {m_UIButtonID: 1, m_ButtonOn: false, m_ButtonOnSpriteName: IconTick, m_ButtonOffSpriteName: IconLock}
 - {name: B, components: {UIToggleButton: {m_UIButtonID: 2}}}
 - {name: Group, components: {ToggleButtonGroup: {m_ToggleBtnList: [/A, /B]}}}
 )", "Group");
     const VeltoSprite& sprite = ComponentAt<VeltoSprite>("A");
     Touch({0});
-    EXPECT_EQ(sprite.CurrentSprite(), "IconCheck");
+    EXPECT_EQ(sprite.CurrentSprite(), "IconTick");
     Swipe({90});
     EXPECT_EQ(sprite.CurrentSprite(), "IconLock");
 

@@ -8,9 +8,11 @@
 namespace plumette {
 namespace {
 
-std::string Wrap(const std::string& text, float width, const TextMesh& mesh) {
-    const TextSizeCalculator calculator(mesh);
-    return LocalizedTextUtility::FormatMultiline(text, width, [&](std::string_view piece) { return calculator.GetTextWidth(piece); });
+std::string Wrap(const std::string& text, float width, TextMesh& mesh) {
+    // TODO(content): in place of these two lines, return LocalizedTextUtility::FormatMultiline(text, width, ...)
+    // measuring with TextSizeCalculator(mesh).GetTextWidth.
+    mesh.WrapWidth = width;
+    return text;
 }
 
 } // namespace

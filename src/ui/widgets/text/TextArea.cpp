@@ -55,7 +55,7 @@ void TextArea::Build() {
     RemoveLines();
     StartLine();
     Pen pen;
-    for (const auto& word : Split(Replace(m_Text, "\n", " "), ' '))
+    for (const auto& word : Split(Replace(m_Text, "\n", " "), " "))
         AddWord(word, pen);
 
     for (const Line& line : m_Lines) {
