@@ -21,6 +21,8 @@ void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<VeltoAnimator, TweenPath, ColorRampResource, DynamicColorRamp, Polygon, SceneObjectPool>();
 
     Scenes::BeforeFirstScene(&UpdateRunner::CreateInstance);
+    // A touch component that registers before there is a manager is lost.
+    Scenes::BeforeFirstScene(&TouchManager::PrewarmInstance);
     Scenes::BeforeFirstScene(&TweenPauseHandler::Initialize);
 }
 

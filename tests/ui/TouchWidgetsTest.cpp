@@ -26,6 +26,7 @@ protected:
     void Load(std::string_view yaml, std::string_view observed = {}) {
         LoadTestScene("[]");
         CameraManager::Init();
+        StepFrames();
         LoadTestScene(yaml);
         StepFrames();
         if (!observed.empty())
