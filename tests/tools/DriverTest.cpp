@@ -126,6 +126,25 @@ monkey 100
     EXPECT_TRUE(std::filesystem::exists(m_Out / "failure.png"));
 }
 
+TEST_F(Driving, FollowsTheFlowThroughAnActionButtonAndTheBackKey) {
+    AddTestAsset("configs/XML/Flow.xml", R"(<flow>
+  <action key="ENTER" view="ROOM"/> <action key="LEAVE" view="SPLASH"/>
+  <view key="SPLASH" name="Hall"/> <view key="ROOM" name="Room" defaultAction="LEAVE"/>
+</flow>)");
+    AddTestAsset("scenes/Room.yaml", "- {name: Room, components: {View: {}}}");
+    AddTestAsset("scenes/Hall.yaml", R"(
+- name: Hall
+  components: {View: {}}
+  children: [{name: Door, template: Buttons/Round, components: {ActionUIButton: {m_ActionKey: ENTER}}}]
+)");
+    Driver driver({.outDir = m_Out.Path()});
+    driver.Tap("Door");
+    driver.WaitView("ROOM");
+    EXPECT_THROW(driver.ExpectView("SPLASH"), DriveFailure);
+    driver.Back();
+    driver.WaitView("SPLASH");
+}
+
 TEST_F(Driving, AScriptsMistakesAreFoundBeforeItRuns) {
     for (const std::string line :
          {"jump", "tap", "tap A B", "wait soon", "clock 12", "network maybe", "tap A@1", "stroke A"}) {

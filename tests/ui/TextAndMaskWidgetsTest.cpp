@@ -1,7 +1,9 @@
+#include "base/Text.h"
 #include "engine/input/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "support/PixelTest.h"
+#include "ui/widgets/DialogView.h"
 #include "ui/widgets/masks/WorldSpaceMask.h"
 #include "ui/widgets/text/BoundedText.h"
 #include "ui/widgets/text/TextArea.h"
@@ -78,6 +80,25 @@ TEST(UnderlineText, FollowsTheText) {
     StepFrames();
     const Bounds text = ComponentAt<TextMesh>("T").WorldBounds();
     EXPECT_EQ(ComponentAt<LineRenderer>("T").Points.at(0), text.Min() - Vec3(0, 3, 0));
+}
+
+TEST(DialogView, ATitleOrMessageThatComesAloneTakesTheSingleMesh) {
+    const std::pair<ValueTable, std::string_view> cases[] = {
+        {{{"TITLE", "Oops"}, {"MESSAGE", 3}}, "||Oops|"},
+        {{{"TITLE", "Oops"}, {"MESSAGE", "one\\ntwo"}, {"YES_BUTTON", "OK"}}, "Oops|one\ntwo||OK"}};
+    for (const auto& [parameters, expected] : cases) {
+        const auto dialog = LoadTestScene(R"(
+- name: Dialog
+  components: {DialogView: {m_Title: ./A, m_Message: ./B, m_SingleMessage: ./C, m_YesButton: ./D}}
+  children: [{name: A, components: &mesh {TextMesh: {text: x}}}, {name: B, components: *mesh},
+             {name: C, components: *mesh}, {name: D, components: *mesh}]
+)")->Find("Dialog");
+        dialog->GetComponent<DialogView>()->OnViewLoaded(parameters);
+        std::vector<std::string> texts;
+        for (const auto& mesh : dialog->GetComponentsInChildren<TextMesh>())
+            texts.push_back(mesh->Text);
+        EXPECT_EQ(Join(texts, "|"), expected);
+    }
 }
 
 class MaskWidgets : public PixelTest {

@@ -10,6 +10,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "framework/flow/FlowManager.h"
 #include "platform/device/Clock.h"
 #include "platform/network/Network.h"
 #include "platform/storage/Preferences.h"
@@ -122,9 +123,10 @@ void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what,
 }
 
 void Driver::WaitView(std::string_view key, float seconds) {
-    // TODO(framework): also wait for the flow to be at rest.
-    StepUntil([&] { return CurrentView() == key; }, seconds);
+    if (StepUntil([&] { return CurrentView() == key && !FlowManager::Instance().IsBusy(); }, seconds))
+        return;
     ExpectView(key);
+    throw DriveFailure(fmt::format("{} is still opening or closing after {} s", key, seconds));
 }
 
 void Driver::WaitFor(const Target& target, float seconds) {
@@ -160,8 +162,7 @@ std::string Driver::Tree(bool everything) {
 }
 
 std::string Driver::CurrentView() const {
-    // TODO(framework): the key of the flow's current view.
-    return {};
+    return FlowManager::IsInstanceNull() ? "" : FlowManager::Instance().CurrentViewKey();
 }
 
 void Driver::ExpectView(std::string_view key) {

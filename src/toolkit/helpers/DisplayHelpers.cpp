@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
+#include "framework/extensions/SceneExtensions.h"
 
 namespace plumette {
 namespace {
@@ -79,13 +80,8 @@ void ShaderSwitcher::Describe(Fields<ShaderSwitcher>& fields) {
 }
 
 void ShaderSwitcher::SwitchShader() {
-    for (Renderer* renderer : GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
-        Material& material = *renderer->GetMaterial();
-        if (material.GetShader()->Name() == m_OriginalShaderName)
-            material.SetShader(Shader::Find(m_NewShaderName));
-        if (material.HasProperty(Material::kColor))
-            material.SetColor(m_MainColor);
-    }
+    ReplaceShader(Object(), Shader::Find(m_OriginalShaderName), Shader::Find(m_NewShaderName));
+    ChangeShaderMainColor(Object(), m_MainColor);
 }
 
 void ShaderSwitcher::OnLateFrame() {

@@ -1,4 +1,6 @@
 #include "engine/scene/TypeRegistry.h"
+#include "ui/widgets/ActionUIButton.h"
+#include "ui/widgets/DialogView.h"
 #include "ui/widgets/ToggleInternet.h"
 #include "ui/widgets/UIButtonEffects.h"
 #include "ui/widgets/UIDirectionalButton.h"
@@ -14,10 +16,10 @@
 namespace plumette {
 
 void RegisterWidgetTypes(TypeRegistry& types) {
-    types.Add<UIButton, UIDirectionalButton, UIToggleButton, ToggleButtonGroup, UISlider>();
+    types.Add<UIButton, ActionUIButton, UIDirectionalButton, UIToggleButton, ToggleButtonGroup, UISlider>();
     types.Add<UIButtonScaleEffect, UIButtonScaleSmoothEffect>();
     types.Add<effects::UIButtonScaleEffect, effects::UIButtonScaleAndOffsetEffect>();
-    types.Add<UIPanel, ToggleInternet>();
+    types.Add<UIPanel, DialogView, ToggleInternet>();
     types.Add<BoundedText, BoundedTextShadow, TextArea, UnderlineText>();
     types.Add<WorldSpaceMask, UIShineEffect>();
 }
