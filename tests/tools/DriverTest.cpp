@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "framework/flow/FlowManager.h"
 #include "platform/device/Clock.h"
 #include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
@@ -40,7 +41,7 @@ class Driving : public testing::Test {
 protected:
     Driving() {
         TypeRegistry::Get().AddAs<Counter>("Counter");
-        AddTestAsset("scenes/Shelf.yaml", R"(
+        AddTestAsset("scenes/Initialization.yaml", R"(
 - {name: Camera, position: [0, 0, -100], components: {Camera: {background: "#0000FF"}}}
 - name: Top
   position: [0, 200]
@@ -60,7 +61,7 @@ protected:
     }
 
     TempFolder m_Out;
-    DriverOptions m_Options{.outDir = m_Out.Path(), .scene = "Shelf"};
+    DriverOptions m_Options{.outDir = m_Out.Path()};
 };
 
 TEST_F(Driving, ATapWaitsForItsTargetAndFindsItsUncoveredPart) {
@@ -137,7 +138,9 @@ TEST_F(Driving, FollowsTheFlowThroughAnActionButtonAndTheBackKey) {
   components: {View: {}}
   children: [{name: Door, template: Buttons/Round, components: {ActionUIButton: {m_ActionKey: ENTER}}}]
 )");
-    Driver driver({.outDir = m_Out.Path()});
+    Driver driver(m_Options);
+    driver.Step();
+    FlowManager::Instance().Launch("XML/Flow", "SPLASH");
     driver.Tap("Door");
     driver.WaitView("ROOM");
     EXPECT_THROW(driver.ExpectView("SPLASH"), DriveFailure);

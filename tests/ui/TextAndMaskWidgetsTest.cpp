@@ -12,7 +12,8 @@ namespace plumette {
 namespace {
 
 TEST(BoundedText, ASingleLineShrinksToItsBoxAtAnyScaleAndGrowsBack) {
-    LoadTestScene("- {name: T, scale: 0, rotation: 30, components: {TextMesh: {text: Polish}, BoxCollider: {}, BoundedText: {}}}");
+    LoadTestScene("- {name: T, scale: 0, rotation: 30, components: {TextMesh: {text: Polish}, BoxCollider: "
+                  "{}, BoundedText: {}}}");
     TextMesh& mesh = ComponentAt<TextMesh>("T");
     ComponentAt<BoxCollider>("T").Size = {mesh.LocalBounds().size.x / 2, 10, 1};
     StepFrames();
@@ -45,7 +46,8 @@ TEST(BoundedText, SeveralLinesAreWrappedAndShrunkUntilTheyFit) {
 
 TEST(TextArea, FollowsItsMarksAndCanBeBuiltAgain) {
     AddTestAsset("templates/Word.yaml", "components: {TextMesh: {anchor: LowerLeft, fontSize: 20}}");
-    AddTestAsset("templates/Bold.yaml", "components: {TextMesh: {anchor: LowerLeft, fontSize: 20, fontStyle: Bold}}");
+    AddTestAsset("templates/Bold.yaml",
+                 "components: {TextMesh: {anchor: LowerLeft, fontSize: 20, fontStyle: Bold}}");
     LoadTestScene(R"(
 - {name: Star, scale: 30, components: {MeshRenderer: {}}}
 - name: Area
@@ -74,7 +76,8 @@ TEST(TextArea, FollowsItsMarksAndCanBeBuiltAgain) {
 }
 
 TEST(UnderlineText, FollowsTheText) {
-    LoadTestScene("- {name: T, components: {TextMesh: {text: a}, LineRenderer: {}, UnderlineText: {m_SpaceBetweenLineAndText: 3}}}");
+    LoadTestScene("- {name: T, components: {TextMesh: {text: a}, LineRenderer: {}, UnderlineText: "
+                  "{m_SpaceBetweenLineAndText: 3}}}");
     StepFrames();
     ComponentAt<TextMesh>("T").Text = "a longer one";
     StepFrames();
@@ -92,7 +95,8 @@ TEST(DialogView, ATitleOrMessageThatComesAloneTakesTheSingleMesh) {
   components: {DialogView: {m_Title: ./A, m_Message: ./B, m_SingleMessage: ./C, m_YesButton: ./D}}
   children: [{name: A, components: &mesh {TextMesh: {text: x}}}, {name: B, components: *mesh},
              {name: C, components: *mesh}, {name: D, components: *mesh}]
-)")->Find("Dialog");
+)")
+                                ->Find("Dialog");
         dialog->GetComponent<DialogView>()->OnViewLoaded(parameters);
         std::vector<std::string> texts;
         for (const auto& mesh : dialog->GetComponentsInChildren<TextMesh>())
@@ -104,7 +108,8 @@ TEST(DialogView, ATitleOrMessageThatComesAloneTakesTheSingleMesh) {
 class MaskWidgets : public PixelTest {
 protected:
     MaskWidgets() {
-        LoadTestScene(R"(- {name: Camera, position: [0, 0, -9], components: {Camera: {background: "#000000"}}})");
+        LoadTestScene(
+            R"(- {name: Camera, position: [0, 0, -9], components: {Camera: {background: "#000000"}}})");
     }
     static Rect Covered() { return CoveredArea(Shot(), Color::Black()); }
 };

@@ -61,10 +61,13 @@ TEST_F(TouchWidgets, AButtonReportsEachEventAndShowsItsLooks) {
        m_IconObject: ./Icon, m_IconObjectDownOffset: [0, -4]}
   children:
     - {name: Icon, position: [0, 10], components: {VeltoSprite: {sprite: Ui/IconTick}}}
-)", "Button");
+)",
+         "Button");
     UIButton& button = ComponentAt<UIButton>("Button");
     const VeltoSprite& icon = ComponentAt<VeltoSprite>("Button/Icon");
-    const auto look = [&] { return fmt::format("{} {}", icon.CurrentSprite(), icon.GetTransform().Position().y); };
+    const auto look = [&] {
+        return fmt::format("{} {}", icon.CurrentSprite(), icon.GetTransform().Position().y);
+    };
     EXPECT_EQ(look(), "IconHome 10");
 
     Swipe({0, 80, 0});
@@ -86,13 +89,16 @@ TEST_F(TouchWidgets, AButtonReportsEachEventAndShowsItsLooks) {
 }
 
 TEST_F(TouchWidgets, EffectsChangeAPressedButtonAndLeaveAnUnpressedOneAlone) {
-    const std::string_view effects[] = {
-        "UIButtonScaleEffect: {m_DownScale: [0.5, 0.5]}", "UIButtonScaleSmoothEffect: {m_DownScale: [0.5, 0.5]}",
-        "'effects::UIButtonScaleEffect': {m_DownScale: [1, 1]}",
-        "'effects::UIButtonScaleAndOffsetEffect': {m_UseScaleByFactor: true, m_ScaleByFactor: 0.5, m_Offset: [0, -5]}"};
+    const std::string_view effects[] = {"UIButtonScaleEffect: {m_DownScale: [0.5, 0.5]}",
+                                        "UIButtonScaleSmoothEffect: {m_DownScale: [0.5, 0.5]}",
+                                        "'effects::UIButtonScaleEffect': {m_DownScale: [1, 1]}",
+                                        "'effects::UIButtonScaleAndOffsetEffect': {m_UseScaleByFactor: true, "
+                                        "m_ScaleByFactor: 0.5, m_Offset: [0, -5]}"};
     for (const std::string_view effect : effects) {
         SCOPED_TRACE(effect);
-        Load(fmt::format("- {{name: B, scale: 2, components: {{BoxCollider: {{size: [99, 99]}}, UIButton: {{}}, {}}}}}", effect));
+        Load(fmt::format(
+            "- {{name: B, scale: 2, components: {{BoxCollider: {{size: [99, 99]}}, UIButton: {{}}, {}}}}}",
+            effect));
         Transform& transform = ObjectAt("B").GetTransform();
         ComponentAt<UIButton>("B").CancelButton();
         StepSeconds(0.3f);
@@ -114,7 +120,8 @@ TEST_F(TouchWidgets, ADirectionalButtonPressesTheButtonOfItsHalf) {
 - {name: Left, components: {UIButton: {}}}
 - {name: Right, components: {UIButton: {}}}
 - {name: Pad, components: {BoxCollider: {size: [200, 50]}, UIDirectionalButton: {m_ButtonLeft: /Left, m_ButtonRight: /Right}}}
-)", "Right");
+)",
+         "Right");
     Touch({-50, -40, 50});
     EXPECT_EQ(ComponentAt<UIDirectionalButton>("Pad").Direction(), UIDirectionalButton::eDirection::RIGHT);
     Swipe({50});
@@ -133,7 +140,8 @@ TEST_F(TouchWidgets, ASliderFollowsTheFingerBetweenItsBoundsAndStepsByItsButtons
     - {name: Knob}
     - {name: Min, position: [-50, 0], components: {UIButton: {}, BoxCollider: {size: [9, 9], center: [-50, 0]}}}
     - {name: Max, position: [50, 0], components: {UIButton: {}}}
-)", "Slider");
+)",
+         "Slider");
     const UISlider& slider = ComponentAt<UISlider>("Slider");
     EXPECT_EQ(slider.CurrentValue(), 15);
     Swipe({-50, 400});
@@ -152,7 +160,8 @@ TEST_F(TouchWidgets, AGroupKeepsExactlyTheTappedToggleOn) {
     UIToggleButton: {m_UIButtonID: 1, m_ButtonOn: false, m_ButtonOnSpriteName: IconTick, m_ButtonOffSpriteName: IconLock}
 - {name: B, components: {UIToggleButton: {m_UIButtonID: 2}}}
 - {name: Group, components: {ToggleButtonGroup: {m_ToggleBtnList: [/A, /B]}}}
-)", "Group");
+)",
+         "Group");
     const VeltoSprite& sprite = ComponentAt<VeltoSprite>("A");
     Touch({0});
     EXPECT_EQ(sprite.CurrentSprite(), "IconTick");
@@ -167,7 +176,8 @@ TEST_F(TouchWidgets, AGroupKeepsExactlyTheTappedToggleOn) {
 }
 
 TEST_F(TouchWidgets, APanelSlidesAndReportsEachSlideThatEndsOrIsCutShort) {
-    Load("- {name: Bar, position: [0, 20], components: {UIPanel: {m_HiddenPositionDiff: [0, -100], m_HideOnStart: true}}}");
+    Load("- {name: Bar, position: [0, 20], components: {UIPanel: {m_HiddenPositionDiff: [0, -100], "
+         "m_HideOnStart: true}}}");
     UIPanel& panel = ComponentAt<UIPanel>("Bar");
     std::string reports;
     panel.PanelAnimationComplete.Add([&](bool hidden) { reports += hidden ? "hidden " : "shown "; });
@@ -185,7 +195,8 @@ TEST_F(TouchWidgets, APanelSlidesAndReportsEachSlideThatEndsOrIsCutShort) {
 }
 
 TEST_F(TouchWidgets, APanelHiddenBeforeItsStartKnowsItsPlace) {
-    LoadTestScene("- {name: Bar, position: [0, 20], components: {UIPanel: {m_HiddenPositionDiff: [0, -100]}}}");
+    LoadTestScene(
+        "- {name: Bar, position: [0, 20], components: {UIPanel: {m_HiddenPositionDiff: [0, -100]}}}");
     UIPanel& panel = ComponentAt<UIPanel>("Bar");
     panel.HideImmediate();
     StepFrames();

@@ -6,17 +6,27 @@
 namespace plumette {
 
 void UIButton::Describe(Fields<UIButton>& fields) {
-    fields.Add("m_IsEnabled", &UIButton::m_IsEnabled).Add("m_UIButtonID", &UIButton::m_UIButtonID)
-        .Add("m_ActionKey", &UIButton::m_ActionKey).Add("m_TelemetryEnabled", &UIButton::m_TelemetryEnabled);
-    fields.Add("m_Sprite", &UIButton::m_Sprite).Add("m_ButtonUpSpriteName", &UIButton::m_ButtonUpSpriteName)
-        .Add("m_ButtonDownSpriteName", &UIButton::m_ButtonDownSpriteName).Add("m_ButtonDisableSpriteName", &UIButton::m_ButtonDisableSpriteName);
-    fields.Add("m_IconSprite", &UIButton::m_IconSprite).Add("m_IconEnableSpriteName", &UIButton::m_IconEnableSpriteName)
-        .Add("m_IconDisableSpriteName", &UIButton::m_IconDisableSpriteName).Add("m_IconObject", &UIButton::m_IconObject)
+    fields.Add("m_IsEnabled", &UIButton::m_IsEnabled)
+        .Add("m_UIButtonID", &UIButton::m_UIButtonID)
+        .Add("m_ActionKey", &UIButton::m_ActionKey)
+        .Add("m_TelemetryEnabled", &UIButton::m_TelemetryEnabled);
+    fields.Add("m_Sprite", &UIButton::m_Sprite)
+        .Add("m_ButtonUpSpriteName", &UIButton::m_ButtonUpSpriteName)
+        .Add("m_ButtonDownSpriteName", &UIButton::m_ButtonDownSpriteName)
+        .Add("m_ButtonDisableSpriteName", &UIButton::m_ButtonDisableSpriteName);
+    fields.Add("m_IconSprite", &UIButton::m_IconSprite)
+        .Add("m_IconEnableSpriteName", &UIButton::m_IconEnableSpriteName)
+        .Add("m_IconDisableSpriteName", &UIButton::m_IconDisableSpriteName)
+        .Add("m_IconObject", &UIButton::m_IconObject)
         .Add("m_IconObjectDownOffset", &UIButton::m_IconObjectDownOffset);
-    fields.Add("m_ButtonFireSFX", &UIButton::m_ButtonFireSFX).Add("m_ButtonDownSFX", &UIButton::m_ButtonDownSFX)
-        .Add("m_IsPlaySFXOneShot", &UIButton::m_IsPlaySFXOneShot).Add("m_MuteSFX", &UIButton::m_MuteSFX);
-    fields.Add("m_TouchPriority", &UIButton::m_TouchPriority).Add("m_SwallowsTouches", &UIButton::m_SwallowsTouches)
-        .Add("m_UseMultiTouches", &UIButton::m_UseMultiTouches).Add("m_CancelPreviousTouches", &UIButton::m_CancelPreviousTouches)
+    fields.Add("m_ButtonFireSFX", &UIButton::m_ButtonFireSFX)
+        .Add("m_ButtonDownSFX", &UIButton::m_ButtonDownSFX)
+        .Add("m_IsPlaySFXOneShot", &UIButton::m_IsPlaySFXOneShot)
+        .Add("m_MuteSFX", &UIButton::m_MuteSFX);
+    fields.Add("m_TouchPriority", &UIButton::m_TouchPriority)
+        .Add("m_SwallowsTouches", &UIButton::m_SwallowsTouches)
+        .Add("m_UseMultiTouches", &UIButton::m_UseMultiTouches)
+        .Add("m_CancelPreviousTouches", &UIButton::m_CancelPreviousTouches)
         .Add("m_CancelThreshold", &UIButton::m_CancelThreshold);
 }
 

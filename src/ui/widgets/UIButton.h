@@ -19,7 +19,9 @@ public:
     static void Describe(Fields<UIButton>& fields);
 
     /// ButtonIdle between events.
-    ButtonState State() const { return m_ButtonComponent ? m_ButtonComponent->m_ButtonState : ButtonState::ButtonIdle; }
+    ButtonState State() const {
+        return m_ButtonComponent ? m_ButtonComponent->m_ButtonState : ButtonState::ButtonIdle;
+    }
     /// Hides the component's own switch, which a button does not heed.
     bool IsEnabled() const { return m_IsEnabled; }
     /// A disabled button refuses touches and shows its disabled look.
@@ -40,10 +42,18 @@ public:
     void CancelButton();
 
     // Whether a notification is this event of this button.
-    bool IsFired(const ISubject& subject, const Value& args) const { return Is(ButtonState::ButtonFire, subject, args); }
-    bool IsDown(const ISubject& subject, const Value& args) const { return Is(ButtonState::ButtonDown, subject, args); }
-    bool IsUp(const ISubject& subject, const Value& args) const { return Is(ButtonState::ButtonUp, subject, args); }
-    bool IsCanceled(const ISubject& subject, const Value& args) const { return Is(ButtonState::ButtonCancel, subject, args); }
+    bool IsFired(const ISubject& subject, const Value& args) const {
+        return Is(ButtonState::ButtonFire, subject, args);
+    }
+    bool IsDown(const ISubject& subject, const Value& args) const {
+        return Is(ButtonState::ButtonDown, subject, args);
+    }
+    bool IsUp(const ISubject& subject, const Value& args) const {
+        return Is(ButtonState::ButtonUp, subject, args);
+    }
+    bool IsCanceled(const ISubject& subject, const Value& args) const {
+        return Is(ButtonState::ButtonCancel, subject, args);
+    }
 
     bool OnButtonDown() override;
     void OnButtonUp() override;
@@ -105,9 +115,17 @@ private:
 };
 
 // The same tests, false where there is no button.
-inline bool IsFired(const UIButton* button, const ISubject& subject, const Value& args) { return button && button->IsFired(subject, args); }
-inline bool IsDown(const UIButton* button, const ISubject& subject, const Value& args) { return button && button->IsDown(subject, args); }
-inline bool IsUp(const UIButton* button, const ISubject& subject, const Value& args) { return button && button->IsUp(subject, args); }
-inline bool IsCanceled(const UIButton* button, const ISubject& subject, const Value& args) { return button && button->IsCanceled(subject, args); }
+inline bool IsFired(const UIButton* button, const ISubject& subject, const Value& args) {
+    return button && button->IsFired(subject, args);
+}
+inline bool IsDown(const UIButton* button, const ISubject& subject, const Value& args) {
+    return button && button->IsDown(subject, args);
+}
+inline bool IsUp(const UIButton* button, const ISubject& subject, const Value& args) {
+    return button && button->IsUp(subject, args);
+}
+inline bool IsCanceled(const UIButton* button, const ISubject& subject, const Value& args) {
+    return button && button->IsCanceled(subject, args);
+}
 
 } // namespace plumette

@@ -35,7 +35,8 @@ void UIButtonEffect::OnNotify(ISubject& subject, const Value& args) {
 
 void UIButtonScaleEffect::Describe(Fields<UIButtonScaleEffect>& fields) {
     fields.Inherit<UIButtonEffect>();
-    fields.Add("m_DownScale", &UIButtonScaleEffect::m_DownScale).Add("m_FireScale", &UIButtonScaleEffect::m_FireScale);
+    fields.Add("m_DownScale", &UIButtonScaleEffect::m_DownScale)
+        .Add("m_FireScale", &UIButtonScaleEffect::m_FireScale);
 }
 
 void UIButtonScaleEffect::OnButtonDown() {
@@ -80,7 +81,8 @@ void UIButtonEffect::OnCreate() {
 
 void UIButtonScaleEffect::Describe(Fields<UIButtonScaleEffect>& fields) {
     fields.Inherit<UIButtonEffect>();
-    fields.Add("m_DownScale", &UIButtonScaleEffect::m_DownScale).Add("m_UseScaleByFactor", &UIButtonScaleEffect::m_UseScaleByFactor)
+    fields.Add("m_DownScale", &UIButtonScaleEffect::m_DownScale)
+        .Add("m_UseScaleByFactor", &UIButtonScaleEffect::m_UseScaleByFactor)
         .Add("m_ScaleByFactor", &UIButtonScaleEffect::m_ScaleByFactor);
 }
 
@@ -93,7 +95,8 @@ void UIButtonScaleEffect::OnCreate() {
 
 void UIButtonScaleAndOffsetEffect::Describe(Fields<UIButtonScaleAndOffsetEffect>& fields) {
     fields.Inherit<UIButtonScaleEffect>();
-    fields.Add("m_Offset", &UIButtonScaleAndOffsetEffect::m_Offset).Add("m_SetupTiming", &UIButtonScaleAndOffsetEffect::m_SetupTiming);
+    fields.Add("m_Offset", &UIButtonScaleAndOffsetEffect::m_Offset)
+        .Add("m_SetupTiming", &UIButtonScaleAndOffsetEffect::m_SetupTiming);
 }
 
 void UIButtonScaleAndOffsetEffect::OnCreate() {

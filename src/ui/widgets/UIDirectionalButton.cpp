@@ -7,8 +7,10 @@
 namespace plumette {
 
 void UIDirectionalButton::Describe(Fields<UIDirectionalButton>& fields) {
-    fields.Add("m_TouchPriority", &UIDirectionalButton::m_TouchPriority).Add("m_SwallowsTouches", &UIDirectionalButton::m_SwallowsTouches)
-        .Add("m_UseMultiTouches", &UIDirectionalButton::m_UseMultiTouches).Add("m_ButtonLeft", &UIDirectionalButton::m_ButtonLeft)
+    fields.Add("m_TouchPriority", &UIDirectionalButton::m_TouchPriority)
+        .Add("m_SwallowsTouches", &UIDirectionalButton::m_SwallowsTouches)
+        .Add("m_UseMultiTouches", &UIDirectionalButton::m_UseMultiTouches)
+        .Add("m_ButtonLeft", &UIDirectionalButton::m_ButtonLeft)
         .Add("m_ButtonRight", &UIDirectionalButton::m_ButtonRight);
 }
 
@@ -32,7 +34,8 @@ void UIDirectionalButton::OnTouchMoved(const TouchEvent& touch) {
     Log::Message("Dir: {}", EnumName(direction));
     if (direction == m_CurrentDirection)
         return;
-    for (const auto& [side, button] : {std::pair{eDirection::LEFT, m_ButtonLeft}, {eDirection::RIGHT, m_ButtonRight}}) {
+    for (const auto& [side, button] :
+         {std::pair{eDirection::LEFT, m_ButtonLeft}, {eDirection::RIGHT, m_ButtonRight}}) {
         if (side == direction)
             button->OnButtonDown();
         else

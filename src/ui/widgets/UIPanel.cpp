@@ -63,8 +63,9 @@ void UIPanel::MoveTo(Vec3 position, float duration, bool canPause, bool useUnsca
         return Place(position);
     const Transform& transform = GetTransform();
     m_CurrentAnimation = InterpolationAnimation::InterpolateObject(
-        Object(), position, m_IsLocal ? transform.LocalEulerAngles() : transform.EulerAngles(), transform.LocalScale(),
-        duration, m_EaseType, {this, &UIPanel::InterpolationCompleteDelegate}, canPause, useUnscaledTime);
+        Object(), position, m_IsLocal ? transform.LocalEulerAngles() : transform.EulerAngles(),
+        transform.LocalScale(), duration, m_EaseType, {this, &UIPanel::InterpolationCompleteDelegate},
+        canPause, useUnscaledTime);
     m_CurrentAnimation->IsLocal = m_IsLocal;
     m_CurrentAnimation->StartAnimation();
 }

@@ -11,9 +11,11 @@ void UISlider::Describe(Fields<UISlider>& fields) {
     fields.Add("m_MinBound", &UISlider::m_MinBound).Add("m_MaxBound", &UISlider::m_MaxBound);
     fields.Add("m_MinValue", &UISlider::m_MinValue).Add("m_MaxValue", &UISlider::m_MaxValue);
     fields.Add("m_MinButton", &UISlider::m_MinButton).Add("m_MaxButton", &UISlider::m_MaxButton);
-    fields.Add("m_ValueVelocity", &UISlider::m_ValueVelocity).Add("m_InitialRatio", &UISlider::m_InitialRatio);
+    fields.Add("m_ValueVelocity", &UISlider::m_ValueVelocity)
+        .Add("m_InitialRatio", &UISlider::m_InitialRatio);
     fields.Add("m_Camera", &UISlider::m_Camera).Add("m_TouchPriority", &UISlider::m_TouchPriority);
-    fields.Add("m_SwallowsTouches", &UISlider::m_SwallowsTouches).Add("m_UseMultiTouches", &UISlider::m_UseMultiTouches);
+    fields.Add("m_SwallowsTouches", &UISlider::m_SwallowsTouches)
+        .Add("m_UseMultiTouches", &UISlider::m_UseMultiTouches);
 }
 
 void UISlider::OnCreate() {

@@ -8,12 +8,20 @@ namespace plumette {
 void UIToggleButton::Describe(Fields<UIToggleButton>& fields) {
     using Self = UIToggleButton;
     fields.Add("m_UIButtonID", &Self::m_UIButtonID).Add("m_ButtonOn", &Self::m_ButtonOn);
-    fields.Add("m_UseButtonPressState", &Self::m_UseButtonPressState).Add("m_SwitchIconOnButtonPress", &Self::m_SwitchIconOnButtonPress);
+    fields.Add("m_UseButtonPressState", &Self::m_UseButtonPressState)
+        .Add("m_SwitchIconOnButtonPress", &Self::m_SwitchIconOnButtonPress);
     fields.Add("m_ButtonFireSFX", &Self::m_ButtonFireSFX).Add("m_ButtonIsDownSFX", &Self::m_ButtonIsDownSFX);
-    fields.Add("m_ButtonOnAnimationId", &Self::m_ButtonOnAnimationId).Add("m_ButtonOffAnimationId", &Self::m_ButtonOffAnimationId);
-    fields.Add("m_Sprite", &Self::m_Sprite).Add("m_ButtonOnSpriteName", &Self::m_ButtonOnSpriteName).Add("m_ButtonOffSpriteName", &Self::m_ButtonOffSpriteName);
-    fields.Add("m_IconSprite", &Self::m_IconSprite).Add("m_ButtonOnIconSpriteName", &Self::m_ButtonOnIconSpriteName).Add("m_ButtonOffIconSpriteName", &Self::m_ButtonOffIconSpriteName);
-    fields.Add("m_TouchPriority", &Self::m_TouchPriority).Add("m_SwallowsTouches", &Self::m_SwallowsTouches).Add("m_UseMultiTouches", &Self::m_UseMultiTouches);
+    fields.Add("m_ButtonOnAnimationId", &Self::m_ButtonOnAnimationId)
+        .Add("m_ButtonOffAnimationId", &Self::m_ButtonOffAnimationId);
+    fields.Add("m_Sprite", &Self::m_Sprite)
+        .Add("m_ButtonOnSpriteName", &Self::m_ButtonOnSpriteName)
+        .Add("m_ButtonOffSpriteName", &Self::m_ButtonOffSpriteName);
+    fields.Add("m_IconSprite", &Self::m_IconSprite)
+        .Add("m_ButtonOnIconSpriteName", &Self::m_ButtonOnIconSpriteName)
+        .Add("m_ButtonOffIconSpriteName", &Self::m_ButtonOffIconSpriteName);
+    fields.Add("m_TouchPriority", &Self::m_TouchPriority)
+        .Add("m_SwallowsTouches", &Self::m_SwallowsTouches)
+        .Add("m_UseMultiTouches", &Self::m_UseMultiTouches);
 }
 
 void UIToggleButton::OnStart() {
@@ -98,12 +106,14 @@ void UIToggleButton::ShowLook(bool on) {
 }
 
 void UIToggleButton::ShowIcon(bool on) {
-    if (const auto& name = on ? m_ButtonOnIconSpriteName : m_ButtonOffIconSpriteName; m_IconSprite && !name.empty())
+    if (const auto& name = on ? m_ButtonOnIconSpriteName : m_ButtonOffIconSpriteName;
+        m_IconSprite && !name.empty())
         m_IconSprite->SwitchSprite(name);
 }
 
 void ToggleButtonGroup::Describe(Fields<ToggleButtonGroup>& fields) {
-    fields.Add("m_ToggleBtnList", &ToggleButtonGroup::m_ToggleBtnList).Add("m_Priority", &ToggleButtonGroup::Priority);
+    fields.Add("m_ToggleBtnList", &ToggleButtonGroup::m_ToggleBtnList)
+        .Add("m_Priority", &ToggleButtonGroup::Priority);
 }
 
 void ToggleButtonGroup::OnStart() {

@@ -14,7 +14,8 @@ constexpr float kLastLocation = 1.5f;
 
 void UIShineEffect::Describe(Fields<UIShineEffect>& fields) {
     fields.Add("m_Renderer", &UIShineEffect::m_Renderer).Add("m_ShiningTime", &UIShineEffect::m_ShiningTime);
-    fields.Add("m_ShineLocation", &UIShineEffect::m_ShineLocation).Add("m_ShineWidth", &UIShineEffect::m_ShineWidth);
+    fields.Add("m_ShineLocation", &UIShineEffect::m_ShineLocation)
+        .Add("m_ShineWidth", &UIShineEffect::m_ShineWidth);
 }
 
 void UIShineEffect::OnCreate() {

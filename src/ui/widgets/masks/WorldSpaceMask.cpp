@@ -13,7 +13,8 @@ constexpr std::string_view kMaskAlpha = "_MaskAlpha";
 } // namespace
 
 void WorldSpaceMask::Describe(Fields<WorldSpaceMask>& fields) {
-    fields.Add("m_Shader", &WorldSpaceMask::m_Shader).Add("m_UseBinaryAlpha", &WorldSpaceMask::m_UseBinaryAlpha);
+    fields.Add("m_Shader", &WorldSpaceMask::m_Shader)
+        .Add("m_UseBinaryAlpha", &WorldSpaceMask::m_UseBinaryAlpha);
 }
 
 void WorldSpaceMask::SetMask(Transform* anchor, std::shared_ptr<Texture> texture) {

@@ -9,8 +9,8 @@ namespace plumette {
 namespace {
 
 std::string Wrap(const std::string& text, float width, TextMesh& mesh) {
-    // TODO(content): in place of these two lines, return LocalizedTextUtility::FormatMultiline(text, width, ...)
-    // measuring with TextSizeCalculator(mesh).GetTextWidth.
+    // TODO(content): in place of these two lines, return LocalizedTextUtility::FormatMultiline(text, width,
+    // ...) measuring with TextSizeCalculator(mesh).GetTextWidth.
     mesh.WrapWidth = width;
     return text;
 }
@@ -32,9 +32,11 @@ float TextSizeCalculator::Height() const {
 }
 
 void BoundedText::Describe(Fields<BoundedText>& fields) {
-    fields.Add("m_IsMultiline", &BoundedText::m_IsMultiline).Add("m_CharacterSizeMin", &BoundedText::m_CharacterSizeMin);
+    fields.Add("m_IsMultiline", &BoundedText::m_IsMultiline)
+        .Add("m_CharacterSizeMin", &BoundedText::m_CharacterSizeMin);
     fields.Add("m_MultilineCharacterSizeStep", &BoundedText::m_MultilineCharacterSizeStep);
-    fields.Add("m_TextColor", &BoundedText::m_TextColor).Add("m_IgnoreTextColor", &BoundedText::m_IgnoreTextColor);
+    fields.Add("m_TextColor", &BoundedText::m_TextColor)
+        .Add("m_IgnoreTextColor", &BoundedText::m_IgnoreTextColor);
 }
 
 void BoundedText::Initialize() {
@@ -92,7 +94,8 @@ void BoundedText::Fit(const std::string& text, Vec2 box) {
     float& size = mesh.CharacterSize;
 
     mesh.Text = m_IsMultiline ? Wrap(text, box.x, mesh) : Replace(text, "\n", " ");
-    while (m_IsMultiline && calculator.Height() > box.y && size > m_CharacterSizeMin && m_MultilineCharacterSizeStep > 0) {
+    while (m_IsMultiline && calculator.Height() > box.y && size > m_CharacterSizeMin &&
+           m_MultilineCharacterSizeStep > 0) {
         size = std::max(size - m_MultilineCharacterSizeStep, m_CharacterSizeMin);
         mesh.Text = Wrap(text, box.x, mesh);
     }
@@ -102,7 +105,8 @@ void BoundedText::Fit(const std::string& text, Vec2 box) {
 
 void BoundedTextShadow::Describe(Fields<BoundedTextShadow>& fields) {
     fields.Inherit<BoundedText>().Add("m_EnableShadow", &BoundedTextShadow::m_EnableShadow);
-    fields.Add("m_ShadowOffset", &BoundedTextShadow::m_ShadowOffset).Add("m_ShadowColor", &BoundedTextShadow::m_ShadowColor);
+    fields.Add("m_ShadowOffset", &BoundedTextShadow::m_ShadowOffset)
+        .Add("m_ShadowColor", &BoundedTextShadow::m_ShadowColor);
 }
 
 void BoundedTextShadow::OnFrame() {

@@ -8,7 +8,9 @@ namespace plumette {
 /// The base of a view that shows one number or text in a text mesh.
 class DataInfoTextView : public Component {
 public:
-    static void Describe(Fields<DataInfoTextView>& fields) { fields.Add("m_TextMesh", &DataInfoTextView::m_TextMesh); }
+    static void Describe(Fields<DataInfoTextView>& fields) {
+        fields.Add("m_TextMesh", &DataInfoTextView::m_TextMesh);
+    }
 
     virtual void UpdateView(int value) { m_TextMesh->Text = FormatData(value); }
     virtual void UpdateView(float value) { m_TextMesh->Text = FormatData(value); }

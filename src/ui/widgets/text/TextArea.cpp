@@ -21,13 +21,17 @@ bool TakeMark(std::string_view& word, char mark) {
 
 void TextArea::Describe(Fields<TextArea>& fields) {
     fields.Add("defaultText", &TextArea::defaultText).Add("m_TextBounds", &TextArea::m_TextBounds);
-    fields.Add("m_NormalTextTemplate", &TextArea::m_NormalTextTemplate).Add("m_BoldTextTemplate", &TextArea::m_BoldTextTemplate);
+    fields.Add("m_NormalTextTemplate", &TextArea::m_NormalTextTemplate)
+        .Add("m_BoldTextTemplate", &TextArea::m_BoldTextTemplate);
     fields.Add("m_CharacterSize", &TextArea::m_CharacterSize).Add("m_LetterColor", &TextArea::m_LetterColor);
     fields.Add("m_LineHeight", &TextArea::m_LineHeight).Add("m_AlignCenter", &TextArea::m_AlignCenter);
     fields.Add("boldTextOffset", &TextArea::boldTextOffset);
-    fields.Add("m_TextObjects", &TextArea::m_TextObjects).Add("m_TextObjectOffsetY", &TextArea::m_TextObjectOffsetY);
-    fields.Add("m_ClippingTextMeshShader", &TextArea::m_ClippingTextMeshShader).Add("m_ClippingImageShader", &TextArea::m_ClippingImageShader);
-    fields.Add("m_ClippingShaderTop", &TextArea::m_ClippingShaderTop).Add("m_ClippingShaderBottom", &TextArea::m_ClippingShaderBottom);
+    fields.Add("m_TextObjects", &TextArea::m_TextObjects)
+        .Add("m_TextObjectOffsetY", &TextArea::m_TextObjectOffsetY);
+    fields.Add("m_ClippingTextMeshShader", &TextArea::m_ClippingTextMeshShader)
+        .Add("m_ClippingImageShader", &TextArea::m_ClippingImageShader);
+    fields.Add("m_ClippingShaderTop", &TextArea::m_ClippingShaderTop)
+        .Add("m_ClippingShaderBottom", &TextArea::m_ClippingShaderBottom);
 }
 
 void TextArea::OnCreate() {
