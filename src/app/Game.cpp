@@ -29,8 +29,6 @@ void SetIcon(Window& window) {
 Game::Game(GameOptions options) : m_Platform(RequireAssets(options.platform)), m_Window(options.window) {
     if (!options.window.offscreen)
         SetIcon(m_Window);
-    if (!options.platform.headless)
-        m_Speakers.emplace();
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
     RegisterAllTypes();
 

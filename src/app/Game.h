@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/render/Window.h"
 #include "platform/Platform.h"
 
@@ -34,8 +33,6 @@ public:
 private:
     Platform m_Platform;
     Window m_Window;
-    /// In a headless run the frames drive the mixer, and nothing is heard.
-    std::optional<AudioDevice> m_Speakers;
 };
 
 } // namespace plumette
