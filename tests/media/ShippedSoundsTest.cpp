@@ -1,8 +1,11 @@
-#include "engine/audio/AudioClip.h"
+#include "base/Files.h"
+#include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace plumette {
 namespace {
@@ -42,6 +45,25 @@ TEST(ShippedSounds, EveryVoiceLineHasItsRecordings) {
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths)
         EXPECT_TRUE(VOController::IsVOAvailable(std::filesystem::path(path).filename().string())) << path;
+}
+
+// A sound that is not found is silent, so nothing else would show a misspelt name.
+TEST(ShippedSounds, EverySoundAndLineThatTheCodeNamesExists) {
+    LoadTestScene("[]");
+    const std::regex line(R"re(VOController::(?:Play\w*|IsVOAvailable)\(\s*"(\w+)")re");
+    // A name that ends in an underscore is completed by a number, from 1.
+    const std::regex sound(R"re("((?:Audio/SFX/|ZQVS_|Plumette_Nails_)\w+)")re");
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        const std::string code = entry.is_regular_file() ? Files::ReadOrThrow(entry.path()) : "";
+        for (std::sregex_iterator match(code.begin(), code.end(), line), end; match != end; ++match)
+            EXPECT_TRUE(VOController::IsVOAvailable(match->str(1))) << match->str(1) << " in " << entry;
+        for (std::sregex_iterator match(code.begin(), code.end(), sound), end; match != end; ++match, ++sounds) {
+            const std::string name = match->str(1) + (match->str(1).ends_with('_') ? "1" : "");
+            EXPECT_TRUE(AudioManager::FindSFX(name) || AudioManager::FindMusic(name)) << name << " in " << entry;
+        }
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 } // namespace

@@ -50,12 +50,12 @@ Wave Studio::Synthesise(const std::string& effects) {
     return Sox("-n", effects);
 }
 
-Wave Studio::Speak(const std::string& words, double pace, const std::vector<std::string>& lexicon) {
+Wave Studio::Speak(const std::string& words, const Voice& voice) {
     WriteFile(File("line.txt"), words);
-    std::string setUp = fmt::format("(begin (voice_cmu_us_slt_arctic_hts)"
-                                    " (set! hts_engine_params (cons '(\"-r\" {}) hts_engine_params))",
-                                    pace);
-    for (const std::string& entry : lexicon)
+    WriteFile(File("line.htsvoice"), voice.TunedModel());
+    std::string setUp = fmt::format(R"((begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params '(("-m" {:?}) ("-r" {}))))",
+                                    File("line.htsvoice"), voice.Pace);
+    for (const std::string& entry : voice.Lexicon)
         setUp += fmt::format(" (lex.add.entry '{})", entry);
     // Festival reports its errors in print, and exits happily.
     if (const std::string report =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pack/Voice.h"
 #include "pack/Wave.h"
 
 namespace plumette::pack {
@@ -15,8 +16,7 @@ public:
     /// Runs a chain of SoX effects that starts from nothing, usually with `synth`.
     Wave Synthesise(const std::string& effects);
 
-    /// `pace` 1 is the voice's own speed. `lexicon` holds Festival entries for words that it gets wrong.
-    Wave Speak(const std::string& words, double pace, const std::vector<std::string>& lexicon);
+    Wave Speak(const std::string& words, const Voice& voice);
 
     Wave Process(const Wave& wave, const std::string& effects);
 
