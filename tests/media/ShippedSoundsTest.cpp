@@ -58,9 +58,11 @@ TEST(ShippedSounds, EverySoundAndLineThatTheCodeNamesExists) {
         const std::string code = entry.is_regular_file() ? Files::ReadOrThrow(entry.path()) : "";
         for (std::sregex_iterator match(code.begin(), code.end(), line), end; match != end; ++match)
             EXPECT_TRUE(VOController::IsVOAvailable(match->str(1))) << match->str(1) << " in " << entry;
-        for (std::sregex_iterator match(code.begin(), code.end(), sound), end; match != end; ++match, ++sounds) {
+        for (std::sregex_iterator match(code.begin(), code.end(), sound), end; match != end;
+             ++match, ++sounds) {
             const std::string name = match->str(1) + (match->str(1).ends_with('_') ? "1" : "");
-            EXPECT_TRUE(AudioManager::FindSFX(name) || AudioManager::FindMusic(name)) << name << " in " << entry;
+            EXPECT_TRUE(AudioManager::FindSFX(name) || AudioManager::FindMusic(name))
+                << name << " in " << entry;
         }
     }
     EXPECT_GT(sounds, 0);

@@ -95,16 +95,18 @@ Task SoundTask(const fs::path& ogg, const YAML::Node& node, const fs::path& fold
 }
 
 Task SpeechTask(const fs::path& ogg, const std::string& words, const YAML::Node& settings) {
-    Voice voice{settings["pace"].as<double>(), settings["semitones"].as<double>(), settings["liveliness"].as<double>()};
+    Voice voice{settings["pace"].as<double>(), settings["semitones"].as<double>(),
+                settings["liveliness"].as<double>()};
     const auto effects = settings["effects"].as<std::string>();
     for (const auto& entry : settings["lexicon"]) {
         // Only the entries that the line uses, so that a new one does not record every line again.
         if (strcasestr(words.c_str(), entry.first.Scalar().c_str()))
-            voice.Lexicon.push_back(fmt::format("(\"{}\" nil {})", entry.first.Scalar(), entry.second.Scalar()));
+            voice.Lexicon.push_back(
+                fmt::format("(\"{}\" nil {})", entry.first.Scalar(), entry.second.Scalar()));
     }
     return {ogg,
-            fmt::format("line {} {} {} {} {} {} {}\n{}", kSoundVersion, ogg.string(), voice.Pace, voice.Semitones, voice.Liveliness, effects,
-                        fmt::join(voice.Lexicon, ""), words),
+            fmt::format("line {} {} {} {} {} {} {}\n{}", kSoundVersion, ogg.string(), voice.Pace,
+                        voice.Semitones, voice.Liveliness, effects, fmt::join(voice.Lexicon, ""), words),
             [=](const fs::path& output) {
                 Studio studio(1);
                 Wave wave = studio.Process(studio.Speak(words, voice), effects);

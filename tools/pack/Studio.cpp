@@ -53,8 +53,9 @@ Wave Studio::Synthesise(const std::string& effects) {
 Wave Studio::Speak(const std::string& words, const Voice& voice) {
     WriteFile(File("line.txt"), words);
     WriteFile(File("line.htsvoice"), voice.TunedModel());
-    std::string setUp = fmt::format(R"((begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params '(("-m" {:?}) ("-r" {}))))",
-                                    File("line.htsvoice"), voice.Pace);
+    std::string setUp = fmt::format(
+        R"((begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params '(("-m" {:?}) ("-r" {}))))",
+        File("line.htsvoice"), voice.Pace);
     for (const std::string& entry : voice.Lexicon)
         setUp += fmt::format(" (lex.add.entry '{})", entry);
     // Festival reports its errors in print, and exits happily.

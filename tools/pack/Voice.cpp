@@ -10,7 +10,8 @@
 namespace plumette::pack {
 namespace {
 
-constexpr auto kModel = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice";
+constexpr auto kModel =
+    "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice";
 
 /// A table of the model: some counts, then records of floats that each begin with a mean.
 struct Table {
