@@ -3,13 +3,14 @@
 #include "data/saving/SaveManager.h"
 #include "framework/core/Services.h"
 #include "framework/transitions/SceneTransitionManager.h"
+#include "game/scene/DeviceQuality.h"
 
 namespace plumette {
 
 void VazaZevodInitializer::InitializeGame() {
     // TODO(ads): IronSourceAdWrapper::Load().
 
-    // TODO(scene): InitializeQuality().
+    devices::DeviceInfo::InitializeQuality();
 
     // TODO(content): LocaleUpdateInitializer::SetLocaleUponVersionUpdate(); start the catalogue; prewarm
     // AssetLoader.

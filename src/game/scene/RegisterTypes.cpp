@@ -1,4 +1,8 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/scene/PostSplashVideoScreen.h"
+#include "game/scene/buttons/CustomUISlider.h"
+#include "game/scene/buttons/HomeButton.h"
+#include "game/scene/buttons/IconButtons.h"
 #include "game/scene/cameras/CameraComponents.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "game/scene/cameras/CameraManagerInitializer.h"
@@ -23,6 +27,12 @@
 namespace plumette {
 
 void RegisterGameSceneTypes(TypeRegistry& types) {
+    types.Add<PostSplashVideoScreen>();
+
+    // Buttons
+    types.Add<IconUIButton, PlumetteHomeButton, SelectableIconUIButton, HighlightableButton>();
+    types.Add<HomeButton, CancelButton, CustomUISlider>();
+
     // Cameras
     types.Add<CameraAspect, SceneCameraSetup, CameraManagerSettings, CameraManagerInitializer>();
     types.Add<ManagedCamera, CameraSetup, GrabPass, GrabPassRenderer>();

@@ -31,14 +31,15 @@ protected:
 
     /// The knob.
     Ref<Transform> m_Slider;
+    /// Optional, but only as a pair. Each steps once for a press and once for each move over it.
+    Ref<UIButton> m_MinButton;
+    Ref<UIButton> m_MaxButton;
+    bool m_UseMultiTouches = true;
 
 private:
     int Axis() const { return m_IsHorizontal ? 0 : 1; }
     void Step(float direction);
 
-    /// Optional, but only as a pair. Each steps once for a press and once for each move over it.
-    Ref<UIButton> m_MinButton;
-    Ref<UIButton> m_MaxButton;
     Ref<Transform> m_MinBound;
     Ref<Transform> m_MaxBound;
     /// The GUI camera, unless set.
@@ -48,7 +49,6 @@ private:
     bool m_IsHorizontal = true;
     TouchHandler::Priority m_TouchPriority = TouchHandler::Priority::Interface6;
     bool m_SwallowsTouches = true;
-    bool m_UseMultiTouches = true;
 
     std::optional<TouchableComponent> m_Touch;
     float m_Ratio = 0.5f;
