@@ -1,6 +1,8 @@
 #include "game/FlowUtilities.h"
 
 #include "framework/flow/FlowManager.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "media/voice/VOController.h"
 
 namespace plumette::FlowUtilities {
 namespace {
@@ -30,8 +32,8 @@ void Close() {
 void UnloadInGame() {
     if (!std::exchange(g_ShouldUnloadInGame, false))
         return;
-    // TODO(hands): through PersistantObjectManager, UnloadHand and ResetNailIndex of its hand controller if
-    // it has one, then UnloadControllers and UnloadGameUI(true); then VOController's ClearLoopVOs.
+    PersistantObjectManager::Instance().UnloadDesign();
+    VOController::ClearLoopVOs();
 }
 
 bool IsFromLaunch() {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "game/GameEnums.h"
+
+#include <memory>
+
+namespace plumette {
+
+class HandController;
+class MeshRenderer;
+class PreviewWindow;
+class Texture;
+class TransitionController;
+
+/// Keeps the objects of one design alive while the flow moves between that design's screens: the hand and its
+/// nails, the background, the sticker controller and a club design's preview window.
+class PersistantObjectManager : public SingletonComponent<PersistantObjectManager> {
+public:
+    PersistantObjectManager();
+    ~PersistantObjectManager() override;
+
+    /// Null outside LoadControllers and UnloadControllers.
+    Ref<HandController> GetHandController() const { return m_HandController; }
+    TransitionController& GetTransitionController();
+    /// Null in free style, and until it has loaded.
+    Ref<PreviewWindow> GetPreviewWindow() const { return m_PreviewWindow; }
+    Ref<MeshRenderer> Background() const { return m_Background; }
+    const std::shared_ptr<Texture>& GetColorRamp();
+
+    eExtremityVisualType ExtrimityVisualType() const { return m_ExtrimityVisualType; }
+    void SetExtrimityVisualType(eExtremityVisualType type) { m_ExtrimityVisualType = type; }
+    eExtremityType ExtrimityType() const { return m_ExtrimityType; }
+    void SetExtrimityType(eExtremityType type) { m_ExtrimityType = type; }
+    /// That of the current club design, or else free style.
+    eActivityId GameMode() const;
+    bool IsClubDesign() const { return GameMode() == eActivityId::MATCH_THIS; }
+    bool IsManicure() const { return m_ExtrimityType == eExtremityType::HAND; }
+
+    /// The finished design on its background, which becomes the album's thumbnail.
+    const std::shared_ptr<Texture>& HandPicture() const { return m_HandPicture; }
+    void SetHandPicture(std::shared_ptr<Texture> picture);
+    /// Drops all three pictures.
+    void UnloadHandPicture();
+
+    // Each loads only what is missing.
+    void LoadControllers();
+    void LoadGameUI();
+    void LoadBackground();
+    /// Does nothing in free style.
+    void LoadPreviewWindow();
+
+    void UnloadControllers();
+    void UnloadGameUI(bool unloadBackground);
+    void UnloadBackground();
+    /// Unloads the hand, the controllers and the game UI with its background.
+    void UnloadDesign();
+
+    void ShowPreviewWindow(bool isShowing);
+    /// `index` counts from 0. The picture shows once it has loaded, unless another is asked for meanwhile.
+    void SetBackground(int index, bool loadAsynch = true);
+
+    std::shared_ptr<Texture> ModelPreviewPicture;
+    std::shared_ptr<Texture> NailsPreviewPicture;
+    /// Raised once and then emptied. Subscribe with AddOnce.
+    Event<> OnPreviewWindowLoadComplete;
+
+private:
+    struct Assets;
+
+    void OnBackgroundLoaded();
+    void ApplyBackground();
+    void OnPreviewWindowLoaded();
+
+    Ref<MeshRenderer> m_Background;
+    Ref<HandController> m_HandController;
+    Ref<TransitionController> m_TransitionController;
+    Ref<SceneObject> m_TransformableControllerContainer;
+    Ref<PreviewWindow> m_PreviewWindow;
+    eExtremityVisualType m_ExtrimityVisualType = eExtremityVisualType::MODEL;
+    eExtremityType m_ExtrimityType = eExtremityType::HAND;
+    std::shared_ptr<Texture> m_HandPicture;
+    std::shared_ptr<Texture> m_ColorRampTexture;
+    std::shared_ptr<Texture> m_CurrentBackground;
+    std::unique_ptr<Assets> m_Assets;
+};
+
+} // namespace plumette
