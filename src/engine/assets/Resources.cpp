@@ -34,6 +34,19 @@ bool StaysInside(const fs::path& path) {
            std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
 }
 
+void FreeUnused(std::optional<std::string_view> onlyPath) {
+    // Freeing one asset may leave another unused, such as a material's texture.
+    for (bool freed = true; freed;) {
+        std::vector<std::shared_ptr<void>> unused;
+        for (auto& [key, asset] : Loaded()) {
+            if (asset.use_count() == 1 && (!onlyPath || key.second == *onlyPath))
+                unused.push_back(std::move(asset));
+        }
+        freed = !unused.empty();
+    }
+    std::erase_if(Loaded(), [](const auto& entry) { return !entry.second; });
+}
+
 } // namespace
 
 fs::path PackedFolder() {
@@ -42,6 +55,10 @@ fs::path PackedFolder() {
 
 void AddFolder(fs::path folder) {
     SearchFolders().insert(SearchFolders().begin(), std::move(folder));
+}
+
+void RemoveFolder(const fs::path& folder) {
+    std::erase(SearchFolders(), folder);
 }
 
 std::optional<fs::path> FindFile(std::string_view kind, std::string_view path,
@@ -98,17 +115,12 @@ std::vector<std::string> LoadAllTexts(std::string_view folder) {
     return texts;
 }
 
+void Unload(std::string_view path) {
+    FreeUnused(path);
+}
+
 void UnloadUnused() {
-    // Freeing one asset may leave another unused, such as a material's texture.
-    for (bool freed = true; freed;) {
-        std::vector<std::shared_ptr<void>> unused;
-        for (auto& [key, asset] : Loaded()) {
-            if (asset.use_count() == 1)
-                unused.push_back(std::move(asset));
-        }
-        freed = !unused.empty();
-    }
-    std::erase_if(Loaded(), [](const auto& entry) { return !entry.second; });
+    FreeUnused(std::nullopt);
 }
 
 void UnloadAll() {

@@ -20,6 +20,7 @@ namespace plumette::Resources {
 std::filesystem::path PackedFolder();
 /// Searches `folder`, laid out like the packed one, before those known so far.
 void AddFolder(std::filesystem::path folder);
+void RemoveFolder(const std::filesystem::path& folder);
 
 /// The file KIND/PATH + the first extension that exists. A path that leaves the folder finds nothing.
 std::optional<std::filesystem::path> FindFile(std::string_view kind, std::string_view path,
@@ -32,6 +33,8 @@ std::optional<std::string> LoadText(std::string_view path);
 /// Every such text in a folder and below, ordered by path.
 std::vector<std::string> LoadAllTexts(std::string_view folder);
 
+/// Frees what was loaded from this path, unless something else holds it.
+void Unload(std::string_view path);
 /// Frees the assets that nothing else holds.
 void UnloadUnused();
 /// Forgets every asset; those still held elsewhere stay usable.
