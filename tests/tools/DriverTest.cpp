@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "framework/flow/FlowManager.h"
@@ -94,6 +95,24 @@ TEST_F(Driving, AFailedTapSaysWhatWasInTheWay) {
     fails("Pot@0.5,0.5", "taken by Top/Lid");
     ObjectAt("Blocker").SetActive(true);
     fails("Lid", "the blocker Blocker");
+}
+
+TEST_F(Driving, ReachesTheControlsOfACanvas) {
+    Driver driver(m_Options);
+    driver.Step();
+    LoadTestScene(R"(
+- name: Page
+  components: {Canvas: {}, EventSystem: {}}
+  children:
+    - {name: Switch, position: [200, 0], components: {Rect: {size: 80}, Picture: {}, Toggle: {}}}
+    - {name: Cover, active: false, components: {Picture: {}}}
+)");
+    const bool wasOn = ComponentAt<canvas::Toggle>("Page/Switch").IsOn();
+    driver.Tap("Switch");
+    EXPECT_NE(ComponentAt<canvas::Toggle>("Page/Switch").IsOn(), wasOn);
+    EXPECT_THAT(driver.Tree(), HasSubstr("712,384 80x80"));
+    ObjectAt("Page/Cover").SetActive(true);
+    EXPECT_THAT([&] { driver.Tap("Switch"); }, ThrowsMessage<DriveFailure>(HasSubstr("hits Page/Cover")));
 }
 
 TEST_F(Driving, OnlyExpectedErrorsMayBeLogged) {

@@ -1,8 +1,10 @@
 #include "base/Text.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/input/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "support/PixelTest.h"
+#include "ui/widgets/CanvasHelpers.h"
 #include "ui/widgets/DialogView.h"
 #include "ui/widgets/masks/WorldSpaceMask.h"
 #include "ui/widgets/text/BoundedText.h"
@@ -83,6 +85,24 @@ TEST(UnderlineText, FollowsTheText) {
     StepFrames();
     const Bounds text = ComponentAt<TextMesh>("T").WorldBounds();
     EXPECT_EQ(ComponentAt<LineRenderer>("T").Points.at(0), text.Min() - Vec3(0, 3, 0));
+}
+
+TEST(CanvasHelpers, FadeLowerAndUnderline) {
+    LoadTestScene(R"(
+- name: Page
+  components: {Canvas: {mode: World}, Rect: {size: [400, 300]}}
+  children:
+    - {name: List, components: {Picture: {}, UIImageAlpha: {m_TargetImage: .}, Rect: {}, UIResizeScrollRect: {m_ScrollRect: .}}}
+    - {name: Link, components: {Rect: {size: 300}, Label: {text: mmmm}, LineRenderer: {}, UnderlineResizer: {m_Text: ., m_UnderlineRenderer: .}}}
+)");
+    ComponentAt<UIImageAlpha>("Page/List").StartFadeIn();
+    ComponentAt<canvas::AnchoredRect>("Page/Link").SetSize({50, 300});
+    StepSeconds(3);
+    EXPECT_EQ(ComponentAt<LineRenderer>("Page/Link").Points.at(1), Vec3(25, 5, -1));
+    EXPECT_EQ(ComponentAt<canvas::AnchoredRect>("Page/List").Height(), 300 + 275);
+    EXPECT_NEAR(ComponentAt<canvas::Graphic>("Page/List").Alpha(), 0.63f, 0.02f);
+    ObjectAt("Page/List").SetActive(false);
+    EXPECT_EQ(ComponentAt<canvas::Graphic>("Page/List").Alpha(), 1);
 }
 
 TEST(DialogView, ATitleOrMessageThatComesAloneTakesTheSingleMesh) {

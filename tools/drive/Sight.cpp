@@ -1,6 +1,10 @@
 #include "drive/Sight.h"
 
 #include "base/Text.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/EventSystem.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -10,8 +14,6 @@
 #include "toolkit/touch/TouchManager.h"
 
 #include <fnmatch.h>
-
-// TODO(canvas): BoundsOf, Obstacle and IsTouchable know only colliders; add rectangles and selectables.
 
 namespace plumette::Sight {
 namespace {
@@ -102,9 +104,25 @@ bool IsInSystemDialog(const SceneObject& object) {
     return object.GetComponentInParent<SystemDialogView>() != nullptr;
 }
 
+/// The canvas through which the object is touched; none for one with a collider of its own.
+Ref<canvas::Canvas> CanvasOf(const SceneObject& object) {
+    const bool isElement = object.GetComponent<canvas::AnchoredRect>() && !object.GetComponent<Collider>();
+    return isElement ? canvas::Canvas::Holding(object) : nullptr;
+}
+
+bool IsControl(const SceneObject& object) {
+    return object.GetComponent<canvas::PointerHandler>() || object.GetComponent<canvas::DragHandler>();
+}
+
+bool HasHandler(const SceneObject& object) {
+    return CanvasOf(object) ? IsControl(object) : HandlerOf(object) != nullptr;
+}
+
 bool IsTouchable(const SceneObject* object) {
     if (object->GetComponent<SystemDialogButton>())
         return true;
+    if (CanvasOf(*object))
+        return IsControl(*object) && VisibleBox(*object);
     const auto collider = object->GetComponent<Collider>();
     return collider && collider->IsEnabled() && HandlerOf(*object) && VisibleBox(*object);
 }
@@ -116,10 +134,22 @@ struct Obstacle {
     bool isFirst = true;
 };
 
+Obstacle ObstacleOnCanvas(const SceneObject& object, Vec2 point) {
+    if (!canvas::EventSystem::Current())
+        return {"no event system is running"};
+    const auto graphic = canvas::Canvas::GraphicAt(point);
+    if (!graphic || !AreRelated(graphic->Object(), object) || (IsControl(object) && !graphic->Object().IsUnder(object)))
+        return {"a finger there hits " + (graphic ? PlainPath(graphic->Object()) : "nothing")};
+    const auto control = object.GetComponentInParent<canvas::Selectable>();
+    return {control && !control->IsInteractable() ? "it is not interactable" : ""};
+}
+
 /// Only a blocker is sure to take a finger: whether another handler in front does shows after the press.
 Obstacle ObstacleAt(const SceneObject& object, Vec2 point) {
     if (Input::IsModal())
         return {IsInSystemDialog(object) ? "" : "a system dialog is in the way"};
+    if (CanvasOf(object))
+        return ObstacleOnCanvas(object, point);
     if (TouchManager::IsInstanceNull())
         return {};
     const TouchManager& manager = TouchManager::Instance();
@@ -189,6 +219,10 @@ Match Find(const Target& target) {
 }
 
 std::optional<Rect> ScreenBox(const SceneObject& object) {
+    if (const auto canvas = CanvasOf(object)) {
+        const Rect area = object.GetComponent<canvas::AnchoredRect>()->WorldArea();
+        return Rect::FromMinMax(canvas->WorldToScreen(area.Min()), canvas->WorldToScreen(area.Max()));
+    }
     const Ref<Camera> camera = CameraFor(object);
     if (!camera)
         return std::nullopt;
@@ -207,7 +241,7 @@ Reach FindReach(const SceneObject& object, std::optional<Vec2> fractions) {
         return {{}, fmt::format("it is off the screen ({})", BoxText(object))};
     const Vec2 middle = fractions ? PointIn(*ScreenBox(object), *fractions) : visible->Center();
     const Obstacle atMiddle = ObstacleAt(object, middle);
-    if (!fractions && (!atMiddle.what.empty() || !atMiddle.isFirst) && HandlerOf(object)) {
+    if (!fractions && (!atMiddle.what.empty() || !atMiddle.isFirst) && HasHandler(object)) {
         static constexpr std::array kSpots{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
         for (const float y : kSpots) {
             for (const float x : kSpots) {

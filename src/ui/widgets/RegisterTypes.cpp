@@ -1,5 +1,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "ui/widgets/ActionUIButton.h"
+#include "ui/widgets/CanvasHelpers.h"
 #include "ui/widgets/DialogView.h"
 #include "ui/widgets/ToggleInternet.h"
 #include "ui/widgets/UIButtonEffects.h"
@@ -22,6 +23,7 @@ void RegisterWidgetTypes(TypeRegistry& types) {
     types.Add<UIPanel, DialogView, ToggleInternet>();
     types.Add<BoundedText, BoundedTextShadow, TextArea, UnderlineText>();
     types.Add<WorldSpaceMask, UIShineEffect>();
+    types.Add<UIImageAlpha, UIResizeScrollRect, UnderlineResizer>();
 }
 
 } // namespace plumette
