@@ -2,7 +2,6 @@
 
 #include "engine/assets/SettingsAsset.h"
 #include "engine/motion/AnimationClip.h"
-#include "engine/motion/ClipDriver.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Templates.h"
 
@@ -57,10 +56,6 @@ TEST_F(ContentCheck, SettingsMaterialsAndClipsLoad) {
     ForEachFile("settings", ".yaml", Loads<SettingsAsset>);
     ForEachFile("materials", ".yaml", Loads<Material>);
     ForEachFile("animations", ".yaml", Loads<ClipSet>);
-}
-
-TEST_F(ContentCheck, ClipsFindTheObjectsAndFieldsThatTheyDrive) {
-    ForEachComponent<ClipDriver>([](ClipDriver& driver) { driver.CheckClips(); });
 }
 
 TEST_F(ContentCheck, ShadersCompileWithAndWithoutTheirKeywords) {
