@@ -138,7 +138,8 @@ Obstacle ObstacleOnCanvas(const SceneObject& object, Vec2 point) {
     if (!canvas::EventSystem::Current())
         return {"no event system is running"};
     const auto graphic = canvas::Canvas::GraphicAt(point);
-    if (!graphic || !AreRelated(graphic->Object(), object) || (IsControl(object) && !graphic->Object().IsUnder(object)))
+    if (!graphic || !AreRelated(graphic->Object(), object) ||
+        (IsControl(object) && !graphic->Object().IsUnder(object)))
         return {"a finger there hits " + (graphic ? PlainPath(graphic->Object()) : "nothing")};
     const auto control = object.GetComponentInParent<canvas::Selectable>();
     return {control && !control->IsInteractable() ? "it is not interactable" : ""};

@@ -16,7 +16,8 @@ struct Match {
 };
 Match Find(const Target& target);
 
-/// Around its collider or its canvas rectangle, or else what it draws; nothing when no camera shows its layer.
+/// Around its collider or its canvas rectangle, or else what it draws; nothing when no camera shows its
+/// layer.
 std::optional<Rect> ScreenBox(const SceneObject& object);
 
 /// Where a finger can reach an object, or else what is in its way.

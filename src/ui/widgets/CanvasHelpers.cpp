@@ -48,7 +48,8 @@ void UIResizeScrollRect::OnStart() {
 }
 
 void UnderlineResizer::Describe(Fields<UnderlineResizer>& fields) {
-    fields.Add("m_Text", &UnderlineResizer::m_Text).Add("m_UnderlineRenderer", &UnderlineResizer::m_UnderlineRenderer);
+    fields.Add("m_Text", &UnderlineResizer::m_Text)
+        .Add("m_UnderlineRenderer", &UnderlineResizer::m_UnderlineRenderer);
 }
 
 void UnderlineResizer::OnRectChanged() {

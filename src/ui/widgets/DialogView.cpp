@@ -1,7 +1,9 @@
 #include "ui/widgets/DialogView.h"
 
 #include "base/Text.h"
+#include "content/localisation/ILocalizationService.h"
 #include "engine/text/TextMesh.h"
+#include "framework/core/Services.h"
 
 namespace plumette {
 
@@ -22,9 +24,13 @@ void DialogView::OnCreate() {
 
 void DialogView::OnViewLoaded(const ValueTable& parameters) {
     View::OnViewLoaded(parameters);
-    // TODO(content): when the parameter IS_LOCALIZED is the bool true and there is a localisation service,
-    // replace each non-empty text by GetText(text, text) of that service.
-    const auto read = [&](std::string_view key) { return GetText(parameters, key); };
+    const Value* isLocalized = parameters.Find("IS_LOCALIZED");
+    const auto strings =
+        isLocalized && *isLocalized == Value(true) ? CoreServices::Get<ILocalizationService>() : nullptr;
+    const auto read = [&](std::string_view key) {
+        const std::string text = GetText(parameters, key);
+        return strings && !text.empty() ? strings->GetText(text, text) : text;
+    };
 
     const std::string title = read("TITLE"), message = read("MESSAGE");
     if (title.empty() != message.empty()) {

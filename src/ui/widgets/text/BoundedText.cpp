@@ -1,6 +1,7 @@
 #include "ui/widgets/text/BoundedText.h"
 
 #include "base/Text.h"
+#include "content/localisation/text/LocalizedTextUtility.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextMesh.h"
@@ -8,11 +9,10 @@
 namespace plumette {
 namespace {
 
-std::string Wrap(const std::string& text, float width, TextMesh& mesh) {
-    // TODO(content): in place of these two lines, return LocalizedTextUtility::FormatMultiline(text, width,
-    // ...) measuring with TextSizeCalculator(mesh).GetTextWidth.
-    mesh.WrapWidth = width;
-    return text;
+std::string Wrap(const std::string& text, float width, const TextMesh& mesh) {
+    const TextSizeCalculator calculator(mesh);
+    return LocalizedTextUtility::FormatMultiline(
+        text, width, [&](std::string_view piece) { return calculator.GetTextWidth(piece); });
 }
 
 } // namespace
