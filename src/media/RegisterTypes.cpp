@@ -3,6 +3,7 @@
 #include "media/audio/AudioManagerInitializer.h"
 #include "media/audio/AudioRouteListener.h"
 #include "media/audio/SimulatedStereoAudio.h"
+#include "media/voice/VOElement.h"
 #include "media/voice/VoiceOverInitializer.h"
 #include "media/voice/VoiceoverCollections.h"
 #include "media/voice/VoiceoverManager.h"
@@ -13,8 +14,8 @@ namespace plumette {
 void RegisterMediaTypes(TypeRegistry& types) {
     types.Add<AudioManager, AudioManagerInitializer, AudioManagerPauseHandler, AudioManagerSettings,
               AudioRouteListener, SimulatedStereoAudio>();
-    types.Add<AddressableVoiceover, AssetBundleVoiceover, RandomVoiceover, Voiceover, VoiceOverInitializer,
-              VoiceOverSettings, VoiceoverManager, VoiceoverSequence>();
+    types.Add<AddressableVoiceover, AssetBundleVoiceover, RandomVoiceover, Voiceover, VOElement,
+              VoiceOverInitializer, VoiceOverSettings, VoiceoverManager, VoiceoverSequence>();
 }
 
 } // namespace plumette

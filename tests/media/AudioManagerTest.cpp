@@ -1,5 +1,6 @@
 #include "media/audio/AudioManager.h"
 
+#include "content/assets/SyncAddressableLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "media/audio/AudioManagerInitializer.h"
 #include "media/audio/SimulatedStereoAudio.h"
@@ -216,6 +217,9 @@ TEST_F(AudioManagerTest, TheGamesPauseHoldsEffectsAndLosingFocusHoldsEverything)
 }
 
 TEST_F(AudioManagerTest, TheVoiceChannelHoldsOneLineAndObeysItsSwitch) {
+    LoadTestScene("[]");
+    SyncAddressableLoader::Init();
+    StepFrames(2);
     AddTestClip("Audio/VO/Hello", 0.5f, 0.2f);
     audio.UseAddressableVO = true;
     audio.PlayVOSFX(high);

@@ -1,14 +1,19 @@
 #include "media/audio/ClipLookup.h"
 
+#include "content/assets/SyncAddressableLoader.h"
+#include "content/localisation/ILocalizationService.h"
 #include "engine/assets/Resources.h"
 #include "framework/core/Veltolog.h"
 
 namespace plumette {
 
 std::vector<std::string> GetFallbackLocaleIdentifiers() {
-    // TODO(content): the ID of each locale in GetFallbacks(Locale) of the localisation service, if there is
-    // one.
-    return {};
+    std::vector<std::string> ids;
+    if (const auto service = CoreServices::Get<ILocalizationService>(); service && service->GetLocale()) {
+        for (const Locale& locale : service->GetFallbacks(*service->GetLocale()))
+            ids.push_back(locale.ID());
+    }
+    return ids;
 }
 
 AudioClipPtr LoadLocalizedClip(std::string_view folder, std::string_view path,
@@ -23,8 +28,14 @@ AudioClipPtr LoadLocalizedClip(std::string_view folder, std::string_view path,
 }
 
 bool AddressableAudioClip::TryLoad(const std::string& key) {
-    // TODO(content): SyncAddressables::LoadAsset; a failure there gives no clip here.
-    AudioClipPtr clip = Resources::Load<AudioClip>(key);
+    if (m_AudioClip && key == m_AddressablePath)
+        return true;
+    AudioClipPtr clip;
+    try {
+        clip = SyncAddressableLoader::LoadAsset<AudioClip>(key);
+    } catch (const std::exception&) {
+        // Most locales have no recording of their own, so a miss is routine.
+    }
     if (!clip)
         return false;
     Unload();
@@ -42,7 +53,7 @@ bool AddressableAudioClip::Load(const std::string& key) {
 void AddressableAudioClip::Unload() {
     if (!m_AudioClip)
         return;
-    // TODO(content): SyncAddressables::Release(m_AddressablePath).
+    SyncAddressableLoader::Release(m_AddressablePath);
     m_AudioClip = nullptr;
     CurrentTime = 0;
 }

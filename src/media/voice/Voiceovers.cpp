@@ -1,5 +1,6 @@
 #include "media/voice/Voiceovers.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "framework/core/Veltolog.h"
 #include "framework/metadata/Paths.h"
 #include "media/audio/AudioManager.h"
@@ -94,11 +95,16 @@ AssetBundleVoiceover::GetAssetBundlePath(const AssetBundleSettings& settings,
     return std::nullopt;
 }
 
-AudioClipPtr AssetBundleVoiceover::FindClip([[maybe_unused]] const std::string& name,
-                                            [[maybe_unused]] std::span<const std::string> localeIds) {
-    // TODO(content): keep the bundle at GetAssetBundlePath(VoiceOverSettings' Bundles, localeIds) open for
-    // all lines, close it when that path changes, and load the clip `name` from it.
-    return nullptr;
+AudioClipPtr AssetBundleVoiceover::FindClip(const std::string& name, std::span<const std::string> localeIds) {
+    // All lines share the one open bundle. It is never destroyed at exit, when what it uses may be gone.
+    static auto& bundle = *new std::shared_ptr<AssetBundle>;
+    const auto file =
+        GetAssetBundlePath(FrameworkSettings::GetOrDefault<VoiceOverSettings>()->Bundles, localeIds);
+    const auto wanted = file ? AssetBundle::LoadFromFile(*file) : nullptr;
+    if (bundle && bundle != wanted)
+        bundle->Unload(true);
+    bundle = wanted;
+    return bundle ? bundle->LoadAsset<AudioClip>(name) : nullptr;
 }
 
 void AssetBundleVoiceover::OnEnded() {
