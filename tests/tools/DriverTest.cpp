@@ -82,6 +82,28 @@ TEST_F(Driving, ATapWaitsForItsTargetAndFindsItsUncoveredPart) {
     EXPECT_EQ(shot->GetPixel(512, 184), (Color{0, 0, 1, 1}));
 }
 
+TEST_F(Driving, GesturesTakeTheFingersWhereTheySay) {
+    Driver driver(m_Options);
+    driver.Step();
+    std::optional<Bounds> covered;
+    Vec2 spread{};
+    TouchManager::Instance().OnTouchMoved.Add([&](const TouchEvent& touch) {
+        const Vec3 point(touch.position, 0);
+        (covered ? *covered : covered.emplace(Bounds{point})).Encapsulate(point);
+        spread = touch.position - Input::Touches().front().position;
+    });
+
+    driver.Scribble("Lid", 5);
+    EXPECT_LT(glm::distance(std::exchange(covered, {})->size, Vec3(50, 40, 0)), 0.1f);
+    driver.Stroke({"0,768", "100,768", "100,700", "30,700"});
+    EXPECT_EQ(std::exchange(covered, {})->Max(), Vec3(100, 68, 0));
+    driver.Drag("Lid", "900,184");
+    EXPECT_EQ(covered->Max().x, 900);
+    driver.Pinch("Lid", 2, 90);
+    EXPECT_LT(glm::distance(spread, Vec2(0, 160)), 0.1f);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(Driving, AFailedTapSaysWhatWasInTheWay) {
     Driver driver(m_Options);
     const auto fails = [&](const char* target, const char* reason) {
