@@ -14,6 +14,7 @@ constexpr std::pair<int, std::string_view> kNames[] = {
     {9, "GrabPass"},
     {10, "Screenshot"},
     {11, "PhotoBG"},
+    {12, "Backdrop"},
     {30, "System"},
     {31, "VeltoNetworkHub"},
 };
