@@ -3,6 +3,8 @@
 #include "framework/flow/FlowManager.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "media/voice/VOController.h"
+#include "ui/dialogs/DialogBuilder.h"
+#include "ui/text/VUIText.h"
 
 namespace plumette::FlowUtilities {
 namespace {
@@ -11,9 +13,21 @@ bool g_ShouldUnloadInGame = false;
 
 } // namespace
 
-void ShowMessageBox(const std::string& /*message*/, bool /*isLocalized*/, Callback<> /*onConfirmed*/,
-                    Callback<> /*onCancelled*/) {
-    // TODO(ui): show the message through a DialogBuilder.
+void ShowMessageBox(const std::string& message, bool isLocalized, Callback<> onConfirmed,
+                    Callback<> onCancelled) {
+    const auto label = [isLocalized](const std::string& key) {
+        return isLocalized ? key : VUIText::GetLocalizedText(key);
+    };
+    DialogBuilder dialog;
+    dialog.IsLocalized = isLocalized;
+    dialog.MessageText = message;
+    dialog.ConfirmButtonText = label("CONFIRM_BUTTON_MSG");
+    dialog.Confirmed.Add(onConfirmed ? onConfirmed : &Close);
+    if (onCancelled) {
+        dialog.CancelButtonText = label("CANCEL_BUTTON_MSG");
+        dialog.Cancelled.Add(onCancelled);
+    }
+    dialog.ShowDialog();
 }
 
 void GoToGallery() {

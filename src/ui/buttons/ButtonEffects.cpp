@@ -1,9 +1,9 @@
 #include "ui/buttons/ButtonEffects.h"
 
 #include "base/Format.h"
-#include "framework/flow/FlowManager.h"
 #include "media/audio/AudioManager.h"
 #include "ui/config/VeltoUIConfiguration.h"
+#include "ui/dialogs/DialogBuilder.h"
 #include "ui/toggles/VUIToggle.h"
 
 namespace plumette {
@@ -14,8 +14,7 @@ void FlowButtonEffect::Describe(Fields<FlowButtonEffect>& fields) {
 }
 
 void FlowButtonEffect::TriggerFlowAction(const std::string& action, const Pairs& pairs) {
-    if (!action.empty() && !FlowManager::IsInstanceNull())
-        FlowManager::Instance().TriggerAction(action, ToDictionary(pairs));
+    DialogBuilder::TriggerFlowAction(action, ToDictionary(pairs));
 }
 
 ValueTable FlowButtonEffect::ToDictionary(const Pairs& pairs) {

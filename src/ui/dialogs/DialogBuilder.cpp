@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogBuilder.h"
 
 #include "engine/canvas/AnchoredRect.h"
+#include "framework/flow/FlowManager.h"
 #include "ui/dialogs/DialogParameterKeys.h"
 
 namespace plumette {
@@ -51,8 +52,9 @@ ValueTable DialogBuilder::CreateFlowParameters() const {
     return parameters;
 }
 
-void DialogBuilder::TriggerFlowAction(const std::string&, ValueTable) {
-    // TODO(ui): trigger the action on the flow manager.
+void DialogBuilder::TriggerFlowAction(const std::string& action, ValueTable parameters) {
+    if (!action.empty() && !FlowManager::IsInstanceNull())
+        FlowManager::Instance().TriggerAction(action, std::move(parameters));
 }
 
 } // namespace plumette

@@ -24,7 +24,7 @@ public:
     void SetStyle(FontStyle style);
 
 protected:
-    void OnCreate() override;
+    void OnLoaded() override;
     void OnEnable() override;
     void OnLateFrame() override;
     void OnDisable() override;

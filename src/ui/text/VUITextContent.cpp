@@ -26,8 +26,7 @@ void VUITextContent::SetValue(const std::string& value) {
     // It may be filled before it has ever been active.
     SetFontData(m_FontData);
     if (!value.empty()) {
-        for (const auto& piece : Split(value, '\n')) {
-            const std::string line(piece);
+        for (const std::string& line : Split(value, "\n")) {
             if (std::smatch tag; std::regex_search(line, tag, kImageTag))
                 AddChildImage(LoadSprite(tag[1]));
             else

@@ -42,6 +42,7 @@ void VUITextPool::Describe(Fields<VUITextPool>& fields) {
 canvas::Graphic& VUITextPool::AddGraphic(SceneObject& instance) const {
     VUIText& text = *instance.AddComponent<VUIText>();
     text.SetFontData(FontData);
+    text.SetStyle(FontData.fontStyle);
     text.SetColor(m_Color);
     return text;
 }
