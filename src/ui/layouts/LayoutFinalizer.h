@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "ui/utilities/Flags.h"
+#include "ui/utilities/FlagSet.h"
 
 namespace plumette {
 
@@ -41,7 +41,7 @@ private:
     template <class T>
     void SwitchOff(eComponentMask kind);
 
-    Flags<eComponentMask> m_ComponentsMask = eComponentMask::Default;
+    FlagSet<eComponentMask> m_ComponentsMask = eComponentMask::Default;
     bool m_IncludeChildren = false;
     bool m_IncludeSelf = true;
     Ref<CanvasElementEvents> m_CanvasElementEvents;

@@ -3,7 +3,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "framework/core/Singleton.h"
 #include "toolkit/SerializableContainers.h"
-#include "ui/utilities/Flags.h"
+#include "ui/utilities/FlagSet.h"
 #include "ui/utilities/UiUtilities.h"
 
 namespace plumette {
@@ -12,7 +12,7 @@ namespace plumette {
 enum class eStyleMask { Background = 1, SoundEffects = 2, Text = 4, Default = 0x7FFFFFFF };
 BOOST_DESCRIBE_ENUM(eStyleMask, Background, SoundEffects, Text, Default)
 
-using StyleMask = Flags<eStyleMask>;
+using StyleMask = FlagSet<eStyleMask>;
 
 class PlatformStyleMaskDictionary : public EditableSerializableDictionary<eRuntimePlatform, StyleMask> {
 public:

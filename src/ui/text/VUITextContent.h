@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "ui/utilities/Pools.h"
 
 namespace plumette {
