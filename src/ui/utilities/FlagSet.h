@@ -5,7 +5,7 @@
 namespace plumette {
 
 /// A set of the bits of an enumeration. In data: a list of their names, or one name.
-template <NamedEnum E>
+template <class E>
 struct FlagSet {
     FlagSet(E flag = {}) : bits(static_cast<int>(flag)) {}
 

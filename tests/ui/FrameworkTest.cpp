@@ -1,0 +1,326 @@
+#include "base/Text.h"
+#include "content/localisation/ILocalizationService.h"
+#include "content/localisation/LocalizedFont.h"
+#include "data/server/DataServerRequest.h"
+#include "platform/device/DeviceInfo.h"
+#include "support/TestCanvas.h"
+#include "support/TestPlatform.h"
+#include "ui/buttons/ButtonEffects.h"
+#include "ui/buttons/VUIButton.h"
+#include "ui/config/VeltoUIConfiguration.h"
+#include "ui/layouts/VUIExpandable.h"
+#include "ui/navigation/Navigation.h"
+#include "ui/styles/Stylers.h"
+#include "ui/text/TextLineBreakFormatter.h"
+#include "ui/text/VUITextContent.h"
+#include "ui/toggles/VUIToggleSwitch.h"
+#include "ui/utilities/GraphicHelpers.h"
+#include "ui/views/VUIView.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+class UiFramework : public testing::Test {
+protected:
+    ~UiFramework() override { EXPECT_THAT(m_Log.errors, testing::IsEmpty()); }
+
+    static void Load(std::string_view children) {
+        LoadTestScene(fmt::format("- name: S\n  template: Canvas/Screen\n  children:{}", children));
+        StepFrames(2);
+    }
+
+    void Record(IVUIButton& button) {
+        button.Pressed.Add([this] { m_Events += "P"; });
+        button.Released.Add([this] { m_Events += "R"; });
+    }
+    std::string TakeEvents() { return std::exchange(m_Events, ""); }
+
+    TestPlatform m_Platform;
+    LogCapture m_Log;
+    std::string m_Events;
+};
+
+/// Knows the key "GREETING", and gives Chinese another font.
+class TwoLanguages : public ILocalizationService {
+public:
+    const std::optional<Locale>& GetLocale() const override { return m_Locale; }
+    void SetLocale(const Locale& locale) override { LocaleUpdated(m_Locale.emplace(locale)); }
+    void SetPreferredLocale(const std::optional<Locale>&) override {}
+    std::optional<Locale> DefaultLocale() const override { return {}; }
+    const std::vector<Locale>& SupportedLocales() const override { return m_Font.Locales; }
+    std::optional<Locale> SystemLocale() const override { return {}; }
+    std::optional<std::string> FormatCurrency(const Locale&, double) const override { return {}; }
+    std::vector<Locale> GetFallbacks(const Locale& locale) const override { return {locale}; }
+    const LocalizedFont* GetFont(const Locale& locale, const Font*) const override {
+        return locale.ID() == "zh" ? &m_Font : nullptr;
+    }
+    std::optional<std::string> FindText(std::string_view key) const override { return FindText(key, *m_Locale); }
+    std::optional<std::string> FindText(std::string_view key, const Locale& locale) const override {
+        if (key != "GREETING")
+            return {};
+        return locale.ID() == "zh" ? "你好\u200B朋友。欢迎光临。再见了啊。" : "Hello\u200Bfriend";
+    }
+
+private:
+    std::optional<Locale> m_Locale = Locale::Parse("en");
+    LocalizedFont m_Font{.Font = Resources::Load<Font>("Comfortaa-Bold"), .Locales = {}};
+};
+
+TEST_F(UiFramework, AButtonIsReleasedOnceForEachPressThatEndsOnIt) {
+    Load("\n    - {name: B, template: Canvas/TextButton}");
+    auto& button = ComponentAt<VUIButton>("S/B");
+    Record(button);
+
+    TapOn("S/B");
+    EXPECT_EQ(TakeEvents(), "PR");
+    for (const auto& [end, events] : {std::pair{Vec2(120, 0), "PR"}, {Vec2(120, 200), "P"}}) {
+        FingerDown({-120, 0});
+        FingerTo(end);
+        FingerUp();
+        EXPECT_EQ(TakeEvents(), events);
+    }
+    HitKey(Key::Down);
+    EXPECT_TRUE(ObjectAt("S/B/Focus").IsActive());
+    HitKey(Key::Submit);
+    EXPECT_EQ(TakeEvents(), "R");
+
+    button.SetInteractable(false);
+    TapOn("S/B");
+    EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(UiFramework, ScrollingFromAControlDoesNotReleaseIt) {
+    Load(R"(
+    - template: Canvas/ScrollView
+      overrides:
+        Viewport/Content:
+          children: [{name: B, template: Canvas/TextButton}, {name: T, template: Canvas/Switch}])");
+    for (const char* path : {"S/ScrollView/Viewport/Content/B", "S/ScrollView/Viewport/Content/T"}) {
+        Record(ComponentAt<IVUIButton>(path));
+        const Vec2 start = AreaOf(path).Center();
+        FingerDown(start);
+        FingerTo(start + Vec2(50, 0));
+        FingerTo(start);
+        FingerUp();
+        EXPECT_EQ(TakeEvents(), "P") << path;
+    }
+}
+
+TEST_F(UiFramework, ANewDocumentChangesTheButtonsOfAnOpenScreen) {
+    VUIInitializer::OnApplicationLaunch();
+    Load(R"(
+    - {name: A, components: {FlowButtonEffect: {m_ConfigID: a, m_Action: OLD}}}
+    - {name: B, components: {FlowButtonEffect: {m_ConfigID: b, m_Action: OLD}}})");
+    VeltoUIConfiguration& configuration = *VUIInitializer::Configuration();
+    configuration.OnDataServerResponse(
+        {.Data = R"({"ButtonEffects": {"a": {"FlowAction": "NEW"}, "b": {"FlowAction": "", "UseAgeGate": false}}})"});
+    EXPECT_EQ(ComponentAt<FlowButtonEffect>("S/A").Action, "NEW");
+    EXPECT_EQ(ComponentAt<FlowButtonEffect>("S/B").Action, "OLD");
+
+    bool gatesA = true, gatesB = true;
+    configuration.FindButtonEffectsSettings("a")->UseAgeGate(gatesA);
+    configuration.FindButtonEffectsSettings("b")->UseAgeGate(gatesB);
+    EXPECT_TRUE(gatesA && !gatesB);
+
+    configuration.OnDataServerResponse({.Data = R"({"Other": 1})"});
+    EXPECT_TRUE(configuration.FindButtonEffectsSettings("a"));
+    configuration.OnDataServerResponse({.Data = R"({"ButtonEffects": 1})"});
+    EXPECT_FALSE(configuration.FindButtonEffectsSettings("a"));
+}
+
+TEST_F(UiFramework, ASwitchIsReleasedBeforeItFlipsAndThenSlides) {
+    Load("\n    - {name: T, template: Canvas/Switch, components: {TelemetryButtonEffect: {m_LogReleasedEvent: true}}}");
+    auto& toggle = ComponentAt<VUIToggleSwitch>("S/T");
+    Record(toggle);
+    toggle.ValueChanged.Add([this] { m_Events += "V"; });
+    EXPECT_EQ(AreaOf("S/T/Knob").Center().x, -30);
+
+    TapOn("S/T");
+    EXPECT_EQ(TakeEvents(), "PRV");
+    EXPECT_EQ(ComponentAt<TelemetryButtonEffect>("S/T").Parameters["Toggled"], "True");
+    EXPECT_LT(AreaOf("S/T/Knob").Center().x, 30);
+    StepSeconds(0.2f);
+    EXPECT_EQ(AreaOf("S/T/Knob").Center().x, 30);
+    EXPECT_EQ(Color32(ComponentAt<VUIImage>("S/T/Track").GetColor()), Color32(VUIStyle::Style()->ToggleSwitchColors.normal));
+}
+
+TEST_F(UiFramework, AToggleGroupReportsEachChoiceOnce) {
+    Load(R"(
+    - {name: G, components: {VUIToggleGroup: {}}}
+    - {name: A, components: {VUIToggle: {group: ../G}}}
+    - {name: B, components: {VUIToggle: {group: ../G}}})");
+    auto& group = ComponentAt<VUIToggleGroup>("S/G");
+    group.ActiveToggleChanged.Add([this](canvas::Toggle* active) { m_Events += active->Object().Name(); });
+    for (const char* path : {"S/A", "S/A", "S/B"})
+        group.AddToggle(&ComponentAt<VUIToggle>(path));
+    ComponentAt<VUIToggle>("S/A").SetOn(true);
+    ComponentAt<VUIToggle>("S/B").SetOn(true);
+    EXPECT_EQ(TakeEvents(), "AB");
+}
+
+TEST_F(UiFramework, ASectionOpensToItsContentInAQuarterOfASecond) {
+    DeviceInfo::Facts().memoryMegabytes = 2048;
+    Load(R"(
+    - name: List
+      components: {Column: {alignment: UpperCenter}}
+      children:
+        - template: Canvas/Section
+          overrides: {Fold/Body: {children: [{name: Entry, components: {Rect: {size: [0, 200]}}}]}})");
+    const auto& fold = ComponentAt<VUIExpandableLayoutElement>("S/List/Section/Fold");
+    EXPECT_EQ(fold.GetRect().Height(), 0);
+
+    TapOn("S/List/Section/Header");
+    StepSeconds(0.1f);
+    EXPECT_THAT(fold.GetRect().Height(), testing::AllOf(testing::Gt(0), testing::Lt(232)));
+    StepSeconds(0.17f);
+    EXPECT_TRUE(fold.IsOpen());
+    EXPECT_EQ(fold.GetRect().Height(), 232);
+
+    TapOn("S/List/Section/Header");
+    StepSeconds(0.3f);
+    EXPECT_EQ(fold.GetRect().Height(), 0);
+    EXPECT_FALSE(ObjectAt("S/List/Section/Fold/Body").IsActive());
+}
+
+TEST_F(UiFramework, ASplitRowSharesItsWidthAndAFinalisedLayoutStaysPut) {
+    Load(R"(
+    - name: Split
+      components:
+        Rect: {size: [420, 300]}
+        SplitLayoutGroup: {spacing: 20, m_DefaultInverseRatio: 0.5, m_ParentRectTransform: ., m_LeftTransform: ./L,
+                           m_RightTransform: ./R, m_LeftChildren: [./L/A], m_RightChildren: [./R/A]}
+      children:
+        - {name: L, components: {Rect: {size: 10}}, children: [{name: A, components: {Rect: {}}}]}
+        - {name: R, components: {Rect: {size: 10}}, children: [{name: A, components: {Rect: {}}}]}
+    - name: Final
+      components: {Row: {expand: true}, LayoutFinalizer: {m_ComponentsMask: LayoutGroup}}
+      children: [{name: A, components: {Rect: {}}}, {name: B, components: {Rect: {}}}])");
+    EXPECT_EQ(AreaOf("S/Split/L"), (Rect{-210, -75, 300, 150}));
+    EXPECT_EQ(AreaOf("S/Split/R"), (Rect{110, -75, 100, 150}));
+
+    ObjectAt("S/Split/R/A").SetActive(false);
+    ObjectAt("S/Final/B").SetActive(false);
+    StepFrames();
+    EXPECT_EQ(AreaOf("S/Split/L").width, 420);
+    EXPECT_EQ(AreaOf("S/Final/A").width, 512);
+}
+
+TEST_F(UiFramework, NavigationLinksStayWithinTheirCones) {
+    Load(R"(
+    - name: G
+      components: {Rect: {}, NavigationGroup: {}}
+      children:
+        - {name: Middle, components: {Rect: {size: 40}, VUIButton: {}}}
+        - {name: Aside, position: [150, 30], components: {VUIButton: {}}}
+        - {name: Hidden, position: [0, 60], active: false, components: {VUIButton: {}}}
+        - {name: Unlinked, position: [0, 70], components: {VUIButton: {navigation: {mode: None}}}}
+        - {name: Above, position: [0, 300], components: {VUIButton: {}}})");
+    ComponentAt<NavigationGroup>("S/G").UpdateNavigationLinks();
+    const canvas::Navigation& links = ComponentAt<VUIButton>("S/G/Middle").Links;
+    EXPECT_EQ(links.up->Object().Name(), "Above");
+    EXPECT_EQ(links.right->Object().Name(), "Aside");
+    EXPECT_FALSE(links.down || links.left);
+}
+
+TEST_F(UiFramework, StylesFallBackToTheDefaultAndRespectMasks) {
+    const StylePtr standard = VUIStyle::Style(), own = SettingsAsset::Create<VUIStyleResource>();
+    EXPECT_EQ(VUIView::ParseStyleResource(Value::Of(own)), own);
+    EXPECT_EQ(VUIView::ParseStyleResource(3), standard);
+    EXPECT_EQ(VUIView::ParseStyleResource("Nowhere"), standard);
+    EXPECT_TRUE(m_Log.Contains("Failed to load VUIResource: \"Nowhere\"."));
+    EXPECT_TRUE(standard->GrayscaleMaterial() && !own->GrayscaleMaterial());
+
+    Load(R"(
+    - {name: Styled, active: false, template: Canvas/Button}
+    - {name: Masked, template: Canvas/Button, components: {VUIButton: {m_DefaultStyleMask: [Text]}}}
+    - {name: Inverse, components: {VUIImage: {}, GraphicColorStyler: {m_ColorType: PRIMARY_INVERTED}}})");
+    own->PrimaryColor = Color::FromBytes(10, 20, 30, 128);
+    own->ButtonColors.normal = Color::Black();
+    ApplyStyle(own, ObjectAt("S"));
+    EXPECT_EQ(ComponentAt<VUIButton>("S/Styled").BackgroundColors().normal, Color::Black());
+    EXPECT_EQ(ComponentAt<VUIButton>("S/Masked").BackgroundColors().normal, Color::White());
+    EXPECT_EQ(Color32(ComponentAt<VUIImage>("S/Inverse").GetColor()), Color32(245, 235, 225, 128));
+}
+
+TEST_F(UiFramework, ALabelFollowsTheLocale) {
+    const auto service = std::make_shared<TwoLanguages>();
+    CoreServices::Set<ILocalizationService>(service);
+    Load(R"(
+    - {name: T, components: {Rect: {size: [136, 400]}, VUIText: {m_LocalizationKey: GREETING, fontStyle: Italic}}}
+    - {name: Unknown, components: {VUIText: {m_LocalizationKey: OTHER, text: Authored}}})");
+    const auto& text = ComponentAt<VUIText>("S/T");
+    EXPECT_EQ(text.Text(), "Hello friend");
+    EXPECT_EQ(ComponentAt<VUIText>("S/Unknown").Text(), "Authored");
+
+    service->SetLocale(*Locale::Parse("zh"));
+    StepFrames();
+    EXPECT_THAT(text.Text(), testing::StartsWith("你好朋"));
+    EXPECT_EQ(text.ShownStyle(), FontStyle::Normal);
+    EXPECT_EQ(text.GetFont()->Name(), "Comfortaa-Bold");
+    for (const auto& line : text.Layout().Lines())
+        EXPECT_NE(ToCodePoints(text.Text())[line.start], U'。');
+
+    service->SetLocale(*Locale::Parse("en"));
+    EXPECT_EQ(text.ShownStyle(), FontStyle::Italic);
+    EXPECT_EQ(text.GetFont(), Font::Default());
+}
+
+TEST(TextLineBreakFormatter, MovesOneCharacterDownWithThePunctuation) {
+    const struct {
+        std::u32string text;
+        std::vector<size_t> lineStarts;
+        std::u32string broken;
+    } cases[] = {
+        {U"abc。", {0, 3}, U"ab\nc。"},
+        {U"abc！。，defg。", {0, 5, 10}, U"ab\nc！。，def\ng。"},
+        {U"。。。", {0, 2}, U"。。。"},
+        {U"ab\n。", {0, 3}, U"ab\n。"},
+        {U"a。", {0, 1}, U"a。"},
+    };
+    for (const auto& [text, lineStarts, broken] : cases) {
+        std::vector<TextLayout::Line> lines;
+        for (const size_t start : lineStarts)
+            lines.push_back({.start = start});
+        EXPECT_EQ(ToUtf8(TextLineBreakFormatter::InsertBreaks(text, lines)), ToUtf8(broken));
+    }
+}
+
+TEST_F(UiFramework, RichContentIsRebuiltFromItsPools) {
+    Load("\n    - template: Canvas/RichText");
+    auto& content = ComponentAt<VUITextContent>("S/RichText/Viewport/Content");
+    content.LayoutCompleted.Add([this] { m_Events += "L"; });
+    content.SetValue("old\nlines\nto\ngo");
+    content.SetValue("One\n<IMG src='Ui/Heart.png' />\n<img src=\"Nowhere\"/>\nTwo");
+    StepFrames();
+
+    const SceneObject& list = content.Object();
+    ASSERT_EQ(list.ChildCount(), 3);
+    EXPECT_EQ(list.Child(0).GetComponent<VUIText>()->Text(), "One");
+    EXPECT_EQ(list.Child(1).GetComponent<VUIImage>()->GetSprite(), Resources::Load<Sprite>("Ui/Heart"));
+    EXPECT_LT(list.Child(2).GetTransform().Position().y, list.Child(1).GetTransform().Position().y);
+    EXPECT_EQ(TakeEvents(), "L");
+}
+
+TEST_F(UiFramework, SwappersWrapAndFadersHoldBackTouches) {
+    Load(R"(
+    - name: I
+      components:
+        VUIImage: {}
+        SpriteSwapper: {m_Image: ., m_Sprites: [Ui/Disc, Ui/Ring, Ui/Heart]}
+        GraphicFader: {m_TargetGraphics: [.], m_IsVisibleOnAwake: false})");
+    const auto& image = ComponentAt<VUIImage>("S/I");
+    ComponentAt<SpriteSwapper>("S/I").Previous();
+    EXPECT_EQ(image.GetSprite(), Resources::Load<Sprite>("Ui/Heart"));
+    Spawn<SpriteSwapper>()->Next();
+
+    ComponentAt<GraphicFader>("S/I").FadeIn();
+    StepSeconds(0.1f);
+    EXPECT_FALSE(image.TakesHits);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(image.TakesHits && image.Alpha() == 1);
+}
+
+} // namespace
+} // namespace plumette
