@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "media/audio/AudioManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "ui/config/VeltoUIConfiguration.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/toggles/VUIToggle.h"
@@ -59,7 +60,7 @@ void TelemetryButtonEffect::LogEvent(const std::string& eventTypeName) {
         return;
     if (const auto toggle = m_Button.As<VUIToggle>())
         Parameters["Toggled"] = FormatBool(!toggle->IsOn());
-    // TODO(telemetry): VeltoTelemetry::LogEvent(FormatEventName(m_EventName, eventTypeName), Parameters);
+    VeltoTelemetry::LogEvent(FormatEventName(m_EventName, eventTypeName), Parameters);
 }
 
 } // namespace plumette
