@@ -28,12 +28,11 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<VUIMask, VUIRectMask2D, VUIScrollRect, VUILayoutElement, LayoutFinalizer, SplitLayoutGroup,
               VUIExpandableLayoutElement, VUIExpandableSection, VUIExpandableSectionOverlay>();
     types.Add<NavigationGroup, VUIAutoScroller, InitializeFirstSelected>();
-    types.Add<CanvasElementEvents, GraphicFader, SpriteSwapper, GridLayoutGroupScaler, OrientationSpecificScaler,
-              SafeAreaPadding, VUIImagePool, VUITextPool>();
+    types.Add<CanvasElementEvents, GraphicFader, SpriteSwapper, GridLayoutGroupScaler,
+              OrientationSpecificScaler, SafeAreaPadding, VUIImagePool, VUITextPool>();
     types.Add<VUIView, DialogPromptView, DialogNavigationLayout>();
 
     Scenes::BeforeFirstScene(&VUIInitializer::OnApplicationLaunch);
-
 }
 
 } // namespace plumette

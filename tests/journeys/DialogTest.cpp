@@ -13,9 +13,7 @@ namespace {
 
 class Dialog : public testing::Test {
 protected:
-    Dialog() {
-        m_Driver.WaitView("MAIN_MENU");
-    }
+    Dialog() { m_Driver.WaitView("MAIN_MENU"); }
 
     void WaitOpen() {
         m_Driver.WaitView("DIALOG_PROMPT");
@@ -70,8 +68,10 @@ TEST_F(Dialog, FollowsTheConnection) {
 
     for (const bool isOnline : {false, true}) {
         m_Driver.SetNetwork(isOnline);
-        m_Driver.WaitUntil([&] { return NetworkReachabilityDialog::IsNetworkReachable() == isOnline; }, "the change");
-        EXPECT_EQ(Message(), (isOnline ? "" : VUIText::GetLocalizedText("NO_INTERNET_POPUP_MSG") + "\n\n") + "Rate us?");
+        m_Driver.WaitUntil([&] { return NetworkReachabilityDialog::IsNetworkReachable() == isOnline; },
+                           "the change");
+        EXPECT_EQ(Message(),
+                  (isOnline ? "" : VUIText::GetLocalizedText("NO_INTERNET_POPUP_MSG") + "\n\n") + "Rate us?");
         EXPECT_EQ(Part("Buttons/ConfirmButton").GetComponent<VUIButton>()->Interactable(), isOnline);
         EXPECT_EQ(Part("CloseButton").GetTransform().LocalScale().x, isOnline ? 1 : 1.25f);
     }
@@ -87,8 +87,8 @@ TEST_F(Dialog, TheOfflineNoticeReportsWhenItCloses) {
 }
 
 TEST_F(Dialog, AMessageBoxClosesByItsButtonTheBackKeyOrATapBesideIt) {
-    const std::function<void()> ways[] = {[&] { m_Driver.Tap("Buttons/ConfirmButton"); }, [&] { m_Driver.Back(); },
-                                          [&] { m_Driver.Tap("20,20"); }};
+    const std::function<void()> ways[] = {[&] { m_Driver.Tap("Buttons/ConfirmButton"); },
+                                          [&] { m_Driver.Back(); }, [&] { m_Driver.Tap("20,20"); }};
     for (const auto& close : ways) {
         FlowUtilities::ShowMessageBox("Saved", false);
         WaitOpen();

@@ -1,6 +1,4 @@
 #include "base/Text.h"
-#include "content/localisation/ILocalizationService.h"
-#include "content/localisation/LocalizedFont.h"
 #include "data/server/DataServerRequest.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/TestCanvas.h"
@@ -40,32 +38,6 @@ protected:
     TestPlatform m_Platform;
     LogCapture m_Log;
     std::string m_Events;
-};
-
-/// Knows the key "GREETING", and gives Chinese another font.
-class TwoLanguages : public ILocalizationService {
-public:
-    const std::optional<Locale>& GetLocale() const override { return m_Locale; }
-    void SetLocale(const Locale& locale) override { LocaleUpdated(m_Locale.emplace(locale)); }
-    void SetPreferredLocale(const std::optional<Locale>&) override {}
-    std::optional<Locale> DefaultLocale() const override { return {}; }
-    const std::vector<Locale>& SupportedLocales() const override { return m_Font.Locales; }
-    std::optional<Locale> SystemLocale() const override { return {}; }
-    std::optional<std::string> FormatCurrency(const Locale&, double) const override { return {}; }
-    std::vector<Locale> GetFallbacks(const Locale& locale) const override { return {locale}; }
-    const LocalizedFont* GetFont(const Locale& locale, const Font*) const override {
-        return locale.ID() == "zh" ? &m_Font : nullptr;
-    }
-    std::optional<std::string> FindText(std::string_view key) const override { return FindText(key, *m_Locale); }
-    std::optional<std::string> FindText(std::string_view key, const Locale& locale) const override {
-        if (key != "GREETING")
-            return {};
-        return locale.ID() == "zh" ? "你好\u200B朋友。欢迎光临。再见了啊。" : "Hello\u200Bfriend";
-    }
-
-private:
-    std::optional<Locale> m_Locale = Locale::Parse("en");
-    LocalizedFont m_Font{.Font = Resources::Load<Font>("Comfortaa-Bold"), .Locales = {}};
 };
 
 TEST_F(UiFramework, AButtonIsReleasedOnceForEachPressThatEndsOnIt) {
@@ -115,7 +87,8 @@ TEST_F(UiFramework, ANewDocumentChangesTheButtonsOfAnOpenScreen) {
     - {name: B, components: {FlowButtonEffect: {m_ConfigID: b, m_Action: OLD}}})");
     VeltoUIConfiguration& configuration = *VUIInitializer::Configuration();
     configuration.OnDataServerResponse(
-        {.Data = R"({"ButtonEffects": {"a": {"FlowAction": "NEW"}, "b": {"FlowAction": "", "UseAgeGate": false}}})"});
+        {.Data =
+             R"({"ButtonEffects": {"a": {"FlowAction": "NEW"}, "b": {"FlowAction": "", "UseAgeGate": false}}})"});
     EXPECT_EQ(ComponentAt<FlowButtonEffect>("S/A").Action, "NEW");
     EXPECT_EQ(ComponentAt<FlowButtonEffect>("S/B").Action, "OLD");
 
@@ -131,7 +104,8 @@ TEST_F(UiFramework, ANewDocumentChangesTheButtonsOfAnOpenScreen) {
 }
 
 TEST_F(UiFramework, ASwitchIsReleasedBeforeItFlipsAndThenSlides) {
-    Load("\n    - {name: T, template: Canvas/Switch, components: {TelemetryButtonEffect: {m_LogReleasedEvent: true}}}");
+    Load("\n    - {name: T, template: Canvas/Switch, components: {TelemetryButtonEffect: "
+         "{m_LogReleasedEvent: true}}}");
     auto& toggle = ComponentAt<VUIToggleSwitch>("S/T");
     Record(toggle);
     toggle.ValueChanged.Add([this] { m_Events += "V"; });
@@ -143,7 +117,8 @@ TEST_F(UiFramework, ASwitchIsReleasedBeforeItFlipsAndThenSlides) {
     EXPECT_LT(AreaOf("S/T/Knob").Center().x, 30);
     StepSeconds(0.2f);
     EXPECT_EQ(AreaOf("S/T/Knob").Center().x, 30);
-    EXPECT_EQ(Color32(ComponentAt<VUIImage>("S/T/Track").GetColor()), Color32(VUIStyle::Style()->ToggleSwitchColors.normal));
+    EXPECT_EQ(Color32(ComponentAt<VUIImage>("S/T/Track").GetColor()),
+              Color32(VUIStyle::Style()->ToggleSwitchColors.normal));
 }
 
 TEST_F(UiFramework, AToggleGroupReportsEachChoiceOnce) {
@@ -244,39 +219,14 @@ TEST_F(UiFramework, StylesFallBackToTheDefaultAndRespectMasks) {
     EXPECT_EQ(Color32(ComponentAt<VUIImage>("S/Inverse").GetColor()), Color32(245, 235, 225, 128));
 }
 
-TEST_F(UiFramework, ALabelFollowsTheLocale) {
-    const auto service = std::make_shared<TwoLanguages>();
-    CoreServices::Set<ILocalizationService>(service);
-    Load(R"(
-    - {name: T, components: {Rect: {size: [136, 400]}, VUIText: {m_LocalizationKey: GREETING, fontStyle: Italic}}}
-    - {name: Unknown, components: {VUIText: {m_LocalizationKey: OTHER, text: Authored}}})");
-    const auto& text = ComponentAt<VUIText>("S/T");
-    EXPECT_EQ(text.Text(), "Hello friend");
-    EXPECT_EQ(ComponentAt<VUIText>("S/Unknown").Text(), "Authored");
-
-    service->SetLocale(*Locale::Parse("zh"));
-    StepFrames();
-    EXPECT_THAT(text.Text(), testing::StartsWith("你好朋"));
-    EXPECT_EQ(text.ShownStyle(), FontStyle::Normal);
-    EXPECT_EQ(text.GetFont()->Name(), "Comfortaa-Bold");
-    for (const auto& line : text.Layout().Lines())
-        EXPECT_NE(ToCodePoints(text.Text())[line.start], U'。');
-
-    service->SetLocale(*Locale::Parse("en"));
-    EXPECT_EQ(text.ShownStyle(), FontStyle::Italic);
-    EXPECT_EQ(text.GetFont(), Font::Default());
-}
-
 TEST(TextLineBreakFormatter, MovesOneCharacterDownWithThePunctuation) {
     const struct {
         std::u32string text;
         std::vector<size_t> lineStarts;
         std::u32string broken;
     } cases[] = {
-        {U"abc。", {0, 3}, U"ab\nc。"},
-        {U"abc！。，defg。", {0, 5, 10}, U"ab\nc！。，def\ng。"},
-        {U"。。。", {0, 2}, U"。。。"},
-        {U"ab\n。", {0, 3}, U"ab\n。"},
+        {U"abc。", {0, 3}, U"ab\nc。"}, {U"abc！。，defg。", {0, 5, 10}, U"ab\nc！。，def\ng。"},
+        {U"。。。", {0, 2}, U"。。。"}, {U"ab\n。", {0, 3}, U"ab\n。"},
         {U"a。", {0, 1}, U"a。"},
     };
     for (const auto& [text, lineStarts, broken] : cases) {

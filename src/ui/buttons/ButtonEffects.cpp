@@ -46,12 +46,14 @@ void TelemetryButtonEffect::Describe(Fields<TelemetryButtonEffect>& fields) {
     using Self = TelemetryButtonEffect;
     fields.Inherit<VUIButtonEffect>();
     fields.Add("m_EventName", &Self::m_EventName).Add("m_Parameters", &Self::Parameters);
-    fields.Add("m_LogPressedEvent", &Self::m_LogPressedEvent).Add("m_LogReleasedEvent", &Self::m_LogReleasedEvent);
+    fields.Add("m_LogPressedEvent", &Self::m_LogPressedEvent)
+        .Add("m_LogReleasedEvent", &Self::m_LogReleasedEvent);
     fields.Add("m_LogSelectedEvent", &Self::m_LogSelectedEvent);
     fields.Add("m_LogDeselectedEvent", &Self::m_LogDeselectedEvent);
 }
 
-std::string TelemetryButtonEffect::FormatEventName(const std::string& eventName, const std::string& eventType) {
+std::string TelemetryButtonEffect::FormatEventName(const std::string& eventName,
+                                                   const std::string& eventType) {
     return eventName + "_" + eventType;
 }
 

@@ -105,7 +105,8 @@ void VUIButton::ApplyColors(SelectionState state, bool instant) {
     if (!IsInteractable())
         return;
     const float seconds = instant ? 0 : Colors().fadeSeconds;
-    if (const auto target = TargetGraphic(); target && VUIStyleResource::ShouldStyleBackground(ActiveStyleMask()))
+    if (const auto target = TargetGraphic();
+        target && VUIStyleResource::ShouldStyleBackground(ActiveStyleMask()))
         target->CrossFade(Colors().For(state), seconds);
     if (m_Text && m_IsTextStyled) {
         m_Text->SetColor(Color::White());

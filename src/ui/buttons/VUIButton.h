@@ -15,7 +15,9 @@ public:
 
     /// Its label, if it has one.
     Ref<VUIText> Text() const { return m_Text; }
-    StyleMask ActiveStyleMask() const { return m_PlatformSpecificStyleMasks.ForTargetPlatform(m_DefaultStyleMask); }
+    StyleMask ActiveStyleMask() const {
+        return m_PlatformSpecificStyleMasks.ForTargetPlatform(m_DefaultStyleMask);
+    }
 
     const canvas::ColorBlock& BackgroundColors() const { return Colors(); }
     void SetBackgroundColors(const canvas::ColorBlock& colors) { SetColors(colors); }

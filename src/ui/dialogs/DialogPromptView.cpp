@@ -36,7 +36,8 @@ void DialogPromptView::Describe(Fields<DialogPromptView>& fields) {
     fields.Add("m_ScrollableMessage", &Self::m_ScrollableMessage);
     fields.Add("m_ScrollableMessageContainer", &Self::m_ScrollableMessageContainer);
     fields.Add("m_Title", &Self::m_Title).Add("m_TitleContainer", &Self::m_TitleContainer);
-    fields.Add("m_Overlay", &Self::m_Overlay).Add("m_ShouldCloseOnFocusGain", &Self::m_ShouldCloseOnFocusGain);
+    fields.Add("m_Overlay", &Self::m_Overlay)
+        .Add("m_ShouldCloseOnFocusGain", &Self::m_ShouldCloseOnFocusGain);
 }
 
 std::string DialogPromptView::GetFlowParameterText(const ValueTable& parameters, std::string_view key) {
@@ -61,7 +62,8 @@ void DialogPromptView::OnViewLoaded(const ValueTable& parameters) {
     SetupButtons();
     SetupContent();
     if (Flag(Keys::IS_INTERNET_ENABLED))
-        VeltoInternetReachability::Instance().RegisterCallback({this, &DialogPromptView::OnInternetStatusChanged});
+        VeltoInternetReachability::Instance().RegisterCallback(
+            {this, &DialogPromptView::OnInternetStatusChanged});
 }
 
 void DialogPromptView::SetText(VUIText* text, const std::string& value, bool isLocalizationKey) {
@@ -98,7 +100,8 @@ void DialogPromptView::OnViewClosed() {
     VUIView::OnViewClosed();
     m_Closed();
     if (!VeltoInternetReachability::IsInstanceNull())
-        VeltoInternetReachability::Instance().UnRegisterCallback({this, &DialogPromptView::OnInternetStatusChanged});
+        VeltoInternetReachability::Instance().UnRegisterCallback(
+            {this, &DialogPromptView::OnInternetStatusChanged});
 }
 
 bool DialogPromptView::Flag(std::string_view key) const {
@@ -126,14 +129,18 @@ void DialogPromptView::SetupButtons() {
     if (m_BackgroundButton)
         m_BackgroundButton->SetEnabled(Flag(Keys::IS_BACKGROUND_BUTTON_ENABLED));
 
-    const bool hasCancel = Flag(Keys::IS_CANCEL_BUTTON_ENABLED), hasConfirm = Flag(Keys::IS_CONFIRM_BUTTON_ENABLED);
+    const bool hasCancel = Flag(Keys::IS_CANCEL_BUTTON_ENABLED),
+               hasConfirm = Flag(Keys::IS_CONFIRM_BUTTON_ENABLED);
     const auto extras = GetValueOrDefault<DialogBuilder::Buttons>(m_Request, Keys::DYNAMIC_BUTTONS);
     SetShown(m_ButtonsContainer, hasCancel || hasConfirm || !extras.empty());
     for (const auto& [text, action] : extras)
         AddDynamicButton(text, action);
-    SetupButton(m_CancelButton, hasCancel, Keys::Text::CANCEL_BUTTON, {this, &DialogPromptView::OnCancelButtonReleased});
-    SetupButton(m_ConfirmButton, hasConfirm, Keys::Text::CONFIRM_BUTTON, {this, &DialogPromptView::OnConfirmButtonReleased});
-    SetupButton(m_CloseButton, Flag(Keys::IS_CLOSE_BUTTON_ACTIVE), {}, {this, &DialogPromptView::OnCloseButtonReleased});
+    SetupButton(m_CancelButton, hasCancel, Keys::Text::CANCEL_BUTTON,
+                {this, &DialogPromptView::OnCancelButtonReleased});
+    SetupButton(m_ConfirmButton, hasConfirm, Keys::Text::CONFIRM_BUTTON,
+                {this, &DialogPromptView::OnConfirmButtonReleased});
+    SetupButton(m_CloseButton, Flag(Keys::IS_CLOSE_BUTTON_ACTIVE), {},
+                {this, &DialogPromptView::OnCloseButtonReleased});
 }
 
 void DialogPromptView::SetupButton(VUIButton* button, bool isEnabled, std::string_view textKey,
@@ -160,7 +167,8 @@ void DialogPromptView::SetupContent() {
     SetShown(m_TitleContainer, ShowText(m_Title, Keys::Text::TITLE));
     SetShown(m_Overlay, Flag(Keys::IS_OVERLAY_ENABLED));
 
-    SetShown(m_ScrollableMessageContainer, !GetFlowParameterText(m_Request, Keys::Text::SCROLLABLE_MESSAGE).empty());
+    SetShown(m_ScrollableMessageContainer,
+             !GetFlowParameterText(m_Request, Keys::Text::SCROLLABLE_MESSAGE).empty());
     if (m_ScrollableMessage)
         m_ScrollableMessage->SetValue(ResolvedText(Keys::Text::SCROLLABLE_MESSAGE));
 
@@ -173,7 +181,8 @@ void DialogPromptView::SetupContent() {
 }
 
 void DialogPromptView::OnInternetStatusChanged(bool isInternetReachable) {
-    const std::string notice = isInternetReachable ? "" : VUIText::GetLocalizedText(NO_INTERNET_POPUP_MSG_KEY) + "\n\n";
+    const std::string notice =
+        isInternetReachable ? "" : VUIText::GetLocalizedText(NO_INTERNET_POPUP_MSG_KEY) + "\n\n";
     SetText(m_Message, notice + ResolvedText(Keys::Text::MESSAGE), false);
 
     if (m_ConfirmButton && !GetFlowParameterText(m_Request, Keys::Text::CONFIRM_BUTTON).empty())

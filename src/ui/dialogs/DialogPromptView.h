@@ -58,7 +58,8 @@ private:
     bool ShowText(VUIText* label, std::string_view key) const;
 
     void SetupButtons();
-    void SetupButton(VUIButton* button, bool isEnabled, std::string_view textKey, Callback<IVUIButton&> onReleased);
+    void SetupButton(VUIButton* button, bool isEnabled, std::string_view textKey,
+                     Callback<IVUIButton&> onReleased);
     void AddDynamicButton(const std::string& text, const Callback<>& action);
     void SetupContent();
 

@@ -44,7 +44,8 @@ void VUICanvas::OnEnable() {
 
 void VUIEventSystem::Describe(Fields<VUIEventSystem>& fields) {
     fields.Inherit<EventSystem>();
-    fields.Add("m_Canvas", &VUIEventSystem::m_Canvas).Add("m_ThresholdInches", &VUIEventSystem::m_ThresholdInches);
+    fields.Add("m_Canvas", &VUIEventSystem::m_Canvas)
+        .Add("m_ThresholdInches", &VUIEventSystem::m_ThresholdInches);
 }
 
 void VUIEventSystem::SetSelectedObject(SceneObject* object) {
@@ -84,7 +85,8 @@ void VeltoUICanvasSetup::OnEnable() {
     const CameraManager& cameras = CameraManager::Instance();
     canvas::Canvas& canvas = *GetComponent<canvas::Canvas>();
     canvas.SetMode(canvas::CanvasMode::Camera);
-    canvas.SetWorldCamera(m_CameraToAttachTo == eCameraTypes::GUI ? cameras.GUICamera() : cameras.MainCamera());
+    canvas.SetWorldCamera(m_CameraToAttachTo == eCameraTypes::GUI ? cameras.GUICamera()
+                                                                  : cameras.MainCamera());
 }
 
 } // namespace plumette

@@ -18,12 +18,14 @@ public:
         LayoutGroup = 16,
         Default = 0x7FFFFFFF
     };
-    BOOST_DESCRIBE_NESTED_ENUM(eComponentMask, AspectRatioFitter, CanvasScalar, ContentSizeFitter, LayoutElement, LayoutGroup, Default)
+    BOOST_DESCRIBE_NESTED_ENUM(eComponentMask, AspectRatioFitter, CanvasScalar, ContentSizeFitter,
+                               LayoutElement, LayoutGroup, Default)
 
     static void Describe(Fields<LayoutFinalizer>& fields);
 
     template <class T>
-    static void SetBehavioursEnabled(const SceneObject& root, bool isEnabled, bool includeChildren, bool includeSelf) {
+    static void SetBehavioursEnabled(const SceneObject& root, bool isEnabled, bool includeChildren,
+                                     bool includeSelf) {
         for (T* behaviour : root.GetComponentsInChildren<T>(Search::IncludeInactive)) {
             if (&behaviour->Object() == &root ? includeSelf : includeChildren)
                 behaviour->SetEnabled(isEnabled);

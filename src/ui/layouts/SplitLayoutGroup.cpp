@@ -10,7 +10,8 @@ void SplitLayoutGroup::Describe(Fields<SplitLayoutGroup>& fields) {
     fields.Add("m_Image", &Self::m_Image).Add("m_ParentRectTransform", &Self::m_ParentRectTransform);
     fields.Add("m_LeftTransform", &Self::m_LeftTransform).Add("m_RightTransform", &Self::m_RightTransform);
     fields.Add("m_LeftChildren", &Self::m_LeftChildren).Add("m_RightChildren", &Self::m_RightChildren);
-    fields.Add("m_WidthRatio", &Self::m_WidthRatio).Add("m_DefaultInverseRatio", &Self::m_DefaultInverseRatio);
+    fields.Add("m_WidthRatio", &Self::m_WidthRatio)
+        .Add("m_DefaultInverseRatio", &Self::m_DefaultInverseRatio);
 }
 
 float SplitLayoutGroup::GetNativeImageInverseAspectRatio(const canvas::Picture* image, float defaultRatio) {
@@ -19,8 +20,8 @@ float SplitLayoutGroup::GetNativeImageInverseAspectRatio(const canvas::Picture* 
 }
 
 int SplitLayoutGroup::GetActiveChildrenCount(const std::vector<Ref<SceneObject>>& children) {
-    return static_cast<int>(
-        std::ranges::count_if(children, [](SceneObject* child) { return child && child->IsActiveInHierarchy(); }));
+    return static_cast<int>(std::ranges::count_if(
+        children, [](SceneObject* child) { return child && child->IsActiveInHierarchy(); }));
 }
 
 canvas::Extent SplitLayoutGroup::Measure(canvas::Axis axis) {
@@ -49,13 +50,15 @@ std::pair<Vec2, Vec2> SplitLayoutGroup::Split(float width) const {
 void SplitLayoutGroup::UpdateTransformSizes() {
     const int activeLeft = GetActiveChildrenCount(m_LeftChildren);
     const int activeRight = GetActiveChildrenCount(m_RightChildren);
-    const bool areAllActive = activeLeft == std::ssize(m_LeftChildren) && activeRight == std::ssize(m_RightChildren);
+    const bool areAllActive =
+        activeLeft == std::ssize(m_LeftChildren) && activeRight == std::ssize(m_RightChildren);
     if (areAllActive && !m_ParentRectTransform)
         return;
 
     const bool lacksASide = !areAllActive && (activeLeft == 0 || activeRight == 0);
     if (lacksASide) {
-        const auto count = static_cast<float>(std::max<size_t>((activeLeft ? m_LeftChildren : m_RightChildren).size(), 1));
+        const auto count =
+            static_cast<float>(std::max<size_t>((activeLeft ? m_LeftChildren : m_RightChildren).size(), 1));
         m_WidthRatio = static_cast<float>(activeLeft + activeRight) / (count * count);
     }
     const float width = areAllActive ? m_ParentRectTransform->Width() : GetRect().Width();

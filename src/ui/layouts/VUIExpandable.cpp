@@ -12,7 +12,8 @@ namespace plumette {
 void VUIExpandableLayoutElement::Describe(Fields<VUIExpandableLayoutElement>& fields) {
     using Self = VUIExpandableLayoutElement;
     fields.Inherit<VUILayoutElement>();
-    fields.Add("m_MatchContentWidth", &Self::m_MatchContentWidth).Add("m_MatchContentHeight", &Self::m_MatchContentHeight);
+    fields.Add("m_MatchContentWidth", &Self::m_MatchContentWidth)
+        .Add("m_MatchContentHeight", &Self::m_MatchContentHeight);
     fields.Add("m_CloseEaseType", &Self::m_CloseEaseType).Add("m_CloseDuration", &Self::m_CloseDuration);
     fields.Add("m_ClosedWidth", &Self::m_ClosedWidth).Add("m_ClosedHeight", &Self::m_ClosedHeight);
     fields.Add("m_OpenEaseType", &Self::m_OpenEaseType).Add("m_OpenDuration", &Self::m_OpenDuration);
@@ -37,7 +38,8 @@ void VUIExpandableLayoutElement::Open() {
 }
 
 void VUIExpandableLayoutElement::Close() {
-    Animate(1, 0, m_CloseDuration, m_CloseEaseType).OnComplete({this, &VUIExpandableLayoutElement::OnCloseCompleted});
+    Animate(1, 0, m_CloseDuration, m_CloseEaseType)
+        .OnComplete({this, &VUIExpandableLayoutElement::OnCloseCompleted});
 }
 
 void VUIExpandableLayoutElement::UpdateConstraints() {
@@ -72,12 +74,14 @@ void VUIExpandableLayoutElement::OnLateFrame() {
 Tween VUIExpandableLayoutElement::Animate(float from, float to, float seconds, Ease ease) {
     Tweens::Kill(this);
     SetOpenness(from);
-    return Tweens::Value(this, from, to, seconds, [this](float openness) { SetOpenness(openness); }).SetEase(ease);
+    return Tweens::Value(this, from, to, seconds, [this](float openness) { SetOpenness(openness); })
+        .SetEase(ease);
 }
 
 void VUIExpandableLayoutElement::SetOpenness(float openness) {
     // Exact at the ends, which IsOpen and IsClosed compare with.
-    SetPreferredSize(glm::mix(Vec2(m_ClosedWidth, m_ClosedHeight), Vec2(m_OpenedWidth, m_OpenedHeight), Clamp01(openness)));
+    SetPreferredSize(glm::mix(Vec2(m_ClosedWidth, m_ClosedHeight), Vec2(m_OpenedWidth, m_OpenedHeight),
+                              Clamp01(openness)));
 }
 
 void VUIExpandableLayoutElement::ShowToggleObjects(bool isShown) {
@@ -92,7 +96,8 @@ void VUIExpandableLayoutElement::OnCloseCompleted() {
 }
 
 void VUIExpandableSectionOverlay::Describe(Fields<VUIExpandableSectionOverlay>& fields) {
-    fields.Add("m_Images", &VUIExpandableSectionOverlay::m_Images).Add("m_Color", &VUIExpandableSectionOverlay::m_Color);
+    fields.Add("m_Images", &VUIExpandableSectionOverlay::m_Images)
+        .Add("m_Color", &VUIExpandableSectionOverlay::m_Color);
 }
 
 void VUIExpandableSectionOverlay::SetStyle(const StylePtr& style) {

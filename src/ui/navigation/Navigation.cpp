@@ -14,7 +14,9 @@ void NavigationGroup::UpdateNavigationLinks() {
     for (canvas::Selectable* selectable : selectables) {
         if (selectable->Links.mode == canvas::NavigationMode::None)
             continue;
-        const auto find = [&](canvas::Direction way) { return FindNearestSelectable(*selectable, selectables, way); };
+        const auto find = [&](canvas::Direction way) {
+            return FindNearestSelectable(*selectable, selectables, way);
+        };
         selectable->Links = {canvas::NavigationMode::Explicit, find(Up), find(Down), find(Left), find(Right)};
     }
 }
@@ -42,7 +44,8 @@ void NavigationLayout::ClearCanvasElementEvents() {
 }
 
 void VUIAutoScroller::Describe(Fields<VUIAutoScroller>& fields) {
-    fields.Add("m_EaseType", &VUIAutoScroller::m_EaseType).Add("m_EdgePadding", &VUIAutoScroller::m_EdgePadding);
+    fields.Add("m_EaseType", &VUIAutoScroller::m_EaseType)
+        .Add("m_EdgePadding", &VUIAutoScroller::m_EdgePadding);
     fields.Add("m_AnimationDuration", &VUIAutoScroller::m_AnimationDuration);
 }
 
@@ -51,7 +54,8 @@ void VUIAutoScroller::ScrollToPosition(const Transform& target) {
         return;
     Tweens::Kill(this);
     Tweens::Value(m_Scroller, m_Scroller->VerticalNormalizedPosition(), GetVerticalNormalizedPosition(target),
-                  m_AnimationDuration, [this](float position) { m_Scroller->SetVerticalNormalizedPosition(position); })
+                  m_AnimationDuration,
+                  [this](float position) { m_Scroller->SetVerticalNormalizedPosition(position); })
         .SetEase(m_EaseType)
         .SetId(this);
 }

@@ -15,7 +15,9 @@ class VUIScrollRect;
 class NavigationGroup : public Component {
 public:
     /// Inactive ones included.
-    SelectableList Selectables() const { return GetComponentsInChildren<canvas::Selectable>(Search::IncludeInactive); }
+    SelectableList Selectables() const {
+        return GetComponentsInChildren<canvas::Selectable>(Search::IncludeInactive);
+    }
     void UpdateNavigationLinks();
 };
 

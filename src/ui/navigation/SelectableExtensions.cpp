@@ -26,7 +26,8 @@ Selectable* FindNearest(const Selectable& from, const SelectableList& candidates
         if (!candidate || candidate == &from || !candidate->Object().IsActiveInHierarchy() ||
             candidate->Links.mode == canvas::NavigationMode::None || !acceptsPlace(PlaceOf(*candidate)))
             continue;
-        if (const float distance = glm::distance(PlaceOf(*candidate), PlaceOf(from)); distance < bestDistance) {
+        if (const float distance = glm::distance(PlaceOf(*candidate), PlaceOf(from));
+            distance < bestDistance) {
             bestDistance = distance;
             best = candidate;
         }
@@ -41,8 +42,11 @@ Selectable* FindNearestSelectable(const Selectable& selectable, const Selectable
     const QuadrantInfo& quadrant = kQuadrants[static_cast<size_t>(direction)];
     const auto corners = selectable.GetRect().WorldCorners();
     return FindNearest(selectable, candidates, [&](Vec2 place) {
-        const auto angleFrom = [&](Vec2 origin) { return GetSignedAngle(quadrant.direction, place - origin); };
-        return std::abs(angleFrom(PlaceOf(selectable))) <= 90 && angleFrom(corners[quadrant.leftCorner]) >= -45 &&
+        const auto angleFrom = [&](Vec2 origin) {
+            return GetSignedAngle(quadrant.direction, place - origin);
+        };
+        return std::abs(angleFrom(PlaceOf(selectable))) <= 90 &&
+               angleFrom(corners[quadrant.leftCorner]) >= -45 &&
                angleFrom(corners[quadrant.rightCorner]) <= 45;
     });
 }

@@ -21,7 +21,8 @@ void ButtonStyler::SetStyle(const StylePtr& style) {
 }
 
 void GraphicColorStyler::Describe(Fields<GraphicColorStyler>& fields) {
-    fields.Add("m_Target", &GraphicColorStyler::m_Target).Add("m_ColorType", &GraphicColorStyler::m_ColorType);
+    fields.Add("m_Target", &GraphicColorStyler::m_Target)
+        .Add("m_ColorType", &GraphicColorStyler::m_ColorType);
 }
 
 Color GraphicColorStyler::GetColor(const VUIStyleResource& style, eColorType colorType) {

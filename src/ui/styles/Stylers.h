@@ -24,8 +24,17 @@ private:
 /// `m_Target` is the graphic of its own object, unless given.
 class GraphicColorStyler : public Component, public IVUIStylable {
 public:
-    enum class eColorType { DEFAULT, NEUTRAL, NEUTRAL_INVERTED, PRIMARY, PRIMARY_INVERTED, TEXT, TEXT_INVERTED };
-    BOOST_DESCRIBE_NESTED_ENUM(eColorType, DEFAULT, NEUTRAL, NEUTRAL_INVERTED, PRIMARY, PRIMARY_INVERTED, TEXT, TEXT_INVERTED)
+    enum class eColorType {
+        DEFAULT,
+        NEUTRAL,
+        NEUTRAL_INVERTED,
+        PRIMARY,
+        PRIMARY_INVERTED,
+        TEXT,
+        TEXT_INVERTED
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(eColorType, DEFAULT, NEUTRAL, NEUTRAL_INVERTED, PRIMARY, PRIMARY_INVERTED,
+                               TEXT, TEXT_INVERTED)
 
     static void Describe(Fields<GraphicColorStyler>& fields);
     static Color GetColor(const VUIStyleResource& style, eColorType colorType);

@@ -21,14 +21,16 @@ void VUIStyleResource::Describe(Fields<VUIStyleResource>& fields) {
     using Self = VUIStyleResource;
     fields.Add("m_PrimaryColor", &Self::PrimaryColor).Add("m_NeutralColor", &Self::NeutralColor);
     fields.Add("m_DisabledColor", &Self::m_DisabledColor).Add("m_TextColor", &Self::TextColor);
-    fields.Add("m_DarkeningFactor", &Self::m_DarkeningFactor).Add("m_BackgroundColor", &Self::BackgroundColor);
+    fields.Add("m_DarkeningFactor", &Self::m_DarkeningFactor)
+        .Add("m_BackgroundColor", &Self::BackgroundColor);
     fields.Add("m_ButtonColors", &Self::ButtonColors).Add("m_ButtonTextColors", &Self::ButtonTextColors);
     fields.Add("m_ToggleButtonColors", &Self::ToggleButtonColors);
     fields.Add("m_ToggleButtonTextColors", &Self::ToggleButtonTextColors);
     fields.Add("m_ToggleSwitchColors", &Self::ToggleSwitchColors);
     fields.Add("m_ToggleSwitchActiveColor", &Self::m_ToggleSwitchActiveColor);
     fields.Add("m_ToggleSwitchInactiveColor", &Self::m_ToggleSwitchInactiveColor);
-    fields.Add("m_GrayscaleColors", &Self::GrayscaleColors).Add("m_GrayscaleShader", &Self::m_GrayscaleShader);
+    fields.Add("m_GrayscaleColors", &Self::GrayscaleColors)
+        .Add("m_GrayscaleShader", &Self::m_GrayscaleShader);
 }
 
 void VUIStyleResource::GenerateColorSchemeFromPrimaryColor() {
@@ -40,7 +42,8 @@ void VUIStyleResource::GenerateColorSchemeFromPrimaryColor() {
     SetStates(ButtonTextColors, TextColor, light, primary, Lerp(TextColor, disabled, 0.5f));
     SetStates(ToggleButtonColors, neutral, neutral, Lerp(neutral, primary, 0.5f), disabled);
     SetStates(ToggleButtonTextColors, primary, light, TextColor, Lerp(primary, disabled, 0.5f));
-    SetStates(ToggleSwitchColors, active, Darken(active, 0.5f), Darken(active, 0.5f), m_ToggleSwitchInactiveColor);
+    SetStates(ToggleSwitchColors, active, Darken(active, 0.5f), Darken(active, 0.5f),
+              m_ToggleSwitchInactiveColor);
     GrayscaleColors = {primary, Color::White(), Darken(primary, m_DarkeningFactor)};
 }
 
@@ -48,7 +51,8 @@ void VUIStyleResource::InitializeAppleTVColors() {
     GenerateColorSchemeFromPrimaryColor();
     const Color neutral = NeutralColor, disabled = m_DisabledColor;
     for (canvas::ColorBlock* block : {&ButtonColors, &ToggleButtonColors})
-        SetStates(*block, neutral, Darken(PrimaryColor, m_DarkeningFactor / 4), Darken(PrimaryColor, m_DarkeningFactor), disabled);
+        SetStates(*block, neutral, Darken(PrimaryColor, m_DarkeningFactor / 4),
+                  Darken(PrimaryColor, m_DarkeningFactor), disabled);
     SetStates(ButtonTextColors, TextColor, PrimaryColor, neutral, disabled);
     SetStates(ToggleButtonTextColors, Color::Black(), neutral, neutral, disabled);
     ToggleSwitchColors.highlighted = Darken(m_ToggleSwitchInactiveColor, 0.5f);

@@ -61,7 +61,8 @@ protected:
     void OnEnable() override;
 
 private:
-    static constexpr canvas::ColorBlock kBlankColors{Color::Clear(), Color::Clear(), Color::Clear(), Color::Clear(), 0, 0};
+    static constexpr canvas::ColorBlock kBlankColors{
+        Color::Clear(), Color::Clear(), Color::Clear(), Color::Clear(), 0, 0};
 
     Color m_DisabledColor = Color::FromBytes(127, 127, 127);
     float m_DarkeningFactor = 0.5f;
@@ -78,7 +79,9 @@ class VUIStyle : public ScriptableSingleton<VUIStyle> {
 public:
     static constexpr std::string_view kResourcePath = "UI/VUIStyle";
 
-    static void Describe(Fields<VUIStyle>& fields) { fields.Add("m_StyleResource", &VUIStyle::m_StyleResource); }
+    static void Describe(Fields<VUIStyle>& fields) {
+        fields.Add("m_StyleResource", &VUIStyle::m_StyleResource);
+    }
     /// Null when there is none.
     static StylePtr Style();
 

@@ -19,7 +19,7 @@ bool UsesNoSpaces(const std::optional<Locale>& locale) {
 }
 
 bool IsCjk(const std::optional<Locale>& locale) {
-    const std::string language = locale ? locale->GetLanguage().GetTag() : "";
+    const std::string language = locale ? locale->ID().substr(0, locale->ID().find('-')) : "";
     return language == "zh" || language == "ja" || language == "ko";
 }
 

@@ -17,7 +17,8 @@ void VUITextContent::Describe(Fields<VUITextContent>& fields) {
 }
 
 std::shared_ptr<Sprite> VUITextContent::LoadSprite(const std::string& path) {
-    return path.empty() ? nullptr : Resources::Load<Sprite>(std::filesystem::path(path).replace_extension().string());
+    return path.empty() ? nullptr
+                        : Resources::Load<Sprite>(std::filesystem::path(path).replace_extension().string());
 }
 
 void VUITextContent::SetValue(const std::string& value) {

@@ -9,7 +9,8 @@ void VUIToggleSwitch::Describe(Fields<VUIToggleSwitch>& fields) {
     using Self = VUIToggleSwitch;
     fields.Inherit<VUIToggle>();
     fields.Add("m_Background", &Self::m_Background).Add("m_Foreground", &Self::m_Foreground);
-    fields.Add("m_OffPositionAnchor", &Self::m_OffPositionAnchor).Add("m_OnPositionAnchor", &Self::m_OnPositionAnchor);
+    fields.Add("m_OffPositionAnchor", &Self::m_OffPositionAnchor)
+        .Add("m_OnPositionAnchor", &Self::m_OnPositionAnchor);
     fields.Add("m_StateIndicator", &Self::m_StateIndicator);
     fields.Add("m_EaseType", &Self::m_EaseType).Add("m_AnimationDuration", &Self::m_AnimationDuration);
     fields.Add("m_BackgroundColorActive", &Self::m_BackgroundColorActive);
@@ -67,15 +68,17 @@ void VUIToggleSwitch::MoveIndicator(bool isInstant) {
         UpdateInterpolation(target);
         return;
     }
-    Tweens::Value(this, 1 - target, target, m_AnimationDuration, [this](float ratio) { UpdateInterpolation(ratio); })
-        .SetEase(m_EaseType);
+    Tweens::Value(this, 1 - target, target, m_AnimationDuration, [this](float ratio) {
+        UpdateInterpolation(ratio);
+    }).SetEase(m_EaseType);
 }
 
 void VUIToggleSwitch::UpdateInterpolation(float ratio) {
     if (ShouldStyleBackground())
         SetBackgroundColor(Lerp(m_BackgroundColorInactive, m_BackgroundColorActive, ratio));
     if (m_StateIndicator && m_OffPositionAnchor && m_OnPositionAnchor)
-        m_StateIndicator->SetPosition(Lerp(m_OffPositionAnchor->Position(), m_OnPositionAnchor->Position(), ratio));
+        m_StateIndicator->SetPosition(
+            Lerp(m_OffPositionAnchor->Position(), m_OnPositionAnchor->Position(), ratio));
 }
 
 } // namespace plumette

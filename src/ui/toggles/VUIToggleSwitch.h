@@ -14,7 +14,9 @@ public:
     void SetStyle(const StylePtr& style) override;
     void SetBackgroundColor(Color color);
     void SetForegroundColor(Color color);
-    Color GetTargetBackgroundColor() const { return IsOn() ? m_BackgroundColorActive : m_BackgroundColorInactive; }
+    Color GetTargetBackgroundColor() const {
+        return IsOn() ? m_BackgroundColorActive : m_BackgroundColorInactive;
+    }
     void DarkenHighlightedStates();
 
 protected:

@@ -31,7 +31,8 @@ float HalfScreenHeight() {
 }
 
 bool IsPointOnScreen(Vec2 point, float edgeBuffer) {
-    return std::abs(point.x) <= HalfScreenWidth() + edgeBuffer && std::abs(point.y) <= HalfScreenHeight() + edgeBuffer;
+    return std::abs(point.x) <= HalfScreenWidth() + edgeBuffer &&
+           std::abs(point.y) <= HalfScreenHeight() + edgeBuffer;
 }
 
 } // namespace ScreenUtility

@@ -14,7 +14,8 @@ namespace plumette::canvas {
 namespace {
 
 void LoadCanvas(std::string_view children) {
-    LoadTestScene(fmt::format("- name: C\n  components: {{Canvas: {{}}, EventSystem: {{}}}}\n  children:{}", children));
+    LoadTestScene(
+        fmt::format("- name: C\n  components: {{Canvas: {{}}, EventSystem: {{}}}}\n  children:{}", children));
     StepFrames(2);
 }
 
@@ -90,7 +91,8 @@ TEST(Canvas, TextWrapsToItsColumnAndShrinksToItsBox) {
         EXPECT_NEAR(AreaOf(path).height, layout.Size().y, 1) << path;
     }
 
-    LoadTestScene("- {name: Fit, components: {Rect: {size: [120, 40]}, Label: {text: Marvellous, fontSize: 60, minSize: 8}}}");
+    LoadTestScene("- {name: Fit, components: {Rect: {size: [120, 40]}, Label: {text: Marvellous, fontSize: "
+                  "60, minSize: 8}}}");
     EXPECT_LE(ComponentAt<Label>("Fit").Layout().Size().x, 121);
 }
 
@@ -108,7 +110,8 @@ TEST(Canvas, AListTakesTapsOnlyInViewAndADragScrollsItWithoutAClick) {
     FingerUp();
     StepSeconds(4);
     EXPECT_EQ(g_Clicks, "B");
-    EXPECT_NEAR(ComponentAt<ScrollView>("C/List").VerticalNormalizedPosition(), 0, 0.001) << "flung to its end";
+    EXPECT_NEAR(ComponentAt<ScrollView>("C/List").VerticalNormalizedPosition(), 0, 0.001)
+        << "flung to its end";
 }
 
 TEST(Canvas, ArrowKeysPassOverDisabledButtonsAndScrollToTheSelection) {
@@ -124,7 +127,8 @@ TEST(Canvas, ArrowKeysPassOverDisabledButtonsAndScrollToTheSelection) {
 TEST(Canvas, GroupsAndCanvasesInFrontDecideWhoIsTapped) {
     LoadCanvas(R"(
     - {name: Under, components: {Picture: {}, Button: {}}})");
-    LoadTestScene("- {name: Over, position: [0, 0, -1], components: {Canvas: {}, CanvasGroup: {}, Picture: {}, Button: {}}}");
+    LoadTestScene("- {name: Over, position: [0, 0, -1], components: {Canvas: {}, CanvasGroup: {}, Picture: "
+                  "{}, Button: {}}}");
     RecordClicks();
     auto& group = ComponentAt<CanvasGroup>("Over");
 
@@ -162,7 +166,8 @@ TEST(Canvas, OneToggleOfAGroupStaysOnAndASliderFollowsTheFinger) {
 using CanvasPixels = PixelTest;
 
 TEST_F(CanvasPixels, MasksCutWhatLiesUnderThem) {
-    LoadTestScene(R"(- {name: Camera, position: [0, 0, -10], components: {Camera: {background: "#000000"}}})");
+    LoadTestScene(
+        R"(- {name: Camera, position: [0, 0, -10], components: {Camera: {background: "#000000"}}})");
     LoadCanvas(std::string(kList) + R"(
     - name: Disc
       position: [300, 0]
