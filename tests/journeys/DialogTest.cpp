@@ -45,6 +45,7 @@ TEST_F(Dialog, ShowsOnlyWhatWasAskedForAndStaysUntilItIsClosed) {
     }
     WaitOpen();
     EXPECT_EQ(Message(), "One\nTwo");
+    EXPECT_EQ(Part("Buttons/LaterButton/Label").GetComponent<VUIText>()->Tint().a, 1) << "the style hides it";
     for (const char* hidden : {"Title", "ScrollMessage", "Buttons/CancelButton"})
         EXPECT_FALSE(Part(hidden).IsActive()) << hidden;
 

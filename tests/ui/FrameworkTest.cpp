@@ -1,5 +1,8 @@
 #include "base/Text.h"
 #include "data/server/DataServerRequest.h"
+#include "framework/flow/FlowManager.h"
+#include "media/audio/AudioManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/TestCanvas.h"
 #include "support/TestPlatform.h"
@@ -61,6 +64,48 @@ TEST_F(UiFramework, AButtonIsReleasedOnceForEachPressThatEndsOnIt) {
     button.SetInteractable(false);
     TapOn("S/B");
     EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(UiFramework, ATapRunsItsEffectsAndTheViewUnderAPopupTakesNoTouches) {
+    AddTestAsset("configs/XML/Pages.xml", R"(<flow>
+        <action key="CLOSE"/> <action key="GO_TO_NOTE" view="NOTE" popup="true"/>
+        <view key="PAGE" name="Page"/> <view key="NOTE" name="Note"/></flow>)");
+    AddTestAsset("scenes/Note.yaml", "- {name: Note, components: {VUIView: {}}, children: [template: Canvas/Screen]}");
+    AddTestAsset("scenes/Page.yaml", R"(
+- name: Page
+  components: {VUIView: {}}
+  children:
+    - template: Canvas/Screen
+      children:
+        - name: B
+          template: Canvas/RoundButton
+          components:
+            FlowButtonEffect: {m_Action: GO_TO_NOTE, m_Parameters: {WHY: test}}
+            TelemetryButtonEffect: {m_EventName: Note, m_LogPressedEvent: true})");
+    FlowManager& flow = FlowManager::Instance();
+    const auto reaches = [&](std::string_view key) {
+        const bool hasReached = StepUntil([&] { return flow.CurrentViewKey() == key && !flow.IsBusy(); });
+        StepFrames();
+        return hasReached;
+    };
+    flow.Launch("XML/Pages", "PAGE");
+    ASSERT_TRUE(reaches("PAGE"));
+    VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
+        if (event.EventName.starts_with("Note"))
+            m_Events += event.EventName;
+    });
+
+    TapOn("Page/Screen/B");
+    EXPECT_TRUE(AudioManager::Instance().IsUISFXPlaying());
+    ASSERT_TRUE(reaches("NOTE"));
+    EXPECT_EQ(flow.CurrentView()->GetParameter("WHY"), Value("test"));
+    TapOn("Page/Screen/B");
+    EXPECT_EQ(TakeEvents(), "Note_Tapped");
+
+    flow.TriggerAction("CLOSE");
+    ASSERT_TRUE(reaches("PAGE"));
+    TapOn("Page/Screen/B");
+    EXPECT_TRUE(reaches("NOTE"));
 }
 
 TEST_F(UiFramework, ScrollingFromAControlDoesNotReleaseIt) {
