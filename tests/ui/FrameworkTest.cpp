@@ -2,10 +2,10 @@
 #include "data/server/DataServerRequest.h"
 #include "framework/flow/FlowManager.h"
 #include "media/audio/AudioManager.h"
-#include "telemetry/core/VeltoTelemetry.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/TestCanvas.h"
 #include "support/TestPlatform.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "ui/buttons/ButtonEffects.h"
 #include "ui/buttons/VUIButton.h"
 #include "ui/config/VeltoUIConfiguration.h"
@@ -70,7 +70,10 @@ TEST_F(UiFramework, ATapRunsItsEffectsAndTheViewUnderAPopupTakesNoTouches) {
     AddTestAsset("configs/XML/Pages.xml", R"(<flow>
         <action key="CLOSE"/> <action key="GO_TO_NOTE" view="NOTE" popup="true"/>
         <view key="PAGE" name="Page"/> <view key="NOTE" name="Note"/></flow>)");
-    AddTestAsset("scenes/Note.yaml", "- {name: Note, components: {VUIView: {}}, children: [template: Canvas/Screen]}");
+    // Keeps the shipped start-up out of the test.
+    AddTestAsset("scenes/Initialization.yaml", "");
+    AddTestAsset("scenes/Note.yaml",
+                 "- {name: Note, components: {VUIView: {}}, children: [template: Canvas/Screen]}");
     AddTestAsset("scenes/Page.yaml", R"(
 - name: Page
   components: {VUIView: {}}
