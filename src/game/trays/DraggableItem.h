@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/trays/TouchedItem.h"
+
+namespace plumette {
+
+/// A loose object that can be tapped, or picked up by a vertical drag and dropped somewhere.
+class DraggableItem : public TouchedItem {
+public:
+    static void Describe(Fields<DraggableItem>& fields);
+
+    bool IsDragging() const { return m_IsDragging; }
+    /// Where it was, in the world, when the touch began.
+    Vec3 InitialPosition() const { return m_InitialPosition; }
+
+    bool OnTouchBegan(const TouchEvent& touch) override;
+    void OnTouchMoved(const TouchEvent& touch) override;
+    void OnTouchEnded(const TouchEvent& touch) override;
+
+    Event<DraggableItem&> OnItemTapped;
+    Event<DraggableItem&> OnItemDropped;
+
+protected:
+    bool SwallowsTouches() const override { return m_SwallowsTouches; }
+    void OnTap() override;
+    virtual void StartDragging() { m_IsDragging = true; }
+    virtual void Dropped();
+
+private:
+    /// Only y counts.
+    Vec2 m_DragDeltaTolerance{30};
+    bool m_SwallowsTouches = false;
+
+    Vec3 m_InitialPosition{};
+    bool m_IsDragging = false;
+};
+
+} // namespace plumette
