@@ -3,7 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Random.h"
 #include "media/audio/AudioManager.h"
-#include "telemetry/VeltoTelemetry.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "ui/widgets/UIButton.h"
 
 namespace plumette {
@@ -185,7 +185,7 @@ void BaseItemController::OnNotify(ISubject& subject, const Value& args) {
         return;
     if (const auto* button = args.TryGet<Ref<UIButton>>()) {
         if (m_LogButtonEvents && (*button)->State() == ButtonState::ButtonFire)
-            VeltoTelemetry::LogEvent(TelemetryEvent(slot->ItemId()));
+            VeltoTelemetry::LogEvent(slot->ItemId());
         NotifyObservers(args);
     } else if (slot->TouchState() != ItemContainer::TouchStates::TouchFail) {
         OnItemContainerTouched(*slot);

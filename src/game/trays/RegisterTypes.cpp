@@ -1,7 +1,21 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/trays/CircularScrollItemController.h"
+#include "game/trays/DraggableItem.h"
+#include "game/trays/DraggableScrollItemController.h"
+#include "game/trays/ScrollTouchController.h"
+#include "game/trays/stickers/StickerGameManager.h"
+#include "game/trays/stickers/StickerOnStageManager.h"
 
 namespace plumette {
 
-void RegisterTrayTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTrayTypes(TypeRegistry& types) {
+    types.Add<ScrollData, ScrollDataItem, DraggableScrollDataItem, ScrollItemAssetManager>();
+    types.Add<ScrollItemController, CircularScrollItemController, ScrollTouchController>();
+    types.Add<ItemManager, ColorPaletteItemManager, DraggableItem>();
+    types.Add<DraggableScrollItemController, DraggableItemContainerManager, CustomDraggableItemContainerManager>();
+
+    types.Add<Sticker, DroppedItem, TransformableController, FingerController>();
+    types.Add<StickerOnStageManager, StickerGameManager, StickerDeletionArea, DraggableItemManager>();
+}
 
 } // namespace plumette

@@ -1,0 +1,256 @@
+#include "engine/input/Input.h"
+#include "game/scene/cameras/CameraManager.h"
+#include "game/trays/CircularScrollItemController.h"
+#include "game/trays/stickers/StickerGameManager.h"
+#include "game/trays/stickers/StickerOnStageManager.h"
+#include "support/TestPlatform.h"
+#include "support/TestScene.h"
+#include "toolkit/touch/TouchManager.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NotingManager : public ItemManager {
+public:
+    std::vector<std::string> events;
+
+protected:
+    void OnItemTouchTap(ItemContainer& slot) override { events.push_back("tap " + slot.ItemId()); }
+    void OnItemTouchDrop(ItemContainer& slot) override { events.push_back("drop " + slot.ItemId()); }
+    void OnItemSnap(ScrollDataItem* entry) override { events.push_back("snap " + entry->ItemId()); }
+};
+
+/// Trays of entries 100 units square, named by their index, between x = -400 and 400 at y = 0.
+struct Trays : testing::Test {
+    Trays() {
+        TypeRegistry::Get().Add<NotingManager>();
+        TouchManager::PrewarmInstance();
+        CameraManager::Init();
+    }
+
+    ScrollItemController& Load(int entries, std::string_view options = "",
+                               std::string_view type = "DraggableScrollItemController") {
+        std::string list;
+        for (int i = 0; i < entries; ++i) {
+            list += fmt::format("{{name: E, children: [{{name: Picture, children: [{{name: Glow}}]}}], components: "
+                                "{{DraggableScrollDataItem: {{m_ItemId: {}, m_ToBeDisplayed: ./Picture, "
+                                "m_HighlightItem: ./Picture/Glow}}}}}},",
+                                i);
+        }
+        LoadTestScene(fmt::format(R"(
+- {{name: List, layer: GUI, components: {{ScrollData: }}, children: [{}]}}
+- {{name: Begin, position: [-400, 0], rotation: -5}}
+- {{name: End, position: [400, 0], rotation: 5}}
+- {{name: Slots, components: {{DraggableItemContainerManager: }}}}
+- name: Tray
+  components:
+    {}: {{m_InitialScrollData: /List, m_BeginClippingPoint: /Begin, m_EndClippingPoint: /End, m_FixedColliderSize: 100, {}}}
+    NotingManager: {{m_SubjectsList: [.]}}
+- name: Surface
+  layer: GUI
+  position: [0, 0, -5]
+  components: {{BoxCollider: {{size: [800, 500]}}, ScrollTouchController: {{m_ScrollItemController: /Tray}}}})",
+                                  list, type, options));
+        StepFrames();
+        return ComponentAt<ScrollItemController>("Tray");
+    }
+
+    static Vec2 OnScreen(Vec2 world) { return world + Vec2(512, 384); }
+    static void Press(Vec2 at, int finger = 0) { Input::Press(finger, OnScreen(at)), StepFrames(); }
+    static void Move(Vec2 to, int finger = 0) { Input::Move(finger, OnScreen(to)), StepFrames(); }
+    static void Release(Vec2 at, int finger = 0) { Input::Release(finger, OnScreen(at)), StepFrames(); }
+    /// One frame for each point.
+    static void Swipe(std::initializer_list<Vec2> path) {
+        Press(*path.begin());
+        for (const Vec2 point : path | std::views::drop(1))
+            Move(point);
+        Release(*std::rbegin(path));
+    }
+
+    static ScrollDataItem& Entry(int index) { return *ComponentAt<ScrollData>("List").ComponentList().at(index); }
+    static float X(int index) { return Entry(index).m_ToBeDisplayed->GetTransform().Position().x; }
+    static std::vector<std::string> Events() { return std::exchange(ComponentAt<NotingManager>("Tray").events, {}); }
+
+    TestPlatform platform;
+};
+
+TEST_F(Trays, ContentThatFitsIsSpreadEvenlyAndStandsStill) {
+    const auto& tray = Load(3);
+    Swipe({{0, 0}, {-100, 0}});
+    EXPECT_EQ(tray.SlotCount(), 3);
+    EXPECT_THAT((std::array{X(0), X(1), X(2)}), ElementsAre(-225, 0, 225));
+}
+
+TEST_F(Trays, ALongListIsShownThroughTenSlotsAndStopsOneGapInsideEachEnd) {
+    const auto& tray = Load(25);
+    const auto objects = Scenes::FindComponents<Transform>(Search::IncludeInactive).size();
+    for (int swipe = 0; swipe < 7; ++swipe)
+        Swipe({{350, 0}, {0, 0}, {-350, 0}});
+    EXPECT_FLOAT_EQ(X(24), 300);
+    for (int index = 19; index < 25; ++index)
+        EXPECT_TRUE(Entry(index).m_ToBeDisplayed->IsActiveInHierarchy()) << index;
+    EXPECT_FALSE(Entry(0).m_ToBeDisplayed->IsActive());
+
+    for (int swipe = 0; swipe < 7; ++swipe)
+        Swipe({{-350, 0}, {350, 0}});
+    EXPECT_FLOAT_EQ(X(0), -300);
+    EXPECT_EQ(tray.SlotCount(), 10);
+    EXPECT_EQ(Scenes::FindComponents<Transform>(Search::IncludeInactive).size(), objects);
+}
+
+TEST_F(Trays, OnlyALongEnoughDragAlongTheAxisScrollsAndThatSelectsNothing) {
+    Load(20);
+    Swipe({{-150, 0}, {-158, 0}});
+    EXPECT_THAT(Events(), ElementsAre("tap 1"));
+    Swipe({{-75, 0}, {-105, 20}});
+    EXPECT_EQ(X(0), -300);
+
+    Swipe({{-150, 0}, {-162, 0}});
+    EXPECT_FLOAT_EQ(X(0), -312);
+    // Back into the end stop, with the finger still over its entry.
+    Swipe({{-162, 0}, {-140, 0}});
+    EXPECT_FLOAT_EQ(X(0), -300);
+    EXPECT_THAT(Events(), IsEmpty());
+}
+
+TEST_F(Trays, ACancelledTouchIsNoTap) {
+    Load(20);
+    Press({0, 0});
+    TouchManager::Instance().CancelAllTouches();
+    EXPECT_THAT(Events(), IsEmpty());
+}
+
+TEST_F(Trays, AFlickGlidesAndThenSnaps) {
+    const auto& tray = Load(20, "m_ScrollBehaviourType: MOMENTUM, m_SnapItems: true, m_SnapSpeed: 600");
+    // The last sample covers 66.7 units, two frames before the release: 1000 units a second.
+    Swipe({{100, 0}, {33.3f, 0}});
+    ASSERT_TRUE(StepUntil([&] { return !tray.IsScrollingMomentum(); }, 0.3f));
+    EXPECT_NEAR(X(3), 150 - 66.7f - 100, 20);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(X(3), 0, 0.01f);
+    EXPECT_THAT(Events(), ElementsAre("snap 3"));
+}
+
+TEST_F(Trays, ScrollingToAnEntryStartsFromWhereTheTrayIs) {
+    auto& tray = Load(20, "m_SnapItems: true, m_IsLoopable: true");
+    Swipe({{300, 0}, {100, 0}});
+    tray.SnapToItem(5);
+    tray.ScrollTo(1000, "18");
+    StepFrames();
+    EXPECT_NEAR(X(5), -300 + 33.3f, 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return !tray.IsScrolling(); }));
+    EXPECT_NEAR(X(18), 0, 0.01f);
+}
+
+TEST_F(Trays, AOneSlideTrayMovesByOneEntryAndNotPastItsFirst) {
+    auto& tray = Load(20, "m_ScrollBehaviourType: ONESLIDE, m_SnapItems: true, m_AreLimitItemsCentered: true, "
+                          "m_FirstItemAtBegin: false");
+    for (const auto& [drag, selected] : {std::pair{70.0f, 0}, {-30.0f, 0}, {-70.0f, 1}}) {
+        Swipe({{0, 0}, {drag / 2, 0}, {drag, 0}});
+        StepSeconds(1);
+        EXPECT_EQ(tray.GetSelectedComponentIndex(), selected) << drag;
+        EXPECT_NEAR(X(selected), 0, 0.01f) << drag;
+    }
+}
+
+TEST_F(Trays, AWheelTurnsWithTheFingerAndRelabelsAsItGoes) {
+    auto& wheel = Load(20, "m_Radius: [0, 200], m_NbItemContainer: 12, m_SnapItems: true", "CircularScrollItemController");
+    Press({15, 200});
+    Move({-15, 200});
+    EXPECT_FLOAT_EQ(wheel.GetTransform().Angle(), 30);
+    EXPECT_EQ(wheel.GetSelectedComponentIndex(), 19);
+    Release({-15, 200});
+
+    wheel.ScrollTo(300, 8);
+    ASSERT_TRUE(StepUntil([&] { return !wheel.IsScrolling(); }));
+    EXPECT_EQ(Events().back(), "snap 8");
+    EXPECT_NEAR(X(8), 0, 0.01f);
+    for (int index = 2; index < 14; ++index)
+        EXPECT_TRUE(Entry(index).m_ToBeDisplayed->IsActiveInHierarchy()) << index;
+}
+
+TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
+    Load(20, "m_ItemContainersManager: /Slots");
+    const Ref<SceneObject> pulled = Entry(2).m_ToBeDisplayed;
+    Press({0, 0});
+    Move({0, 20});
+    EXPECT_EQ(Entry(2).m_ToBeDisplayed, pulled);
+    Move({0, 31});
+    Move({-80, 200});
+    EXPECT_EQ(Vec2(pulled->GetTransform().Position()), Vec2(-80, 200));
+    Release({-80, 200});
+    EXPECT_FALSE(pulled);
+    EXPECT_EQ(X(2), 0);
+
+    Swipe({{0, 0}});
+    EXPECT_THAT(Events(), ElementsAre("drop 2", "tap 2"));
+    ComponentAt<ScrollData>("List").HighlightItem("2");
+    EXPECT_TRUE(Entry(2).GetHighlightItem()->IsActiveInHierarchy());
+}
+
+struct Stickers : Trays {
+    Stickers() {
+        AddTestAsset("templates/Keyed/Dot.yaml", "components: {BoxCollider2D: {size: 80}}");
+        LoadTestScene(R"(
+            - {name: Stage, components: {StickerOnStageManager: {m_MaxNbSticker: 3}}}
+            - name: Bin
+              position: [300, 0]
+              components: {BoxCollider: {size: 100}, StickerGameManager: {m_DeletionAreaColliders: [.]}})");
+    }
+
+    Ref<Transform> Add(float x, const std::string& id = "Dot_Icon") {
+        const Ref<Transform> sticker = &stage().AddSticker(id, {x, 0, 0}, {}, Vec3(1))->GetTransform();
+        StepFrames(4);
+        return sticker;
+    }
+    static StickerOnStageManager& stage() { return *StickerOnStageManager::Instance(); }
+};
+
+TEST_F(Stickers, TheOneTouchedComesToTheTopAndTheBinDeletesIt) {
+    const auto a = Add(-200), b = Add(-100), c = Add(0);
+    EXPECT_FALSE(stage().CanAddStickers());
+    Swipe({{-200, 0}});
+    EXPECT_THAT((std::array{a->Position().z, c->Position().z, b->Position().z}), ElementsAre(0, 1, 2));
+
+    Swipe({{0, 0}, {300, 0}});
+    EXPECT_FALSE(c);
+    EXPECT_EQ(b->Position().z, 1);
+}
+
+TEST_F(Stickers, OneThatFailsToLoadDoesNotCountTowardsTheLimit) {
+    const LogCapture log;
+    Add(0), Add(0);
+    EXPECT_FALSE(Add(0, "NoSuchItem"));
+    EXPECT_TRUE(stage().CanAddStickers());
+}
+
+TEST_F(Stickers, TwoFingersScaleWithinBoundsAndTurnEvenWhenTheyStartOnOnePoint) {
+    const auto sticker = Add(0);
+    Press({0, 0});
+    Press({0, 0}, 1);
+    EXPECT_EQ(sticker->LocalScale().x, 1);
+    Move({100, 0}, 1);
+    Move({0, 150}, 1);
+    EXPECT_FLOAT_EQ(sticker->LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(sticker->Angle(), 90);
+    Move({0, 300}, 1);
+    EXPECT_EQ(sticker->LocalScale().x, 2);
+}
+
+TEST_F(Stickers, OneDestroyedUnderTheFingerDoesNotLockTheOthers) {
+    const auto doomed = Add(-200), other = Add(0);
+    Press({-200, 0});
+    stage().RemoveSticker(doomed->Object());
+    StepFrames();
+    Release({-200, 0});
+    Swipe({{0, 0}, {50, 0}});
+    EXPECT_EQ(other->Position().x, 50);
+}
+
+} // namespace
+} // namespace plumette
