@@ -19,13 +19,18 @@ void MovePicture(SceneObject& picture, SceneObject& to) {
 void BaseItemController::Describe(Fields<BaseItemController>& fields) {
     using Self = BaseItemController;
     fields.Inherit<SubjectObserver>();
-    fields.Add("m_InitialScrollData", &Self::m_InitialScrollData).Add("m_NbItemContainer", &Self::m_NbItemContainer);
-    fields.Add("m_ItemContainersParent", &Self::m_ItemContainersParent).Add("m_LayerMask", &Self::m_LayerMask);
+    fields.Add("m_InitialScrollData", &Self::m_InitialScrollData)
+        .Add("m_NbItemContainer", &Self::m_NbItemContainer);
+    fields.Add("m_ItemContainersParent", &Self::m_ItemContainersParent)
+        .Add("m_LayerMask", &Self::m_LayerMask);
     fields.Add("m_IsVertical", &Self::m_IsVertical).Add("m_CenterPoint", &Self::m_CenterPoint);
-    fields.Add("m_BeginClippingPoint", &Self::m_BeginClippingPoint).Add("m_EndClippingPoint", &Self::m_EndClippingPoint);
+    fields.Add("m_BeginClippingPoint", &Self::m_BeginClippingPoint)
+        .Add("m_EndClippingPoint", &Self::m_EndClippingPoint);
     fields.Add("m_FixedPadding", &Self::FixedPadding).Add("m_FixedColliderSize", &Self::FixedColliderSize);
-    fields.Add("m_FirstItemAtBegin", &Self::FirstItemAtBegin).Add("m_SFXSelectionItems", &Self::m_SFXSelectionItems);
-    fields.Add("m_TouchPriority", &Self::m_TouchPriority).Add("m_HandleMultipleTouch", &Self::m_HandleMultipleTouch);
+    fields.Add("m_FirstItemAtBegin", &Self::FirstItemAtBegin)
+        .Add("m_SFXSelectionItems", &Self::m_SFXSelectionItems);
+    fields.Add("m_TouchPriority", &Self::m_TouchPriority)
+        .Add("m_HandleMultipleTouch", &Self::m_HandleMultipleTouch);
     fields.Add("m_AllowInputOnControllerMove", &Self::m_AllowInputOnControllerMove);
     fields.Add("m_MoveThreshold", &Self::m_MoveThreshold).Add("m_LogButtonEvents", &Self::m_LogButtonEvents);
     fields.Add("m_DetectsButtonsInItemContainer", &Self::DetectButtonsInItemContainer);
@@ -70,8 +75,10 @@ int BaseItemController::GetItemIndexByScrollDataItem(const ScrollDataItem* entry
 
 Transform& BaseItemController::CenterPoint() {
     if (!m_CenterPoint) {
-        m_CenterPoint = &SceneObject::Create("CenterPoint", m_BeginClippingPoint->Object().Parent())->GetTransform();
-        m_CenterPoint->SetPosition((m_BeginClippingPoint->Position() + m_EndClippingPoint->Position()) / 2.0f);
+        m_CenterPoint =
+            &SceneObject::Create("CenterPoint", m_BeginClippingPoint->Object().Parent())->GetTransform();
+        m_CenterPoint->SetPosition((m_BeginClippingPoint->Position() + m_EndClippingPoint->Position()) /
+                                   2.0f);
     }
     return *m_CenterPoint;
 }
@@ -109,7 +116,8 @@ void BaseItemController::ResizePool(int count) {
         Destroy(&m_ItemContainers.back()->Object());
     }
     while (SlotCount() < count) {
-        const auto object = SceneObject::Create("ItemContainer" + std::to_string(SlotCount()), &ItemContainersParent());
+        const auto object =
+            SceneObject::Create("ItemContainer" + std::to_string(SlotCount()), &ItemContainersParent());
         object->AddComponent<BoxCollider>();
         ItemContainer& slot = *m_ItemContainers.emplace_back(CreateItemContainer(*object));
         slot.SetScrollController(this);

@@ -29,7 +29,8 @@ protected:
     }
 
     bool HasTargetReachedCentre() override {
-        const Transform& marker = m_ScrollDirectionModifier > 0 ? m_Wheel.EndClippingPoint() : m_Wheel.BeginClippingPoint();
+        const Transform& marker =
+            m_ScrollDirectionModifier > 0 ? m_Wheel.EndClippingPoint() : m_Wheel.BeginClippingPoint();
         const float tolerance = std::abs(DeltaAngle(marker.Angle(), m_Wheel.CenterPoint().Angle()));
         return std::abs(DistanceToCentre() * m_Wheel.DisplacementDampening()) < tolerance ||
                MomentumScrollBehaviour::HasTargetReachedCentre();
@@ -97,7 +98,8 @@ void CircularScrollItemController::Turn(float degrees) {
 void CircularScrollItemController::Relabel(int centreSlot, int centreItem) {
     using GenericFunctions::Modulo;
     for (int offset = -SlotCount() / 2; offset < (SlotCount() + 1) / 2; ++offset)
-        UpdateContainerImage(Modulo(centreSlot + offset, SlotCount()), Modulo(centreItem + offset, ItemCount()));
+        UpdateContainerImage(Modulo(centreSlot + offset, SlotCount()),
+                             Modulo(centreItem + offset, ItemCount()));
 }
 
 int CircularScrollItemController::GetClosestIndex(const Transform& marker) const {

@@ -9,7 +9,8 @@ void DraggableItemContainer::Describe(Fields<DraggableItemContainer>& fields) {
     using Self = DraggableItemContainer;
     fields.Inherit<ItemContainer>();
     fields.Add("m_ItemContainersManager", &Self::ItemContainersManager);
-    fields.Add("m_DragDeltaTolerance", &Self::m_DragDeltaTolerance).Add("m_AutoDestroy", &Self::m_AutoDestroy);
+    fields.Add("m_DragDeltaTolerance", &Self::m_DragDeltaTolerance)
+        .Add("m_AutoDestroy", &Self::m_AutoDestroy);
     fields.Add("m_HandleTouchesOutOfBounds", &Self::m_HandleTouchesOutOfBounds);
 }
 
@@ -47,7 +48,8 @@ void DraggableItemContainer::OnTouchMoved(const TouchEvent& touch) {
     if (m_HasBeenCloned) {
         FollowFinger(GetTransform());
         NotifyObservers();
-    } else if (const int across = tray.CrossAxis(); std::abs(TouchTravel()[across]) > m_DragDeltaTolerance[across]) {
+    } else if (const int across = tray.CrossAxis();
+               std::abs(TouchTravel()[across]) > m_DragDeltaTolerance[across]) {
         OnItemDraggedOut.Raise(*this);
         m_TouchState = TouchStates::TouchMove;
         m_TouchSubState = TouchSubStates::TouchDrag;
@@ -158,7 +160,8 @@ Ref<ItemContainer> DraggableScrollItemController::CreateItemContainer(SceneObjec
     return slot;
 }
 
-Ref<DraggableItemContainer> DraggableScrollItemController::CreateDraggableItemContainer(SceneObject& slotObject) {
+Ref<DraggableItemContainer>
+DraggableScrollItemController::CreateDraggableItemContainer(SceneObject& slotObject) {
     return slotObject.AddComponent<DraggableItemContainer>();
 }
 

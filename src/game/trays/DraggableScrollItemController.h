@@ -15,7 +15,9 @@ public:
 
     /// It has been pulled out.
     bool HasBeenCloned() const { return m_HasBeenCloned; }
-    bool IsDragging() const { return m_TouchState == TouchStates::TouchMove && m_TouchSubState == TouchSubStates::TouchDrag; }
+    bool IsDragging() const {
+        return m_TouchState == TouchStates::TouchMove && m_TouchSubState == TouchSubStates::TouchDrag;
+    }
     bool IsReadyForDestruction() const { return m_IsReadyForDestruction; }
     /// The copy that it left in the tray.
     Ref<ItemContainer> TrayPair() const { return m_TrayPair; }

@@ -9,7 +9,9 @@ namespace plumette {
 void ItemContainer::Describe(Fields<ItemContainer>& fields) {
     using Self = ItemContainer;
     fields.Inherit<TouchedItem>();
-    fields.Add("m_ScrollDataItem", &Self::m_ScrollDataItem).Add("m_Item", &Self::m_Item).Add("m_ItemId", &Self::m_ItemId);
+    fields.Add("m_ScrollDataItem", &Self::m_ScrollDataItem)
+        .Add("m_Item", &Self::m_Item)
+        .Add("m_ItemId", &Self::m_ItemId);
     fields.Add("m_SFXTouchBegin", &Self::m_SFXTouchBegin).Add("m_SFXTouchEnded", &Self::m_SFXTouchEnded);
     fields.Add("m_MoveThreshold", &Self::MoveThreshold).Add("m_DetectButtons", &Self::m_DetectButtons);
 }

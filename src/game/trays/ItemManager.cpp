@@ -80,7 +80,8 @@ void ItemManager::OnScrollTouchMove(ScrollTouchController&) {
 }
 
 void ColorPaletteItemManager::Describe(Fields<ColorPaletteItemManager>& fields) {
-    fields.Inherit<ItemManager>().Add("m_ScrollItemController", &ColorPaletteItemManager::m_ScrollItemController);
+    fields.Inherit<ItemManager>().Add("m_ScrollItemController",
+                                      &ColorPaletteItemManager::m_ScrollItemController);
 }
 
 void ColorPaletteItemManager::OnStart() {

@@ -12,7 +12,8 @@ void RegisterTrayTypes(TypeRegistry& types) {
     types.Add<ScrollData, ScrollDataItem, DraggableScrollDataItem, ScrollItemAssetManager>();
     types.Add<ScrollItemController, CircularScrollItemController, ScrollTouchController>();
     types.Add<ItemManager, ColorPaletteItemManager, DraggableItem>();
-    types.Add<DraggableScrollItemController, DraggableItemContainerManager, CustomDraggableItemContainerManager>();
+    types.Add<DraggableScrollItemController, DraggableItemContainerManager,
+              CustomDraggableItemContainerManager>();
 
     types.Add<Sticker, DroppedItem, TransformableController, FingerController>();
     types.Add<StickerOnStageManager, StickerGameManager, StickerDeletionArea, DraggableItemManager>();

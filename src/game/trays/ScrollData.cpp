@@ -61,7 +61,8 @@ void ScrollData::InsertAfter(ScrollDataItem* toInsert, ScrollDataItem* prevItem)
     if (!toInsert)
         return;
     std::erase(m_ComponentList, toInsert);
-    m_ComponentList.emplace(m_ComponentList.begin() + (prevItem ? GetIndex(prevItem->ItemId()) + 1 : 0), toInsert);
+    m_ComponentList.emplace(m_ComponentList.begin() + (prevItem ? GetIndex(prevItem->ItemId()) + 1 : 0),
+                            toInsert);
 }
 
 void ScrollData::InsertBefore(ScrollDataItem* toInsert, ScrollDataItem* nextItem) {
@@ -87,8 +88,9 @@ void ScrollData::Initialization(bool forceInitialized) {
 void ScrollData::FeedComponentList() {
     RefreshComponentList();
     if (m_SortComponentList) {
-        std::ranges::stable_sort(m_ComponentList, AlphabeticalLess,
-                                 [](const auto& entry) -> std::string_view { return entry->Object().Name(); });
+        std::ranges::stable_sort(
+            m_ComponentList, AlphabeticalLess,
+            [](const auto& entry) -> std::string_view { return entry->Object().Name(); });
     }
 }
 

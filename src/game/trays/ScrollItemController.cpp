@@ -20,7 +20,8 @@ void ScrollItemController::Describe(Fields<ScrollItemController>& fields) {
     fields.Add("m_ScrollVelocity", &Self::m_ScrollVelocity).Add("m_Decceleration", &Self::m_Decceleration);
     fields.Add("m_IgnoreTapOnScrollingMomentum", &Self::IgnoreTapOnScrollingMomentum);
     fields.Add("m_AreLimitItemsCentered", &Self::AreLimitItemsCentered);
-    fields.Add("m_VelocityThreshold", &Self::m_VelocityThreshold).Add("m_ScrollThreshold", &Self::m_ScrollThreshold);
+    fields.Add("m_VelocityThreshold", &Self::m_VelocityThreshold)
+        .Add("m_ScrollThreshold", &Self::m_ScrollThreshold);
     fields.Add("m_UseFixedSpacing", &Self::UseFixedSpacing);
     fields.Add("m_EvenlySpaceNonScrollable", &Self::EvenlySpaceNonScrollable);
 }
@@ -36,8 +37,12 @@ void ScrollItemController::Initialize(bool force) {
 void ScrollItemController::InitBehaviour() {
     switch (ScrollBehaviourType) {
     case eScrollBehaviour::STANDARD: m_ScrollBehaviour = std::make_unique<ScrollBehaviour>(*this); break;
-    case eScrollBehaviour::MOMENTUM: m_ScrollBehaviour = std::make_unique<MomentumScrollBehaviour>(*this); break;
-    case eScrollBehaviour::ONESLIDE: m_ScrollBehaviour = std::make_unique<OneSlideScrollBehaviour>(*this); break;
+    case eScrollBehaviour::MOMENTUM:
+        m_ScrollBehaviour = std::make_unique<MomentumScrollBehaviour>(*this);
+        break;
+    case eScrollBehaviour::ONESLIDE:
+        m_ScrollBehaviour = std::make_unique<OneSlideScrollBehaviour>(*this);
+        break;
     case eScrollBehaviour::CUSTOM: break;
     }
 }
@@ -119,12 +124,14 @@ float ScrollItemController::GetTotalColliderSpace() const {
 }
 
 int ScrollItemController::GetVisibleCount() const {
-    return std::ranges::count_if(m_ScrollData->ComponentList(), [](const auto& entry) { return entry->ShowInTray; });
+    return std::ranges::count_if(m_ScrollData->ComponentList(),
+                                 [](const auto& entry) { return entry->ShowInTray; });
 }
 
 void ScrollItemController::AssignPadding() {
-    m_PaddingPerItem =
-        UseFixedSpacing ? FixedPadding : (ClippedLength() - GetTotalColliderSpace()) / std::max(GetVisibleCount(), 1);
+    m_PaddingPerItem = UseFixedSpacing
+                           ? FixedPadding
+                           : (ClippedLength() - GetTotalColliderSpace()) / std::max(GetVisibleCount(), 1);
 }
 
 float ScrollItemController::CalculateScrollerDistance() {
@@ -159,7 +166,8 @@ void ScrollItemController::PlaceSlot(ItemContainer& slot, float edge, float side
     const Bounds box = slot.Box().WorldBounds();
     const float away = entry.m_Alignment == CENTER ? 0 : entry.m_Alignment == LEFT_OR_BOTTOM ? 1 : -1;
     Vec3 local = transform.LocalPosition();
-    local[CrossAxis()] = away * (entry.m_AlignmentPadding + box.Extents()[CrossAxis()]) + (position - box.center)[CrossAxis()];
+    local[CrossAxis()] =
+        away * (entry.m_AlignmentPadding + box.Extents()[CrossAxis()]) + (position - box.center)[CrossAxis()];
     transform.SetLocalPosition(local);
 }
 
@@ -174,8 +182,9 @@ void ScrollItemController::AdjustItemContainerPosition() {
 void ScrollItemController::CenterItemContainers(int start) {
     const ItemContainer& slot = Slot(GetItemContainerIndex(start));
     const float firstEdge = BeginClippingPoint().Position()[Axis()] + Run() * m_PaddingPerItem;
-    const float distance = FirstItemAtBegin ? firstEdge - EdgeOf(slot, -1)
-                                            : (CenterPoint().Position() - slot.GetTransform().Position())[Axis()];
+    const float distance = FirstItemAtBegin
+                               ? firstEdge - EdgeOf(slot, -1)
+                               : (CenterPoint().Position() - slot.GetTransform().Position())[Axis()];
     // Content that fits has nowhere to go: its two end stops would contradict each other.
     if (IsScrollable())
         m_ScrollBehaviour->MoveBy(distance);
@@ -183,8 +192,8 @@ void ScrollItemController::CenterItemContainers(int start) {
 }
 
 int ScrollItemController::BestSlot(const std::function<float(const Transform&)>& cost) const {
-    const auto best = std::ranges::min_element(m_ItemContainers, {},
-                                               [&cost](const auto& slot) { return cost(slot->GetTransform()); });
+    const auto best = std::ranges::min_element(
+        m_ItemContainers, {}, [&cost](const auto& slot) { return cost(slot->GetTransform()); });
     return static_cast<int>(best - m_ItemContainers.begin());
 }
 
@@ -196,7 +205,8 @@ void ScrollItemController::FindSelectedComponent() {
     const bool wasKnown = m_SelectedIndex >= 0 && m_SelectedIndex < SlotCount();
     const int old = wasKnown ? m_SelectedIndex : 0;
     const int nearest = BestSlot(distance);
-    m_SelectedIndex = distance(Slot(nearest).GetTransform()) < distance(Slot(old).GetTransform()) ? nearest : old;
+    m_SelectedIndex =
+        distance(Slot(nearest).GetTransform()) < distance(Slot(old).GetTransform()) ? nearest : old;
     if (wasKnown && m_SelectedIndex == old)
         return;
 
@@ -269,7 +279,8 @@ std::vector<Ref<ItemContainer>> ScrollItemController::SlotsOnSide(Vec3 position,
     return slots;
 }
 
-Ref<ItemContainer> ScrollItemController::NearestOnSide(Vec3 position, float side, std::string_view excludedId) const {
+Ref<ItemContainer> ScrollItemController::NearestOnSide(Vec3 position, float side,
+                                                       std::string_view excludedId) const {
     for (const auto& slot : SlotsOnSide(position, side)) {
         if (slot->ItemId() != excludedId)
             return slot;
@@ -285,11 +296,13 @@ std::vector<Ref<ItemContainer>> ScrollItemController::GetItemContainersAfter(Vec
     return SlotsOnSide(position, +1);
 }
 
-Ref<ItemContainer> ScrollItemController::GetItemContainerBefore(Vec3 position, std::string_view excludedId) const {
+Ref<ItemContainer> ScrollItemController::GetItemContainerBefore(Vec3 position,
+                                                                std::string_view excludedId) const {
     return NearestOnSide(position, -1, excludedId);
 }
 
-Ref<ItemContainer> ScrollItemController::GetItemContainerAfter(Vec3 position, std::string_view excludedId) const {
+Ref<ItemContainer> ScrollItemController::GetItemContainerAfter(Vec3 position,
+                                                               std::string_view excludedId) const {
     return NearestOnSide(position, +1, excludedId);
 }
 
@@ -312,7 +325,8 @@ bool ScrollItemController::CanScrollToIndex(int index) const {
     return m_ScrollData && SlotCount() > 1 && (IsLoopable || (index >= 0 && index < ItemCount()));
 }
 
-void ScrollItemController::ScrollTo(float velocity, int index, bool scrollToClosest, bool ignoreCurrentIndex) {
+void ScrollItemController::ScrollTo(float velocity, int index, bool scrollToClosest,
+                                    bool ignoreCurrentIndex) {
     if (m_ScrollBehaviour && CanScrollToIndex(index))
         m_ScrollBehaviour->ScrollTo(velocity, index, scrollToClosest, ignoreCurrentIndex);
 }

@@ -81,7 +81,8 @@ public:
     virtual void SnapToItem(int index);
     void SnapToItem(const std::string& itemId);
     bool CanScrollToIndex(int index) const;
-    virtual void ScrollTo(float velocity, int index, bool scrollToClosest = true, bool ignoreCurrentIndex = false);
+    virtual void ScrollTo(float velocity, int index, bool scrollToClosest = true,
+                          bool ignoreCurrentIndex = false);
     void ScrollTo(float velocity, const std::string& itemId, bool scrollToClosest = true,
                   bool ignoreCurrentIndex = false);
     void ScrollToNext() { ScrollTo(ScrollVelocity(), GetSelectedComponentIndex() + 1); }

@@ -12,7 +12,8 @@ void ScrollTouchController::Describe(Fields<ScrollTouchController>& fields) {
     fields.Add("m_AssignedCamera", &Self::m_AssignedCamera);
     fields.Add("m_HandleMutipleTouch", &Self::m_HandleMutipleTouch);
     fields.Add("m_CancelPreviousTouches", &Self::m_CancelPreviousTouches);
-    fields.Add("m_DragDeltaTolerance", &Self::m_DragDeltaTolerance).Add("m_TouchFactor", &Self::m_TouchFactor);
+    fields.Add("m_DragDeltaTolerance", &Self::m_DragDeltaTolerance)
+        .Add("m_TouchFactor", &Self::m_TouchFactor);
 }
 
 void ScrollTouchController::OnStart() {
@@ -57,7 +58,8 @@ void ScrollTouchController::OnTouchMoved(const TouchEvent& touch) {
 
     if (m_DraggingOutsideCancels && !IsTouchInsideCollider(touch)) {
         m_TouchSubState = TouchSubStates::TouchOutside;
-    } else if (const int axis = tray.Axis(); travel[axis] != 0 && glm::length(travel) > m_DragDeltaTolerance[axis]) {
+    } else if (const int axis = tray.Axis();
+               travel[axis] != 0 && glm::length(travel) > m_DragDeltaTolerance[axis]) {
         m_TouchState = TouchStates::TouchMove;
         m_TouchSubState = TouchSubStates::TouchScroll;
     } else {

@@ -37,10 +37,11 @@ struct Trays : testing::Test {
                                std::string_view type = "DraggableScrollItemController") {
         std::string list;
         for (int i = 0; i < entries; ++i) {
-            list += fmt::format("{{name: E, children: [{{name: Picture, children: [{{name: Glow}}]}}], components: "
-                                "{{DraggableScrollDataItem: {{m_ItemId: {}, m_ToBeDisplayed: ./Picture, "
-                                "m_HighlightItem: ./Picture/Glow}}}}}},",
-                                i);
+            list += fmt::format(
+                "{{name: E, children: [{{name: Picture, children: [{{name: Glow}}]}}], components: "
+                "{{DraggableScrollDataItem: {{m_ItemId: {}, m_ToBeDisplayed: ./Picture, "
+                "m_HighlightItem: ./Picture/Glow}}}}}},",
+                i);
         }
         LoadTestScene(fmt::format(R"(
 - {{name: List, layer: GUI, components: {{ScrollData: }}, children: [{}]}}
@@ -63,18 +64,22 @@ struct Trays : testing::Test {
     static Vec2 OnScreen(Vec2 world) { return world + Vec2(512, 384); }
     static void Press(Vec2 at, int finger = 0) { Input::Press(finger, OnScreen(at)), StepFrames(); }
     static void Move(Vec2 to, int finger = 0) { Input::Move(finger, OnScreen(to)), StepFrames(); }
-    static void Release(Vec2 at, int finger = 0) { Input::Release(finger, OnScreen(at)), StepFrames(); }
+    static void Release(int finger = 0) { Input::Release(finger), StepFrames(); }
     /// One frame for each point.
     static void Swipe(std::initializer_list<Vec2> path) {
         Press(*path.begin());
         for (const Vec2 point : path | std::views::drop(1))
             Move(point);
-        Release(*std::rbegin(path));
+        Release();
     }
 
-    static ScrollDataItem& Entry(int index) { return *ComponentAt<ScrollData>("List").ComponentList().at(index); }
+    static ScrollDataItem& Entry(int index) {
+        return *ComponentAt<ScrollData>("List").ComponentList().at(index);
+    }
     static float X(int index) { return Entry(index).m_ToBeDisplayed->GetTransform().Position().x; }
-    static std::vector<std::string> Events() { return std::exchange(ComponentAt<NotingManager>("Tray").events, {}); }
+    static std::vector<std::string> Events() {
+        return std::exchange(ComponentAt<NotingManager>("Tray").events, {});
+    }
 
     TestPlatform platform;
 };
@@ -148,8 +153,9 @@ TEST_F(Trays, ScrollingToAnEntryStartsFromWhereTheTrayIs) {
 }
 
 TEST_F(Trays, AOneSlideTrayMovesByOneEntryAndNotPastItsFirst) {
-    auto& tray = Load(20, "m_ScrollBehaviourType: ONESLIDE, m_SnapItems: true, m_AreLimitItemsCentered: true, "
-                          "m_FirstItemAtBegin: false");
+    auto& tray =
+        Load(20, "m_ScrollBehaviourType: ONESLIDE, m_SnapItems: true, m_AreLimitItemsCentered: true, "
+                 "m_FirstItemAtBegin: false");
     for (const auto& [drag, selected] : {std::pair{70.0f, 0}, {-30.0f, 0}, {-70.0f, 1}}) {
         Swipe({{0, 0}, {drag / 2, 0}, {drag, 0}});
         StepSeconds(1);
@@ -159,12 +165,13 @@ TEST_F(Trays, AOneSlideTrayMovesByOneEntryAndNotPastItsFirst) {
 }
 
 TEST_F(Trays, AWheelTurnsWithTheFingerAndRelabelsAsItGoes) {
-    auto& wheel = Load(20, "m_Radius: [0, 200], m_NbItemContainer: 12, m_SnapItems: true", "CircularScrollItemController");
+    auto& wheel = Load(20, "m_Radius: [0, 200], m_NbItemContainer: 12, m_SnapItems: true",
+                       "CircularScrollItemController");
     Press({15, 200});
     Move({-15, 200});
     EXPECT_FLOAT_EQ(wheel.GetTransform().Angle(), 30);
     EXPECT_EQ(wheel.GetSelectedComponentIndex(), 19);
-    Release({-15, 200});
+    Release();
 
     wheel.ScrollTo(300, 8);
     ASSERT_TRUE(StepUntil([&] { return !wheel.IsScrolling(); }));
@@ -183,7 +190,7 @@ TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     Move({0, 31});
     Move({-80, 200});
     EXPECT_EQ(Vec2(pulled->GetTransform().Position()), Vec2(-80, 200));
-    Release({-80, 200});
+    Release();
     EXPECT_FALSE(pulled);
     EXPECT_EQ(X(2), 0);
 
@@ -247,7 +254,7 @@ TEST_F(Stickers, OneDestroyedUnderTheFingerDoesNotLockTheOthers) {
     Press({-200, 0});
     stage().RemoveSticker(doomed->Object());
     StepFrames();
-    Release({-200, 0});
+    Release();
     Swipe({{0, 0}, {50, 0}});
     EXPECT_EQ(other->Position().x, 50);
 }

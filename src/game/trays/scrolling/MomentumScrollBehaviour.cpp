@@ -45,7 +45,8 @@ bool MomentumScrollBehaviour::OnItemContainerTouched(const ItemContainer& slot) 
     return !m_Tray.IgnoreTapOnScrollingMomentum;
 }
 
-void MomentumScrollBehaviour::ScrollTo(float velocity, int index, bool scrollToClosest, bool ignoreCurrentIndex) {
+void MomentumScrollBehaviour::ScrollTo(float velocity, int index, bool scrollToClosest,
+                                       bool ignoreCurrentIndex) {
     if (IsScrollable)
         m_IsScrollingMomentum = false;
     ScrollBehaviour::ScrollTo(velocity, index, scrollToClosest, ignoreCurrentIndex);

@@ -20,7 +20,8 @@ void OneSlideScrollBehaviour::OnScrollTouchEnd(ScrollTouchController& touch) {
 int OneSlideScrollBehaviour::StepOnRelease(const ScrollTouchController& touch) const {
     const int axis = m_Tray.Axis();
     const float dragged = (touch.DragPositionOffSet() - touch.GetTransform().Position())[axis];
-    const float needed = std::max(m_Tray.GetSelectedItemSpace() * m_Tray.ScrollThreshold(), touch.DragDeltaTolerance()[axis]);
+    const float needed =
+        std::max(m_Tray.GetSelectedItemSpace() * m_Tray.ScrollThreshold(), touch.DragDeltaTolerance()[axis]);
     const bool isFlick = std::abs(ReleaseSpeed()) >= m_Tray.VelocityThreshold();
     if (!isFlick && std::abs(dragged) < needed)
         return 0;
@@ -30,7 +31,8 @@ int OneSlideScrollBehaviour::StepOnRelease(const ScrollTouchController& touch) c
 float OneSlideScrollBehaviour::Overshoot(const ItemContainer& slot, float side) {
     if (!m_Tray.AreLimitItemsCentered)
         return ScrollBehaviour::Overshoot(slot, side);
-    return side * m_Tray.Run() * (m_Tray.CenterPoint().Position() - slot.GetTransform().Position())[m_Tray.Axis()];
+    return side * m_Tray.Run() *
+           (m_Tray.CenterPoint().Position() - slot.GetTransform().Position())[m_Tray.Axis()];
 }
 
 } // namespace plumette

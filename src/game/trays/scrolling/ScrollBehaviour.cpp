@@ -35,7 +35,8 @@ bool ScrollBehaviour::OnScrollTouchStart(ScrollTouchController& touch) {
 }
 
 void ScrollBehaviour::OnScrollTouchMoved(ScrollTouchController& touch) {
-    const bool mayScroll = IsScrollable && touch.TouchSubState() != ScrollTouchController::TouchSubStates::TouchFail;
+    const bool mayScroll =
+        IsScrollable && touch.TouchSubState() != ScrollTouchController::TouchSubStates::TouchFail;
     m_IsWithinDragAngle = mayScroll && Drag(touch.DragPositionOffSet());
     m_BeforeLast = std::exchange(m_Last, {touch.DragPositionOffSet(), Time::Now()});
     m_Tray.FindSelectedComponent();
@@ -68,8 +69,9 @@ float ScrollBehaviour::ReleaseSpeed() const {
 
 bool ScrollBehaviour::OnItemContainerTouched(const ItemContainer& slot) {
     m_ItemContainerTouched = slot.TouchState() != ItemContainer::TouchStates::TouchEnd;
-    m_IsItemContainerDragged = m_ItemContainerTouched && (m_IsItemContainerDragged ||
-                                                          slot.TouchSubState() == ItemContainer::TouchSubStates::TouchDrag);
+    m_IsItemContainerDragged =
+        m_ItemContainerTouched &&
+        (m_IsItemContainerDragged || slot.TouchSubState() == ItemContainer::TouchSubStates::TouchDrag);
     return true;
 }
 
@@ -82,8 +84,8 @@ bool ScrollBehaviour::MoveBy(float distance) {
     SwitchItemContainers(side);
 
     const int outermost = side > 0 ? m_BottomIndex : m_TopIndex;
-    const bool isAtEnd = !m_Tray.IsLoopable &&
-                         m_Tray.ScrollItemReferenceIndex()[outermost] == (side > 0 ? m_Tray.ItemCount() - 1 : 0);
+    const bool isAtEnd = !m_Tray.IsLoopable && m_Tray.ScrollItemReferenceIndex()[outermost] ==
+                                                   (side > 0 ? m_Tray.ItemCount() - 1 : 0);
     const float overshoot = isAtEnd ? std::max(Overshoot(m_Tray.Slot(outermost), side), 0.0f) : 0;
     Shift(side * m_Tray.Run() * overshoot);
     // A drag that runs into the stop has scrolled all the same, and must not end as a tap.
@@ -93,7 +95,8 @@ bool ScrollBehaviour::MoveBy(float distance) {
 
 float ScrollBehaviour::Overshoot(const ItemContainer& slot, float side) {
     const Transform& clip = side > 0 ? m_Tray.EndClippingPoint() : m_Tray.BeginClippingPoint();
-    return side * m_Tray.Run() * (clip.Position()[m_Tray.Axis()] - m_Tray.EdgeOf(slot, side)) - m_Tray.PaddingPerItem();
+    return side * m_Tray.Run() * (clip.Position()[m_Tray.Axis()] - m_Tray.EdgeOf(slot, side)) -
+           m_Tray.PaddingPerItem();
 }
 
 void ScrollBehaviour::Shift(float distance) {
@@ -106,12 +109,14 @@ void ScrollBehaviour::Shift(float distance) {
 void ScrollBehaviour::SwitchItemContainers(float side) {
     int& leaving = side > 0 ? m_TopIndex : m_BottomIndex;
     int& outermost = side > 0 ? m_BottomIndex : m_TopIndex;
-    const float clip = (side > 0 ? m_Tray.BeginClippingPoint() : m_Tray.EndClippingPoint()).Position()[m_Tray.Axis()];
+    const float clip =
+        (side > 0 ? m_Tray.BeginClippingPoint() : m_Tray.EndClippingPoint()).Position()[m_Tray.Axis()];
 
     for (int pass = 0; pass < m_Tray.ItemCount(); ++pass) {
         ItemContainer& slot = m_Tray.Slot(leaving);
         const int lastShown = m_Tray.ScrollItemReferenceIndex()[outermost];
-        const int next = side > 0 ? m_Tray.GetNextDataIndex(lastShown) : m_Tray.GetPreviousDataIndex(lastShown);
+        const int next =
+            side > 0 ? m_Tray.GetNextDataIndex(lastShown) : m_Tray.GetPreviousDataIndex(lastShown);
         const bool hasLeft = side * m_Tray.Run() * (clip - m_Tray.EdgeOf(slot, side)) > 0;
         if (!hasLeft || (!m_Tray.IsLoopable && side * (next - lastShown) <= 0))
             return;
@@ -128,7 +133,10 @@ void ScrollBehaviour::ScrollTo(float velocity, int index, bool scrollToClosest, 
     if (!IsScrollable || m_Tray.SlotCount() == 0)
         return;
     const int last = m_Tray.ItemCount() - 1;
-    m_ScrollingToIndex = !m_Tray.IsLoopable ? std::clamp(index, 0, last) : index < 0 ? last : index > last ? 0 : index;
+    m_ScrollingToIndex = !m_Tray.IsLoopable ? std::clamp(index, 0, last)
+                         : index < 0        ? last
+                         : index > last     ? 0
+                                            : index;
     m_IsScrollLooping = false;
     m_CurrentVelocity = std::abs(velocity);
     m_IgnoreScrollOnIndex = ignoreCurrentIndex;

@@ -65,7 +65,8 @@ protected:
     virtual void CheckScrollEnd();
     /// From the selected slot to the centre.
     virtual float DistanceToCentre();
-    /// How far inside its stop the slot at that end lies (+1 the end, -1 the begin); negative while it may come on.
+    /// How far inside its stop the slot at that end lies (+1 the end, -1 the begin); negative while it may
+    /// come on.
     virtual float Overshoot(const ItemContainer& slot, float side);
 
     /// Glides onto the selected entry when the tray snaps at a speed, else finishes at once.

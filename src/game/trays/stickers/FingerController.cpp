@@ -21,7 +21,8 @@ void FingerController::UpdateFingers() {
     const auto touches = Input::Touches();
     for (FingerComponent& finger : m_Fingers) {
         const auto touch = std::ranges::find(touches, finger.m_FingerId, &Touch::fingerId);
-        if (finger.IsActive() && (touch == touches.end() || touch->IsOver() || touch->phase == TouchPhase::Began))
+        if (finger.IsActive() &&
+            (touch == touches.end() || touch->IsOver() || touch->phase == TouchPhase::Began))
             Release(finger);
     }
     for (const Touch& touch : touches) {
@@ -29,7 +30,8 @@ void FingerController::UpdateFingers() {
         FingerComponent* finger = FingerOn(isNew ? -1 : touch.fingerId);
         if (!finger)
             continue;
-        const Vec3 position(Vec2(CameraManager::Instance().MainCamera()->ScreenToWorldPoint(touch.position)), 0);
+        const Vec3 position(Vec2(CameraManager::Instance().MainCamera()->ScreenToWorldPoint(touch.position)),
+                            0);
         finger->m_LastPosition = isNew ? position : finger->m_Position;
         finger->m_Position = position;
         if (isNew) {

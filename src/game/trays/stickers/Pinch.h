@@ -24,7 +24,8 @@ public:
             m_StartSpan = span;
         if (!m_StartSpan)
             return {};
-        return {glm::length(span) / glm::length(*m_StartSpan), DeltaAngle(AngleOf(*m_StartSpan), AngleOf(span))};
+        return {glm::length(span) / glm::length(*m_StartSpan),
+                DeltaAngle(AngleOf(*m_StartSpan), AngleOf(span))};
     }
 
 private:

@@ -12,11 +12,13 @@ void Sticker::Describe(Fields<Sticker>& fields) {
 
 void DroppedItem::Describe(Fields<DroppedItem>& fields) {
     fields.Add("m_ItemId", &DroppedItem::m_ItemId).Add("m_DropItem", &DroppedItem::m_DropItem);
-    fields.Add("m_SFXTouchBegin", &DroppedItem::m_SFXTouchBegin).Add("m_SFXTouchEnd", &DroppedItem::m_SFXTouchEnd);
+    fields.Add("m_SFXTouchBegin", &DroppedItem::m_SFXTouchBegin)
+        .Add("m_SFXTouchEnd", &DroppedItem::m_SFXTouchEnd);
     fields.Add("m_TouchPriority", &DroppedItem::TouchPriority);
 }
 
-void DroppedItem::LoadDropItem(const std::string& itemId, Callback<TransformableController*> onDropItemLoaded) {
+void DroppedItem::LoadDropItem(const std::string& itemId,
+                               Callback<TransformableController*> onDropItemLoaded) {
     if (itemId.empty())
         return;
     m_ItemId = itemId;

@@ -32,7 +32,8 @@ public:
     /// Null until it has loaded.
     Ref<SceneObject> DropItem() const { return m_DropItem; }
 
-    /// Calls back on a later frame. An item that fails to load destroys the container; an empty id does nothing.
+    /// Calls back on a later frame. An item that fails to load destroys the container; an empty id does
+    /// nothing.
     void LoadDropItem(const std::string& itemId, Callback<TransformableController*> onDropItemLoaded = {});
     void UnloadDropItem();
 

@@ -32,9 +32,12 @@ void StickerOnStageManager::Describe(Fields<StickerOnStageManager>& fields) {
     fields.Inherit<SubjectObserver>();
     fields.Add("m_StickerOnStageContainerTemplate", &Self::m_StickerOnStageContainerTemplate);
     fields.Add("m_StickerOnStageFromTapPosition", &Self::m_StickerOnStageFromTapPosition);
-    fields.Add("m_MaxNbSticker", &Self::m_MaxNbSticker).Add("m_ReplaceOldestWhenFull", &Self::m_ReplaceOldestWhenFull);
-    fields.Add("m_DropItemMaxOffset", &Self::m_DropItemMaxOffset).Add("m_DropItemDepthOffset", &Self::m_DropItemDepthOffset);
-    fields.Add("m_UseGlobalCoordinates", &Self::m_UseGlobalCoordinates).Add("m_StickerCanvasScale", &Self::StickerCanvasScale);
+    fields.Add("m_MaxNbSticker", &Self::m_MaxNbSticker)
+        .Add("m_ReplaceOldestWhenFull", &Self::m_ReplaceOldestWhenFull);
+    fields.Add("m_DropItemMaxOffset", &Self::m_DropItemMaxOffset)
+        .Add("m_DropItemDepthOffset", &Self::m_DropItemDepthOffset);
+    fields.Add("m_UseGlobalCoordinates", &Self::m_UseGlobalCoordinates)
+        .Add("m_StickerCanvasScale", &Self::StickerCanvasScale);
 }
 
 Ref<StickerOnStageManager> StickerOnStageManager::Instance() {
@@ -64,7 +67,8 @@ bool StickerOnStageManager::CanAddStickers(const std::string& sheetName) {
     return hasRoom;
 }
 
-Ref<DroppedItem> StickerOnStageManager::AddStickerFromTap(const std::string& itemId, const std::string& sheetName) {
+Ref<DroppedItem> StickerOnStageManager::AddStickerFromTap(const std::string& itemId,
+                                                          const std::string& sheetName) {
     Vec3 position = m_StickerOnStageFromTapPosition ? m_StickerOnStageFromTapPosition->Position() : Vec3();
     position.x += Random::Range(-m_DropItemMaxOffset.x, m_DropItemMaxOffset.x);
     position.y += Random::Range(-m_DropItemMaxOffset.y, m_DropItemMaxOffset.y);
@@ -73,7 +77,8 @@ Ref<DroppedItem> StickerOnStageManager::AddStickerFromTap(const std::string& ite
 
 Ref<DroppedItem> StickerOnStageManager::AddStickerDragged(ItemContainer& slot, const std::string& sheetName) {
     const Transform& pose = slot.GetTransform();
-    return AddSticker(slot.ItemId(), pose.Position(), pose.EulerAngles(), pose.WorldScale(), {}, false, sheetName);
+    return AddSticker(slot.ItemId(), pose.Position(), pose.EulerAngles(), pose.WorldScale(), {}, false,
+                      sheetName);
 }
 
 Ref<DroppedItem> StickerOnStageManager::AddSticker(const std::string& stickerId, Vec3 position, Vec3 rotation,
@@ -91,7 +96,8 @@ Ref<DroppedItem> StickerOnStageManager::AddSticker(const std::string& stickerId,
     return sticker->GetComponent<DroppedItem>();
 }
 
-Ref<Sticker> StickerOnStageManager::CreateSticker(const std::string& id, Vec3 position, Vec3 rotation, Vec3 scale) {
+Ref<Sticker> StickerOnStageManager::CreateSticker(const std::string& id, Vec3 position, Vec3 rotation,
+                                                  Vec3 scale) {
     const Ref<SceneObject> container = m_StickerOnStageContainerTemplate
                                            ? Instantiate(*m_StickerOnStageContainerTemplate)
                                            : SceneObject::Create("StickerOnStageContainer");
@@ -217,8 +223,10 @@ void StickerOnStageManager::OnNotify(ISubject& subject, const Value& args) {
     }
 }
 
-void StickerOnStageManager::OnStickerTouchBegin(SceneObject& object, Vec3 /*position*/, const std::string& sheetName) {
-    if (const auto sticker = GetStickerComponent(object); std::ranges::count(Sheet(sheetName).Stickers(), sticker)) {
+void StickerOnStageManager::OnStickerTouchBegin(SceneObject& object, Vec3 /*position*/,
+                                                const std::string& sheetName) {
+    if (const auto sticker = GetStickerComponent(object);
+        std::ranges::count(Sheet(sheetName).Stickers(), sticker)) {
         Sheet(sheetName).AddSticker(*sticker);
         ReorderStickerDepth(sheetName);
     }

@@ -46,12 +46,15 @@ public:
     /// When not, observers are told that the limit was hit.
     bool CanAddStickers(const std::string& sheetName = DEFAULT_SHEET_NAME);
     /// Near the tap anchor.
-    virtual Ref<DroppedItem> AddStickerFromTap(const std::string& itemId, const std::string& sheetName = DEFAULT_SHEET_NAME);
+    virtual Ref<DroppedItem> AddStickerFromTap(const std::string& itemId,
+                                               const std::string& sheetName = DEFAULT_SHEET_NAME);
     /// Where the slot is, turned and sized like it.
-    virtual Ref<DroppedItem> AddStickerDragged(ItemContainer& slot, const std::string& sheetName = DEFAULT_SHEET_NAME);
-    /// The container exists at once, and its picture follows. Depth comes from the sheet, not from `position`.
-    virtual Ref<DroppedItem> AddSticker(const std::string& stickerId, Vec3 position, Vec3 rotation, Vec3 scale,
-                                        const Parameters& parameters = {}, bool isLoading = false,
+    virtual Ref<DroppedItem> AddStickerDragged(ItemContainer& slot,
+                                               const std::string& sheetName = DEFAULT_SHEET_NAME);
+    /// The container exists at once, and its picture follows. Depth comes from the sheet, not from
+    /// `position`.
+    virtual Ref<DroppedItem> AddSticker(const std::string& stickerId, Vec3 position, Vec3 rotation,
+                                        Vec3 scale, const Parameters& parameters = {}, bool isLoading = false,
                                         const std::string& sheetName = DEFAULT_SHEET_NAME);
     /// Takes over one that is built already, without any event.
     virtual void AddExistingSticker(const std::string& stickerId, SceneObject& sticker,

@@ -10,9 +10,11 @@ void TransformableController::Describe(Fields<TransformableController>& fields) 
     fields.Add("m_MinScaleRatio", &Self::m_MinScaleRatio).Add("m_MaxScaleRatio", &Self::m_MaxScaleRatio);
     fields.Add("m_Type", &Self::m_Type).Add("m_IsEnabled", &Self::m_IsEnabled);
     fields.Add("m_TouchPriority", &Self::m_TouchPriority).Add("m_SwallowsTouches", &Self::m_SwallowsTouches);
-    fields.Add("m_HandleMultipleTouch", &Self::m_HandleMultipleTouch).Add("m_DraggableObject", &Self::m_DraggableObject);
+    fields.Add("m_HandleMultipleTouch", &Self::m_HandleMultipleTouch)
+        .Add("m_DraggableObject", &Self::m_DraggableObject);
     fields.Add("m_SFXTouchBegin", &Self::m_SFXTouchBegin).Add("m_SFXTouchEnd", &Self::m_SFXTouchEnd);
-    fields.Add("m_UseLocalScaleAtStart", &Self::m_UseLocalScaleAtStart).Add("m_UseLossyScale", &Self::m_UseLossyScale);
+    fields.Add("m_UseLocalScaleAtStart", &Self::m_UseLocalScaleAtStart)
+        .Add("m_UseLossyScale", &Self::m_UseLossyScale);
 }
 
 FingerController& TransformableController::Fingers() {
