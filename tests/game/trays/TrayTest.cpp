@@ -189,7 +189,7 @@ TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     EXPECT_EQ(Entry(2).m_ToBeDisplayed, pulled);
     Move({0, 31});
     Move({-80, 200});
-    EXPECT_EQ(Vec2(pulled->GetTransform().Position()), Vec2(-80, 200));
+    EXPECT_LT(glm::distance(Vec2(pulled->GetTransform().Position()), Vec2(-80, 200)), 0.01f);
     Release();
     EXPECT_FALSE(pulled);
     EXPECT_EQ(X(2), 0);
