@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/assets/IAssetHandle.h"
 #include "game/nails/layers/NailMaskLayer.h"
 
 namespace plumette {
@@ -42,8 +43,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    /// The id itself, or a stand-in when that pattern is not available.
+    std::string AvailablePattern(const std::string& patternId);
+    void OnPatternLoaded(IAssetHandle& handle);
     void Report(eNailActivityChange change, Value value = {});
 
     std::string m_PatternId;
@@ -51,6 +56,10 @@ private:
     std::string m_ColorId;
     float m_SliderRatio = 0.5f;
     bool m_FadeIn = false;
+    bool m_IsFadingOut = false;
+    AssetHandlePtr m_PatternHandle;
+    Ref<BoundedText> m_UnavailablePattern;
+    std::shared_ptr<AssetValidator> m_Validator;
 };
 
 } // namespace plumette

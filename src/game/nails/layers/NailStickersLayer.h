@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "game/nails/layers/BaseNailLayer.h"
 
 namespace plumette {
@@ -59,6 +60,8 @@ private:
     std::shared_ptr<Texture> m_Mask;
     Ref<BoundedText> m_UnavailableStickers;
     float m_MaxOutlineScale = 1;
+    /// Deactivates the layer once its objects have faded out.
+    Tween m_Hiding;
 };
 
 } // namespace plumette
