@@ -3,9 +3,14 @@
 #include "data/saving/SaveManager.h"
 #include "framework/core/Services.h"
 #include "framework/transitions/SceneTransitionManager.h"
+#include "game/nails/polish/DrawingService.h"
 #include "game/scene/DeviceQuality.h"
 
 namespace plumette {
+
+void VazaZevodInitializer::Describe(Fields<VazaZevodInitializer>& fields) {
+    fields.Inherit<GameInitializer>().Add("m_Drawing", &VazaZevodInitializer::m_Drawing);
+}
 
 void VazaZevodInitializer::InitializeGame() {
     // TODO(ads): IronSourceAdWrapper::Load().
@@ -34,7 +39,7 @@ void VazaZevodInitializer::InitializeServices() {
 
     // TODO(content): register the field m_Validator when it is set.
 
-    // TODO(nails): register the field m_Drawing.
+    PlumetteServices::Set<DrawingService>(m_Drawing);
 }
 
 void VazaZevodInitializer::InitializeAdUserProperties() {

@@ -4,14 +4,21 @@
 
 namespace plumette {
 
+class DrawingService;
+
 /// Brings up the game's own services. The order matters: later ones look earlier ones up.
 class VazaZevodInitializer : public GameInitializer {
+public:
+    static void Describe(Fields<VazaZevodInitializer>& fields);
+
 protected:
     void InitializeGame() override;
 
 private:
     void InitializeServices();
     static void InitializeAdUserProperties();
+
+    std::shared_ptr<DrawingService> m_Drawing;
 };
 
 } // namespace plumette

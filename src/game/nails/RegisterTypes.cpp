@@ -1,7 +1,21 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/nails/ColorUtilities.h"
+#include "game/nails/Nail.h"
+#include "game/nails/ShaderClock.h"
+#include "game/nails/layers/NailCanvasLayer.h"
+#include "game/nails/layers/NailPatternsLayer.h"
+#include "game/nails/layers/NailStickersLayer.h"
+#include "game/nails/layers/NailTopCoatLayer.h"
+#include "game/nails/polish/GlitterCanvas.h"
 
 namespace plumette {
 
-void RegisterNailTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterNailTypes(TypeRegistry& types) {
+    types.Add<Nail, NailAnchor, ShaderClock, ColorOrderedList>();
+    types.Add<NailShapesLayer, NailsGlitterLayer, NailPatternsLayer, NailStickersLayer, NailTopCoatLayer>();
+    types.Add<NailGlitterEffect, NailShineEffect, GlossEffect>();
+    types.Add<drawing::Canvas, TouchableCanvas, CustomTouchableCanvas, NailCanvas, GlitterCanvas>();
+    types.Add<DrawingService, BrushData, PlumetteCanvasEvaluation>();
+}
 
 } // namespace plumette

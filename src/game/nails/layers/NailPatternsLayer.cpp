@@ -1,7 +1,6 @@
 #include "game/nails/layers/NailPatternsLayer.h"
 
 #include "content/assets/AssetLoader.h"
-#include "content/assets/AssetValidator.h"
 #include "engine/motion/MinMax.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/Services.h"
@@ -49,7 +48,6 @@ void NailPatternsLayer::OnCreate() {
     // A nail that was dressed while it was hidden keeps its pattern.
     if (m_PatternId.empty())
         UpdatePatternTexture(NailActivityUtilities::DefaultPattern(), ePatternType::PATTERN, false, true);
-    m_Validator = PlumetteServices::Get<AssetValidator>();
 }
 
 void NailPatternsLayer::OnDestroy() {
@@ -77,12 +75,12 @@ void NailPatternsLayer::UpdatePatternTexture(const std::string& patternId, ePatt
 std::string NailPatternsLayer::AvailablePattern(const std::string& patternId) {
     if (!m_UnavailablePattern)
         return patternId;
-    const bool isMissing = m_Validator && !m_Validator->IsAvailablePattern(patternId);
+    const bool isMissing = false; // TODO(content): ask m_Validator.
     m_UnavailablePattern->Object().SetActive(isMissing);
     if (!isMissing)
         return patternId;
     m_UnavailablePattern->UpdateText(patternId);
-    return m_Validator->DefaultPattern(m_PatternType);
+    return NailActivityUtilities::DefaultPattern();
 }
 
 void NailPatternsLayer::OnPatternLoaded(IAssetHandle& handle) {

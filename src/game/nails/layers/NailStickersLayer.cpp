@@ -2,8 +2,6 @@
 
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/NailActivityUtilities.h"
-#include "game/trays/stickers/Sticker.h"
-#include "game/trays/stickers/TransformableController.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/masks/WorldSpaceMask.h"
 #include "ui/widgets/text/BoundedText.h"
@@ -14,6 +12,11 @@ namespace {
 constexpr std::string_view kOutlineShader = "VeltoSprite/UnlitBlendColor";
 constexpr float kOutlineDepthOffset = -0.5f;
 
+// TODO(trays): the sticker's own object.
+SceneObject& ObjectOf(const Sticker&) {
+    ThrowEmptyRef(typeid(Sticker*));
+}
+
 std::vector<Ref<WorldSpaceMask>> MasksOf(const SceneObject& object) {
     return object.GetComponentsInChildren<WorldSpaceMask>(Search::IncludeInactive);
 }
@@ -22,7 +25,7 @@ std::vector<Ref<WorldSpaceMask>> MasksOf(const std::vector<Ref<Sticker>>& sticke
     std::vector<Ref<WorldSpaceMask>> masks;
     for (const Ref<Sticker>& sticker : stickers)
         if (sticker)
-            std::ranges::copy(MasksOf(sticker->Object()), std::back_inserter(masks));
+            std::ranges::copy(MasksOf(ObjectOf(*sticker)), std::back_inserter(masks));
     return masks;
 }
 
@@ -40,8 +43,9 @@ void FadeSprites(const SceneObject& object, std::optional<float> from, float to)
 }
 
 Ref<Sticker> StickerOf(const SceneObject& object) {
-    const Ref<Sticker> sticker = object.GetComponentInChildren<Sticker>(Search::IncludeInactive);
-    return sticker ? sticker : object.GetComponentInParent<Sticker>();
+    // TODO(trays): the Sticker on the object, below it or above it.
+    (void)object;
+    return nullptr;
 }
 
 } // namespace
@@ -83,16 +87,12 @@ void NailStickersLayer::UpdateStickerMasks(SceneObject& sticker, float maskAlpha
     }
 }
 
-void NailStickersLayer::OnStickerLoaded(TransformableController* sticker) {
-    sticker->SetTouchEnabled(false);
-    AddSticker(&sticker->Object(), 0, true, true);
-    sticker->Object().SetActive(true);
+void NailStickersLayer::OnStickerLoaded(TransformableController*) {
+    // TODO(trays): switch its touches off, add it and activate it.
 }
 
-void NailStickersLayer::OnStickerOutlineLoaded(TransformableController* outline) {
-    outline->SetTouchEnabled(false);
-    outline->Object().SetActive(true);
-    AddStickerOutline(outline->Object());
+void NailStickersLayer::OnStickerOutlineLoaded(TransformableController*) {
+    // TODO(trays): switch its touches off, activate it and add it as an outline.
 }
 
 void NailStickersLayer::OnStickerUnavailable(const std::string& itemId) {
@@ -173,7 +173,7 @@ void NailStickersLayer::ResetLayer(bool notify) {
     BaseNailLayer::ResetLayer(notify);
     for (const Ref<Sticker>& sticker : std::exchange(StickersOnNail, {}))
         if (sticker)
-            Destroy(&sticker->Object());
+            Destroy(&ObjectOf(*sticker));
     RemoveStickerOutlines();
 }
 
@@ -184,7 +184,7 @@ void NailStickersLayer::SetEnabled(bool enabled) {
     Object().SetActive(true);
     std::erase(StickersOnNail, nullptr);
     for (const Ref<Sticker>& sticker : StickersOnNail)
-        FadeSprites(sticker->Object(), enabled ? 0.0f : 1.0f, enabled ? 1 : 0);
+        FadeSprites(ObjectOf(*sticker), enabled ? 0.0f : 1.0f, enabled ? 1 : 0);
     if (!enabled && !StickersOnNail.empty())
         m_Hiding = Tweens::Delayed(this, kFadeSeconds, [this] { Object().SetActive(false); });
 }
