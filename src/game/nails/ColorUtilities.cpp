@@ -165,7 +165,9 @@ Tween Fade(VeltoSprite& sprite, float alpha, float seconds, Callback<> onComplet
 Tween Fade(Renderer& renderer, float alpha, float seconds, Callback<> onComplete) {
     const std::shared_ptr<Material>& material = renderer.GetMaterial();
     if (seconds > 0)
-        return Tweens::Fade(material, alpha, seconds).SetEase(Ease::InOutQuad).OnComplete(std::move(onComplete));
+        return Tweens::Fade(material, alpha, seconds)
+            .SetEase(Ease::InOutQuad)
+            .OnComplete(std::move(onComplete));
     material->SetColor(material->GetColor().WithAlpha(alpha));
     onComplete();
     return {};

@@ -29,7 +29,8 @@ Placement PlacementOf(eExtremityType extremity) {
 }
 
 float MinMaxRatio() {
-    return InverseLerp(kMinimumScreenRatio, kMaximumScreenRatio, CameraManager::Instance().MainCamera()->Aspect());
+    return InverseLerp(kMinimumScreenRatio, kMaximumScreenRatio,
+                       CameraManager::Instance().MainCamera()->Aspect());
 }
 
 /// The table's entry for an enumerator or an index; zero or empty outside it.
@@ -97,7 +98,8 @@ float DigitScale(eExtremityType extremity, int nailIndex) {
 }
 
 float DigitOffset(eExtremityType extremity, eFingerType finger, int nailIndex) {
-    const float offset = IsSmallNail(extremity, nailIndex) ? kSmallNailHeightOffset : kDefaultNailHeightOffset;
+    const float offset =
+        IsSmallNail(extremity, nailIndex) ? kSmallNailHeightOffset : kDefaultNailHeightOffset;
     return finger == eFingerType::THUMB ? offset - EntryOf(kSmallThumbOffset, nailIndex) : offset;
 }
 
@@ -117,7 +119,8 @@ Vec3 GetOffset(eExtremityType extremity, float depthOffset, bool ignoreXOffset) 
 }
 
 Ref<Nail> GetNailTemplate(eExtremityType extremity, eFingerType finger) {
-    Ref<SceneObject> source = Templates::Find(std::string(kNailTemplatePath) + NailTemplateName(extremity, finger));
+    Ref<SceneObject> source =
+        Templates::Find(std::string(kNailTemplatePath) + NailTemplateName(extremity, finger));
     if (!source) {
         Log::Error("Loading the default template for the preview window's {}-{}", EnumName(extremity),
                    EnumName(finger));

@@ -114,7 +114,8 @@ std::string Nail::GetActiveTopCoatId() const {
     return "";
 }
 
-void Nail::UpdateRenderers(const DrawingService::sTextureInfo& textureInfo, const std::shared_ptr<Texture>& baseMask,
+void Nail::UpdateRenderers(const DrawingService::sTextureInfo& textureInfo,
+                           const std::shared_ptr<Texture>& baseMask,
                            const std::shared_ptr<Texture>& colorRamp, const std::string& colorID) {
     m_NailGlitterLayer->UpdateCanvas(colorID);
     m_NailGlitterLayer->UpdateRenderer(textureInfo, baseMask, colorRamp, colorID);
@@ -152,7 +153,8 @@ void Nail::Save() const {
                                {kScale, parent.WorldScale().x},
                                {kScaleWidth, GetTransform().WorldScale().x}};
     SaveManager& saves = SaveManager::Instance();
-    saves.Save(PlacementKey(PersistantObjectManager::Instance().ExtrimityType()), VeltoJson::toJson(placement));
+    saves.Save(PlacementKey(PersistantObjectManager::Instance().ExtrimityType()),
+               VeltoJson::toJson(placement));
     saves.Save();
 }
 
@@ -164,7 +166,9 @@ void Nail::Load(eExtremityType extremity) {
         return;
     }
     const ValueTable placement = VeltoJson::hashtableFromJson(stored);
-    const auto read = [&](const char* key, float fallback) { return GetValueOrDefault(placement, key, fallback); };
+    const auto read = [&](const char* key, float fallback) {
+        return GetValueOrDefault(placement, key, fallback);
+    };
 
     Transform& parent = *GetTransform().Parent();
     parent.SetPosition({read(kPositionX, 0), read(kPositionY, 0), parent.Position().z});

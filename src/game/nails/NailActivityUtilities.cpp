@@ -6,7 +6,8 @@
 namespace plumette::NailActivityUtilities {
 
 std::string DefaultPolishColor() {
-    const std::string id = ConfigurationManager::Instance().GetStringValue("DefaultNailPolishColorID", kDefaultColor);
+    const std::string id =
+        ConfigurationManager::Instance().GetStringValue("DefaultNailPolishColorID", kDefaultColor);
     return std::ranges::count(ColorUtilities::AllColors(), id) > 0 ? id : std::string(kDefaultColor);
 }
 
@@ -27,8 +28,9 @@ bool IsTip(std::string_view itemId) {
 }
 
 bool IsGem(std::string_view itemId) {
-    static constexpr std::string_view kGems[]{"Gems1",      "Gems3",      "Gems7",      "Gems8",      "Gems10",
-                                              "HeartFacet", "ZQ_Item_04", "ZQ_Item_05", "ZQ_Item_14", "ZQ_Item_18"};
+    static constexpr std::string_view kGems[]{"Gems1",      "Gems3",      "Gems7",      "Gems8",
+                                              "Gems10",     "HeartFacet", "ZQ_Item_04", "ZQ_Item_05",
+                                              "ZQ_Item_14", "ZQ_Item_18"};
     return std::ranges::count(kGems, itemId) > 0;
 }
 

@@ -150,9 +150,10 @@ void Canvas::RenderSmoothLine(Vec2 start, Vec2 end, StrokeHeading& heading) {
     }
 
     const float straight = DegreesOf(direction);
-    const float angle =
-        glm::radians(straight + kControlPointLerpRatio * DeltaAngle(straight, DegreesOf(heading.bezierLastDirection)));
-    const Vec2 control = start + Vec2(std::cos(angle), std::sin(angle)) * (length * kBezierExtrapolationRatio);
+    const float angle = glm::radians(
+        straight + kControlPointLerpRatio * DeltaAngle(straight, DegreesOf(heading.bezierLastDirection)));
+    const Vec2 control =
+        start + Vec2(std::cos(angle), std::sin(angle)) * (length * kBezierExtrapolationRatio);
     const float pieces = std::floor(length / kAverageBezierSegmentLength);
     Vec2 from = start;
     for (float piece = 1; piece <= pieces; ++piece) {
@@ -169,8 +170,8 @@ Vec2 Canvas::TexturePixelsAcross() const {
 }
 
 Vec2 Canvas::WorldPositionToTexturePosition(Vec3 worldPosition, bool& isInsideTexture) const {
-    return DrawingHelper::WorldPositionToTexturePosition(worldPosition, isInsideTexture, TexturePixelsAcross(),
-                                                         *m_Renderer);
+    return DrawingHelper::WorldPositionToTexturePosition(worldPosition, isInsideTexture,
+                                                         TexturePixelsAcross(), *m_Renderer);
 }
 
 Vec3 Canvas::TexturePositionToWorldPosition(Vec2 position) const {

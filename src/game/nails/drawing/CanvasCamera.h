@@ -9,7 +9,8 @@ namespace plumette {
 /// Does a canvas's drawing: it gathers the stamps of a line and draws them into the target in one call.
 class CanvasCamera {
 public:
-    /// It draws with a copy of `customBrush`, and never changes that one's shader. Null for the standard brush.
+    /// It draws with a copy of `customBrush`, and never changes that one's shader. Null for the standard
+    /// brush.
     explicit CanvasCamera(const std::shared_ptr<Material>& customBrush);
 
     void UpdateBrushColor(Color color);

@@ -65,8 +65,9 @@ void CheckpointGrid::GenerateCheckpoints() {
             Append(point);
 }
 
-void CheckpointGrid::GenerateReadableTextureCheckpoints(Renderer& objectRenderer, std::string_view textureName,
-                                                        bool ignoreTiling, bool deleteOldPoints) {
+void CheckpointGrid::GenerateReadableTextureCheckpoints(Renderer& objectRenderer,
+                                                        std::string_view textureName, bool ignoreTiling,
+                                                        bool deleteOldPoints) {
     OnGenerating();
     if (deleteOldPoints)
         m_Checkpoints.clear();
@@ -76,7 +77,8 @@ void CheckpointGrid::GenerateReadableTextureCheckpoints(Renderer& objectRenderer
         return;
     const Image& pixels = texture->Pixels();
     const bool isTiled = !ignoreTiling || textureName != Material::kMainTexture;
-    const Vec2 pixelsAcross = Vec2(pixels.Size()) * (isTiled ? material.GetTextureScale(textureName) : Vec2(1));
+    const Vec2 pixelsAcross =
+        Vec2(pixels.Size()) * (isTiled ? material.GetTextureScale(textureName) : Vec2(1));
 
     size_t count = 0;
     for (const Vec2 point : GridOver(objectRenderer.WorldBounds())) {
@@ -102,7 +104,8 @@ void CheckpointGrid::GenerateDynamicCheckpoints(const SceneObject& source, int l
             continue;
         for (const Vec2 point : GridOver(renderer->WorldBounds())) {
             const auto isNear = [point](const Checkpoint& checkpoint) {
-                return checkpoint.IsWithin(point, kMinDistanceBetweenCheckpoints * kMinDistanceBetweenCheckpoints);
+                return checkpoint.IsWithin(point,
+                                           kMinDistanceBetweenCheckpoints * kMinDistanceBetweenCheckpoints);
             };
             if (std::ranges::none_of(m_Checkpoints, isNear))
                 Append(point);

@@ -18,7 +18,8 @@ constexpr float kPearlFleckAlpha = 0.35f;
 
 void NailCanvasLayer::Describe(Fields<NailCanvasLayer>& fields) {
     fields.Inherit<NailMaskLayer>();
-    fields.Add("m_Canvas", &NailCanvasLayer::m_Canvas).Add("m_HintRenderer", &NailCanvasLayer::m_HintRenderer);
+    fields.Add("m_Canvas", &NailCanvasLayer::m_Canvas)
+        .Add("m_HintRenderer", &NailCanvasLayer::m_HintRenderer);
 }
 
 void NailCanvasLayer::OnShapeSet(const std::shared_ptr<Texture>& mask) {
@@ -43,8 +44,8 @@ void NailCanvasLayer::SetEmptyCanvas(drawing::Canvas* canvas) {
 }
 
 void NailCanvasLayer::UpdateRenderer(const DrawingService::sTextureInfo& textureInfo,
-                                     const std::shared_ptr<Texture>& baseMask, const std::shared_ptr<Texture>& ramp,
-                                     std::string_view colorID) {
+                                     const std::shared_ptr<Texture>& baseMask,
+                                     const std::shared_ptr<Texture>& ramp, std::string_view colorID) {
     NailMaskLayer::UpdateRenderer(textureInfo, baseMask, ramp, colorID);
     if (m_Renderer)
         m_Renderer->SetEnabled(true);
@@ -63,7 +64,8 @@ void NailCanvasLayer::PlayCanvasHint(std::string_view colorID) {
     if (!m_HintRenderer)
         return;
     m_HintRenderer->SetEnabled(true);
-    const bool isWhite = ColorUtilities::IsConsideredWhite(colorID) && !ColorUtilities::IsConsideredGlitter(colorID);
+    const bool isWhite =
+        ColorUtilities::IsConsideredWhite(colorID) && !ColorUtilities::IsConsideredGlitter(colorID);
     const std::shared_ptr<Material>& material = m_HintRenderer->GetMaterial();
     material->SetColor((isWhite ? kHintForWhite : Color::White()).WithAlpha(0));
     material->SetFloat(ColorUtilities::kRampIndex, ColorUtilities::GetRampTextureValue(colorID));
@@ -108,7 +110,8 @@ void NailsGlitterLayer::UpdateRenderer(const DrawingService::sTextureInfo& textu
         m_GlitterMaskCanvas->Clear(sparkles ? Color::White() : m_GlitterMaskCanvas->CanvasColor());
     if (m_GlitterRenderer) {
         m_GlitterRenderer->GetMaterial()->SetMainTexture(baseMask);
-        ColorUtilities::Fade(*m_GlitterRenderer, ColorUtilities::IsGlitter(colorID) ? 1 : kPearlFleckAlpha, 0);
+        ColorUtilities::Fade(*m_GlitterRenderer, ColorUtilities::IsGlitter(colorID) ? 1 : kPearlFleckAlpha,
+                             0);
         m_GlitterRenderer->Object().SetActive(sparkles);
     }
 }

@@ -21,7 +21,8 @@ void KeepAspect(Renderer& renderer, std::string_view property) {
 } // namespace
 
 void NailMaskLayer::sRendererProperty::Describe(Fields<sRendererProperty>& fields) {
-    fields.Add("Renderer", &sRendererProperty::Renderer).Add("PropertyName", &sRendererProperty::PropertyName);
+    fields.Add("Renderer", &sRendererProperty::Renderer)
+        .Add("PropertyName", &sRendererProperty::PropertyName);
 }
 
 void NailMaskLayer::Describe(Fields<NailMaskLayer>& fields) {
@@ -53,8 +54,9 @@ void NailMaskLayer::OnShapeSet(const std::shared_ptr<Texture>& mask) {
         SetMaskTexture(renderer, mask, property);
 }
 
-void NailMaskLayer::UpdateRenderer(const DrawingService::sTextureInfo& textureInfo, const std::shared_ptr<Texture>&,
-                                   const std::shared_ptr<Texture>& ramp, std::string_view colorID) {
+void NailMaskLayer::UpdateRenderer(const DrawingService::sTextureInfo& textureInfo,
+                                   const std::shared_ptr<Texture>&, const std::shared_ptr<Texture>& ramp,
+                                   std::string_view colorID) {
     if (!m_Renderer)
         return;
     if (m_IsColorRamped)

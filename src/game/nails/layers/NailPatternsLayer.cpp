@@ -41,7 +41,8 @@ void NailPatternsLayer::Describe(Fields<NailPatternsLayer>& fields) {
 float NailPatternsLayer::ConvertRatio(int version, eExtremityType extremity, float ratio) {
     if (version > 0 || extremity != eExtremityType::FOOT)
         return ratio;
-    return InverseLerp(kToeNailTipOffsetRange.Min, kToeNailTipOffsetRange.Max, kDefaultNailTipOffsetRange.Lerp(ratio));
+    return InverseLerp(kToeNailTipOffsetRange.Min, kToeNailTipOffsetRange.Max,
+                       kDefaultNailTipOffsetRange.Lerp(ratio));
 }
 
 void NailPatternsLayer::OnCreate() {
@@ -103,7 +104,8 @@ void NailPatternsLayer::OnPatternLoaded(IAssetHandle& handle) {
 
 void NailPatternsLayer::UpdateColor(const std::string& colorId, bool notify) {
     m_ColorId = colorId;
-    m_Renderer->GetMaterial()->SetFloat(ColorUtilities::kRampIndex, ColorUtilities::GetRampTextureValue(m_ColorId));
+    m_Renderer->GetMaterial()->SetFloat(ColorUtilities::kRampIndex,
+                                        ColorUtilities::GetRampTextureValue(m_ColorId));
     if (notify)
         Report(eNailActivityChange::PATTERN_COLOR, m_ColorId);
 }
@@ -116,7 +118,8 @@ void NailPatternsLayer::UpdateScale() {
 
 void NailPatternsLayer::UpdateYOffset() {
     m_PatternType = ePatternType::TIP;
-    const MinMaxFloat range = ExtremityUtilities::IsSmallNail(ExtremityType, NailShapeIndex) ? kSmallNailTipOffsetRange
+    const MinMaxFloat range = ExtremityUtilities::IsSmallNail(ExtremityType, NailShapeIndex)
+                                  ? kSmallNailTipOffsetRange
                               : ExtremityType == eExtremityType::FOOT ? kToeNailTipOffsetRange
                                                                       : kDefaultNailTipOffsetRange;
     PlacePicture(*m_Renderer, {1, kTipAspect / AspectOf(*m_Renderer)}, {1, range.Lerp(m_SliderRatio)});
@@ -157,7 +160,8 @@ void NailPatternsLayer::SetEnabled(bool enabled) {
 
 void NailPatternsLayer::Report(eNailActivityChange change, Value value) {
     if (CheckRegisteredObserver())
-        NotifyObservers(Value::Of(FeedbackData{m_PatternId, eNailViewActivity::PATTERNS, change, std::move(value)}));
+        NotifyObservers(
+            Value::Of(FeedbackData{m_PatternId, eNailViewActivity::PATTERNS, change, std::move(value)}));
 }
 
 } // namespace plumette

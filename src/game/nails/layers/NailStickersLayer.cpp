@@ -2,6 +2,8 @@
 
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/NailActivityUtilities.h"
+#include "game/trays/stickers/Sticker.h"
+#include "game/trays/stickers/TransformableController.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/masks/WorldSpaceMask.h"
 #include "ui/widgets/text/BoundedText.h"
@@ -12,11 +14,6 @@ namespace {
 constexpr std::string_view kOutlineShader = "VeltoSprite/UnlitBlendColor";
 constexpr float kOutlineDepthOffset = -0.5f;
 
-// TODO(trays): the sticker's own object.
-SceneObject& ObjectOf(const Sticker&) {
-    ThrowEmptyRef(typeid(Sticker*));
-}
-
 std::vector<Ref<WorldSpaceMask>> MasksOf(const SceneObject& object) {
     return object.GetComponentsInChildren<WorldSpaceMask>(Search::IncludeInactive);
 }
@@ -25,7 +22,7 @@ std::vector<Ref<WorldSpaceMask>> MasksOf(const std::vector<Ref<Sticker>>& sticke
     std::vector<Ref<WorldSpaceMask>> masks;
     for (const Ref<Sticker>& sticker : stickers)
         if (sticker)
-            std::ranges::copy(MasksOf(ObjectOf(*sticker)), std::back_inserter(masks));
+            std::ranges::copy(MasksOf(sticker->Object()), std::back_inserter(masks));
     return masks;
 }
 
@@ -43,9 +40,8 @@ void FadeSprites(const SceneObject& object, std::optional<float> from, float to)
 }
 
 Ref<Sticker> StickerOf(const SceneObject& object) {
-    // TODO(trays): the Sticker on the object, below it or above it.
-    (void)object;
-    return nullptr;
+    const Ref<Sticker> sticker = object.GetComponentInChildren<Sticker>(Search::IncludeInactive);
+    return sticker ? sticker : object.GetComponentInParent<Sticker>();
 }
 
 } // namespace
@@ -72,7 +68,8 @@ void NailStickersLayer::RemoveSticker(SceneObject* sticker) {
     if (!sticker)
         return;
     OnObjectRemovedCallback(*sticker);
-    if (const auto found = std::ranges::find(StickersOnNail, StickerOf(*sticker).Get()); found != StickersOnNail.end())
+    if (const auto found = std::ranges::find(StickersOnNail, StickerOf(*sticker).Get());
+        found != StickersOnNail.end())
         StickersOnNail.erase(found);
     UnpairFromOutline(*sticker);
 }
@@ -87,12 +84,16 @@ void NailStickersLayer::UpdateStickerMasks(SceneObject& sticker, float maskAlpha
     }
 }
 
-void NailStickersLayer::OnStickerLoaded(TransformableController*) {
-    // TODO(trays): switch its touches off, add it and activate it.
+void NailStickersLayer::OnStickerLoaded(TransformableController* sticker) {
+    sticker->m_IsEnabled = false;
+    AddSticker(&sticker->Object(), 0, true, true);
+    sticker->Object().SetActive(true);
 }
 
-void NailStickersLayer::OnStickerOutlineLoaded(TransformableController*) {
-    // TODO(trays): switch its touches off, activate it and add it as an outline.
+void NailStickersLayer::OnStickerOutlineLoaded(TransformableController* outline) {
+    outline->m_IsEnabled = false;
+    outline->Object().SetActive(true);
+    AddStickerOutline(outline->Object());
 }
 
 void NailStickersLayer::OnStickerUnavailable(const std::string& itemId) {
@@ -173,7 +174,7 @@ void NailStickersLayer::ResetLayer(bool notify) {
     BaseNailLayer::ResetLayer(notify);
     for (const Ref<Sticker>& sticker : std::exchange(StickersOnNail, {}))
         if (sticker)
-            Destroy(&ObjectOf(*sticker));
+            Destroy(&sticker->Object());
     RemoveStickerOutlines();
 }
 
@@ -184,7 +185,7 @@ void NailStickersLayer::SetEnabled(bool enabled) {
     Object().SetActive(true);
     std::erase(StickersOnNail, nullptr);
     for (const Ref<Sticker>& sticker : StickersOnNail)
-        FadeSprites(ObjectOf(*sticker), enabled ? 0.0f : 1.0f, enabled ? 1 : 0);
+        FadeSprites(sticker->Object(), enabled ? 0.0f : 1.0f, enabled ? 1 : 0);
     if (!enabled && !StickersOnNail.empty())
         m_Hiding = Tweens::Delayed(this, kFadeSeconds, [this] { Object().SetActive(false); });
 }

@@ -116,7 +116,8 @@ void GlossEffect::OnSequenceStarted() {
 void GlossEffect::OnSequenceUpdated(float ratio) {
     NailShineEffect::OnSequenceUpdated(ratio);
     if (m_Sparkle)
-        m_Sparkle->GetTransform().SetPosition(LerpUnclamped(m_StartAnchor->Position(), m_EndAnchor->Position(), ratio));
+        m_Sparkle->GetTransform().SetPosition(
+            LerpUnclamped(m_StartAnchor->Position(), m_EndAnchor->Position(), ratio));
 }
 
 void GlossEffect::OnSequenceEnded() {

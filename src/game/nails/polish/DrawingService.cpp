@@ -19,7 +19,9 @@ std::shared_ptr<Texture> SharedOrCopied(const std::shared_ptr<Texture>& texture,
 } // namespace
 
 void BrushData::BrushInfo::Describe(Fields<BrushInfo>& fields) {
-    fields.Add("Texture", &BrushInfo::Texture).Add("PixelStep", &BrushInfo::PixelStep).Add("Size", &BrushInfo::Size);
+    fields.Add("Texture", &BrushInfo::Texture)
+        .Add("PixelStep", &BrushInfo::PixelStep)
+        .Add("Size", &BrushInfo::Size);
 }
 
 void BrushData::Describe(Fields<BrushData>& fields) {
@@ -57,7 +59,8 @@ void DrawingService::Describe(Fields<DrawingService>& fields) {
         .Add("m_DefaultGlitterMask", &DrawingService::m_DefaultGlitterMask);
 }
 
-DrawingService::sTextureInfo DrawingService::GetDefaultTexture(std::string_view colorID, bool instantiateTexture) {
+DrawingService::sTextureInfo DrawingService::GetDefaultTexture(std::string_view colorID,
+                                                               bool instantiateTexture) {
     sTextureInfo info =
         PlumetteServices::Require<DrawingService>().GetDefaultTexture(ColorUtilities::ColorType(colorID));
     info.Texture = SharedOrCopied(info.Texture, instantiateTexture);
@@ -65,19 +68,16 @@ DrawingService::sTextureInfo DrawingService::GetDefaultTexture(std::string_view 
 }
 
 std::shared_ptr<Texture> DrawingService::GetDefaultGlitterMaskTexture(bool instantiateTexture) {
-    return SharedOrCopied(PlumetteServices::Require<DrawingService>().m_DefaultGlitterMask, instantiateTexture);
+    return SharedOrCopied(PlumetteServices::Require<DrawingService>().m_DefaultGlitterMask,
+                          instantiateTexture);
 }
 
 DrawingService::sTextureInfo DrawingService::GetDefaultTexture(eNailColorType colorType) const {
     switch (colorType) {
-    case eNailColorType::Pearlescent:
-        return {m_DefaultPearlescent, true, kPearlescentAspectRatio};
-    case eNailColorType::Neon:
-        return {m_DefaultNeon};
-    case eNailColorType::Glitter:
-        return {m_DefaultGlitter};
-    default:
-        return {m_DefaultPolish};
+    case eNailColorType::Pearlescent: return {m_DefaultPearlescent, true, kPearlescentAspectRatio};
+    case eNailColorType::Neon: return {m_DefaultNeon};
+    case eNailColorType::Glitter: return {m_DefaultGlitter};
+    default: return {m_DefaultPolish};
     }
 }
 

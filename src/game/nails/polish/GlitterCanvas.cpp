@@ -87,7 +87,8 @@ void GlitterCanvas::FillCanvas() {
 void GlitterCanvas::RenderLine(Vec2 start, Vec2 end) {
     NailCanvas::RenderLine(start, end);
     if (m_Evaluation)
-        m_Evaluation->TestHits(TexturePositionToWorldPosition(start), TexturePositionToWorldPosition(end), m_ColorID);
+        m_Evaluation->TestHits(TexturePositionToWorldPosition(start), TexturePositionToWorldPosition(end),
+                               m_ColorID);
 }
 
 bool GlitterCanvas::OnTouchBegan(const TouchEvent& touch) {
@@ -110,8 +111,8 @@ void GlitterCanvas::OnTouchEnded(const TouchEvent& touch) {
     if (m_SFXAudioLoopTimer.IsStarted())
         StopBrushSound();
     if (CheckRegisteredObserver())
-        NotifyObservers(
-            Value::Of(FeedbackData{m_ColorID, eNailViewActivity::POLISH, eNailActivityChange::POLISH_COVERAGE}));
+        NotifyObservers(Value::Of(
+            FeedbackData{m_ColorID, eNailViewActivity::POLISH, eNailActivityChange::POLISH_COVERAGE}));
 }
 
 bool GlitterCanvas::CheckRegisteredObserver() {
@@ -137,7 +138,8 @@ void GlitterCanvas::KeepBrushSoundPlaying() {
         const DrawAudio& audio = ColorUtilities::IsGlitter(m_ColorID)       ? m_GlitterDrawAudio
                                  : ColorUtilities::IsPearlescent(m_ColorID) ? m_PearlescentDrawAudio
                                                                             : m_PolishDrawAudio;
-        AudioManager::Instance().PlayLoopingSFX(kLoopingDrawingSfx, audio.start, audio.loop, audio.end, 1, true);
+        AudioManager::Instance().PlayLoopingSFX(kLoopingDrawingSfx, audio.start, audio.loop, audio.end, 1,
+                                                true);
     }
     m_SFXAudioLoopTimer.Restart();
 }

@@ -29,7 +29,8 @@ void CustomTouchableCanvas::SetBrushScale(float scale) {
     const PersistantObjectManager& design = PersistantObjectManager::Instance();
     const HandData* hand = design.GetHandController() ? design.GetHandController()->GetHandData() : nullptr;
     const int shapeIndex = hand ? hand->ShapeIndex : HandData::kDefaultShapeId;
-    TouchableCanvas::SetBrushScale(scale * ExtremityUtilities::DigitScale(design.ExtrimityType(), shapeIndex));
+    TouchableCanvas::SetBrushScale(scale *
+                                   ExtremityUtilities::DigitScale(design.ExtrimityType(), shapeIndex));
 }
 
 void CustomTouchableCanvas::SetRenderTextureFromTexture(const Texture&) {
