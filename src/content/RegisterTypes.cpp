@@ -4,12 +4,18 @@
 #include "content/assets/sources/BuiltinResources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TypeRegistry.h"
+#include "content/localisation/LocalizationInitializer.h"
+#include "content/localisation/components/LocalizedFontText.h"
+#include "content/localisation/components/LocalizedText.h"
+#include "content/localisation/components/LocalizedVariants.h"
 
 namespace plumette {
 
 void RegisterContentTypes(TypeRegistry& types) {
     types
         .Add<AssetDependencies, AddressableResourcesAsset, AddressableSettingsAsset, BuiltinResourcesAsset>();
+    types.Add<LocalizationInitializer, LocalizationSettings>();
+    types.Add<LocalizedFontText, LocalizedLayout, LocalizedSprite, LocalizedText, LocalizedTextArea, LocalizedTextShadow>();
     Scenes::AfterFirstScene(&SyncAddressableLoader::Init);
 }
 

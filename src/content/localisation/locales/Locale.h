@@ -6,7 +6,7 @@ namespace plumette {
 
 class DataNode;
 
-// The enumerators are generated from the standards' lists; include "LocaleCodes.h" to name one.
+// The enumerators are generated from the standards' lists (tools/locales); ParseEnum finds one by name.
 // Zero is None in each.
 namespace LanguageCodes::ISO6391 {
 enum class Alpha2 : int;

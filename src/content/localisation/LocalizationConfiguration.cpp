@@ -1,0 +1,88 @@
+#include "content/localisation/LocalizationConfiguration.h"
+
+#include "data/saving/SaveManager.h"
+
+namespace plumette {
+namespace {
+
+/// The members that are texts; none when the value is no table.
+StringTable TextsOf(const Value& value) {
+    StringTable texts;
+    for (const auto& [key, member] : value.GetOr(ValueTable())) {
+        if (const auto* text = member.TryGet<std::string>())
+            texts[key] = *text;
+    }
+    return texts;
+}
+
+} // namespace
+
+StringTable OverridesConfiguration::Get(const std::string& localeID) const {
+    const auto found = m_Content.find(localeID);
+    return found == m_Content.end() ? StringTable() : found->second;
+}
+
+void OverridesConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    m_Content.clear();
+    for (const auto& [localeID, texts] : document.Values())
+        m_Content[localeID] = TextsOf(texts);
+}
+
+LocalizationConfiguration::LocalizationConfiguration() {
+    m_Overrides->Updated.Add(this, [this] { InvokeUpdatedEvent(*this); });
+    m_Overrides->Load();
+}
+
+void LocalizationConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    m_DefaultLocale = Locale::Parse(document.GetStringValue("DefaultLocale", "en"));
+    m_LocaleFallbacks = TextsOf(document.GetObjectValue("LocaleFallbacks"));
+    m_CustomFallbacks = TextsOf(document.GetObjectValue("CustomFallbacks"));
+    m_SupportedLocales.clear();
+    for (const Value& tag : document.GetObjectValue("SupportedLocales").GetOr(ValueList{"en"})) {
+        if (const auto locale = Locale::Parse(tag.ToString()))
+            m_SupportedLocales.push_back(*locale);
+    }
+}
+
+bool LocalizationConfiguration::IsSupported(const Locale& locale) const {
+    return std::ranges::find(m_SupportedLocales, locale) != m_SupportedLocales.end();
+}
+
+std::vector<Locale> LocalizationConfiguration::GetFallbacks(const Locale& locale) const {
+    std::vector chain{locale};
+    const auto append = [&chain](const std::optional<Locale>& next) {
+        if (next && std::ranges::find(chain, *next) == chain.end())
+            chain.push_back(*next);
+    };
+
+    std::set visited{locale.ID()};
+    for (auto link = m_LocaleFallbacks.find(locale.ID());
+         link != m_LocaleFallbacks.end() && visited.insert(link->second).second;
+         link = m_LocaleFallbacks.find(link->second)) {
+        append(Locale::Parse(link->second));
+    }
+
+    if (locale.GetScript() != Script{})
+        append(Locale(locale.GetLanguage(), {}, locale.GetScript()));
+    append(Locale(locale.GetLanguage(), locale.GetRegion()));
+    append(Locale(locale.GetLanguage()));
+
+    // By index: what is appended here may have a custom fallback of its own.
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (const auto custom = m_CustomFallbacks.find(chain[i].ID()); custom != m_CustomFallbacks.end())
+            append(Locale::Parse(custom->second));
+    }
+    return chain;
+}
+
+std::optional<Locale> localization::UserPreferences::PreferredLocale() {
+    return SaveManager::IsInstanceNull() ? std::nullopt
+                                         : Locale::Parse(SaveManager::Instance().Load(kPreferredLocaleKey, ""));
+}
+
+void localization::UserPreferences::SetPreferredLocale(const std::optional<Locale>& locale) {
+    if (!SaveManager::IsInstanceNull())
+        SaveManager::Instance().Save(kPreferredLocaleKey, locale ? locale->ID() : "");
+}
+
+} // namespace plumette

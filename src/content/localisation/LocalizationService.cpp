@@ -1,0 +1,97 @@
+#include "content/localisation/LocalizationService.h"
+
+#include "framework/core/Veltolog.h"
+
+namespace plumette {
+
+LocalizationService::LocalizationService(const std::vector<LocalizedFont>& fonts)
+    : m_Configuration(DynamicConfiguration::Create<LocalizationConfiguration>()) {
+    for (const LocalizedFont& rule : fonts) {
+        for (const Locale& locale : rule.Locales)
+            m_Fonts[locale.ID()] = rule;
+    }
+    m_Configuration->Updated.Add(this, &LocalizationService::Refresh);
+    m_Configuration->Load();
+    // TODO(cloud): Refresh once the first cloud read is complete, or at once if there has been one.
+}
+
+void LocalizationService::Refresh() {
+    const auto preferred = localization::UserPreferences::PreferredLocale();
+    for (const auto& candidate : {preferred, SystemLocale(), DefaultLocale()}) {
+        if (const auto supported = candidate ? FindSupported(*candidate) : std::nullopt) {
+            if (!preferred)
+                SetPreferredLocale(supported);
+            SetLocale(*supported);
+            return;
+        }
+    }
+}
+
+std::optional<Locale> LocalizationService::FindSupported(const Locale& locale) const {
+    for (const Locale& fallback : GetFallbacks(locale)) {
+        if (m_Configuration->IsSupported(fallback))
+            return fallback;
+    }
+    return std::nullopt;
+}
+
+void LocalizationService::SetLocale(const Locale& locale) {
+    const auto supported = FindSupported(locale);
+    if (!supported) {
+        Veltolog::LogErrorFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Fallback cannot be determined.", locale.ID());
+        return;
+    }
+    if (*supported != locale)
+        Veltolog::LogWarningFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Using fallback: \"{1}\".", locale.ID(), supported->ID());
+    m_Content = LoadContent(*supported);
+    m_Locale = supported;
+    Veltolog::LogFormat(DEBUG_TAG, "Locale set: \"{0}\".", supported->ID());
+    LocaleUpdated.Raise(*supported);
+}
+
+void LocalizationService::SetPreferredLocale(const std::optional<Locale>& locale) {
+    localization::UserPreferences::SetPreferredLocale(locale);
+}
+
+StringTable LocalizationService::LoadContent(const Locale& locale) const {
+    const XmlContentProvider xml;
+    const JsonContentProvider json;
+    const std::vector<Locale> chain = GetFallbacks(locale);
+    StringTable content;
+    for (const Locale& link : chain | std::views::reverse) {
+        for (const IContentProvider* provider : std::array<const IContentProvider*, 2>{&xml, &json}) {
+            MergeStrings(content, provider->GetStrings(link));
+            MergeStrings(content, provider->GetStrings(link, "strings"));
+        }
+        MergeStrings(content, m_Configuration->GetOverrides(link));
+    }
+    return content;
+}
+
+const LocalizedFont* LocalizationService::GetFont(const Locale& locale, const Font* font) const {
+    if (m_Fonts.empty())
+        return nullptr;
+    for (const Locale& link : GetFallbacks(locale)) {
+        if (const auto rule = m_Fonts.find(link.ID()); rule != m_Fonts.end() && rule->second.Replaces(font))
+            return &rule->second;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> LocalizationService::FindText(std::string_view key) const {
+    return m_Locale ? LookUp(m_Content, key, *m_Locale) : std::nullopt;
+}
+
+std::optional<std::string> LocalizationService::FindText(std::string_view key, const Locale& locale) const {
+    return m_Locale == locale ? FindText(key) : LookUp(LoadContent(locale), key, locale);
+}
+
+std::optional<std::string> LocalizationService::LookUp(const StringTable& content, std::string_view key,
+                                                       const Locale& locale) const {
+    const auto found = content.find(key);
+    if (found == content.end())
+        return std::nullopt;
+    return m_Processor.IsSupported(locale) ? m_Processor.Process(found->second) : found->second;
+}
+
+} // namespace plumette

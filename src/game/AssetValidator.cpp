@@ -1,0 +1,30 @@
+#include "game/AssetValidator.h"
+
+namespace plumette {
+
+void AssetValidator::Describe(Fields<AssetValidator>& fields) {
+    fields.Add("m_AvailablePatterns", &AssetValidator::m_AvailablePatterns)
+        .Add("m_AvailableCharacters", &AssetValidator::m_AvailableCharacters)
+        .Add("m_AvailableStickers", &AssetValidator::m_AvailableStickers);
+}
+
+std::string AssetValidator::GetDefaultPattern(ePatternType patternType) const {
+    const auto match = std::ranges::find_if(m_AvailablePatterns, [patternType](const std::string& id) {
+        return id.starts_with("Tip") == (patternType == ePatternType::TIP);
+    });
+    // TODO(nails): NailActivityUtilities::IsTip above, and its DefaultPattern here.
+    return match == m_AvailablePatterns.end() || match->empty() ? "PatternEmpty" : *match;
+}
+
+void AssetValidator::UpdateLists(std::vector<std::string> patterns, std::vector<std::string> characters,
+                                 std::vector<std::string> stickers) {
+    m_AvailablePatterns = std::move(patterns);
+    m_AvailableCharacters = std::move(characters);
+    m_AvailableStickers = std::move(stickers);
+}
+
+bool AssetValidator::Allows(const std::vector<std::string>& available, std::string_view id) {
+    return available.empty() || std::ranges::find(available, id) != available.end();
+}
+
+} // namespace plumette
