@@ -2,12 +2,12 @@
 #include "content/assets/SyncAddressableLoader.h"
 #include "content/assets/sources/AddressableResources.h"
 #include "content/assets/sources/BuiltinResources.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/TypeRegistry.h"
 #include "content/localisation/LocalizationInitializer.h"
 #include "content/localisation/components/LocalizedFontText.h"
 #include "content/localisation/components/LocalizedText.h"
 #include "content/localisation/components/LocalizedVariants.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace plumette {
 
@@ -15,7 +15,8 @@ void RegisterContentTypes(TypeRegistry& types) {
     types
         .Add<AssetDependencies, AddressableResourcesAsset, AddressableSettingsAsset, BuiltinResourcesAsset>();
     types.Add<LocalizationInitializer, LocalizationSettings>();
-    types.Add<LocalizedFontText, LocalizedLayout, LocalizedSprite, LocalizedText, LocalizedTextArea, LocalizedTextShadow>();
+    types.Add<LocalizedFontText, LocalizedLayout, LocalizedSprite, LocalizedText, LocalizedTextArea,
+              LocalizedTextShadow>();
     Scenes::AfterFirstScene(&SyncAddressableLoader::Init);
 }
 

@@ -18,11 +18,16 @@ public:
         return IsAvailableCharacter(id) || IsAvailableSticker(id) || IsAvailablePattern(id);
     }
 
-    std::string DefaultCharacter() const { return m_AvailableCharacters.empty() ? "" : m_AvailableCharacters.front(); }
-    std::string DefaultSticker() const { return m_AvailableStickers.empty() ? "" : m_AvailableStickers.front(); }
+    std::string DefaultCharacter() const {
+        return m_AvailableCharacters.empty() ? "" : m_AvailableCharacters.front();
+    }
+    std::string DefaultSticker() const {
+        return m_AvailableStickers.empty() ? "" : m_AvailableStickers.front();
+    }
     std::string GetDefaultPattern(ePatternType patternType) const;
 
-    void UpdateLists(std::vector<std::string> patterns, std::vector<std::string> characters, std::vector<std::string> stickers);
+    void UpdateLists(std::vector<std::string> patterns, std::vector<std::string> characters,
+                     std::vector<std::string> stickers);
 
 private:
     static bool Allows(const std::vector<std::string>& available, std::string_view id);

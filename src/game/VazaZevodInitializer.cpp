@@ -1,15 +1,22 @@
 #include "game/VazaZevodInitializer.h"
 
+#include "content/assets/AssetLoader.h"
+#include "content/localisation/LocalizationInitializer.h"
 #include "data/saving/SaveManager.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "framework/core/Services.h"
 #include "framework/transitions/SceneTransitionManager.h"
+#include "game/AssetValidator.h"
 #include "game/nails/polish/DrawingService.h"
 #include "game/scene/DeviceQuality.h"
+#include "game/telemetry/CustomUserProperties.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette {
 
 void VazaZevodInitializer::Describe(Fields<VazaZevodInitializer>& fields) {
     fields.Inherit<GameInitializer>().Add("m_Drawing", &VazaZevodInitializer::m_Drawing);
+    fields.Add("m_Validator", &VazaZevodInitializer::m_Validator);
 }
 
 void VazaZevodInitializer::InitializeGame() {
@@ -17,8 +24,9 @@ void VazaZevodInitializer::InitializeGame() {
 
     devices::DeviceInfo::InitializeQuality();
 
-    // TODO(content): LocaleUpdateInitializer::SetLocaleUponVersionUpdate(); start the catalogue; prewarm
-    // AssetLoader.
+    LocaleUpdateInitializer::SetLocaleUponVersionUpdate();
+    AssetCatalogue::Initialize();
+    AssetLoader::PrewarmInstance();
 
     InitializeServices();
 
@@ -29,7 +37,7 @@ void VazaZevodInitializer::InitializeGame() {
     SaveManager& saves = SaveManager::Instance();
     saves.SetTotalSessionCount(saves.TotalSessionCount() + 1);
 
-    // TODO(telemetry): CustomUserProperties::Initialize().
+    CustomUserProperties::Initialize();
 
     InitializeAdUserProperties();
 }
@@ -37,13 +45,15 @@ void VazaZevodInitializer::InitializeGame() {
 void VazaZevodInitializer::InitializeServices() {
     // TODO(menu): FtuxService and its timer, RewardService with ProgressionService, GalleryService.
 
-    // TODO(content): register the field m_Validator when it is set.
+    if (m_Validator)
+        PlumetteServices::Set<AssetValidator>(m_Validator);
 
     PlumetteServices::Set<DrawingService>(m_Drawing);
 }
 
 void VazaZevodInitializer::InitializeAdUserProperties() {
-    // TODO(telemetry): push the stored "TOTAL_THIRDPARTYADS_TAPPED", then "TOTAL_THIRDPARTYADS_SEEN".
+    for (const char* key : {"TOTAL_THIRDPARTYADS_TAPPED", "TOTAL_THIRDPARTYADS_SEEN"})
+        VeltoTelemetry::SetUserProperty(key, std::to_string(SaveManager::Instance().Load(key, 0)));
 }
 
 } // namespace plumette

@@ -5,6 +5,7 @@
 namespace plumette {
 
 class DrawingService;
+class AssetValidator;
 
 /// Brings up the game's own services. The order matters: later ones look earlier ones up.
 class VazaZevodInitializer : public GameInitializer {
@@ -19,6 +20,7 @@ private:
     static void InitializeAdUserProperties();
 
     std::shared_ptr<DrawingService> m_Drawing;
+    std::shared_ptr<AssetValidator> m_Validator;
 };
 
 } // namespace plumette

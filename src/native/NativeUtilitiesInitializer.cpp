@@ -1,5 +1,6 @@
 #include "native/NativeUtilitiesInitializer.h"
 
+#include "content/localisation/text/LocalizedTextUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "native/Utils.h"
 #include "native/popup/NativePopupProxy.h"
@@ -26,10 +27,9 @@ void NativeUtilitiesInitializer::ShowInsufficientFreeSpaceDialog(const NativeUti
     popup->Show();
 }
 
-std::string NativeUtilitiesInitializer::GetLocalizedText([[maybe_unused]] std::string_view key,
+std::string NativeUtilitiesInitializer::GetLocalizedText(std::string_view key,
                                                          std::string_view defaultValue) {
-    // TODO(content): ask the localisation service, when one is registered.
-    return std::string(defaultValue);
+    return LocalizedTextUtility::GetLocalizedText(key, defaultValue);
 }
 
 void NativeUtilitiesInitializer::InitializeModule() {
@@ -37,12 +37,12 @@ void NativeUtilitiesInitializer::InitializeModule() {
         ShowInsufficientFreeSpaceDialog(*m_Settings, {this, &NativeUtilitiesInitializer::OnFailure});
         return;
     }
-    // TODO(telemetry): with IsSearchAdAttributionEnabled, create the search-ad attribution listener.
+    // TODO(crosspromo): with IsSearchAdAttributionEnabled, create the search-ad attribution listener.
     OnSuccess();
 }
 
 bool NativeUtilitiesInitializer::IsModuleInitialized() const {
-    // TODO(telemetry): true only once the search-ad attribution listener exists.
+    // TODO(crosspromo): true only once the search-ad attribution listener exists.
     return true;
 }
 

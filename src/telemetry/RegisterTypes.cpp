@@ -1,7 +1,13 @@
 #include "engine/scene/TypeRegistry.h"
+#include "telemetry/analytics/AmplitudeTelemetryService.h"
+#include "telemetry/core/VeltoTelemetryWrapper.h"
 
 namespace plumette {
 
-void RegisterTelemetryTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTelemetryTypes(TypeRegistry& types) {
+    types.Add<VeltoTelemetryWrapper, VeltoTelemetryWrapperInitializer,
+              VeltoTelemetryWrapperPostInitializationAction, VeltoTelemetryWrapperSettings>();
+    types.Add<AmplitudeInitializer, AmplitudeSettings>();
+}
 
 } // namespace plumette

@@ -1,5 +1,5 @@
 #include "drive/Driver.h"
-#include "drive/Script.h"
+#include "drive/PlayScript.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -56,9 +56,9 @@ protected:
 )");
     }
 
-    static Script Parse(const std::string& text) {
+    static PlayScript Parse(const std::string& text) {
         std::istringstream stream(text);
-        return Script::Parse(stream, "a.play");
+        return PlayScript::Parse(stream, "a.play");
     }
 
     TempFolder m_Out;

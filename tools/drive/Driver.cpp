@@ -15,6 +15,7 @@
 #include "platform/network/Network.h"
 #include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +58,8 @@ Driver::Driver(DriverOptions options)
         m_TemporaryData = std::make_unique<TempFolder>();
         m_Options.dataDir = m_TemporaryData->Path();
     }
+    VeltoTelemetry::EventLogged().Add(
+        [events = m_Events](const sQueuedEvent& event) { events->insert(event.EventName); });
     m_Game.emplace(GameOptions{.window = {.size = m_Options.size, .offscreen = true},
                                .platform = {.dataDir = m_Options.dataDir,
                                             .settingsFile = m_Options.settingsFile,
@@ -176,8 +179,8 @@ void Driver::ExpectSaved(std::string_view key, std::string_view value) {
 }
 
 void Driver::ExpectEvent(std::string_view name) {
-    // TODO(telemetry): wait up to kSettleSeconds for the event among those logged in this launch.
-    throw DriveFailure(fmt::format("the event {} was not logged", name));
+    if (!StepUntil([&] { return m_Events->contains(name); }, kSettleSeconds))
+        throw DriveFailure(fmt::format("the event {} was not logged", name));
 }
 
 void Driver::ExpectError(std::string text) {

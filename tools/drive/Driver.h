@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -116,6 +117,8 @@ public:
     [[noreturn]] void Kill();
 
 private:
+    using EventNames = std::set<std::string, std::less<>>;
+
     /// How long an expectation waits for the saves and events that are still queued.
     static constexpr float kSettleSeconds = 3;
 
@@ -134,6 +137,8 @@ private:
 
     DriverOptions m_Options;
     std::unique_ptr<LogWatch> m_Log;
+    /// The names of the telemetry events of this launch.
+    std::shared_ptr<EventNames> m_Events = std::make_shared<EventNames>();
     std::unique_ptr<TempFolder> m_TemporaryData;
     std::optional<Game> m_Game;
     std::mt19937 m_Monkey;

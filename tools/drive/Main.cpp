@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "drive/Driver.h"
-#include "drive/Script.h"
+#include "drive/PlayScript.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     parser.add_option("--scene", options.scene, "Starts from this scene")->type_name("NAME");
     parser.add_flag("-v,--verbose", options.verbose, "Prints each command and the game's whole log");
     parser.footer(
-        "Commands:\n" + Script::CommandHelp() +
+        "Commands:\n" + PlayScript::CommandHelp() +
         "\nA TARGET is the end of an object's path (Tray/Red; * matches anything), PATH[N] for one of\n"
         "several, PATH@U,V for a place in its box (0..1 from the top left), or a screenshot's pixel X,Y.");
     if (const auto status = ParseCommandLine(parser, argc, argv))
@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         if (scriptFile == "-")
-            return Script::Parse(std::cin, "stdin").Play(options);
+            return PlayScript::Parse(std::cin, "stdin").Play(options);
         std::ifstream text(scriptFile);
         if (!text)
             throw std::runtime_error("cannot read " + scriptFile);
-        return Script::Parse(text, scriptFile).Play(options);
+        return PlayScript::Parse(text, scriptFile).Play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "plumette-drive: {}\n", error.what());
         return 2;

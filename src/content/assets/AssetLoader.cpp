@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "framework/core/Veltolog.h"
+#include "game/scene/DeviceQuality.h"
 
 namespace plumette {
 namespace {
@@ -165,8 +166,8 @@ void AssetLoader::DestroyAsset(IAssetHandle* handle, SceneObject* instance) {
 }
 
 void AssetLoader::SetAsyncLoading(eAsyncPriority priority) {
-    // TODO(scene): take the defaults from the game's device facts, and treat HIGHEST as AVERAGE on a low-end
-    // one.
+    if (priority == eAsyncPriority::HIGHEST && devices::DeviceInfo::IsLowEndDevice())
+        priority = eAsyncPriority::AVERAGE;
     AssetCatalogue::UploadBudget budget;
     const auto raiseTo = [&budget](int milliseconds, int megabytes) {
         budget = {std::max(budget.timeSliceMilliseconds, milliseconds),

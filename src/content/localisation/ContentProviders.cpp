@@ -14,9 +14,10 @@ void MergeStrings(StringTable& table, StringTable strings) {
 
 StringTable IContentProvider::GetStrings(const Locale& locale, std::string_view fileName) const {
     const std::string folder = GetFolder(locale);
-    const auto texts = fileName.empty()
-                           ? Resources::LoadAllTexts(folder)
-                           : std::vector{Resources::LoadText(folder + '/' + std::string(fileName)).value_or("")};
+    const auto texts =
+        fileName.empty()
+            ? Resources::LoadAllTexts(folder)
+            : std::vector{Resources::LoadText(folder + '/' + std::string(fileName)).value_or("")};
     StringTable table;
     for (const std::string& text : texts) {
         if (!text.empty())

@@ -40,7 +40,9 @@ public:
     StringTable Read(std::string_view content) const override;
 
 protected:
-    std::string GetFolder(const Locale& locale) const override { return "Configs/Localization/" + locale.ID(); }
+    std::string GetFolder(const Locale& locale) const override {
+        return "Configs/Localization/" + locale.ID();
+    }
 };
 
 /// Adds `strings` to `table`, replacing what is there.

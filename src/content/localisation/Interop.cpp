@@ -24,7 +24,8 @@ std::optional<Locale> AndroidInterop::CurrentLocale() const try {
 }
 
 std::optional<std::string> AndroidInterop::FormatCurrency(const Locale& locale, double value) const try {
-    return locale.ID().empty() ? std::nullopt : std::optional(LocalePlugin::FormatCurrency(locale.ID(), value));
+    return locale.ID().empty() ? std::nullopt
+                               : std::optional(LocalePlugin::FormatCurrency(locale.ID(), value));
 } catch (const std::exception&) {
     return std::nullopt;
 }

@@ -76,8 +76,9 @@ std::vector<Locale> LocalizationConfiguration::GetFallbacks(const Locale& locale
 }
 
 std::optional<Locale> localization::UserPreferences::PreferredLocale() {
-    return SaveManager::IsInstanceNull() ? std::nullopt
-                                         : Locale::Parse(SaveManager::Instance().Load(kPreferredLocaleKey, ""));
+    return SaveManager::IsInstanceNull()
+               ? std::nullopt
+               : Locale::Parse(SaveManager::Instance().Load(kPreferredLocaleKey, ""));
 }
 
 void localization::UserPreferences::SetPreferredLocale(const std::optional<Locale>& locale) {

@@ -12,8 +12,9 @@ constexpr std::string_view kLegacyLanguageKey = "LOCALIZATION_LANGUAGE";
 
 std::optional<Locale> LegacyLanguage(int number) {
     static constexpr std::string_view kFromZero[] = {
-        "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is", "id", "it",
-        "ja", "ko", "lv", "lt", "nn", "pl", "pt", "ro", "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh-Hans", "zh-Hant", "xx"};
+        "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en",      "et",      "fo", "fi", "fr",
+        "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt",      "nn",      "pl", "pt", "ro",
+        "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh-Hans", "zh-Hant", "xx"};
     if (number >= 0 && number < std::ssize(kFromZero))
         return Locale::Parse(kFromZero[number]);
     return Locale::Parse(number == 61 ? "ms" : number == 62 ? "hi" : "");
@@ -34,14 +35,16 @@ std::vector<LocalizedFont> LocalizationInitializer::Instantiate(std::vector<Loca
     return fonts;
 }
 
-bool LocalizationInitializer::ContainsFontForLanguage(const std::vector<LocalizedFont>& fonts, const Language& language) {
+bool LocalizationInitializer::ContainsFontForLanguage(const std::vector<LocalizedFont>& fonts,
+                                                      const Language& language) {
     return std::ranges::any_of(fonts, [&language](const LocalizedFont& rule) {
         return std::ranges::find(rule.Locales, language, &Locale::GetLanguage) != rule.Locales.end();
     });
 }
 
 void LocalizationInitializer::InitializeModule() {
-    CoreServices::Set<ILocalizationService>(std::make_shared<LocalizationService>(Instantiate(m_Settings->Fonts)));
+    CoreServices::Set<ILocalizationService>(
+        std::make_shared<LocalizationService>(Instantiate(m_Settings->Fonts)));
     OnSuccess();
 }
 

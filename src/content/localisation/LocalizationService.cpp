@@ -38,11 +38,13 @@ std::optional<Locale> LocalizationService::FindSupported(const Locale& locale) c
 void LocalizationService::SetLocale(const Locale& locale) {
     const auto supported = FindSupported(locale);
     if (!supported) {
-        Veltolog::LogErrorFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Fallback cannot be determined.", locale.ID());
+        Veltolog::LogErrorFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Fallback cannot be determined.",
+                                 locale.ID());
         return;
     }
     if (*supported != locale)
-        Veltolog::LogWarningFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Using fallback: \"{1}\".", locale.ID(), supported->ID());
+        Veltolog::LogWarningFormat(DEBUG_TAG, "Locale unsupported: \"{0}\". Using fallback: \"{1}\".",
+                                   locale.ID(), supported->ID());
     m_Content = LoadContent(*supported);
     m_Locale = supported;
     Veltolog::LogFormat(DEBUG_TAG, "Locale set: \"{0}\".", supported->ID());

@@ -20,7 +20,9 @@ public:
     void SetLocale(const Locale& locale) override;
     void SetPreferredLocale(const std::optional<Locale>& locale) override;
     std::optional<Locale> DefaultLocale() const override { return m_Configuration->DefaultLocale(); }
-    const std::vector<Locale>& SupportedLocales() const override { return m_Configuration->SupportedLocales(); }
+    const std::vector<Locale>& SupportedLocales() const override {
+        return m_Configuration->SupportedLocales();
+    }
     std::optional<Locale> SystemLocale() const override { return m_Platform.CurrentLocale(); }
 
     std::optional<std::string> FormatCurrency(const Locale& locale, double value) const override {
@@ -41,7 +43,8 @@ private:
     void Refresh();
     std::optional<Locale> FindSupported(const Locale& locale) const;
     StringTable LoadContent(const Locale& locale) const;
-    std::optional<std::string> LookUp(const StringTable& content, std::string_view key, const Locale& locale) const;
+    std::optional<std::string> LookUp(const StringTable& content, std::string_view key,
+                                      const Locale& locale) const;
 
     std::shared_ptr<LocalizationConfiguration> m_Configuration;
     std::map<std::string, LocalizedFont> m_Fonts;

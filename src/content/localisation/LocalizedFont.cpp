@@ -20,8 +20,9 @@ void LocalizedFont::OnLoaded() {
 }
 
 bool LocalizedFont::Replaces(const plumette::Font* font) const {
-    return ReplacedFonts.empty() ||
-           std::ranges::any_of(ReplacedFonts, [font](const auto& listed) { return font && listed.get() == font; });
+    return ReplacedFonts.empty() || std::ranges::any_of(ReplacedFonts, [font](const auto& listed) {
+               return font && listed.get() == font;
+           });
 }
 
 std::string LocalizedFont::GetName() const {
@@ -31,8 +32,8 @@ std::string LocalizedFont::GetName() const {
         if (font)
             replaced.push_back(font->Name());
     }
-    return (ids.empty() ? "" : Join(ids, ", ") + ": ") + (replaced.empty() ? "*" : Join(replaced, ", ")) + ' ' +
-           (Font ? "→ " + Font->Name() : "");
+    return (ids.empty() ? "" : Join(ids, ", ") + ": ") + (replaced.empty() ? "*" : Join(replaced, ", ")) +
+           ' ' + (Font ? "→ " + Font->Name() : "");
 }
 
 } // namespace plumette

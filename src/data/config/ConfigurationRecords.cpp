@@ -1,5 +1,6 @@
 #include "data/config/ConfigurationRecords.h"
 
+#include "content/localisation/ILocalizationService.h"
 #include "engine/scene/Random.h"
 #include "framework/extensions/Lookups.h"
 
@@ -23,8 +24,7 @@ std::optional<std::string> UrlMap::GetValue(std::string_view key) const {
 }
 
 std::string LocalizedUrl::GetKey() const {
-    // TODO(content): the ID of the ILocalizationService's Locale, when there are both.
-    return "";
+    return CurrentLocale().value_or(Locale()).ID();
 }
 
 TitledList::TitledList(const ValueTable& table) {

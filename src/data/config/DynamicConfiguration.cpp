@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "data/server/DataServerRequest.h"
 #include "framework/core/Veltolog.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette {
 namespace {
@@ -95,9 +96,7 @@ void DynamicConfiguration::SetLocation(eLocation location) {
 void DynamicConfiguration::UpdateUserProperties() {
     if (std::exchange(m_PreviousLocation, m_Location) == m_Location)
         return;
-    [[maybe_unused]] const std::string name = "CONFIG_" + ToUpper(Key());
-    [[maybe_unused]] const std::string_view value = LocationText(m_Location);
-    // TODO(telemetry): VeltoTelemetry::SetUserProperty(name, value)
+    VeltoTelemetry::SetUserProperty("CONFIG_" + Key(), LocationText(m_Location));
 }
 
 } // namespace plumette

@@ -6,15 +6,16 @@
 #include "data/saving/SignedSaveFile.h"
 #include "data/time/ValidatedTime.h"
 #include "framework/core/Veltolog.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette::SaveManagerTelemetry {
 namespace {
 
 constexpr std::string_view kNewInstallKey = "VeltoNewInstall";
 
-void LogDatedEvent([[maybe_unused]] std::string_view name, const std::string& dateKey) {
-    [[maybe_unused]] const Parameters parameters{{dateKey, ValidatedTime::UtcTime().ToString("dd/MM/yyyy")}};
-    // TODO(telemetry): VeltoTelemetry::LogEvent(name, parameters)
+void LogDatedEvent(std::string_view name, const std::string& dateKey) {
+    const Parameters parameters{{dateKey, ValidatedTime::UtcTime().ToString("dd/MM/yyyy")}};
+    VeltoTelemetry::LogEvent(name, parameters);
 }
 
 } // namespace
@@ -24,7 +25,7 @@ void SendEvent(std::string_view logType, eEventType eventType, Parameters parame
     // Analytics may never leave this machine, and a parent whose saves fail needs something to go on.
     const std::string* failure = parameters.Find("EXCEPTION");
     Veltolog::LogWarning(logType, EnumName(eventType) + (failure ? ": " + *failure : ""));
-    // TODO(telemetry): VeltoTelemetry::LogDebug(logType, parameters)
+    VeltoTelemetry::LogDebug(logType, std::move(parameters));
 }
 
 void SendException(std::string_view logType, eEventType eventType, const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "framework/flow/View.h"
 
 #include "framework/flow/FlowManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette {
 
@@ -135,12 +136,14 @@ void View::StartTelemetry() {
     if (!node || !node->TrackTelemetry)
         return;
     m_TelemetryContext = node->ContextName;
-    // TODO(telemetry): StartContext and StartTimedEvent for m_TelemetryContext.
+    VeltoTelemetry::StartContext(std::make_shared<TelemetryContext>(node->ContextName));
+    VeltoTelemetry::StartTimedEvent(node->ContextName);
 }
 
 void View::EndTelemetry() {
     if (const auto context = std::exchange(m_TelemetryContext, std::nullopt)) {
-        // TODO(telemetry): EndTimedEvent(*context), then EndContext.
+        VeltoTelemetry::EndTimedEvent(*context);
+        VeltoTelemetry::EndContext();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/hands/PersistantObjectManager.h"
 
+#include "content/assets/AssetLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -105,12 +106,21 @@ void PersistantObjectManager::LoadBackground() {
 
 void PersistantObjectManager::UnloadBackground() {
     DestroyObjectOf(m_Background);
+    AssetLoaderExtension::Unload(this, m_BackgroundHandle);
+    AssetLoaderExtension::Unload(this, m_NextBackgroundHandle);
     m_CurrentBackground = nullptr;
 }
 
 void PersistantObjectManager::SetBackground(int index, bool /*loadAsynch*/) {
-    // TODO(content): load through the asset loader.
-    m_CurrentBackground = Resources::Load<Texture>(fmt::format("Backgrounds/Background{}", index + 1));
+    AssetLoaderExtension::Unload(this, m_NextBackgroundHandle);
+    m_NextBackgroundHandle = AssetLoaderExtension::Load<Texture>(
+        this, fmt::format("Background{}", index + 1), {this, &PersistantObjectManager::OnBackgroundLoaded});
+}
+
+void PersistantObjectManager::OnBackgroundLoaded() {
+    AssetLoaderExtension::Unload(this, m_BackgroundHandle);
+    m_BackgroundHandle = std::move(m_NextBackgroundHandle);
+    m_CurrentBackground = m_BackgroundHandle->Asset<Texture>();
     ApplyBackground();
 }
 

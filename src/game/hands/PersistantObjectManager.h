@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/assets/IAssetHandle.h"
 #include "framework/core/Singleton.h"
 #include "game/GameEnums.h"
 
@@ -82,6 +83,9 @@ private:
     std::shared_ptr<Texture> m_HandPicture;
     std::shared_ptr<Texture> m_ColorRampTexture;
     std::shared_ptr<Texture> m_CurrentBackground;
+    AssetHandlePtr m_BackgroundHandle;
+    /// Still loading; the current one is shown until then.
+    AssetHandlePtr m_NextBackgroundHandle;
     std::unique_ptr<Assets> m_Assets;
 };
 

@@ -1,5 +1,6 @@
 #include "game/scene/PhotoUtilities.h"
 
+#include "content/localisation/ILocalizationService.h"
 #include "game/FlowUtilities.h"
 #include "native/Utils.h"
 #include "native/images/NativeImageManager.h"
@@ -38,8 +39,9 @@ void AddToPhotoLibrary(std::shared_ptr<Texture> photo, const std::string& locali
     NativeImageManager& images = NativeImageManager::Instance();
     images.ImageSaveResultCallback = &OnPictureSaved;
     images.OnPhotosAuthorization.AddOnce(&OnPhotoAuthorization);
-    // TODO(content): pass the key's text; without an ILocalizationService, save and show nothing.
-    images.SaveImageToLibrary(std::move(photo), localizedKeyAttachmentName);
+    if (const auto localization = CoreServices::Get<ILocalizationService>())
+        images.SaveImageToLibrary(
+            std::move(photo), localization->GetText(localizedKeyAttachmentName, localizedKeyAttachmentName));
 }
 
 } // namespace plumette::PhotoUtilities

@@ -82,64 +82,72 @@ void Initialize() {
     properties[kClubDesignCompleted] = progress.clubDesignsCompleted;
     for (const auto flag : {kFtuxComplete, kFtuxFreestyleComplete, kFtuxClubDesignComplete})
         properties[flag] = saves.Load(flag, false);
-    for (const auto count : {kFreestylePlayed, kClubDesignPlayed, kStylesCompleted, kManicuresPlayed, kManicuresCompleted,
-          kPedicuresPlayed, kPedicuresCompleted, kPhotosTaken, kPhotosDownloaded, kManicurePhotos, kPedicurePhotos, kAlbumOpen, kAlbumPhotoOpen})
+    for (const auto count :
+         {kFreestylePlayed, kClubDesignPlayed, kStylesCompleted, kManicuresPlayed, kManicuresCompleted,
+          kPedicuresPlayed, kPedicuresCompleted, kPhotosTaken, kPhotosDownloaded, kManicurePhotos,
+          kPedicurePhotos, kAlbumOpen, kAlbumPhotoOpen})
         properties[count] = saves.Load(count, 0);
     VeltoTelemetry::SetUserProperties(properties);
 }
 
 int IncreaseFreestylePlayedCount(bool isMani) {
-IncreaseStylesPlayed(isMani); return Raise(kFreestylePlayed);
+    IncreaseStylesPlayed(isMani);
+    return Raise(kFreestylePlayed);
 }
 
 void IncreaseClubDesignPlayedCount(bool isMani) {
-IncreaseStylesPlayed(isMani); Raise(kClubDesignPlayed);
+    IncreaseStylesPlayed(isMani);
+    Raise(kClubDesignPlayed);
 }
 
 int IncreaseFreestyleCompletedCount(bool isMani) {
-IncreaseStylesCompleted(isMani);
-// The progression counts this design only later.
-return Report(kFreestyleCompleted, ReadProgress().freestyleCompleted + 1);
+    IncreaseStylesCompleted(isMani);
+    // The progression counts this design only later.
+    return Report(kFreestyleCompleted, ReadProgress().freestyleCompleted + 1);
 }
 
 int IncreaseClubDesignCompletedCount(bool isMani) {
-IncreaseStylesCompleted(isMani); return Report(kClubDesignCompleted, ReadProgress().clubDesignsCompleted);
+    IncreaseStylesCompleted(isMani);
+    return Report(kClubDesignCompleted, ReadProgress().clubDesignsCompleted);
 }
 
 void IncreaseGalleryThumbnailViews() {
-Raise(kAlbumOpen);
+    Raise(kAlbumOpen);
 }
 
 void IncreaseGalleryPhotoViews() {
-Raise(kAlbumPhotoOpen);
+    Raise(kAlbumPhotoOpen);
 }
 
 int IncreaseManicurePhotosTaken() {
-Raise(kManicurePhotos); return Raise(kPhotosTaken);
+    Raise(kManicurePhotos);
+    return Raise(kPhotosTaken);
 }
 
 int IncreasePedicurePhotosTaken() {
-Raise(kPedicurePhotos); return Raise(kPhotosTaken);
+    Raise(kPedicurePhotos);
+    return Raise(kPhotosTaken);
 }
 
 int IncreasePhotosDownloadedCount() {
-return Raise(kPhotosDownloaded);
+    return Raise(kPhotosDownloaded);
 }
 
 void FtuxComplete() {
-Achieve(kFtuxFreestyleComplete); Achieve(kFtuxComplete);
+    Achieve(kFtuxFreestyleComplete);
+    Achieve(kFtuxComplete);
 }
 
 void FtuxClubDesignComplete() {
-Achieve(kFtuxClubDesignComplete);
+    Achieve(kFtuxClubDesignComplete);
 }
 
 void OnboardingComplete() {
-Achieve(kOnboardingComplete);
+    Achieve(kOnboardingComplete);
 }
 
 void GameComplete() {
-Achieve(kGameComplete, "true");
+    Achieve(kGameComplete, "true");
 }
 
 } // namespace plumette::CustomUserProperties

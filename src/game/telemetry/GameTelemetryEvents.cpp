@@ -55,7 +55,8 @@ void InGameTelemetryEvent::LogEvent(std::string_view eventName, bool addDuration
         ClearParameters();
 }
 
-void NailTelemetryEvent::LogEvent(bool addNailAttempts, std::string_view eventName, bool addDuration, bool clearParams) {
+void NailTelemetryEvent::LogEvent(bool addNailAttempts, std::string_view eventName, bool addDuration,
+                                  bool clearParams) {
     if (addNailAttempts)
         AddParameter(NAIL_ATTEMPTS, NailAttempts);
     else
@@ -74,7 +75,8 @@ void FtuxTelemetryEvent::LogEvent() {
     VeltoTelemetry::LogEvent(*this);
 }
 
-void ItemUnlockedTelemetryEvent::LogEvent(const std::vector<std::string>& itemsUnlocked, std::string_view unlockedFrom) {
+void ItemUnlockedTelemetryEvent::LogEvent(const std::vector<std::string>& itemsUnlocked,
+                                          std::string_view unlockedFrom) {
     AddParameter("item_name", Join(itemsUnlocked, ", "));
     AddParameter("unlock_method", unlockedFrom);
     VeltoTelemetry::LogEvent(*this);

@@ -1,5 +1,7 @@
 #include "telemetry/core/TelemetryService.h"
 
+#include "data/saving/SaveManagerTelemetry.h"
+
 namespace plumette {
 
 void TelemetryService::Initialize(std::string_view saveManagerKey) {
@@ -15,7 +17,8 @@ void TelemetryService::QueueEvent(std::string_view eventName, const TelemetryPar
 
 void TelemetryService::LogInitEvents() {
     LogPendingEventAndFlush();
-    // TODO(data): SaveManagerTelemetry::SendFirstLaunchEvent and LogNewInstall.
+    SaveManagerTelemetry::SendFirstLaunchEvent();
+    SaveManagerTelemetry::LogNewInstall();
 }
 
 void TelemetryService::LogPendingEventAndFlush() {

@@ -1,13 +1,15 @@
 #include "telemetry/core/UserProperties.h"
 
 #include "base/Text.h"
+#include "telemetry/core/DefaultUserProperties.h"
 
 #include <fmt/format.h>
 
 namespace plumette {
 
 void UserProperties::LoadDefaults() {
-    ClearAll();
+    m_DynamicProperties = DefaultDynamicUserProperties::GetKeyValuePairs();
+    m_StaticProperties = DefaultStaticUserProperties::GetKeyValuePairs();
 }
 
 void UserProperties::Set(std::string_view key, std::string_view value) {

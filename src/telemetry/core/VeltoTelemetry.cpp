@@ -5,14 +5,19 @@
 #include "base/Text.h"
 #include "content/localisation/ILocalizationService.h"
 #include "data/json/VeltoJson.h"
+#include "native/device/VeltoInternetReachability.h"
 #include "platform/storage/Folders.h"
 #include "telemetry/core/TelemetryServiceManager.h"
+#include "telemetry/core/VeltoTelemetryWrapperConfiguration.h"
+#include "telemetry/producers/GooglePlayTelemetry.h"
 
 namespace plumette::VeltoTelemetry {
 namespace {
 
 struct Facade {
     bool isInitialized = false;
+    std::shared_ptr<VeltoTelemetryWrapperConfiguration> configuration;
+    std::optional<GooglePlayTelemetry> googlePlay;
     ValueTable eventNames;
     std::vector<std::shared_ptr<TelemetryContext>> contexts;
     /// Events are held, to be replayed, until each of these services has registered.
@@ -26,7 +31,13 @@ Facade& TheFacade() {
     return *facade;
 }
 
-void RecordName(std::string_view /*eventName*/) {}
+void RecordName(std::string_view eventName) {
+    Facade& facade = TheFacade();
+    if (!facade.configuration || !facade.configuration->IsEventNameCollectionEnabled)
+        return;
+    facade.eventNames[eventName] = true;
+    Files::Write(GetTelemetryEventsFilePath(), VeltoJson::jsonEncode(facade.eventNames, true).value_or(""));
+}
 
 /// Marks the segments that a name built from parts is missing.
 std::string Normalised(std::string_view eventName) {
@@ -66,11 +77,22 @@ void OnServiceAdded(TelemetryService& service) {
 void Initialize() {
     if (std::exchange(TheFacade().isInitialized, true))
         return;
+    Configuration();
     if (const auto localization = CoreServices::Get<ILocalizationService>())
         localization->LocaleUpdated.AddOnce(&UpdateUserProperties);
     TelemetryServiceManager::ServiceAdded().AddOnce(&OnServiceAdded);
     if (const auto names = Files::Read(GetTelemetryEventsFilePath()))
         TheFacade().eventNames = VeltoJson::hashtableFromJson(*names);
+    TheFacade().googlePlay.emplace().LogInstallReferrerDetails();
+}
+
+VeltoTelemetryWrapperConfiguration& Configuration() {
+    auto& configuration = TheFacade().configuration;
+    if (!configuration) {
+        configuration = DynamicConfiguration::Create<VeltoTelemetryWrapperConfiguration>();
+        configuration->Load();
+    }
+    return *configuration;
 }
 
 void LogEvent(const TelemetryEvent& event) {
@@ -81,8 +103,10 @@ void LogEvent(std::string_view eventName, const TelemetryParameters& parameters)
     RecordName(eventName);
     const sQueuedEvent event{Normalised(eventName), parameters};
     EventLogged().Raise(event);
+    // Online, events wait for the server's word on what may be sent. Offline, none will come.
     for (const auto& service : TelemetryServiceManager::ListOfServices())
-        Deliver(*service, event, service->CanQueueEvents());
+        Deliver(*service, event,
+                service->CanQueueEvents() && VeltoInternetReachability::Instance().IsInternetReachable());
     if (!TheFacade().pendingServices.empty())
         TheFacade().heldEvents.push_back(event);
     OfferAdLocation(event.EventName, "LogEvent");

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIButton.h"
 
 #include "media/audio/AudioManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
 namespace plumette {
@@ -126,7 +127,11 @@ void UIButton::OnButtonUp() {
 
 void UIButton::OnButtonFire() {
     SwitchSprite(m_ButtonUpSpriteName);
-    // TODO(telemetry): when m_TelemetryEnabled, log "[Context.]" + Object().Name() + "_Tapped".
+    if (m_TelemetryEnabled) {
+        const std::string context =
+            VeltoTelemetry::HasContext() ? VeltoTelemetry::GetCurrentContext()->ContextName() + '.' : "";
+        VeltoTelemetry::LogEvent(context + Object().Name() + "_Tapped");
+    }
     if (m_ButtonComponent) {
         SetState(ButtonState::ButtonFire);
         ButtonFiredResponse();

@@ -35,7 +35,8 @@ void LocalizedFontText::Initialize() {
 const LocalizedFont* LocalizedFontText::FindRule() const {
     const auto locale = m_TextMesh ? CurrentLocale() : std::nullopt;
     const LocalizedFont* rule =
-        locale ? CoreServices::Require<ILocalizationService>().GetFont(*locale, m_InitialFont.get()) : nullptr;
+        locale ? CoreServices::Require<ILocalizationService>().GetFont(*locale, m_InitialFont.get())
+               : nullptr;
     return rule && rule->Font ? rule : nullptr;
 }
 
@@ -49,7 +50,8 @@ void LocalizedFontText::UpdateFont() {
         Resize(m_InitialSize * scale, m_InitialSmallestSize * scale);
     }
     GetTransform().SetLocalScale(m_DefaultObjectScale);
-    GetTransform().SetLocalPosition(m_OriginalPosition + (rule && rule->Font != m_InitialFont ? rule->Offset : Vec3(0)));
+    GetTransform().SetLocalPosition(m_OriginalPosition +
+                                    (rule && rule->Font != m_InitialFont ? rule->Offset : Vec3(0)));
 }
 
 void LocalizedFontText::Resize(float size, float smallestSize) {

@@ -75,7 +75,8 @@ void LocalizedTextShadow::MakeShadow() {
 }
 
 void LocalizedTextShadow::PlaceShadow(Vec3 offset) {
-    m_Shadow->GetTransform().SetLocalPosition(offset * GetComponent<TextMesh>()->CharacterSize / m_DefaultTextSize);
+    m_Shadow->GetTransform().SetLocalPosition(offset * GetComponent<TextMesh>()->CharacterSize /
+                                              m_DefaultTextSize);
 }
 
 void LocalizedTextArea::Describe(Fields<LocalizedTextArea>& fields) {
@@ -87,8 +88,9 @@ void LocalizedTextArea::LoadDefaultText() {
     if (!m_Text.empty())
         return;
     TextArea::LoadDefaultText();
-    Log::Message(R"(LocalizedTextArea, LoadDefaultText: "{}", invalid key "{}", using default text string: "{}")",
-                 Object().Name(), localizedKey, defaultText);
+    Log::Message(
+        R"(LocalizedTextArea, LoadDefaultText: "{}", invalid key "{}", using default text string: "{}")",
+        Object().Name(), localizedKey, defaultText);
 }
 
 } // namespace plumette

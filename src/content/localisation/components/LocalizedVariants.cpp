@@ -35,12 +35,14 @@ void LocalizedSprite::Localize(std::optional<std::string> spriteName) {
 }
 
 void LocalizedLayout::Describe(Fields<LocalizedLayout>& fields) {
-    fields.Add("m_Anchors", &LocalizedLayout::m_Anchors).Add("m_DefaultAnchor", &LocalizedLayout::m_DefaultAnchor);
+    fields.Add("m_Anchors", &LocalizedLayout::m_Anchors)
+        .Add("m_DefaultAnchor", &LocalizedLayout::m_DefaultAnchor);
 }
 
 void LocalizedLayout::Localize() {
     const std::string suffix = "_" + LocaleSuffix();
-    const auto match = std::ranges::find_if(m_Anchors, [&](const auto& anchor) { return Contains(anchor->Name(), suffix); });
+    const auto match =
+        std::ranges::find_if(m_Anchors, [&](const auto& anchor) { return Contains(anchor->Name(), suffix); });
     const SceneObject* chosen = match == m_Anchors.end() ? m_DefaultAnchor : *match;
     for (const Ref<SceneObject>& anchor : m_Anchors)
         anchor->SetActive(anchor.Get() == chosen);

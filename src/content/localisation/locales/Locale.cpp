@@ -23,7 +23,8 @@ std::string FirstName(Codes... codes) {
 
 template <class T, class... Codes>
 bool ShareCode(const T& a, const T& b, Codes T::*... codes) {
-    return ((IsSet(a.*codes) && a.*codes == b.*codes) || ...) || !((IsSet(a.*codes) || IsSet(b.*codes)) || ...);
+    return ((IsSet(a.*codes) && a.*codes == b.*codes) || ...) ||
+           !((IsSet(a.*codes) || IsSet(b.*codes)) || ...);
 }
 
 template <class Code>
@@ -52,8 +53,8 @@ std::string Region::GetTag() const {
 }
 
 std::string Region::ToString() const {
-    return fmt::format("Region (Alpha2={}, Alpha3={}, Name=\"{}\", Numeric={})", EnumName(Alpha2), EnumName(Alpha3),
-                       Name, EnumName(Numeric));
+    return fmt::format("Region (Alpha2={}, Alpha3={}, Name=\"{}\", Numeric={})", EnumName(Alpha2),
+                       EnumName(Alpha3), Name, EnumName(Numeric));
 }
 
 bool Region::operator==(const Region& other) const {

@@ -11,7 +11,7 @@ class Driver;
 struct DriverOptions;
 
 /// A journey written one command to a line. `#` starts a comment; double quotes keep spaces in a word.
-struct Script {
+struct PlayScript {
     struct Step {
         /// "FILE:LINE: TEXT"
         std::string where;
@@ -25,7 +25,7 @@ struct Script {
     };
 
     /// Throws std::invalid_argument, naming the line, for an unknown command or a bad argument.
-    static Script Parse(std::istream& text, const std::string& fileName);
+    static PlayScript Parse(std::istream& text, const std::string& fileName);
     static std::string CommandHelp();
 
     /// Reports a failure on standard error, with a screenshot. Returns the exit status.

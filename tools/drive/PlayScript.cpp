@@ -1,4 +1,4 @@
-#include "drive/Script.h"
+#include "drive/PlayScript.h"
 
 #include "drive/Driver.h"
 #include "support/TempFolder.h"
@@ -194,7 +194,7 @@ const Command kCommands[] = {
     {"kill", "ends the game without warning and launches it again", nullptr},
 };
 
-void ReadLine(Words words, const std::string& where, Script& script) {
+void ReadLine(Words words, const std::string& where, PlayScript& script) {
     if (words.IsEmpty())
         return;
     const std::string name = words.Text();
@@ -215,9 +215,9 @@ void ReadLine(Words words, const std::string& where, Script& script) {
     }
 }
 
-int PlayLaunch(const Script::Launch& launch, const DriverOptions& options) {
+int PlayLaunch(const PlayScript::Launch& launch, const DriverOptions& options) {
     Driver driver(options);
-    for (const Script::Step& step : launch.steps) {
+    for (const PlayScript::Step& step : launch.steps) {
         if (options.verbose)
             fmt::print("> {}\n", step.where);
         try {
@@ -237,7 +237,7 @@ int PlayLaunch(const Script::Launch& launch, const DriverOptions& options) {
 
 } // namespace
 
-int Script::Play(DriverOptions options) const {
+int PlayScript::Play(DriverOptions options) const {
     const TempFolder data;
     if (options.dataDir.empty())
         options.dataDir = data.Path();
@@ -251,15 +251,15 @@ int Script::Play(DriverOptions options) const {
     return 0;
 }
 
-Script Script::Parse(std::istream& text, const std::string& fileName) {
-    Script script{.launches = {Launch{}}};
+PlayScript PlayScript::Parse(std::istream& text, const std::string& fileName) {
+    PlayScript script{.launches = {Launch{}}};
     int number = 0;
     for (std::string line; std::getline(text, line);)
         ReadLine(Words(line), fmt::format("{}:{}: {}", fileName, ++number, line), script);
     return script;
 }
 
-std::string Script::CommandHelp() {
+std::string PlayScript::CommandHelp() {
     std::string help;
     for (const Command& command : kCommands)
         help += fmt::format("  {:<37}{}\n", command.usage, command.help);
