@@ -13,6 +13,7 @@
 #include "game/scene/effects/Pulses.h"
 #include "game/scene/effects/SceneBlur.h"
 #include "game/scene/effects/ShaderTextureAnimation.h"
+#include "game/scene/effects/TextOutline.h"
 #include "game/scene/hints/HintAnimation.h"
 #include "game/scene/hints/MovingHints.h"
 #include "game/scene/layout/Frames.h"
@@ -38,7 +39,7 @@ void RegisterGameSceneTypes(TypeRegistry& types) {
     types.Add<ManagedCamera, CameraSetup, GrabPass, GrabPassRenderer>();
 
     // Effects
-    types.Add<Outline, SpriteOutline, SceneBlur, ShaderTextureAnimation>();
+    types.Add<Outline, SpriteOutline, TextOutline, SceneBlur, ShaderTextureAnimation>();
     types.Add<PulseObject, PulseAlpha, PayoffFlash, Confetti, ConfettiMaker>();
 
     // Hints

@@ -4,6 +4,7 @@
 #include "game/scene/cameras/GrabPass.h"
 #include "game/scene/effects/Outline.h"
 #include "game/scene/effects/SceneBlur.h"
+#include "game/scene/effects/TextOutline.h"
 #include "platform/device/Clock.h"
 #include "support/PixelTest.h"
 #include "support/TestPlatform.h"
@@ -109,6 +110,22 @@ TEST_F(Captures, AnOutlineGlowsAroundItsTargetsAndCastsItsShadows) {
 
     outline.SetOutlineColor({0, 1, 0});
     EXPECT_THAT(PixelAt(Shot(), {250, 0}), IsColor("#00E800", 24));
+}
+
+TEST_F(Captures, ATextsGlowFollowsItsText) {
+    LoadTestScene(R"(
+- name: Title
+  components: {TextMesh: {}, TextOutline: {m_Outlines: [./Outline], m_KeepLocalBlurValues: false}}
+  children: [{name: Outline, template: Prefabs/Effects/Outline}]
+)");
+    const auto& glow = ComponentAt<Renderer>("Title/Outline/Glow");
+    for (const char* text : {"Hi", "Well done"}) {
+        ComponentAt<TextOutline>("Title").UpdateText(text);
+        EXPECT_NEAR(glow.WorldBounds().size.x, ComponentAt<Renderer>("Title").WorldBounds().size.x * 1.1f,
+                    0.01f);
+        const Image& picture = glow.SharedMaterial()->MainTexture()->Pixels();
+        EXPECT_GT(CoveredArea(picture, Color::Clear()).width, picture.Width() * 0.8f);
+    }
 }
 
 TEST_F(Captures, TheSceneBlurPeaksMidwayAndEndsSharp) {
