@@ -1,0 +1,181 @@
+#include "game/menu/album/GalleryService.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "data/saving/SaveManager.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "platform/device/Clock.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
+#include "toolkit/helpers/ImageManager.h"
+#include "toolkit/timing/UpdateRunner.h"
+
+namespace plumette {
+namespace {
+
+std::string ThumbnailFile(int slot) {
+    return fmt::format("Thumbnail_{}.png", slot);
+}
+
+std::string NailTextureFile(int slot, eFingerType finger) {
+    return fmt::format("FINGER_{}_NAIL_{}_TEX", slot, static_cast<int>(finger));
+}
+
+/// The game never writes this file, but prefers it to the slot's other pictures.
+std::string HighResFile(int slot) {
+    return fmt::format("HighRes_{}.png", slot);
+}
+
+std::string HandJsonKey(int slot) {
+    return fmt::format("Hand{}Json", slot);
+}
+
+struct Picture {
+    std::filesystem::path File;
+    Image Pixels;
+};
+
+void WriteInOrder(const std::vector<Picture>& pictures) {
+    for (const Picture& picture : pictures)
+        Files::Write(picture.File, picture.Pixels.EncodePng());
+}
+
+void Report(const Callback<const std::exception&>& onFailed, const std::exception& failure) {
+    if (onFailed)
+        onFailed(failure);
+    else
+        Log::Error("Could not save the design in the album: {}", failure.what());
+}
+
+} // namespace
+
+GalleryService::GalleryService() : m_Folder(Folders::PersistentData() / "Gallery") {
+    LoadMeta();
+    UpdateRunner::UpdateCallback.Add(this, &GalleryService::PollSave);
+    World::Suspended().Add(this, &GalleryService::FinishSaving);
+}
+
+void GalleryService::LoadMeta() {
+    for (int slot = 0; slot < MAX_NB_ITEMS; ++slot) {
+        if (Files::Exists(m_Folder / ThumbnailFile(slot)))
+            m_Items.emplace_back(GalleryItemData{.Index = slot}).ValidateAndSaveMetaData();
+    }
+    SortItems();
+}
+
+void GalleryService::SortItems() {
+    std::ranges::stable_sort(m_Items, [](const auto& a, const auto& b) { return GalleryItemData::Compare(a, b) < 0; });
+}
+
+void GalleryService::SaveNail(std::string_view json, eExtremityVisualType visualType,
+                              eExtremityType extremityType, int skinColorIndex, int backgroundIndex,
+                              const Texture& thumbnail, const NailTextures& nailColorTextures,
+                              std::string_view gameMode, Callback<const std::exception&> onFailed) {
+    FinishSaving();
+    const int slot = ChooseSlot();
+    const GalleryItemData item{
+        slot,
+        {Clock::UtcNow(), visualType, extremityType, skinColorIndex, backgroundIndex, std::string(gameMode)}};
+
+    std::vector<Picture> pictures;
+    for (const auto& [finger, texture] : nailColorTextures) {
+        if (texture)
+            pictures.push_back({m_Folder / NailTextureFile(slot, finger), texture->Pixels()});
+    }
+    pictures.push_back({m_Folder / ThumbnailFile(slot), thumbnail.Pixels()});
+
+    try {
+        Forget(slot);
+        item.SaveMeta();
+        SaveManager::Instance().Save(HandJsonKey(slot), json);
+        SaveManager::Instance().Save();
+        // The keys must be on the disk before the thumbnail is.
+        if (!Preferences::Flush())
+            throw std::runtime_error("the stored keys could not be written");
+    } catch (const std::runtime_error& failure) {
+        return Report(onFailed, failure);
+    }
+
+    m_Items.insert(m_Items.begin(), item);
+    SortItems();
+    m_WritingIndex = slot;
+    m_OnFailed = std::move(onFailed);
+    m_Writing = std::async(std::launch::async, WriteInOrder, std::move(pictures));
+}
+
+void GalleryService::PollSave() {
+    if (IsSaving() && m_Writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        FinishSaving();
+}
+
+void GalleryService::FinishSaving() {
+    if (!IsSaving())
+        return;
+    try {
+        m_Writing.get();
+    } catch (const std::exception& failure) {
+        std::erase_if(m_Items, [this](const auto& item) { return item.Index == m_WritingIndex; });
+        Report(m_OnFailed, failure);
+    }
+}
+
+int GalleryService::ChooseSlot() const {
+    for (int slot = 0; slot < MAX_NB_ITEMS; ++slot) {
+        if (!IsInUse(slot))
+            return slot;
+    }
+    return m_Items.back().Index;
+}
+
+bool GalleryService::IsInUse(int index) const {
+    return std::ranges::count(m_Items, index, &GalleryItemData::Index) > 0;
+}
+
+void GalleryService::DeleteItem(int itemIndex) {
+    FinishSaving();
+    if (IsInUse(itemIndex))
+        Forget(itemIndex);
+}
+
+void GalleryService::Forget(int index) {
+    ImageManager::DeleteFileFromDisk(m_Folder, ThumbnailFile(index));
+    std::erase_if(m_Items, [index](const auto& item) { return item.Index == index; });
+    SaveManager::Instance().Remove(HandJsonKey(index));
+    ImageManager::DeleteFileFromDisk(m_Folder, HighResFile(index));
+    for (const auto& finger : Enumerators<eFingerType>())
+        ImageManager::DeleteFileFromDisk(m_Folder, NailTextureFile(index, finger.value));
+}
+
+const std::vector<GalleryItemData>& GalleryService::Items() {
+    FinishSaving();
+    return m_Items;
+}
+
+std::string GalleryService::GetHandJson(int galleryIndex) const {
+    return SaveManager::Instance().Load(HandJsonKey(galleryIndex), "");
+}
+
+std::shared_ptr<Texture> GalleryService::GetThumbnail(int index) {
+    return LoadPicture(ThumbnailFile(index));
+}
+
+std::shared_ptr<Texture> GalleryService::GetHighResPhoto(int index) {
+    return LoadPicture(HighResFile(index));
+}
+
+std::shared_ptr<Texture> GalleryService::GetNailTexture(int index, eFingerType finger) {
+    return LoadPicture(NailTextureFile(index, finger));
+}
+
+std::shared_ptr<Texture> GalleryService::LoadPicture(std::string_view filename) {
+    FinishSaving();
+    return ImageManager::LoadTextureFromDisk(m_Folder, filename);
+}
+
+GalleryItemData::MetaData GalleryService::MetaOf(int index) const {
+    const auto found = std::ranges::find(m_Items, index, &GalleryItemData::Index);
+    return found == m_Items.end() ? GalleryItemData::DefaultMetaData() : found->Meta;
+}
+
+} // namespace plumette

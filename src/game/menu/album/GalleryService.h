@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Math.h"
+#include "game/menu/album/GalleryItemData.h"
+
+#include <filesystem>
+#include <future>
+#include <map>
+
+namespace plumette {
+
+class Texture;
+
+/// The album: finished designs in numbered slots, each with a thumbnail, the painted polish of its nails and
+/// two stored keys.
+///
+/// A slot is in use exactly when its thumbnail exists. That file is deleted first and written last, so a
+/// design is whole or absent, whenever the process dies or the disk fills.
+class GalleryService : public Tracked {
+public:
+    using NailTextures = std::map<eFingerType, std::shared_ptr<Texture>>;
+
+    static constexpr int MAX_NB_ITEMS = 25;
+    static constexpr IVec2 THUMBNAIL_SIZE{683, 512};
+
+    GalleryService();
+
+    /// Takes the lowest free slot, or else that of the oldest design. The pixels are copied at once, then
+    /// encoded and written on another thread. If anything fails the design is not in the album, and
+    /// `onFailed` hears why, perhaps some frames later; without it the error is logged.
+    void SaveNail(std::string_view json, eExtremityVisualType visualType, eExtremityType extremityType,
+                  int skinColorIndex, int backgroundIndex, const Texture& thumbnail,
+                  const NailTextures& nailColorTextures, std::string_view gameMode,
+                  Callback<const std::exception&> onFailed = {});
+    bool IsSaving() const { return m_Writing.valid(); }
+    /// Waits for the save under way, if any. Whatever lists, reads or changes the album does so first.
+    void FinishSaving();
+    /// Throws when a file cannot be deleted.
+    void DeleteItem(int itemIndex);
+
+    /// Newest first.
+    const std::vector<GalleryItemData>& Items();
+    /// Empty when nothing is stored.
+    std::string GetHandJson(int galleryIndex) const;
+
+    // Null when the file is missing or does not decode.
+    std::shared_ptr<Texture> GetThumbnail(int index);
+    std::shared_ptr<Texture> GetHighResPhoto(int index);
+    std::shared_ptr<Texture> GetNailTexture(int index, eFingerType finger);
+
+    // A free slot answers with the default record.
+    eExtremityVisualType GetExtremityVisualType(int index) const { return MetaOf(index).ExtremityVisualType; }
+    eExtremityType GetExtremityType(int index) const { return MetaOf(index).ExtremityType; }
+    int GetSkinColorIndex(int index) const { return MetaOf(index).SkinColorIndex; }
+    std::string GetGameMode(int index) const { return MetaOf(index).GameMode; }
+
+private:
+    void LoadMeta();
+    void SortItems();
+    int ChooseSlot() const;
+    bool IsInUse(int index) const;
+    GalleryItemData::MetaData MetaOf(int index) const;
+    std::shared_ptr<Texture> LoadPicture(std::string_view filename);
+    void Forget(int index);
+    void PollSave();
+
+    std::filesystem::path m_Folder;
+    std::vector<GalleryItemData> m_Items;
+
+    std::future<void> m_Writing;
+    int m_WritingIndex = 0;
+    Callback<const std::exception&> m_OnFailed;
+};
+
+} // namespace plumette
