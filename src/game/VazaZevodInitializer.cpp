@@ -7,6 +7,10 @@
 #include "framework/core/Services.h"
 #include "framework/transitions/SceneTransitionManager.h"
 #include "game/AssetValidator.h"
+#include "game/menu/album/GalleryService.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
+#include "game/menu/progression/RewardService.h"
 #include "game/nails/polish/DrawingService.h"
 #include "game/scene/DeviceQuality.h"
 #include "game/telemetry/CustomUserProperties.h"
@@ -43,7 +47,12 @@ void VazaZevodInitializer::InitializeGame() {
 }
 
 void VazaZevodInitializer::InitializeServices() {
-    // TODO(menu): FtuxService and its timer, RewardService with ProgressionService, GalleryService.
+    const auto ftux = std::make_shared<FtuxService>();
+    PlumetteServices::Set<FtuxService>(ftux);
+    if (!ftux->IsFtuxCompleted() || !ftux->IsFreestyleFtuxCompleted())
+        ftux->StartFtuxTimer();
+    PlumetteServices::Set<ProgressionService>(std::make_shared<ProgressionService>(std::make_shared<RewardService>()));
+    PlumetteServices::Set<GalleryService>(std::make_shared<GalleryService>());
 
     if (m_Validator)
         PlumetteServices::Set<AssetValidator>(m_Validator);

@@ -103,9 +103,12 @@ void Save() {
     store.secondsSinceChange = 0;
 }
 
-void Flush() {
+bool Flush() {
     Save();
-    PerRun<Store>().file.WaitUntilWritten();
+    Store& store = PerRun<Store>();
+    store.file.WaitUntilWritten();
+    store.changed = store.file.TakeFailure();
+    return !store.changed;
 }
 
 void Update(float deltaSeconds) {

@@ -29,8 +29,8 @@ void DeleteAll();
 
 /// Starts writing the changes now, without holding up the frame.
 void Save();
-/// Writes the changes and waits until they are on the disk.
-void Flush();
+/// Writes the changes and waits until they are on the disk. False when that failed; it is tried again later.
+bool Flush();
 
 /// Called by the platform at the end of each frame.
 void Update(float deltaSeconds);

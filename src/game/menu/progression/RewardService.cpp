@@ -34,7 +34,7 @@ std::vector<Reward> RewardService::GetRewards(int count, bool logTelemetry) {
     return rewards;
 }
 
-std::vector<Reward> RewardService::GetRewards(int count, int nbRewardsFromBeginning) const {
+std::vector<Reward> RewardService::GetRewards(int count, int nbRewardsFromBeginning) {
     Walk walk;
     Advance(walk, nbRewardsFromBeginning);
     return Advance(walk, count);

@@ -13,7 +13,7 @@ public:
     /// The next `count` rewards, or as many as are left. It moves the walk on.
     std::vector<Reward> GetRewards(int count, bool logTelemetry);
     /// What a walk would hand out after its first `nbRewardsFromBeginning` rewards.
-    std::vector<Reward> GetRewards(int count, int nbRewardsFromBeginning) const;
+    std::vector<Reward> GetRewards(int count, int nbRewardsFromBeginning);
     void RestartWalk() { m_Walk = {}; }
     bool OnboardingComplete() const { return m_Walk.OnboardingComplete; }
 
