@@ -51,7 +51,8 @@ void VazaZevodInitializer::InitializeServices() {
     PlumetteServices::Set<FtuxService>(ftux);
     if (!ftux->IsFtuxCompleted() || !ftux->IsFreestyleFtuxCompleted())
         ftux->StartFtuxTimer();
-    PlumetteServices::Set<ProgressionService>(std::make_shared<ProgressionService>(std::make_shared<RewardService>()));
+    PlumetteServices::Set<ProgressionService>(
+        std::make_shared<ProgressionService>(std::make_shared<RewardService>()));
     PlumetteServices::Set<GalleryService>(std::make_shared<GalleryService>());
 
     if (m_Validator)

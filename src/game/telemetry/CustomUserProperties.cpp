@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "data/saving/SaveManager.h"
+#include "framework/core/Services.h"
+#include "game/menu/progression/ProgressionService.h"
 #include "game/scene/DeviceQuality.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -28,20 +30,6 @@ constexpr std::string_view kManicurePhotos = "TOTAL_NB_MANICURE_PHOTOS";
 constexpr std::string_view kPedicurePhotos = "TOTAL_NB_PEDICURE_PHOTOS";
 constexpr std::string_view kAlbumOpen = "TOTAL_NB_ALBUM_OPEN";
 constexpr std::string_view kAlbumPhotoOpen = "TOTAL_NB_ALBUM_PHOTO_OPEN";
-
-/// What the progression keeps itself.
-struct Progress {
-    bool isMaxLevel = false;
-    bool isOnboardingActive = false;
-    int freestyleCompleted = 0;
-    int clubDesignsCompleted = 0;
-};
-
-Progress ReadProgress() {
-    // TODO(menu): the ProgressionService's IsMaxLevel, IsOnboardingActive, TotalFreestyleCompleted and
-    // TotalChallengesCompleted.
-    return {};
-}
 
 int Report(std::string_view key, int count) {
     VeltoTelemetry::SetUserProperty(key, std::to_string(count));
@@ -74,12 +62,12 @@ void IncreaseStylesCompleted(bool isMani) {
 
 void Initialize() {
     const SaveManager& saves = SaveManager::Instance();
-    const Progress progress = ReadProgress();
+    const ProgressionService& progress = PlumetteServices::Require<ProgressionService>();
     ValueTable properties{{"DEVICE_TIER", devices::DeviceInfo::IsLowEndDevice()}};
-    properties[kGameComplete] = progress.isMaxLevel;
-    properties[kOnboardingComplete] = !progress.isOnboardingActive;
-    properties[kFreestyleCompleted] = progress.freestyleCompleted;
-    properties[kClubDesignCompleted] = progress.clubDesignsCompleted;
+    properties[kGameComplete] = progress.IsMaxLevel();
+    properties[kOnboardingComplete] = !progress.IsOnboardingActive();
+    properties[kFreestyleCompleted] = progress.TotalFreestyleCompleted();
+    properties[kClubDesignCompleted] = progress.TotalChallengesCompleted();
     for (const auto flag : {kFtuxComplete, kFtuxFreestyleComplete, kFtuxClubDesignComplete})
         properties[flag] = saves.Load(flag, false);
     for (const auto count :
@@ -103,12 +91,14 @@ void IncreaseClubDesignPlayedCount(bool isMani) {
 int IncreaseFreestyleCompletedCount(bool isMani) {
     IncreaseStylesCompleted(isMani);
     // The progression counts this design only later.
-    return Report(kFreestyleCompleted, ReadProgress().freestyleCompleted + 1);
+    return Report(kFreestyleCompleted,
+                  PlumetteServices::Require<ProgressionService>().TotalFreestyleCompleted() + 1);
 }
 
 int IncreaseClubDesignCompletedCount(bool isMani) {
     IncreaseStylesCompleted(isMani);
-    return Report(kClubDesignCompleted, ReadProgress().clubDesignsCompleted);
+    return Report(kClubDesignCompleted,
+                  PlumetteServices::Require<ProgressionService>().TotalChallengesCompleted());
 }
 
 void IncreaseGalleryThumbnailViews() {

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
 #include "engine/scene/Time.h"
+#include "framework/core/Services.h"
+#include "game/menu/progression/FtuxService.h"
 #include "telemetry/core/VeltoTelemetry.h"
 #include "toolkit/timing/UpdateRunner.h"
 
@@ -71,7 +73,8 @@ void NailStepTelemetryEvent::CopyParameters(const TelemetryParameters& copyFrom)
 
 void FtuxTelemetryEvent::LogEvent() {
     AddParameter(TOTAL_NB_SESSIONS, SaveManager::Instance().TotalSessionCount());
-    // TODO(menu): AddParameter(DURATION, the FtuxService's FtuxDurationString()).
+    if (const auto ftux = PlumetteServices::Get<FtuxService>())
+        AddParameter(DURATION, ftux->FtuxDurationString());
     VeltoTelemetry::LogEvent(*this);
 }
 

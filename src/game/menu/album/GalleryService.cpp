@@ -65,7 +65,8 @@ void GalleryService::LoadMeta() {
 }
 
 void GalleryService::SortItems() {
-    std::ranges::stable_sort(m_Items, [](const auto& a, const auto& b) { return GalleryItemData::Compare(a, b) < 0; });
+    std::ranges::stable_sort(m_Items,
+                             [](const auto& a, const auto& b) { return GalleryItemData::Compare(a, b) < 0; });
 }
 
 void GalleryService::SaveNail(std::string_view json, eExtremityVisualType visualType,

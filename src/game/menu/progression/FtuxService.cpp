@@ -23,7 +23,8 @@ struct FtuxDefinition {
     /// Part of the format, but never read.
     eFtuxStepsType CurrentMainFtuxStep = eFtuxStepsType::MAIN_MENU_INTRO;
 };
-BOOST_DESCRIBE_STRUCT(FtuxDefinition, (), (m_CurrentFtuxStep, m_CurrentFreestyleFtuxStep, CurrentMainFtuxStep))
+BOOST_DESCRIBE_STRUCT(FtuxDefinition, (),
+                      (m_CurrentFtuxStep, m_CurrentFreestyleFtuxStep, CurrentMainFtuxStep))
 
 /// A value that is no step leads to the first one.
 template <class Step>
@@ -36,8 +37,9 @@ Step StepAfter(Step step) {
 } // namespace
 
 FtuxService::FtuxService() {
-    const auto definition = JsonConvert::TryDeserialize<FtuxDefinition>(SaveManager::Instance().Load(SAVE_KEY, ""))
-                                .value_or(FtuxDefinition{});
+    const auto definition =
+        JsonConvert::TryDeserialize<FtuxDefinition>(SaveManager::Instance().Load(SAVE_KEY, ""))
+            .value_or(FtuxDefinition{});
     m_CurrentFtuxStep = definition.m_CurrentFtuxStep;
     m_CurrentFreestyleFtuxStep = definition.m_CurrentFreestyleFtuxStep;
     Veltolog::Log(kLogTag, "Initializing FTUX step to: " + EnumName(m_CurrentFtuxStep));

@@ -35,7 +35,8 @@ constexpr TimeSpan DEFAULT_TIME_ZONE = TimeSpan::FromHours(-4);
 DateTime ParseResetTime(std::string_view text) {
     if (const auto time = DateTime::Parse(text))
         return *time;
-    for (const auto* pattern : {"d/M/yyyy H:mm:ss", "d.M.yyyy H:mm:ss", "d-M-yyyy H:mm:ss", "yyyy/M/d H:mm:ss"}) {
+    for (const auto* pattern :
+         {"d/M/yyyy H:mm:ss", "d.M.yyyy H:mm:ss", "d-M-yyyy H:mm:ss", "yyyy/M/d H:mm:ss"}) {
         if (const auto time = DateTime::ParseExact(text, pattern))
             return *time;
     }
@@ -149,7 +150,8 @@ void ProgressionService::InitializeDailyTimers() {
 }
 
 void ProgressionService::UpdateDailyTimers() {
-    const bool isWindowRunning = CompletedDailyChallenges() >= 1 || (IsMaxLevel() && m_IsCurrentChallengeCompleted);
+    const bool isWindowRunning =
+        CompletedDailyChallenges() >= 1 || (IsMaxLevel() && m_IsCurrentChallengeCompleted);
     if (!isWindowRunning)
         return;
     SetTimeNow();
@@ -228,7 +230,8 @@ int ProgressionService::RewardsBefore(int level) const {
 
 void ProgressionService::RefreshRewardList() {
     m_AvailableRewards.clear();
-    for (const auto& rewards : {m_RewardService->Free(), m_RewardService->GetRewards(RewardsBefore(m_Level), 0)}) {
+    for (const auto& rewards :
+         {m_RewardService->Free(), m_RewardService->GetRewards(RewardsBefore(m_Level), 0)}) {
         for (const Reward& reward : rewards) {
             if (!m_AvailableRewards.insert(reward.Id).second)
                 Veltolog::LogWarning("Reward already found: " + reward.Id);
@@ -253,7 +256,8 @@ std::vector<Reward> ProgressionService::GetLevelRewards(int level) const {
 
 std::vector<Reward> ProgressionService::GetUnlockedRewardsOfType(eNailViewActivity rewardType) const {
     std::vector<Reward> rewards = m_EarnedRewards;
-    std::erase_if(rewards, [type = EnumName(rewardType)](const Reward& reward) { return reward.Type != type; });
+    std::erase_if(rewards,
+                  [type = EnumName(rewardType)](const Reward& reward) { return reward.Type != type; });
     return rewards;
 }
 

@@ -43,7 +43,9 @@ public:
     void SetAlbumState(bool isDisplayed);
 
     int DailyChallengesLimit() const { return IsOnboardingActive() ? 1 : m_DailyChallengesLimit; }
-    int CompletedDailyChallenges() const { return m_CompletedDailyChallenges + (m_IsFirstOnBoarding ? 1 : 0); }
+    int CompletedDailyChallenges() const {
+        return m_CompletedDailyChallenges + (m_IsFirstOnBoarding ? 1 : 0);
+    }
     /// May be negative.
     int ChallengesLeft() const { return DailyChallengesLimit() - CompletedDailyChallenges(); }
     bool AreChallengesLeft() const { return ChallengesLeft() > 0; }

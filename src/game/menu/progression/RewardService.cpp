@@ -16,7 +16,8 @@ void AddRewards(std::vector<Reward>& result, int count, const std::vector<Reward
 void LogOnboardingComplete() {
     CustomUserProperties::OnboardingComplete();
     FtuxTelemetryEvent event("OnboardingComplete");
-    event.AddParameter("OnboardingComplete", PlumetteServices::Require<ProgressionService>().CurrentLevel() + 1);
+    event.AddParameter("OnboardingComplete",
+                       PlumetteServices::Require<ProgressionService>().CurrentLevel() + 1);
     event.LogEvent();
 }
 
