@@ -13,7 +13,8 @@ add_link_options(-pthread -Wl,--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside the standard library's own strings, vectors and optionals.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow
-                        -Wno-stringop-overread -Wno-array-bounds -Wno-free-nonheap-object)
+                        -Wno-stringop-overread -Wno-array-bounds -Wno-free-nonheap-object
+                        $<$<CONFIG:Release>:-Wno-use-after-free>)
 endif()
 
 find_program(MOLD mold)
