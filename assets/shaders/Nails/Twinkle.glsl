@@ -19,5 +19,6 @@ vec4 Shade() {
 #else
     vec4 color = vec4(glint * picture.a);
 #endif
-    return color * texture(_SrcTex, _SrcTexUv).a;
+    // The mask's green falls off at the rim, which keeps the glints from nibbling at the outline.
+    return color * smoothstep(0.6, 0.9, texture(_SrcTex, _SrcTexUv).g);
 }

@@ -10,9 +10,6 @@
 namespace plumette {
 namespace {
 
-/// Beyond this many texels to a pixel, plain filtering starts to look ragged.
-constexpr float kShrunkRatio = 1.9f;
-
 bool DrawsAlike(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.clip == b.clip && a.mask == b.mask && a.maskDepth == b.maskDepth &&
            (a.material == b.material || *a.material == *b.material);
@@ -114,22 +111,17 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
     m_Batches.back().indexCount = m_Geometry.triangles.size() - m_Batches.back().firstIndex;
 }
 
-bool DrawList::IsShrunk(const Batch& batch, float pixelsPerUnit) const {
-    const Texture* texture = batch.state.texture;
-    if (!texture || !texture->AllowsMipmaps)
-        return false;
-    const Vec2 texels = Vec2(texture->Size()) * batch.state.material->GetTextureScale(Material::kMainTexture);
-    const float limit =
-        pixelsPerUnit * pixelsPerUnit * kShrunkRatio * kShrunkRatio / std::abs(texels.x * texels.y);
+float DrawList::UvDensity(const Batch& batch) const {
+    float density = 0;
     // The two triangles of a quad tell the same story.
     for (size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 6) {
         const Vertex& a = m_Geometry.vertices[m_Geometry.triangles[i]];
         const Vertex& b = m_Geometry.vertices[m_Geometry.triangles[i + 1]];
         const Vertex& c = m_Geometry.vertices[m_Geometry.triangles[i + 2]];
-        if (Area(a.uv, b.uv, c.uv) > Area(a.position, b.position, c.position) * limit)
-            return true;
+        if (const float area = Area(a.position, b.position, c.position); area > 0)
+            density = std::max(density, Area(a.uv, b.uv, c.uv) / area);
     }
-    return false;
+    return density;
 }
 
 void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip) {
@@ -149,7 +141,7 @@ void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Ma
             const ShaderProgram& program = ProgramFor(batch.state);
             if (!program.IsCompiled())
                 continue;
-            program.Use(*batch.state.material, batch.state.texture, IsShrunk(batch, pixelsPerUnit),
+            program.Use(*batch.state.material, batch.state.texture, UvDensity(batch) / (pixelsPerUnit * pixelsPerUnit),
                         worldToClip);
             SetClip(batch.state.clip, viewport, worldToClip);
             SetMask(batch.state);

@@ -49,7 +49,8 @@ private:
     };
 
     void Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld);
-    bool IsShrunk(const Batch& batch, float pixelsPerUnit) const;
+    /// The most texture that any part of the batch shows on one square unit.
+    float UvDensity(const Batch& batch) const;
 
     Mesh m_Geometry;
     std::vector<Batch> m_Batches;

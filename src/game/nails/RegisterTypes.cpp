@@ -2,10 +2,12 @@
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/Nail.h"
 #include "game/nails/ShaderClock.h"
+#include "game/nails/drawing/ZoneCanvas.h"
 #include "game/nails/layers/NailCanvasLayer.h"
 #include "game/nails/layers/NailPatternsLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/nails/layers/NailTopCoatLayer.h"
+#include "game/nails/polish/BrushVisuals.h"
 #include "game/nails/polish/GlitterCanvas.h"
 
 namespace plumette {
@@ -15,7 +17,9 @@ void RegisterNailTypes(TypeRegistry& types) {
     types.Add<NailShapesLayer, NailsGlitterLayer, NailPatternsLayer, NailStickersLayer, NailTopCoatLayer>();
     types.Add<NailGlitterEffect, NailShineEffect, GlossEffect>();
     types.Add<drawing::Canvas, TouchableCanvas, CustomTouchableCanvas, NailCanvas, GlitterCanvas>();
-    types.Add<DrawingService, BrushData, PlumetteCanvasEvaluation>();
+    types.Add<CanvasEvaluation, CanvasProgressionHelper>();
+    types.Add<ZoneCanvas, ZoneCanvasEvaluation, ZoneCanvasProgressionHelper>();
+    types.Add<DrawingService, BrushData, BrushVisuals, PlumetteCanvasEvaluation>();
 }
 
 } // namespace plumette

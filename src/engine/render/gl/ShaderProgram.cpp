@@ -9,6 +9,9 @@
 namespace plumette {
 namespace {
 
+/// Beyond this many texels to a pixel, plain filtering starts to look ragged.
+constexpr float kShrunkRatio = 1.9f;
+
 using Type = Shader::PropertyType;
 
 constexpr std::string_view kVersion = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
@@ -130,7 +133,7 @@ ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code,
             {locate(property.name), locate(property.name + "Tiling"), locate(property.name + "Texel")});
 }
 
-void ShaderProgram::Use(const Material& material, const Texture* mainTexture, bool shrunk,
+void ShaderProgram::Use(const Material& material, const Texture* mainTexture, float uvPerPixel,
                         const Mat4& worldToClip) const {
     glUseProgram(m_Program.Id());
     glUniformMatrix4fv(m_WorldToClip, 1, GL_FALSE, &worldToClip[0].x);
@@ -149,9 +152,10 @@ void ShaderProgram::Use(const Material& material, const Texture* mainTexture, bo
             if (!texture)
                 texture = (property.defaultValue.w > 0 ? Texture::White() : Texture::Transparent()).get();
             glActiveTexture(GL_TEXTURE0 + unit);
-            texture->Bind(isMain && shrunk);
-            glUniform1i(at.value, unit++);
             const Vec2 scale = material.GetTextureScale(property.name);
+            const Vec2 texels = Vec2(texture->Size()) * scale;
+            texture->Bind(std::abs(texels.x * texels.y) * uvPerPixel > kShrunkRatio * kShrunkRatio);
+            glUniform1i(at.value, unit++);
             const Vec2 offset = material.GetTextureOffset(property.name);
             glUniform4f(at.tiling, scale.x, scale.y, offset.x, offset.y);
             glUniform2f(at.texel, 1.0f / texture->Width(), 1.0f / texture->Height());

@@ -20,7 +20,8 @@ public:
     bool HasLostContext() const { return !m_Program; }
 
     /// Sets up the GPU to draw with the material's values. `mainTexture`, if given, replaces `_MainTex`.
-    void Use(const Material& material, const Texture* mainTexture, bool shrunk,
+    /// `uvPerPixel` is the share of a whole texture that falls on one pixel.
+    void Use(const Material& material, const Texture* mainTexture, float uvPerPixel,
              const Mat4& worldToClip) const;
 
 private:

@@ -1,0 +1,157 @@
+#include "NailFixture.h"
+#include "engine/scene/Time.h"
+#include "game/nails/ExtremityUtilities.h"
+#include "game/nails/layers/NailPatternsLayer.h"
+#include "game/nails/layers/NailStickersLayer.h"
+#include "game/nails/layers/NailTopCoatLayer.h"
+#include "game/trays/stickers/Sticker.h"
+#include "toolkit/sprites/VeltoSprite.h"
+
+namespace plumette {
+namespace {
+
+using enum eExtremityType;
+using enum eFingerType;
+
+TEST(Colors, IdsHaveTheirKindAndTheirStoredBand) {
+    using enum eNailColorType;
+    const std::tuple<const char*, eNailColorType, bool, int> cases[]{
+        {"Red_E77480", Polish, true, 76},          {"GlitterRed_E77480", Glitter, true, 76},
+        {"Black_000000", Polish, true, 42},        {"Neon_F24E69", Neon, true, 41},
+        {"GlitterNeon_F24E69", Glitter, true, 41}, {"Prismatic_MilkyWay", Pearlescent, true, 1},
+        {"CLEAR_COLOR", Pearlescent, false, 0},    {"ERASE", Polish, false, 0}};
+    for (const auto& [id, kind, valid, band] : cases) {
+        EXPECT_EQ(ColorUtilities::ColorType(id), kind) << id;
+        EXPECT_EQ(ColorUtilities::IsValidColor(id), valid) << id;
+        EXPECT_FLOAT_EQ(ColorUtilities::GetRampTextureValue(id), (band + 0.5f) / 77) << id;
+    }
+    EXPECT_TRUE(ColorUtilities::AreColorsCloseEnough("GlitterRed_E77480", "GlitterRed_E77480"));
+    EXPECT_FALSE(ColorUtilities::AreColorsCloseEnough("Red_E77480", "GlitterRed_E77480"));
+    EXPECT_FALSE(ColorUtilities::AreColorsCloseEnough("Grey_FFFFFF", "Grey_E6E6E6"));
+}
+
+TEST(Extremities, DigitOffsetsTolerateAnyShapeIndex) {
+    EXPECT_EQ(ExtremityUtilities::DigitOffset(HAND, THUMB, 9), -240);
+    EXPECT_EQ(ExtremityUtilities::DigitOffset(HAND, INDEX_FINGER, 0), -100);
+    EXPECT_EQ(ExtremityUtilities::DigitOffset(FOOT, THUMB, 2), -200);
+    EXPECT_EQ(ExtremityUtilities::DigitOffset(HAND, THUMB, 10), -160);
+    EXPECT_EQ(ExtremityUtilities::DigitOffset(HAND, THUMB, -2), -160);
+}
+
+TEST_F(NailTest, EveryShapeOfEveryNailIsDrawnWithinItsCollider) {
+    DestroyNow(&m_Nail->Object());
+    const Color32 background = PixelAt(Shot(), {0, 0});
+    for (const auto& [extremity, finger] : {std::pair(HAND, THUMB), {HAND, RING_FINGER}, {FOOT, THUMB}}) {
+        const Ref<Nail> nail = ExtremityUtilities::GetNailTemplate(extremity, finger);
+        nail->GetTransform().SetLocalScale({0.4f, 0.4f, 1});
+        for (int shape = 0; shape < ExtremityUtilities::NailShapeCount(extremity); ++shape) {
+            nail->SetShape(shape, extremity);
+            const Rect drawn = CoveredArea(Shot(), background);
+            const Bounds outline = nail->ShapeCollider()->WorldBounds();
+            EXPECT_LT(glm::distance(drawn.Max(), Vec2(outline.Max())), 6) << nail->GetNailShapesLayer()->NailShape;
+        }
+        DestroyNow(&nail->Object());
+    }
+}
+
+TEST_F(NailTest, APreviewNailTakesAColourWholeAndLosesItOnReset) {
+    const Ref<Nail> nail = AddNail("PreviewWindow/Prefabs/Nails/FingerNail", {300, 0});
+    const Color32 bare = PixelAt(Shot(), {320, 150});
+    nail->UpdateRenderers(DrawingService::GetDefaultTexture("Blue_0279C2", false),
+                          DrawingService::GetDefaultGlitterMaskTexture(false), m_Drawing->MainColorRamp, "Blue_0279C2");
+    EXPECT_THAT(PixelAt(Shot(), {320, 150}), IsColor("#0279C2"));
+    nail->ResetNailLayers();
+    EXPECT_EQ(PixelAt(Shot(), {320, 150}), bare);
+}
+
+TEST_F(NailTest, TheSliderSizesAPatternAndMovesATip) {
+    NailPatternsLayer& layer = *m_Nail->NailPatternLayer();
+    const Material& material = *layer.MainRenderer()->GetMaterial();
+    layer.SetSliderRatio(0);
+    layer.UpdatePatternTexture("PatternDots", ePatternType::PATTERN, false, false);
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(material.GetTextureScale("_MainTex").y, 3);
+
+    // The first of two requests never shows.
+    layer.SetSliderRatio(1);
+    layer.UpdatePatternTexture("PatternStars", ePatternType::PATTERN, false, false);
+    layer.UpdatePatternTexture("TipFrench", ePatternType::TIP, false, false);
+    layer.UpdateColor("Green_00A950", false);
+    ASSERT_TRUE(StepUntil([&] { return material.GetTextureOffset("_MainTex").x == 1; }));
+    EXPECT_FLOAT_EQ(material.GetTextureOffset("_MainTex").y, 0.2f);
+    EXPECT_THAT(PixelAt(Shot(), {0, 200}), IsColor("#00A950", 6));
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), testing::Not(IsColor("#00A950", 60)));
+    m_Nail->SetShape(0);
+    EXPECT_FLOAT_EQ(material.GetTextureOffset("_MainTex").y, 0.25f);
+    m_Nail->SetShape(0, FOOT);
+    EXPECT_FLOAT_EQ(material.GetTextureOffset("_MainTex").y, 0.3f);
+
+    EXPECT_NEAR(NailPatternsLayer::ConvertRatio(0, FOOT, 0.5f), 0.685f, 0.001f);
+    EXPECT_EQ(NailPatternsLayer::ConvertRatio(1, FOOT, 0.5f), 0.5f);
+}
+
+TEST_F(NailTest, OnlyTheChosenTopCoatShowsAndItsShineComesAgain) {
+    m_Nail->SetTopCoat("TopCoatGlitter");
+    m_Nail->SetTopCoat("TopCoatShine");
+    const auto coats = m_Nail->GetComponentsInChildren<NailTopCoatLayer>();
+    ASSERT_EQ(coats.size(), 1u);
+    EXPECT_EQ(m_Nail->GetActiveTopCoatId(), "TopCoatShine");
+
+    const auto offset = [&] { return coats[0]->MainRenderer()->GetMaterial()->GetTextureOffset("_MainTex").y; };
+    ASSERT_TRUE(StepUntil([&] { return offset() <= -0.8f; }, 2));
+    const double sweptAt = Time::Now();
+    ASSERT_TRUE(StepUntil([&] { return offset() > 0; }, 8.1f));
+    EXPECT_GT(Time::Now() - sweptAt, 1.9);
+
+    m_Nail->SetTopCoat("TopCoatNone");
+    EXPECT_EQ(m_Nail->GetActiveTopCoatId(), "");
+}
+
+TEST_F(NailTest, StickersAreCutToEachShapeAndCountedOnTheirOutlines) {
+    LoadTestScene(R"(
+- name: Sun
+  position: [0, 180, -6]
+  components: {Sticker: {}, VeltoSprite: {sprite: Stickers/Sun}, WorldSpaceMask: {}}
+- {name: Outline, position: [0, -100, -6], scale: 1.3, components: {VeltoSprite: {sprite: Stickers/Sun}}}
+)");
+    const Ref<SceneObject> sun = &ObjectAt("Sun"), outline = &ObjectAt("Outline");
+    NailStickersLayer& layer = *m_Nail->GetNailStickersLayer();
+    layer.AddSticker(sun, 0, false, false);
+    EXPECT_GT(PixelAt(Shot(), {0, 190}).r - PixelAt(Shot(), {0, 190}).b, 80);
+    m_Nail->SetShape(0);
+    EXPECT_EQ(PixelAt(Shot(), {0, 190}), PixelAt(Shot(), {400, 0}));
+
+    layer.AddStickerOutline(*outline);
+    layer.PairWithOutline(*sun, *outline);
+    EXPECT_EQ(layer.StickerOutlines[0].count, 1);
+    EXPECT_FLOAT_EQ(layer.MaxOutlineScale(), 1.3f);
+    layer.RemoveSticker(sun);
+    layer.RemoveSticker(sun);
+    EXPECT_EQ(layer.StickerOutlines[0].count, 0);
+
+    layer.AddSticker(sun, 0, false, false);
+    layer.ResetLayer(false);
+    StepFrames();
+    EXPECT_TRUE(!sun && outline);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(outline);
+}
+
+TEST_F(NailTest, APlacementIsStoredForItsExtremityAlone) {
+    Transform& parent = *m_Nail->GetTransform().Parent();
+    parent.SetPosition({30, -40, 0});
+    parent.SetLocalAngle(25);
+    m_Nail->GetTransform().SetLocalScale({1.2f, 1, 1});
+    m_Nail->Save();
+
+    m_Nail->Load(FOOT);
+    EXPECT_EQ(parent.Position(), Vec3(0));
+    m_Nail->Load(HAND);
+    EXPECT_EQ(parent.Position(), Vec3(30, -40, 0));
+    EXPECT_FLOAT_EQ(parent.LocalAngle(), 25);
+    EXPECT_FLOAT_EQ(parent.LocalScale().y, kScale);
+    EXPECT_FLOAT_EQ(m_Nail->GetTransform().LocalScale().x, 1.2f);
+}
+
+} // namespace
+} // namespace plumette
