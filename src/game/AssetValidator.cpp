@@ -1,5 +1,7 @@
 #include "game/AssetValidator.h"
 
+#include "game/nails/NailActivityUtilities.h"
+
 namespace plumette {
 
 void AssetValidator::Describe(Fields<AssetValidator>& fields) {
@@ -10,10 +12,10 @@ void AssetValidator::Describe(Fields<AssetValidator>& fields) {
 
 std::string AssetValidator::GetDefaultPattern(ePatternType patternType) const {
     const auto match = std::ranges::find_if(m_AvailablePatterns, [patternType](const std::string& id) {
-        return id.starts_with("Tip") == (patternType == ePatternType::TIP);
+        return NailActivityUtilities::IsTip(id) == (patternType == ePatternType::TIP);
     });
-    // TODO(nails): NailActivityUtilities::IsTip above, and its DefaultPattern here.
-    return match == m_AvailablePatterns.end() || match->empty() ? "PatternEmpty" : *match;
+    return match == m_AvailablePatterns.end() || match->empty() ? NailActivityUtilities::DefaultPattern()
+                                                                : *match;
 }
 
 void AssetValidator::UpdateLists(std::vector<std::string> patterns, std::vector<std::string> characters,

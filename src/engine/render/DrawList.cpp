@@ -141,8 +141,8 @@ void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Ma
             const ShaderProgram& program = ProgramFor(batch.state);
             if (!program.IsCompiled())
                 continue;
-            program.Use(*batch.state.material, batch.state.texture, UvDensity(batch) / (pixelsPerUnit * pixelsPerUnit),
-                        worldToClip);
+            program.Use(*batch.state.material, batch.state.texture,
+                        UvDensity(batch) / (pixelsPerUnit * pixelsPerUnit), worldToClip);
             SetClip(batch.state.clip, viewport, worldToClip);
             SetMask(batch.state);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -49,7 +49,8 @@ protected:
     /// As the polish step does it; "ERASE" is the eraser.
     void Dip(const std::string& colorID, int size = kMedium) const {
         const bool erases = colorID == "ERASE";
-        const BrushData& brush = erases ? *m_Drawing->Eraser : *m_Drawing->BrushFor(ColorUtilities::ColorType(colorID));
+        const BrushData& brush =
+            erases ? *m_Drawing->Eraser : *m_Drawing->BrushFor(ColorUtilities::ColorType(colorID));
         Canvas().SetColorID(colorID);
         Canvas().SetBrushColor(colorID);
         Canvas().SwitchBrushMode(erases ? eBrushMode::ERASE : eBrushMode::BLEND);

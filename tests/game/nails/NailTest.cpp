@@ -48,7 +48,8 @@ TEST_F(NailTest, EveryShapeOfEveryNailIsDrawnWithinItsCollider) {
             nail->SetShape(shape, extremity);
             const Rect drawn = CoveredArea(Shot(), background);
             const Bounds outline = nail->ShapeCollider()->WorldBounds();
-            EXPECT_LT(glm::distance(drawn.Max(), Vec2(outline.Max())), 6) << nail->GetNailShapesLayer()->NailShape;
+            EXPECT_LT(glm::distance(drawn.Max(), Vec2(outline.Max())), 6)
+                << nail->GetNailShapesLayer()->NailShape;
         }
         DestroyNow(&nail->Object());
     }
@@ -58,7 +59,8 @@ TEST_F(NailTest, APreviewNailTakesAColourWholeAndLosesItOnReset) {
     const Ref<Nail> nail = AddNail("PreviewWindow/Prefabs/Nails/FingerNail", {300, 0});
     const Color32 bare = PixelAt(Shot(), {320, 150});
     nail->UpdateRenderers(DrawingService::GetDefaultTexture("Blue_0279C2", false),
-                          DrawingService::GetDefaultGlitterMaskTexture(false), m_Drawing->MainColorRamp, "Blue_0279C2");
+                          DrawingService::GetDefaultGlitterMaskTexture(false), m_Drawing->MainColorRamp,
+                          "Blue_0279C2");
     EXPECT_THAT(PixelAt(Shot(), {320, 150}), IsColor("#0279C2"));
     nail->ResetNailLayers();
     EXPECT_EQ(PixelAt(Shot(), {320, 150}), bare);
@@ -97,7 +99,9 @@ TEST_F(NailTest, OnlyTheChosenTopCoatShowsAndItsShineComesAgain) {
     ASSERT_EQ(coats.size(), 1u);
     EXPECT_EQ(m_Nail->GetActiveTopCoatId(), "TopCoatShine");
 
-    const auto offset = [&] { return coats[0]->MainRenderer()->GetMaterial()->GetTextureOffset("_MainTex").y; };
+    const auto offset = [&] {
+        return coats[0]->MainRenderer()->GetMaterial()->GetTextureOffset("_MainTex").y;
+    };
     ASSERT_TRUE(StepUntil([&] { return offset() <= -0.8f; }, 2));
     const double sweptAt = Time::Now();
     ASSERT_TRUE(StepUntil([&] { return offset() > 0; }, 8.1f));

@@ -69,8 +69,12 @@ public:
     float Percentage() const { return Evaluation().Percentage(); }
     int CheckpointHitCount() const { return Evaluation().HitCount(); }
     OrderedMap<std::string, float> GetPointValues() const { return Evaluation().GetPointValues(); }
-    bool TestHits(Vec3 start, Vec3 end, const PointId& id = {}) { return Evaluation().TestHits(start, end, id); }
-    bool ReverseHits(Vec3 start, Vec3 end, const PointId& id = {}) { return Evaluation().ReverseHits(start, end, id); }
+    bool TestHits(Vec3 start, Vec3 end, const PointId& id = {}) {
+        return Evaluation().TestHits(start, end, id);
+    }
+    bool ReverseHits(Vec3 start, Vec3 end, const PointId& id = {}) {
+        return Evaluation().ReverseHits(start, end, id);
+    }
     void SetHits(const PointId& id) { Evaluation().SetHits(id); }
 
 protected:

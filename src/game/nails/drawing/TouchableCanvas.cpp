@@ -88,6 +88,7 @@ void TouchableCanvas::OnTouchMoved(const TouchEvent& touch) {
                 RenderSmoothLine(before.canvasPosition, finger->canvasPosition, finger->heading);
             else
                 RenderLine(before.canvasPosition, finger->canvasPosition);
+            OnStrokeReached(finger->canvasPosition);
         }
         if (before.wasInside && !finger->wasInside)
             finger->heading = {};

@@ -33,6 +33,8 @@ protected:
 
     /// A finger has landed on this pixel, and its first stamp is about to be drawn.
     virtual void OnStrokeBegan(Vec2 /*position*/) {}
+    /// A stroke has been drawn up to, but without, this pixel.
+    virtual void OnStrokeReached(Vec2 /*position*/) {}
 
     bool m_HandleMultipleTouch = true;
 

@@ -18,7 +18,8 @@ float GreenAt(const Texture& zones, IVec2 pixel) {
 
 void ZoneCanvas::Describe(Fields<ZoneCanvas>& fields) {
     fields.Inherit<TouchableCanvas>().Add("m_Zones", &ZoneCanvas::m_Zones);
-    fields.Add("m_ZonesRenderer", &ZoneCanvas::m_ZonesRenderer).Add("m_OutlineShader", &ZoneCanvas::m_OutlineShader);
+    fields.Add("m_ZonesRenderer", &ZoneCanvas::m_ZonesRenderer)
+        .Add("m_OutlineShader", &ZoneCanvas::m_OutlineShader);
 }
 
 void ZoneCanvas::SetDrawingZones(std::shared_ptr<Texture> zones) {
@@ -61,7 +62,8 @@ void ZoneCanvas::UpdateZoneBrush() {
 }
 
 std::shared_ptr<Texture> ZoneCanvasEvaluation::ZoneTexture() const {
-    const auto texture = m_TextureRenderer ? m_TextureRenderer->SharedMaterial()->GetTexture(m_TextureName) : nullptr;
+    const auto texture =
+        m_TextureRenderer ? m_TextureRenderer->SharedMaterial()->GetTexture(m_TextureName) : nullptr;
     return dynamic_cast<const RenderTexture*>(texture.get()) ? nullptr : texture;
 }
 

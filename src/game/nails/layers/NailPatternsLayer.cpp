@@ -4,6 +4,7 @@
 #include "engine/motion/MinMax.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/Services.h"
+#include "game/AssetValidator.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/ExtremityUtilities.h"
 #include "game/nails/FeedbackData.h"
@@ -49,6 +50,7 @@ void NailPatternsLayer::OnCreate() {
     // A nail that was dressed while it was hidden keeps its pattern.
     if (m_PatternId.empty())
         UpdatePatternTexture(NailActivityUtilities::DefaultPattern(), ePatternType::PATTERN, false, true);
+    m_Validator = PlumetteServices::Get<AssetValidator>();
 }
 
 void NailPatternsLayer::OnDestroy() {
@@ -76,12 +78,12 @@ void NailPatternsLayer::UpdatePatternTexture(const std::string& patternId, ePatt
 std::string NailPatternsLayer::AvailablePattern(const std::string& patternId) {
     if (!m_UnavailablePattern)
         return patternId;
-    const bool isMissing = false; // TODO(content): ask m_Validator.
+    const bool isMissing = m_Validator && !m_Validator->IsAvailablePattern(patternId);
     m_UnavailablePattern->Object().SetActive(isMissing);
     if (!isMissing)
         return patternId;
     m_UnavailablePattern->UpdateText(patternId);
-    return NailActivityUtilities::DefaultPattern();
+    return m_Validator->GetDefaultPattern(m_PatternType);
 }
 
 void NailPatternsLayer::OnPatternLoaded(IAssetHandle& handle) {

@@ -7,7 +7,9 @@
 namespace plumette {
 
 void BrushVisuals::sVisual::Describe(Fields<sVisual>& fields) {
-    fields.Add("Root", &sVisual::Root).Add("m_Sprite", &sVisual::m_Sprite).Add("m_Glitter", &sVisual::m_Glitter);
+    fields.Add("Root", &sVisual::Root)
+        .Add("m_Sprite", &sVisual::m_Sprite)
+        .Add("m_Glitter", &sVisual::m_Glitter);
 }
 
 void BrushVisuals::Describe(Fields<BrushVisuals>& fields) {

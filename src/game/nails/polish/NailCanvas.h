@@ -24,6 +24,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The wide brushes take long steps, and would trail behind the finger.
+    void OnStrokeReached(Vec2 position) override { RenderLine(position, position); }
 
 private:
     Ref<BoxCollider> m_Collider;
