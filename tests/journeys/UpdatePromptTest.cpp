@@ -1,0 +1,39 @@
+#include "data/server/DataServerRequest.h"
+#include "drive/Driver.h"
+#include "native/updates/AppUpdater.h"
+#include "platform/desktop/Browser.h"
+
+#include <gtest/gtest.h>
+
+namespace plumette {
+namespace {
+
+void AnnounceDuringStartUp(Driver& game, std::string document) {
+    game.WaitUntil([] { return !AppUpdater::IsInstanceNull(); }, "the updater");
+    AppUpdater::Instance().Configuration().OnDataServerResponse({.Data = std::move(document)});
+    game.WaitView("DIALOG_PROMPT");
+}
+
+TEST(UpdatePrompt, ARecommendedUpdateCanWait) {
+    Driver game;
+    AnnounceDuringStartUp(game, R"({"IsEnabled": true})");
+    game.Tap("Buttons/CancelButton");
+    game.WaitView("MAIN_MENU");
+    EXPECT_TRUE(Browser::History().empty());
+}
+
+TEST(UpdatePrompt, AForcedUpdateLeadsOnlyToTheStore) {
+    Driver game;
+    AnnounceDuringStartUp(game, R"({"IsEnabled": true, "IsForced": true})");
+    game.Tap("Buttons/ConfirmButton");
+    game.Wait(1);
+    game.Back();
+    game.Tap("20,20");
+    game.Tap("Buttons/ConfirmButton");
+    game.Wait(1);
+    game.ExpectView("DIALOG_PROMPT");
+    EXPECT_EQ(Browser::History().size(), 2u);
+}
+
+} // namespace
+} // namespace plumette

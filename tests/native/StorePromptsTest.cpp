@@ -1,0 +1,117 @@
+#include "data/server/DataServerRequest.h"
+#include "native/device/VeltoInternetReachability.h"
+#include "native/rating/AppDistributionPlatform.h"
+#include "native/rating/RateThisAppConfiguration.h"
+#include "native/rating/RateThisAppManager.h"
+#include "native/updates/AppUpdater.h"
+#include "platform/AppInfo.h"
+#include "platform/desktop/Browser.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/network/Network.h"
+#include "platform/plugins/StorePlugins.h"
+#include "support/LocalServer.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kPlayPage = "https://play.google.com/store/apps/details";
+
+/// One character for each finished game loop: '*' where it asked for a rating.
+std::string PlayLoops(int count) {
+    std::string asked;
+    while (count-- > 0)
+        asked += RateThisAppManager::Instance().TriggerPopup() ? '*' : '.';
+    return asked;
+}
+
+void StartAnotherRun() {
+    Destroy(&RateThisAppManager::Instance().Object());
+    StepFrames();
+}
+
+TEST(RateThisApp, AsksOnceARunFromTheSixthLoopUntilTheAppIsRated) {
+    TestPlatform platform;
+    Network::SetOnline(true);
+    ASSERT_TRUE(StepUntil([] { return VeltoInternetReachability::Instance().IsInternetReachable(); }));
+    EXPECT_EQ(PlayLoops(8), ".....*..");
+    StartAnotherRun();
+    EXPECT_EQ(PlayLoops(3), ".*.");
+    EXPECT_EQ(RatingPlugin::RequestCount(), 2);
+
+    RateThisAppManager::Instance().HandleRateItPressed();
+    EXPECT_THAT(Browser::History(), ElementsAre(fmt::format("{}?id={}", kPlayPage, AppInfo::kIdentifier)));
+    StartAnotherRun();
+    EXPECT_EQ(PlayLoops(3), "...");
+    EXPECT_EQ(RateThisAppManager::Instance().GameLoopsCompletedLifetime(), 14);
+}
+
+TEST(RateThisApp, NeverAsksOffline) {
+    TestPlatform platform;
+    EXPECT_EQ(PlayLoops(7), ".......");
+}
+
+TEST(RateThisApp, TheStoreAddressLosesItsQueryAndIsNeverEmpty) {
+    TestPlatform platform;
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"GOOGLEPLAY": "https://a.example/p?id={0}", "DEFAULT": "https://b.example"})",
+         "https://a.example/p"},
+        {R"({"DEFAULT": "https://b.example/{0}?x"})", "https://b.example/"},
+        {R"({"IOS": "https://c.example"})", kPlayPage}};
+    for (const auto& [urls, expected] : cases) {
+        RateThisAppConfiguration configuration;
+        configuration.OnDataServerResponse({.Data = R"({"Url": )" + urls + "}"});
+        EXPECT_EQ(configuration.Url(), expected);
+    }
+}
+
+TEST(AppUpdater, OffersAnUpdateOnlyToSystemsThatCanRunItOnceItIsOut) {
+    TestPlatform platform;
+    DeviceInfo::Facts().apiLevel = 21;
+    const std::string past = Clock::Now().AddHours(-1).ToString(),
+                      future = Clock::Now().AddHours(1).ToString();
+    const struct {
+        bool enabled;
+        std::string minimum, start;
+        bool available;
+    } cases[] = {{true, "21", past, true},         {true, "22", past, false},    {true, "21.1", past, false},
+                 {true, "21.0.0", past, false},    {true, "20.9", "soon", true}, {true, "21", future, false},
+                 {true, "twenty-two", past, true}, {false, "21", past, false}};
+
+    const LogCapture quiet;
+    AppUpdater& updater = AppUpdater::Instance();
+    for (const auto& [enabled, minimum, start, available] : cases) {
+        const std::string json =
+            fmt::format(R"({{"IsEnabled": {}, "MinOperatingSystemVersion": "{}", "StartDate": "{}"}})",
+                        enabled, minimum, start);
+        updater.Configuration().OnDataServerResponse({.Data = json});
+        EXPECT_EQ(updater.IsUpdateAvailable(), available) << json;
+    }
+}
+
+TEST(AppleStore, OpensThePageOfTheNumberThatTheLookupGives) {
+    LocalServer server;
+    server->Get("/lookup", [](const auto&, auto& response) { response.body = R"({"trackId":42,"a":7})"; });
+    TestPlatform platform("stores: {appleLookupUrl: '" + server.Url("") + "'}");
+    Network::SetOnline(true);
+    RateThisAppManager::PrewarmInstance();
+
+    const LogCapture quiet;
+    AppleAppStore store("https://a.example/id");
+    store.OpenProductPage("app");
+    store.OpenProductPage("app");
+    ASSERT_TRUE(StepUntil([] { return !Browser::History().empty(); }));
+    AppleUpdater().RequestUpdate();
+    ASSERT_TRUE(StepUntil([] { return Browser::History().size() > 1; }));
+
+    EXPECT_THAT(Browser::History(),
+                ElementsAre("https://a.example/id42?bundleId=app", "https://itunes.apple.com/app/id42"));
+}
+
+} // namespace
+} // namespace plumette
