@@ -1,12 +1,14 @@
 #include "game/hands/PersistantObjectManager.h"
 
 #include "content/assets/AssetLoader.h"
-#include "engine/assets/Resources.h"
+#include "data/saving/SaveManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "framework/core/Services.h"
 #include "game/hands/model/HandController.h"
+#include "game/nails/polish/DrawingService.h"
 #include "game/scene/motion/TransitionController.h"
 
 #include <fmt/format.h>
@@ -25,11 +27,6 @@ void DestroyObjectOf(Ref<T>& component) {
 
 } // namespace
 
-struct PersistantObjectManager::Assets {};
-
-PersistantObjectManager::PersistantObjectManager() : m_Assets(std::make_unique<Assets>()) {}
-PersistantObjectManager::~PersistantObjectManager() = default;
-
 TransitionController& PersistantObjectManager::GetTransitionController() {
     if (!m_TransitionController) {
         m_TransitionController =
@@ -39,15 +36,17 @@ TransitionController& PersistantObjectManager::GetTransitionController() {
 }
 
 const std::shared_ptr<Texture>& PersistantObjectManager::GetColorRamp() {
-    // TODO(nails): DrawingService's MainColorRamp.
     if (!m_ColorRampTexture)
-        m_ColorRampTexture = Resources::Load<Texture>("Nails/Ramps/ColorRamp");
+        m_ColorRampTexture = PlumetteServices::Require<DrawingService>().MainColorRamp;
     return m_ColorRampTexture;
 }
 
 eActivityId PersistantObjectManager::GameMode() const {
-    // TODO(club): the game mode of ChallengeManager's CurrentChallenge.
     return eActivityId::FREE_STYLE;
+}
+
+int PersistantObjectManager::BackgroundIndex() const {
+    return SaveManager::Instance().BackgroundMaterialIndex();
 }
 
 void PersistantObjectManager::SetHandPicture(std::shared_ptr<Texture> picture) {
@@ -73,19 +72,13 @@ void PersistantObjectManager::UnloadControllers() {
 
 void PersistantObjectManager::LoadGameUI() {
     LoadBackground();
-    if (m_TransformableControllerContainer)
-        return;
-    m_TransformableControllerContainer = SceneObject::Create("TransformableControllerContainer", &Object());
-    // TODO(trays): add a TransformableController to it.
-    SceneObject::Create("TransformableController", m_TransformableControllerContainer);
 }
 
 void PersistantObjectManager::UnloadGameUI(bool unloadBackground) {
     if (unloadBackground)
         UnloadBackground();
-    Destroy(std::exchange(m_TransformableControllerContainer, nullptr));
     OnPreviewWindowLoadComplete.Clear();
-    // TODO(club): destroy the preview window.
+    AssetLoaderExtension::Unload(this, m_PreviewWindowHandle);
 }
 
 void PersistantObjectManager::UnloadDesign() {
@@ -108,10 +101,9 @@ void PersistantObjectManager::UnloadBackground() {
     DestroyObjectOf(m_Background);
     AssetLoaderExtension::Unload(this, m_BackgroundHandle);
     AssetLoaderExtension::Unload(this, m_NextBackgroundHandle);
-    m_CurrentBackground = nullptr;
 }
 
-void PersistantObjectManager::SetBackground(int index, bool /*loadAsynch*/) {
+void PersistantObjectManager::SetBackground(int index) {
     AssetLoaderExtension::Unload(this, m_NextBackgroundHandle);
     m_NextBackgroundHandle = AssetLoaderExtension::Load<Texture>(
         this, fmt::format("Background{}", index + 1), {this, &PersistantObjectManager::OnBackgroundLoaded});
@@ -120,21 +112,30 @@ void PersistantObjectManager::SetBackground(int index, bool /*loadAsynch*/) {
 void PersistantObjectManager::OnBackgroundLoaded() {
     AssetLoaderExtension::Unload(this, m_BackgroundHandle);
     m_BackgroundHandle = std::move(m_NextBackgroundHandle);
-    m_CurrentBackground = m_BackgroundHandle->Asset<Texture>();
     ApplyBackground();
 }
 
 void PersistantObjectManager::ApplyBackground() {
-    if (m_Background && m_CurrentBackground)
-        m_Background->GetMaterial()->SetMainTexture(m_CurrentBackground);
+    if (m_Background && m_BackgroundHandle)
+        m_Background->GetMaterial()->SetMainTexture(m_BackgroundHandle->Asset<Texture>());
 }
 
 void PersistantObjectManager::LoadPreviewWindow() {
-    // TODO(club): load the asset "PreviewWindow".
+    if (IsClubDesign() && !m_PreviewWindowHandle) {
+        m_PreviewWindowHandle = AssetLoaderExtension::Load(
+            this, "PreviewWindow", {this, &PersistantObjectManager::OnPreviewWindowLoaded});
+    }
 }
 
-void PersistantObjectManager::ShowPreviewWindow(bool /*isShowing*/) {
-    // TODO(club): show or hide the preview window.
+void PersistantObjectManager::OnPreviewWindowLoaded() {}
+
+void PersistantObjectManager::OnPreviewWindowInstantiated(Ref<PreviewWindow> window) {
+    m_PreviewWindow = window;
+    std::exchange(OnPreviewWindowLoadComplete, {}).Raise();
 }
+
+void PersistantObjectManager::ShowPreviewWindow([[maybe_unused]] bool isShowing) {}
 
 } // namespace plumette
+
+// TODO(club): the calls into it are still to be wired in here.

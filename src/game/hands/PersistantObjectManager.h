@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/assets/IAssetHandle.h"
 #include "framework/core/Singleton.h"
 #include "game/GameEnums.h"
 
@@ -9,18 +8,16 @@
 namespace plumette {
 
 class HandController;
+class IAssetHandle;
 class MeshRenderer;
 class PreviewWindow;
 class Texture;
 class TransitionController;
 
 /// Keeps the objects of one design alive while the flow moves between that design's screens: the hand and its
-/// nails, the background, the sticker controller and a club design's preview window.
+/// nails, the background, and a club design's preview window.
 class PersistantObjectManager : public SingletonComponent<PersistantObjectManager> {
 public:
-    PersistantObjectManager();
-    ~PersistantObjectManager() override;
-
     /// Null outside LoadControllers and UnloadControllers.
     Ref<HandController> GetHandController() const { return m_HandController; }
     TransitionController& GetTransitionController();
@@ -35,6 +32,8 @@ public:
     void SetExtrimityType(eExtremityType type) { m_ExtrimityType = type; }
     /// That of the current club design, or else free style.
     eActivityId GameMode() const;
+    /// That of the current club design, or else the one that the child last chose.
+    int BackgroundIndex() const;
     bool IsClubDesign() const { return GameMode() == eActivityId::MATCH_THIS; }
     bool IsManicure() const { return m_ExtrimityType == eExtremityType::HAND; }
 
@@ -59,7 +58,7 @@ public:
 
     void ShowPreviewWindow(bool isShowing);
     /// `index` counts from 0. The picture shows once it has loaded, unless another is asked for meanwhile.
-    void SetBackground(int index, bool loadAsynch = true);
+    void SetBackground(int index);
 
     std::shared_ptr<Texture> ModelPreviewPicture;
     std::shared_ptr<Texture> NailsPreviewPicture;
@@ -67,26 +66,20 @@ public:
     Event<> OnPreviewWindowLoadComplete;
 
 private:
-    struct Assets;
-
     void OnBackgroundLoaded();
     void ApplyBackground();
     void OnPreviewWindowLoaded();
+    void OnPreviewWindowInstantiated(Ref<PreviewWindow> window);
 
     Ref<MeshRenderer> m_Background;
     Ref<HandController> m_HandController;
     Ref<TransitionController> m_TransitionController;
-    Ref<SceneObject> m_TransformableControllerContainer;
     Ref<PreviewWindow> m_PreviewWindow;
     eExtremityVisualType m_ExtrimityVisualType = eExtremityVisualType::MODEL;
     eExtremityType m_ExtrimityType = eExtremityType::HAND;
     std::shared_ptr<Texture> m_HandPicture;
     std::shared_ptr<Texture> m_ColorRampTexture;
-    std::shared_ptr<Texture> m_CurrentBackground;
-    AssetHandlePtr m_BackgroundHandle;
-    /// Still loading; the current one is shown until then.
-    AssetHandlePtr m_NextBackgroundHandle;
-    std::unique_ptr<Assets> m_Assets;
+    std::shared_ptr<IAssetHandle> m_BackgroundHandle, m_NextBackgroundHandle, m_PreviewWindowHandle;
 };
 
 } // namespace plumette

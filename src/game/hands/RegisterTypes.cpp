@@ -1,7 +1,28 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/hands/payoff/FinalizeButton.h"
+#include "game/hands/payoff/PayoffPuppets.h"
+#include "game/hands/payoff/PayoffView.h"
+#include "game/hands/payoff/StepPayoffPopup.h"
+#include "game/hands/photo/CameraPreview.h"
+#include "game/hands/photo/PhotoOrModelSelectionView.h"
+#include "game/hands/photo/PhotoView.h"
+#include "game/hands/photo/PictureHand.h"
+#include "game/hands/photo/PlaceNailsView.h"
+#include "game/hands/views/DraggableNailItem.h"
+#include "game/hands/views/ExtremityButtons.h"
+#include "game/hands/views/FreeStyleSelectionView.h"
+#include "game/hands/views/HandNailSelectionView.h"
 
 namespace plumette {
 
-void RegisterHandTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterHandTypes(TypeRegistry& types) {
+    types.Add<BaseHand, HDExtremity, PictureHand>();
+    types.Add<FreeStyleSelectionView, HandNailSelectionView, InactivityView, DraggableNailItem>();
+    types.Add<BackToExtremityButton, ExtremityIconButton, NailShapeButton, SkinColorChangeButton,
+              PolishHandViewButton>();
+    types.Add<FinalizeButton, PayoffView, StepPayoffPopup, ZQHeartAnimator, ZQHeartMaskAnchor,
+              ZQPayoffAnimator>();
+    types.Add<PhotoOrModelSelectionView, PhotoView, CameraPreview, PlaceNailsView>();
+}
 
 } // namespace plumette

@@ -64,6 +64,7 @@ public:
     void StopNailPayoff(ParticleStop behaviour);
 
     // The placement on a photo: the parent's position, turn and scale, and the nail's own width.
+    std::string PlacementKey(eExtremityType extremity) const;
     void Save() const;
     void Load(eExtremityType extremity);
     void ResetTransform();
@@ -74,8 +75,6 @@ public:
     Event<const std::string&, PolygonCollider2D*> OnShapeUpdatedCallback;
 
 private:
-    std::string PlacementKey(eExtremityType extremity) const;
-
     Ref<NailShapesLayer> m_NailShapesLayer;
     Ref<NailsGlitterLayer> m_NailGlitterLayer;
     Ref<NailPatternsLayer> m_NailPatternLayer;

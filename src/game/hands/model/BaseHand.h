@@ -4,12 +4,12 @@
 #include "engine/scene/Component.h"
 #include "game/GameEnums.h"
 
+#include <optional>
 #include <vector>
 
 namespace plumette {
 
 class NailAnchor;
-class Renderer;
 class SpriteRenderer;
 
 /// The close-up picture of one finger or toe, shown in place of the whole hand while the view is zoomed on
@@ -19,14 +19,11 @@ public:
     static void Describe(Fields<HDExtremity>& fields);
 
     void SetColor(int colorIndex);
-    /// For the caller to keep, or to add to a sequence.
-    Tween Fade(float targetAlpha, float fadeTime);
-    /// Present, but still fully transparent.
-    void Activate();
-    void Deactivate();
+    /// Inactive at 0, so that it costs nothing to draw.
+    void SetAlpha(float alpha);
 
 private:
-    Ref<Renderer> m_ExtremityRenderer;
+    Ref<SpriteRenderer> m_ExtremityRenderer;
     Ref<SpriteRenderer> m_ShadowSprite;
 };
 
@@ -42,17 +39,19 @@ public:
     void SetModelHandSkinTone(int skinToneMaterialIndex);
     void SwitchToHDFinger(eFingerType finger);
     void SwitchToHandFinger();
+    /// Lays every close-up over the hand, so that it stays sharp at any zoom.
+    void ShowAllHDFingers(bool show);
 
 private:
-    Ref<HDExtremity> CurrentHDFinger() const;
-    Tween FadeHand(float alpha);
+    void SetHandAlpha(float alpha);
+    void ShowAnchors(std::optional<eFingerType> only);
 
     std::vector<Ref<NailAnchor>> m_NailAnchors;
     std::vector<Ref<HDExtremity>> m_HDExtremities;
-    Ref<Renderer> m_ExtremityRenderer;
-    std::vector<Ref<Renderer>> m_HandFadingRenderers;
+    Ref<SpriteRenderer> m_ExtremityRenderer;
     std::vector<Ref<SpriteRenderer>> m_HandFadingSprites;
-    int m_CurrentHDIndex = -1;
+    Ref<HDExtremity> m_CurrentHDFinger;
+    float m_HandAlpha = 1;
     Tween m_FadeSequence;
 };
 

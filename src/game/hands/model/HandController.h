@@ -68,6 +68,8 @@ public:
     void ShowNails(bool areShowing);
     void SetShapeOnAllNails(int shapeIndex);
     void SetToneOnAllNails(int toneIndex);
+    /// Of the model and of the bare nails.
+    void SetSkinTone(int toneIndex);
 
     // Between these two, the nails and their stickers take no touches.
     void OnTransitionStarted() { SetNailsTouchable(false); }
@@ -104,7 +106,6 @@ protected:
 
 private:
     void LoadNails(eExtremityType extremityType);
-    void UnloadNails();
     void SeatNail(Nail& nail, eFingerType finger);
     std::vector<Ref<Nail>> NailsWithout(bool NailData::*flag) const;
     void SetNailsTouchable(bool touchable);

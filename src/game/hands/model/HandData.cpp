@@ -4,6 +4,7 @@
 #include "data/json/VeltoJson.h"
 #include "data/saving/SaveManager.h"
 #include "framework/extensions/Lookups.h"
+#include "game/scene/PhotoUtilities.h"
 
 namespace plumette {
 namespace {
@@ -14,9 +15,6 @@ constexpr const char* kIsPhotoTaken = "IS_PHOTO_TAKEN";
 constexpr const char* kIsPhotoHand = "IS_PHOTO_HAND";
 constexpr const char* kIsHand = "IS_HAND";
 constexpr const char* kShapeId = "SHAPE_ID";
-
-constexpr const char* kOutlineIsLeftKey = "OUTLINE_IS_LEFT";
-constexpr const char* kOutlineIsFriendHandKey = "OUTLINE_IS_FRIEND_HAND";
 
 std::string SaveKey(eExtremityType extremity) {
     return EnumName(extremity) + "Data";
@@ -73,13 +71,15 @@ void HandData::Load(eExtremityType extremityType) {
 }
 
 void HandData::SaveOutline() const {
-    SaveManager::Instance().Save(kOutlineIsLeftKey, IsLeft);
-    SaveManager::Instance().Save(kOutlineIsFriendHandKey, IsFriendHand);
+    SaveManager::Instance().Save(PhotoUtilities::SERIALIZE_OUTLINE_IS_LEFT, IsLeft);
+    SaveManager::Instance().Save(PhotoUtilities::SERIALIZE_OUTLINE_IS_FRIEND_HAND, IsFriendHand);
 }
 
 void HandData::LoadOutline() {
-    IsLeft = SaveManager::Instance().Load(kOutlineIsLeftKey, true);
-    IsFriendHand = SaveManager::Instance().Load(kOutlineIsFriendHandKey, false);
+    IsLeft = SaveManager::Instance().Load(PhotoUtilities::SERIALIZE_OUTLINE_IS_LEFT,
+                                          PhotoUtilities::DEFAULT_OUTLINE_IS_LEFT);
+    IsFriendHand = SaveManager::Instance().Load(PhotoUtilities::SERIALIZE_OUTLINE_IS_FRIEND_HAND,
+                                                PhotoUtilities::DEFAULT_OUTLINE_IS_FRIEND_HAND);
 }
 
 } // namespace plumette

@@ -1,0 +1,208 @@
+#include "game/hands/payoff/PayoffView.h"
+
+#include "data/saving/SaveManager.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/motion/ParticleSystem.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/Services.h"
+#include "framework/pause/PauseManager.h"
+#include "framework/transitions/SceneTransitionManager.h"
+#include "game/FlowUtilities.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/model/BaseHand.h"
+#include "game/hands/model/DesignTelemetry.h"
+#include "game/hands/model/HandController.h"
+#include "game/hands/payoff/PayoffPuppets.h"
+#include "game/menu/album/GalleryService.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
+#include "game/nails/Nail.h"
+#include "game/nails/NailActivityUtilities.h"
+#include "game/nails/layers/NailCanvasLayer.h"
+#include "game/nails/polish/NailCanvas.h"
+#include "game/scene/effects/PayoffFlash.h"
+#include "media/audio/AudioManager.h"
+#include "media/voice/VOController.h"
+#include "ui/widgets/masks/WorldSpaceMask.h"
+
+#include <numeric>
+
+namespace plumette {
+namespace {
+
+constexpr int kHandFlashes = 5, kFootFlashes = 3;
+constexpr std::array kRandomZoom{2.3f, 2.4f, 2.5f, 2.6f, 2.7f};
+constexpr std::array kHandRotations{0.f, 45.f, 90.f, 135.f, 180.f, 225.f, 270.f, 315.f};
+constexpr std::array kFootRotations{0.f, 30.f, 75.f, 120.f, 165.f, 210.f, 255.f, 300.f};
+
+// In seconds.
+constexpr float kFlashDelayTime = 0.1f;
+constexpr float kNextNailDelayTime = 0.5f;
+constexpr float kFullHandDelayTime = 3;
+constexpr float kGiftPuppetDelay = 0.35f;
+constexpr float kRewardFadeTime = 0.5f;
+
+PersistantObjectManager& Design() {
+    return PersistantObjectManager::Instance();
+}
+
+ProgressionService& Progression() {
+    return PlumetteServices::Require<ProgressionService>();
+}
+
+void HideScreen(Callback<> onHidden) {
+    SceneTransitionManager::Instance().HideScreenCutout({}, std::move(onHidden), 1,
+                                                        SceneTransitionManager::eColor::White);
+}
+
+} // namespace
+
+int PayoffView::Bag::Draw(int count) {
+    if (m_Left.empty()) {
+        m_Left.resize(count);
+        std::iota(m_Left.begin(), m_Left.end(), 0);
+        Random::Shuffle(m_Left);
+    }
+    const int drawn = m_Left.back();
+    m_Left.pop_back();
+    return drawn;
+}
+
+void PayoffView::Describe(Fields<PayoffView>& fields) {
+    fields.Inherit<View>();
+    fields.Add("m_Flash", &PayoffView::m_Flash)
+        .Add("m_ConfettiSystem", &PayoffView::m_ConfettiSystem)
+        .Add("m_PhotoBackdrop", &PayoffView::m_PhotoBackdrop);
+    fields.Add("m_PayoffBackground", &PayoffView::m_PayoffBackground)
+        .Add("m_PayoffDirector", &PayoffView::m_PayoffDirector)
+        .Add("m_PayoffParticles", &PayoffView::m_PayoffParticles)
+        .Add("m_PayoffAnimator", &PayoffView::m_PayoffAnimator);
+    fields.Add("m_PayoffJingle", &PayoffView::m_PayoffJingle)
+        .Add("m_ManiPayoffSFX", &PayoffView::m_ManiPayoffSFX)
+        .Add("m_PediPayoffSFX", &PayoffView::m_PediPayoffSFX);
+}
+
+void PayoffView::OnViewLoaded(const ValueTable& parameters) {
+    View::OnViewLoaded(parameters);
+    StageHand();
+    AudioManager::Instance().PlayMusic(m_PayoffJingle, true, 1, true);
+    StartRoutine(SaveNails());
+    ReportCompletion();
+
+    m_NumberOfFlashes = Design().IsManicure() ? kHandFlashes : kFootFlashes;
+    m_Flash->RegisterObserver(this);
+    m_FlashTimer.m_OnDone.Add(this, &PayoffView::OnFlashDelayDone);
+    m_FlashTimer.Start(kFlashDelayTime);
+    m_PayoffAnimator->Initialize();
+}
+
+void PayoffView::StageHand() {
+    Design().LoadControllers();
+    if (Design().ExtrimityVisualType() == eExtremityVisualType::MODEL) {
+        Design().LoadBackground();
+        Design().ShowPreviewWindow(false);
+    } else {
+        Design().UnloadGameUI(true);
+        m_PhotoBackdrop->SetActive(true);
+    }
+    auto& hand = HandController::Current();
+    hand.ShowHand(true);
+    hand.OnTransitionStarted();
+    hand.CenterHand();
+    for (const auto& mask : hand.GetComponentsInChildren<WorldSpaceMask>(Search::IncludeInactive))
+        mask->EnableForLowEndDevice();
+}
+
+void PayoffView::ReportCompletion() {
+    const auto& ftux = PlumetteServices::Require<FtuxService>();
+    if (Design().IsClubDesign()) {
+        if (ftux.CurrentFtuxStep() == eFtuxStepsType::REWARD_PAYOFF)
+            VOController::Play("FTUX_CLUBDESIGNPAYOFF");
+        return;
+    }
+    Progression().FreestyleCompleted();
+    VOController::Play(Progression().CanDisplayAlbum() ? "DesignFlow_FreeStyle_HandPayoffAll_RANDOM"
+                                                       : "DesignFlow_FreeStyle_HandPayoff_NoAlbum");
+    if (!ftux.IsFreestyleFtuxCompleted())
+        FtuxTelemetryEvent("FTUXCompleteFreestyle").LogEvent();
+}
+
+Routine PayoffView::SaveNails() {
+    co_await EndOfFrame{};
+}
+
+void PayoffView::OnFrame() {
+    if (!PauseManager::Instance().IsPaused())
+        m_FlashTimer.Update();
+}
+
+void PayoffView::OnFlashDelayDone() {
+    if (m_FlashCounter > m_NumberOfFlashes)
+        return FlashSequenceComplete();
+    if (m_FlashCounter == 0)
+        AudioManager::Instance().PlaySFX(Design().IsManicure() ? m_ManiPayoffSFX : m_PediPayoffSFX);
+    m_Flash->Object().SetActive(true);
+    m_Flash->Restart();
+    m_FlashTimer.Start(m_FlashCounter < m_NumberOfFlashes ? kNextNailDelayTime : kFullHandDelayTime);
+}
+
+void PayoffView::OnNotify(ISubject& subject, const Value& /*args*/) {
+    // The flash reports the moment when it hides the whole screen.
+    if (&subject != m_Flash.Get() || m_FlashCounter > m_NumberOfFlashes)
+        return;
+    auto& hand = HandController::Current();
+    const bool isCloseUp = m_FlashCounter++ < m_NumberOfFlashes;
+    hand.CenterHand();
+    hand.HandInstance()->ShowAllHDFingers(isCloseUp);
+    isCloseUp ? RandomZoomAndRotateOnFinger() : m_ConfettiSystem->Play();
+}
+
+void PayoffView::RandomZoomAndRotateOnFinger() {
+    const auto& rotations = Design().IsManicure() ? kHandRotations : kFootRotations;
+    const auto finger = static_cast<eFingerType>(m_Fingers.Draw(NailActivityUtilities::kNumberOfFingers));
+    auto& hand = HandController::Current();
+    hand.ZoomOnFinger(0, kRandomZoom[m_Zooms.Draw(kRandomZoom.size())], finger, {}, {}, false, false);
+    hand.HandInstance()->GetTransform().RotateAround({}, rotations[m_Rotations.Draw(rotations.size())]);
+}
+
+void PayoffView::FlashSequenceComplete() {
+    HandController::Current().OnTransitionEnded();
+    if (!Design().IsClubDesign())
+        Progression().CanDisplayAlbum() ? HideScreen(&FlowUtilities::GoToGallery) : HideScreenMainMenu();
+    else if (Progression().IsInPayoff())
+        StartRewardPayoff();
+}
+
+void PayoffView::StartRewardPayoff() {
+    m_Flash->Stop();
+    m_PayoffDirector->Object().SetActive(true);
+    m_PayoffDirector->Play();
+    m_PayoffParticles->Play();
+    Tweens::Delayed(this, kGiftPuppetDelay, {m_PayoffAnimator, &ZQPayoffAnimator::PlayIn});
+    Tweens::Fade(m_PayoffBackground->GetMaterial(), 1, kRewardFadeTime)
+        .OnComplete({this, &PayoffView::UnloadEverything});
+    Tweens::Delayed(this, m_PayoffDirector->Duration(), {this, &PayoffView::HideScreenMainMenu})
+        .SetUnscaledTime();
+}
+
+void PayoffView::HideScreenMainMenu() {
+    HideScreen([] { FlowUtilities::GoToMainMenu(); });
+}
+
+void PayoffView::OnViewClosed() {
+    View::OnViewClosed();
+    if (!PlumetteServices::Require<FtuxService>().IsFtuxCompleted())
+        FtuxTelemetryEvent("FTUXReturnToClubDesignMainMenu").LogEvent();
+    UnloadEverything();
+}
+
+void PayoffView::UnloadEverything() {
+    FlowUtilities::UnloadInGame();
+    Design().UnloadDesign();
+}
+
+} // namespace plumette
+
+// TODO(club): the calls into it are still to be wired in here.

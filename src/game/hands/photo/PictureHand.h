@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/hands/model/BaseHand.h"
+
+#include <memory>
+
+namespace plumette {
+
+class Renderer;
+class Texture;
+
+/// The hand of the photo screens: an outline to line up with, or the photo itself. The outline and the nail
+/// anchors turn with the side that the hand data names. The photo never does: it is kept as it is to be seen.
+class PictureHand : public BaseHand {
+public:
+    static void Describe(Fields<PictureHand>& fields);
+
+    /// Null when none has been accepted yet.
+    static std::shared_ptr<Texture> LoadSavedPicture(eExtremityType extremity);
+
+    /// Shows the photo in place of the outline, or the other way round.
+    void ShowPlayerHandPicture(bool show, bool resetOrientation);
+    void SetHandFriendMode(bool isFriendHand);
+    void SetHandFlip(bool isLeft);
+    void FlipHand();
+    void FlipHandToFriendHandOutline();
+    void ResetOrientation();
+
+    /// When empty, the saved file is shown.
+    std::shared_ptr<Texture> PictureTaken;
+
+private:
+    void UpdateOrientation();
+
+    Ref<Transform> m_OrientationAnchor;
+    Ref<SceneObject> m_PictureContainer;
+    Ref<SceneObject> m_OutlineContainer;
+    Ref<Renderer> m_PictureRenderer;
+    bool m_AreAnchorsMirrored = false;
+};
+
+} // namespace plumette

@@ -1,0 +1,51 @@
+#include "game/hands/views/DraggableNailItem.h"
+
+#include "engine/input/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/nails/ExtremityUtilities.h"
+#include "game/nails/Nail.h"
+
+namespace plumette {
+
+void DraggableNailItem::Describe(Fields<DraggableNailItem>& fields) {
+    fields.Inherit<DraggableItem>()
+        .Add("m_CopyNailAnchor", &DraggableNailItem::m_CopyNailAnchor)
+        .Add("m_FingerType", &DraggableNailItem::m_FingerType);
+}
+
+void DraggableNailItem::Initialize(int index, Nail& nail, bool canDrag) {
+    m_FingerIndex = index;
+    m_Nail = &nail;
+    m_CanDrag = canDrag;
+}
+
+BoxCollider2D& DraggableNailItem::GetCollider() const {
+    return *GetComponent<BoxCollider2D>();
+}
+
+void DraggableNailItem::OnStart() {
+    GetCollider().Size = ExtremityUtilities::SelectionScreenColliderSize(
+        PersistantObjectManager::Instance().ExtrimityType(), m_FingerType);
+    DraggableItem::OnStart();
+}
+
+void DraggableNailItem::OnTouchMoved(const TouchEvent& touch) {
+    if (m_CanDrag)
+        DraggableItem::OnTouchMoved(touch);
+}
+
+void DraggableNailItem::StartDragging() {
+    m_CopyNailAnchor->Object().SetActive(true);
+    OnItemDragStart(*this);
+    DraggableItem::StartDragging();
+}
+
+void DraggableNailItem::Dropped() {
+    // Listeners look for the nail under the handle, so it goes back only afterwards.
+    DraggableItem::Dropped();
+    GetTransform().SetPosition(InitialPosition());
+    m_CopyNailAnchor->Object().SetActive(false);
+}
+
+} // namespace plumette

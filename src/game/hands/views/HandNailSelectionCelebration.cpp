@@ -1,0 +1,91 @@
+// The celebration on the hand view, between the last nail and the choice of model or photo.
+#include "engine/motion/ParticleSystem.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/Services.h"
+#include "framework/flow/FlowManager.h"
+#include "game/FlowUtilities.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/payoff/FinalizeButton.h"
+#include "game/hands/payoff/PayoffPuppets.h"
+#include "game/hands/views/HandNailSelectionView.h"
+#include "game/menu/progression/FtuxService.h"
+#include "media/audio/AudioManager.h"
+#include "toolkit/touch/TouchManager.h"
+#include "ui/widgets/UIPanel.h"
+
+namespace plumette {
+namespace {
+
+constexpr float kCelebrationSeconds = 3;
+
+} // namespace
+
+void HandNailSelectionView::StartPayoff() {
+    if (GoesStraightToPopup() || m_PayoffSequence.IsActive())
+        return;
+    TouchManager::Instance().CancelAllTouches();
+    // TODO(crosspromo): RemoveVeltoNetworkHubButton, clearing its cache.
+    m_HomeButtonPanel->Hide();
+    for (const auto& panel : m_UIPanels)
+        panel->Hide();
+    m_GlowHintContainer->SetActive(false);
+    m_PlayIdleVO = false;
+    PersistantObjectManager::Instance().GetPreviewWindow() ? MatchThisPayoff() : GeneralPayoff();
+}
+
+void HandNailSelectionView::MatchThisPayoff() {
+    AudioManager::Instance().PlayAllStepsPayoffMusic();
+    m_PlumetteAnimation->PlayIn();
+    m_PayoffSequence = Tweens::Sequence(this)
+                           .AppendInterval(1.75f)
+                           .AppendCallback({this, &HandNailSelectionView::PlayGodRays})
+                           .AppendInterval(1)
+                           .AppendCallback([this] {
+                               AudioManager::Instance().PlayInGameMusic();
+                               m_PlumetteAnimation->PlayOut();
+                               GeneralPayoff();
+                               auto& ftux = PlumetteServices::Require<FtuxService>();
+                               if (ftux.CurrentMainFtuxStep() == eFtuxStepsType::FIRST_DAILY_MANI_INTRO)
+                                   ftux.MoveToNextStep();
+                           });
+}
+
+void HandNailSelectionView::GeneralPayoff() {
+    const auto& design = PersistantObjectManager::Instance();
+    PlayPayoffParticles();
+    AudioManager::Instance().PlaySFX(m_PayoffSparklesSFX);
+    if (!design.IsClubDesign()) {
+        PlayGodRays();
+        m_FinalizeButton->Hide();
+    }
+    m_PayoffSequence =
+        Tweens::Delayed(this, kCelebrationSeconds, {m_FinalizeButton, &FinalizeButton::Activate});
+    LetButtonFinalize();
+}
+
+void HandNailSelectionView::SkipToPopup() {
+    PlayGodRays();
+    PlayPayoffParticles();
+    LetButtonFinalize();
+    FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_PAYOFF);
+}
+
+void HandNailSelectionView::LetButtonFinalize() {
+    m_FinalizeButton->ButtonFiredResponse.RemoveAll(this);
+    m_FinalizeButton->ButtonFiredResponse.AddOnce(m_FinalizeButton, &FinalizeButton::Activate);
+}
+
+void HandNailSelectionView::PlayGodRays() {
+    m_GodRays->Object().SetActive(true);
+    Tweens::Scale(*m_GodRays, 1.25f, 0.5f).SetEase(Ease::InOutQuad);
+}
+
+void HandNailSelectionView::PlayPayoffParticles() {
+    for (const auto& particles : m_PayoffParticleSystems)
+        particles->Play();
+}
+
+} // namespace plumette
+
+// TODO(club): the calls into it are still to be wired in here.

@@ -1,0 +1,346 @@
+#include "game/hands/views/HandNailSelectionView.h"
+
+#include "data/saving/SaveManager.h"
+#include "engine/input/Collider.h"
+#include "engine/motion/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "framework/core/Services.h"
+#include "framework/extensions/Lookups.h"
+#include "framework/flow/FlowManager.h"
+#include "game/FlowUtilities.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/model/BaseHand.h"
+#include "game/hands/model/HandController.h"
+#include "game/hands/model/NailCopying.h"
+#include "game/hands/payoff/FinalizeButton.h"
+#include "game/hands/payoff/PayoffPuppets.h"
+#include "game/hands/views/DraggableNailItem.h"
+#include "game/hands/views/ExtremityButtons.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
+#include "game/nails/ExtremityUtilities.h"
+#include "game/nails/Nail.h"
+#include "game/scene/hints/ZQVHint.h"
+#include "game/telemetry/CustomUserProperties.h"
+#include "game/telemetry/GameTelemetryEvents.h"
+#include "media/voice/VOController.h"
+#include "toolkit/animation/VeltoAnimator.h"
+#include "ui/widgets/UIPanel.h"
+
+#include <fmt/format.h>
+
+namespace plumette {
+namespace {
+
+constexpr std::string_view kFreeStyleSelectionView = "FREE_STYLE_SELECTION";
+constexpr std::string_view kPhotoView = "PHOTO_VIEW";
+constexpr std::string_view kPhotoModelSelectionView = "PHOTO_OR_MODEL_SELECTION_POPUP";
+constexpr std::string_view kGameStartFromViews[] = {"MAIN_MENU", "DEBUG_MENU", kFreeStyleSelectionView};
+
+constexpr int kSkinToneCount = 16;
+constexpr int kBackgroundCount = 20;
+const Vec3 kCopyNailPosition{0, 0, -10};
+
+PersistantObjectManager& Design() {
+    return PersistantObjectManager::Instance();
+}
+
+eFtuxStepsType FtuxStep() {
+    return PlumetteServices::Require<FtuxService>().CurrentFtuxStep();
+}
+
+/// The first step that a tap on the current nail should open, if any is left.
+std::optional<eNailViewActivity> FirstOpenActivity() {
+    using enum eNailViewActivity;
+    if (!Design().IsClubDesign())
+        return POLISH;
+    return std::nullopt;
+}
+
+} // namespace
+
+void HandNailSelectionView::Describe(Fields<HandNailSelectionView>& fields) {
+    using Self = HandNailSelectionView;
+    fields.Inherit<HandView>().Add("m_NailItems", &Self::m_NailItems);
+    fields.Add("m_BackgroundButton", &Self::m_BackgroundButton)
+        .Add("m_SkinToneButton", &Self::m_SkinToneButton)
+        .Add("m_NailShapeButton", &Self::m_NailShapeButton);
+    fields.Add("m_HomeButtonPanel", &Self::m_HomeButtonPanel)
+        .Add("m_SkinTonePanel", &Self::m_SkinTonePanel)
+        .Add("m_MultiButtonPanel", &Self::m_MultiButtonPanel);
+    fields.Add("m_GlowHintContainer", &Self::m_GlowHintContainer)
+        .Add("m_NailHints", &Self::m_NailHints)
+        .Add("m_FTUXTapHint", &Self::m_FTUXTapHint)
+        .Add("m_NailPulseHintTimer", &Self::m_NailPulseHintTimer);
+    fields.Add("m_PayoffSparklesSFX", &Self::m_PayoffSparklesSFX)
+        .Add("m_PlumetteAnimation", &Self::m_PlumetteAnimation)
+        .Add("m_GodRays", &Self::m_GodRays)
+        .Add("m_PayoffParticleSystems", &Self::m_PayoffParticleSystems);
+}
+
+bool HandNailSelectionView::GoesStraightToPopup() const {
+    return m_Parameters.contains(FlowUtilities::LOAD_POPUP_PARAM);
+}
+
+void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
+    HandView::OnViewLoaded(parameters);
+    // TODO(ads): InGameAdTimer's ResumeTimer.
+    if (FromViewKey() == kFreeStyleSelectionView) {
+        // That screen has its home button in the same place, so it simply stays.
+        std::erase(m_UIPanels, m_HomeButtonPanel);
+        VOController::BuildFreestyleInstructions();
+    } else {
+        m_HomeButtonPanel->HideImmediate();
+    }
+    PrepareOnboarding();
+    if (!Design().IsClubDesign() && FromViewKey() == kPhotoView)
+        m_ShowPanels = false;
+
+    m_SkinToneButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateSkinTone);
+    m_NailShapeButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateNailShape);
+    m_BackgroundButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateBackground);
+
+    Design().LoadControllers();
+    Design().LoadPreviewWindow();
+    LoadModel();
+    Design().LoadGameUI();
+    LoadBackground();
+
+    if (Design().IsClubDesign()) {
+        // A club design fixes both the shape and the background.
+        std::erase(m_UIPanels, m_MultiButtonPanel);
+        m_NailShapeButton->Object().SetActive(false);
+        m_PlumetteAnimation->Initialize();
+    }
+    m_FinalizeButton->m_ActionKey = FlowUtilities::GO_TO_HAND_PAYOFF;
+    FlowManager::Instance().SetOnBackButtonPressed({this, &HandNailSelectionView::QuitChallenge});
+}
+
+void HandNailSelectionView::LoadModel() {
+    constexpr auto kModel = eExtremityVisualType::MODEL;
+    auto& hand = HandController::Current();
+    if (!hand.HandInstance() || Design().ExtrimityVisualType() != kModel ||
+        hand.GetHandData()->VisualType != kModel) {
+        Design().SetExtrimityVisualType(kModel);
+        hand.LoadHand(kModel, Design().ExtrimityType(), false);
+        hand.ZoomOnHand(0);
+        hand.ShowNails(true);
+        hand.SetShapeOnAllNails(hand.GetHandData()->ShapeIndex);
+        hand.SetSkinTone(SaveManager::Instance().SkinToneIndex());
+    }
+    hand.ShowHand(true);
+}
+
+void HandNailSelectionView::LoadBackground() {
+    auto& saves = SaveManager::Instance();
+    if (!Design().IsClubDesign() && FromViewKey() == kFreeStyleSelectionView)
+        saves.SetBackgroundMaterialIndex(
+            ExtremityUtilities::FreeStyleBackgroundIndex(Design().ExtrimityType()));
+    Design().SetBackground(Design().BackgroundIndex());
+}
+
+void HandNailSelectionView::OpenView(const ValueTable& parameters) {
+    HandView::OpenView(parameters);
+    OpenViewVOHandling();
+    if (!Design().IsClubDesign() || FromViewKey() == kPhotoView)
+        return;
+    Event<> whenLoaded;
+    Event<>& ready = Design().GetPreviewWindow() ? whenLoaded : Design().OnPreviewWindowLoadComplete;
+    ready.AddOnce(this, &HandNailSelectionView::DisplayPreviewWindow);
+    if (FtuxStep() <= eFtuxStepsType::FIRST_DAILY_MANI_INTRO)
+        ready.AddOnce(this, &HandNailSelectionView::StartFTUX);
+    whenLoaded();
+}
+
+void HandNailSelectionView::DisplayPreviewWindow() {}
+
+void HandNailSelectionView::OnViewOpened() {
+    HandView::OnViewOpened();
+    if (std::ranges::count(kGameStartFromViews, FromViewKey()) > 0)
+        LogDesignStart();
+    if (!m_ShowPanels) {
+        if (FtuxStep() >= eFtuxStepsType::FIRST_DAILY_MANI_FINGER)
+            PlayFingerHints();
+        if (Design().IsClubDesign() && FtuxStep() >= eFtuxStepsType::FIRST_DAILY_MANI)
+            m_SkinTonePanel->Show();
+    }
+    PlaceNailItems();
+    if (GoesStraightToPopup())
+        return SkipToPopup();
+    // TODO(ads): when AllUnmodifiedNails has at most 4, preload and show the interstitial of "Activity".
+    // TODO(crosspromo): ShowHubButton at "InGame" under this view.
+}
+
+void HandNailSelectionView::LogDesignStart() {
+    const auto& progression = PlumetteServices::Require<ProgressionService>();
+    int levelNumber = progression.CurrentLevel() + 1;
+    if (!Design().IsClubDesign()) {
+        levelNumber = CustomUserProperties::IncreaseFreestylePlayedCount(Design().IsManicure());
+    } else {
+        CustomUserProperties::IncreaseClubDesignPlayedCount(Design().IsManicure());
+        if (FtuxStep() <= eFtuxStepsType::FIRST_DAILY_MANI) {
+            FtuxTelemetryEvent("FTUXStartClubDesign").LogEvent();
+        } else if (progression.IsOnboardingActive()) {
+            FtuxTelemetryEvent event("OnboardingStartClubDesign");
+            event.AddParameter("club_design_num", std::to_string(levelNumber));
+            event.LogEvent();
+        }
+    }
+    HandController::Current().GameStarted(levelNumber);
+}
+
+void HandNailSelectionView::PlaceNailItems() {
+    const auto& hand = HandController::Current();
+    const bool isClubDesign = Design().IsClubDesign();
+    const bool canDrag = !isClubDesign || FtuxStep() > eFtuxStepsType::REWARD_PAYOFF;
+    const bool isIntroduction = isClubDesign && FtuxStep() <= eFtuxStepsType::FIRST_DAILY_MANI_INTRO;
+    for (int index = 0; const auto& item : m_NailItems) {
+        Nail& nail = *hand.NailInstance().at(item->FingerType());
+        item->OnItemDragStart.AddOnce(this, &HandNailSelectionView::OnItemDragStart);
+        item->OnItemDropped.AddOnce(this, &HandNailSelectionView::ItemDropped);
+        item->OnItemTapped.AddOnce(this, &HandNailSelectionView::ItemTapped);
+        item->Initialize(index++, nail, canDrag);
+
+        const bool isDone = isClubDesign;
+        item->Object().SetActive(!isDone && !isIntroduction);
+        Transform& transform = item->GetTransform();
+        transform.SetPosition({Vec2(nail.CenterPosition()), transform.Position().z});
+        transform.SetAngle(nail.GetTransform().Angle());
+    }
+}
+
+void HandNailSelectionView::ItemTapped(DraggableItem& item) {
+    const auto* nailItem = dynamic_cast<DraggableNailItem*>(&item);
+    if (!nailItem || m_PayoffSequence.IsActive())
+        return;
+    auto& hand = HandController::Current();
+    hand.SetCurrentNailIndex(nailItem->FingerIndex());
+    if (const auto activity = FirstOpenActivity()) {
+        hand.NailStarted(nailItem->FingerType());
+        FlowManager::Instance().TriggerAction(fmt::format("GO_TO_NAIL_{}_MODE", EnumName(*activity)));
+    }
+}
+
+void HandNailSelectionView::OnItemDragStart(DraggableNailItem& item) {
+    if (!item.CopyNailInstance) {
+        const std::string name =
+            ExtremityUtilities::NailTemplateName(Design().ExtrimityType(), item.FingerType());
+        const auto copy = Templates::Instantiate("Nails/Prefabs/" + name, &item.CopyNailAnchor().Object())
+                              ->GetComponent<Nail>();
+        copy->SetNailType(item.FingerType());
+        copy->Initialize();
+        copy->GetTransform().SetLocalPosition(kCopyNailPosition);
+        item.CopyNailInstance = copy;
+    }
+    item.CopyNailInstance->SetTone(SaveManager::Instance().SkinToneIndex());
+    CopyNail(*item.CopyNailInstance, item.GetNail(), nullptr);
+    ResetAllInactivityTimers();
+}
+
+DraggableNailItem& HandNailSelectionView::DropTarget(DraggableNailItem& dropped) const {
+    const Vec2 dropPoint = dropped.GetTransform().Position();
+    DraggableNailItem* target = &dropped;
+    float least = std::numeric_limits<float>::max();
+    for (DraggableNailItem* item : m_NailItems) {
+        const Vec2 home = item == &dropped ? dropped.InitialPosition() : item->GetTransform().Position();
+        const float distance = glm::distance(dropPoint, home);
+        if (distance < least && item->Object().IsActive() &&
+            item->GetCollider().WorldBounds().Intersects(dropped.GetCollider().WorldBounds())) {
+            least = distance;
+            target = item;
+        }
+    }
+    return *target;
+}
+
+void HandNailSelectionView::ItemDropped(DraggableItem& item) {
+    auto* dropped = dynamic_cast<DraggableNailItem*>(&item);
+    if (!dropped || m_PayoffSequence.IsActive())
+        return;
+    const DraggableNailItem& target = DropTarget(*dropped);
+    if (&target == dropped)
+        return;
+    CopyNail(target.GetNail(), dropped->GetNail(),
+             &HandController::Current().GetNailData(target.FingerType()));
+    target.GetNail().ActivateNailPayoff();
+    HandCompleteCheck();
+}
+
+void HandNailSelectionView::UpdateSkinTone() {
+    auto& saves = SaveManager::Instance();
+    saves.SetSkinToneIndex(std::max(1, (saves.SkinToneIndex() + 1) % (kSkinToneCount + 1)));
+    HandController::Current().SetSkinTone(saves.SkinToneIndex());
+    ResetAllInactivityTimers();
+}
+
+void HandNailSelectionView::UpdateNailShape() {
+    auto& hand = HandController::Current();
+    hand.SetShapeOnAllNails((hand.GetHandData()->ShapeIndex + 1) %
+                            ExtremityUtilities::NailShapeCount(Design().ExtrimityType()));
+    hand.GetHandData()->Save();
+    ResetAllInactivityTimers();
+}
+
+void HandNailSelectionView::UpdateBackground() {
+    auto& saves = SaveManager::Instance();
+    saves.SetBackgroundMaterialIndex((saves.BackgroundMaterialIndex() + 1) % kBackgroundCount);
+    Design().SetBackground(saves.BackgroundMaterialIndex());
+    ResetAllInactivityTimers();
+}
+
+void HandNailSelectionView::QuitChallenge() {
+    if (FtuxStep() <= eFtuxStepsType::REWARD_PAYOFF)
+        PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::MAIN_MENU_INTRO);
+    FlowUtilities::GoToMainMenu();
+}
+
+void HandNailSelectionView::ShowPanels(bool show) {
+    if (m_ShowPanels || !show)
+        m_HomeButtonPanel->Toggle(show);
+    if (!m_ShowPanels)
+        return;
+    for (const auto& panel : m_UIPanels)
+        panel->Toggle(show);
+}
+
+void HandNailSelectionView::OnFocusLost() {
+    // The back key belongs to the popup now: it must not throw the finished design away.
+    FlowManager::Instance().OnBackButtonPressed.Remove(this, &HandNailSelectionView::QuitChallenge);
+    m_FinalizeButton->Hide();
+    ShowPanels(false);
+    HandView::OnFocusLost();
+}
+
+void HandNailSelectionView::OnFocusGain() {
+    FlowManager::Instance().SetOnBackButtonPressed({this, &HandNailSelectionView::QuitChallenge});
+    DisplayPreviewWindow();
+    if (FlowManager::Instance().LastActiveViewKey() == kPhotoModelSelectionView)
+        m_ShowPanels = true;
+    ShowPanels(true);
+    if (m_RequirementsMet)
+        m_FinalizeButton->Show();
+    HandView::OnFocusGain();
+}
+
+void HandNailSelectionView::CloseView(const ValueTable& parameters) {
+    if (std::ranges::count(m_UIPanels, m_HomeButtonPanel) == 0)
+        m_UIPanels.push_back(m_HomeButtonPanel);
+    FlowManager::Instance().SetOnBackButtonPressed(nullptr);
+    m_PayoffSequence.Kill();
+    m_FinalizeButton->Hide();
+    m_GlowHintContainer->SetActive(false);
+    HandView::CloseView(parameters);
+}
+
+void HandNailSelectionView::OnViewClosed() {
+    HandView::OnViewClosed();
+    FlowUtilities::UnloadInGame();
+    if (FtuxStep() <= eFtuxStepsType::FIRST_DAILY_MANI_FINGER)
+        LiftSpotlight();
+    m_FTUXTapHint->EndHint();
+}
+
+} // namespace plumette
+
+// TODO(club): the calls into it are still to be wired in here.

@@ -1,0 +1,82 @@
+#include "game/hands/views/HandView.h"
+
+#include "engine/scene/SceneObject.h"
+#include "framework/pause/StoppableRoutine.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/model/HandController.h"
+#include "game/hands/payoff/FinalizeButton.h"
+#include "game/nails/Nail.h"
+#include "media/audio/AudioManager.h"
+
+namespace plumette {
+
+void HandView::Describe(Fields<HandView>& fields) {
+    fields.Inherit<InactivityView>().Add("m_FinalizeButton", &HandView::m_FinalizeButton);
+}
+
+void HandView::StartOpeningSequence() {
+    StartStoppableRoutine(*this, ZoomOnHandSequence());
+    AudioManager::Instance().PlayInGameMusic();
+}
+
+void HandView::OnViewOpened() {
+    InactivityView::OnViewOpened();
+    HandController::Current().OnTransitionEnded();
+}
+
+void HandView::DebugStartPayoff() {
+    m_UsedDebugComplete = true;
+    StartStoppableRoutine(*this, ZoomOnHandSequence());
+}
+
+Routine HandView::ZoomOnHandSequence() {
+    auto& design = PersistantObjectManager::Instance();
+    design.LoadControllers();
+    HandController::Current().OnTransitionStarted();
+    LoadHand();
+    co_await NextFrame{};
+
+    auto& hand = HandController::Current();
+    const bool isNailDone = !design.IsClubDesign();
+    if (hand.ViewState() == HandController::eViewState::NAIL_VIEW && isNailDone)
+        hand.CurrentNailInstance()->ActivateNailPayoff();
+
+    // Only a club design has a window. The check waits until that has shown its hearts and shrunk again.
+    HandCompleteCheck();
+    ZoomOnHand();
+}
+
+void HandView::LoadHand() {
+    auto& hand = HandController::Current();
+    if (hand.HandInstance())
+        return;
+    hand.LoadHand(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityType::HAND, true);
+    hand.ZoomOnHand(0);
+}
+
+void HandView::ZoomOnHand() {
+    auto& hand = HandController::Current();
+    hand.CurrentNailInstance()->OnNailUnselected();
+    hand.ZoomOnHand(HandController::kZoomDuration, {}, {this, &HandView::OnZoomComplete});
+}
+
+void HandView::OnZoomComplete() {
+    if (!std::exchange(m_UsedDebugComplete, false))
+        ShowUIPanels();
+}
+
+void HandView::HandCompleteCheck() {
+    const auto& hand = HandController::Current();
+    const bool isClubDesign = PersistantObjectManager::Instance().IsClubDesign();
+    m_RequirementsMet = hand.AreAllNailsModified();
+    if (!m_RequirementsMet || !m_FinalizeButton)
+        return;
+    // A design that has changed since its celebration is celebrated again.
+    m_FinalizeButton->ButtonFiredResponse.Remove(m_FinalizeButton, &FinalizeButton::Activate);
+    m_FinalizeButton->ButtonFiredResponse.AddOnce(this, &HandView::StartPayoff);
+    isClubDesign ? StartPayoff() : m_FinalizeButton->Show();
+}
+
+} // namespace plumette
+
+// TODO(club): the calls into it are still to be wired in here.
