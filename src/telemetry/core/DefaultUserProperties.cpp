@@ -41,6 +41,8 @@ OrderedMap<std::string, UserProperties::ValueFunction> DefaultDynamicUserPropert
 }
 
 std::string DefaultDynamicUserProperties::GetDaysSinceLastLaunch() {
+    // First, because making the save store sets a user property, which asks for this one again.
+    SaveManager::PrewarmInstance();
     static const int days = CountDaysAndStoreDate();
     return std::to_string(days);
 }

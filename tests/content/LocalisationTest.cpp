@@ -1,0 +1,123 @@
+#include "base/Text.h"
+#include "content/localisation/LocalizationInitializer.h"
+#include "content/localisation/LocalizationService.h"
+#include "content/localisation/text/LocalizedTextUtility.h"
+#include "data/saving/SaveManager.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextMesh.h"
+#include "support/TestPlatform.h"
+#include "support/TestScene.h"
+
+#include <gtest/gtest.h>
+
+namespace plumette {
+namespace {
+
+Locale Tag(std::string_view tag) {
+    return Locale::Parse(tag).value();
+}
+
+TEST(Locale, TagsAreNormalisedAndCompleted) {
+    for (const auto& [tag, id] : StringTable{{"EN", "en"}, {"zh-hant-tw", "zh-Hant-TW"}, {"es-419", "es-419"}, {"en-840", "en-US"},
+            {"sr-Latn-RS-x-foo", "sr-Latn-RS"}, {"en--GB", "en-GB"}, {"pt-XX", "pt"}, {"fil", ""}, {"None-US", ""}, {"", ""}}) {
+        EXPECT_EQ(Locale::Parse(tag).value_or(Locale()).ID(), id) << tag;
+    }
+    EXPECT_EQ(Tag("de").GetLanguage().ToString(), R"(Language (Alpha2=DE, Alpha3B=GER, Alpha3T=DEU, Name="German"))");
+    using ScriptCodes::ISO15924::Alpha4;
+    EXPECT_LT(ParseEnum<Alpha4>("PLRD").value(), ParseEnum<Alpha4>("PIQD").value());
+}
+
+TEST(HindiProcessor, MovesTheShortIAndTheHalfRa) {
+    const std::pair<std::u32string, std::u32string> cases[] = {
+        {U"स्कि", U"\uD066\uD04C\uD064"}, {U"सर्का", U"\uD06C\uD064\uD06B\uD05A"}, {U"र्क", U"\uD06A\uD07E\uD064"},
+        {U"\"\"\"{0}", U"\uD0DE\uD02A\uD0DE{0}"}};
+    for (const auto& [text, glyphs] : cases)
+        EXPECT_EQ(HindiProcessor().Process(ToUtf8(text)), ToUtf8(glyphs));
+}
+
+class Localisation : public testing::Test {
+protected:
+    Localisation() {
+        AddTestAsset("configs/Configs/Localization.json", R"({"SupportedLocales": ["en", "fr", "de", "zh", "zz"],
+            "LocaleFallbacks": {"pt-BR": "pt-PT", "pt-PT": "pt-BR"}, "CustomFallbacks": {"pt": "es", "es": "pt", "fr": "en"}})");
+        AddTestAsset("configs/Configs/LocalizationOverrides.json", R"({"en": {"A": "new a", "B": "new b"}})");
+        AddTestAsset("strings/Configs/Localization/en/strings.json", R"({"A": "a", "B": "b", "C": "c"})");
+        AddTestAsset("strings/Configs/Localization/zh/strings.json", R"({"A": "你好␠世界␠再见"})");
+        AddTestAsset("strings/XML/LocalizedStrings/FR/strings.xml",
+                     R"(<All><LocalizedString><Key>A</Key><Value>un\ndeux</Value></LocalizedString></All>)");
+        SaveManager::PrewarmInstance();
+    }
+
+    static LocalizationService& Start(const std::vector<LocalizedFont>& fonts = {}) {
+        const auto service = std::make_shared<LocalizationService>(fonts);
+        CoreServices::Set<ILocalizationService>(service);
+        return *service;
+    }
+
+    static std::string Wrap(std::string_view text, float letters) {
+        return LocalizedTextUtility::FormatMultiline(text, letters, [](const std::string& piece) {
+            return static_cast<float>(ToCodePoints(piece).size());
+        });
+    }
+
+    TestPlatform m_Platform{"device: {locale: fr-CA}"};
+    LogCapture m_Log;
+};
+
+TEST_F(Localisation, TheDeviceChoosesOnceAndTheMostSpecificTextWins) {
+    LocalizationService& service = Start();
+    EXPECT_EQ(SaveManager::Instance().Load(localization::UserPreferences::kPreferredLocaleKey, ""), "fr");
+    EXPECT_EQ(service.GetText("A"), "un\ndeux");
+    EXPECT_EQ(service.GetText("B"), "new b");
+    EXPECT_EQ(service.GetText("C"), "c");
+    EXPECT_EQ(service.GetText("D", "default"), "default");
+
+    service.SetLocale(Tag("it"));
+    EXPECT_EQ(service.GetLocale()->ID(), "fr");
+    EXPECT_EQ(m_Log.errors.size(), 1u);
+    service.SetPreferredLocale(Tag("de"));
+    EXPECT_EQ(Start().GetLocale()->ID(), "de");
+}
+
+TEST_F(Localisation, FallbackChainsEndDespiteCycles) {
+    const LocalizationService& service = Start();
+    EXPECT_EQ(service.GetFallbacks(Tag("pt-BR")), (std::vector{Tag("pt-BR"), Tag("pt-PT"), Tag("pt"), Tag("es")}));
+    EXPECT_EQ(service.GetFallbacks(Tag("zh-Hans-CN")), (std::vector{Tag("zh-Hans-CN"), Tag("zh-Hans"), Tag("zh-CN"), Tag("zh")}));
+}
+
+TEST_F(Localisation, AnOldLanguageNumberIsTakenOverWhenItIsKnown) {
+    const LocalizationService& service = Start();
+    for (const int number : {42, 50, 15}) {
+        SaveManager::Instance().Save("LOCALIZATION_LANGUAGE", number);
+        EXPECT_EQ(LocaleUpdateInitializer::SetLocaleUponVersionUpdate(), number == 15);
+        EXPECT_EQ(SaveManager::Instance().ContainsKey("LOCALIZATION_LANGUAGE"), number != 15);
+    }
+    EXPECT_EQ(service.GetLocale()->ID(), "de");
+}
+
+TEST_F(Localisation, LinesBreakBetweenWordsAndNeverBeforePunctuation) {
+    EXPECT_EQ(Wrap("one two three\n\nfour", 10), "one two\nthree\n\nfour");
+    EXPECT_EQ(Wrap("one two ,three it", 10), "one two ,\nthree it");
+    EXPECT_EQ(Wrap("one two {0} #1", 10), "one two\n{0} #1");
+    Start().SetLocale(Tag("zh"));
+    EXPECT_EQ(Wrap(LocalizedTextUtility::GetLocalizedText("A"), 5), "你好世界\n再见");
+}
+
+TEST_F(Localisation, ATextFollowsTheLocaleAndReturnsToItsOwnSize) {
+    const auto font = Resources::Load<Font>("Comfortaa-Bold");
+    LocalizationService& service = Start({{font, {Tag("en")}, Vec3(0), 2}});
+    LoadTestScene("[{name: Title, components: {TextMesh: {}, BoxCollider: {size: [2000, 2000]}, "
+                  "LocalizedText: {m_LocalizedKey: A}, LocalizedFontText: {}}}]");
+    const TextMesh& mesh = ComponentAt<TextMesh>("Title");
+    for (int round = 0; round < 3; ++round) {
+        service.SetLocale(Tag("en"));
+        StepFrames(2);
+        EXPECT_EQ(std::tuple(mesh.Text, mesh.CharacterSize, mesh.GetFont()), std::tuple("new a", 20, font));
+        service.SetLocale(Tag("de"));
+        StepFrames(2);
+        EXPECT_EQ(std::tuple(mesh.CharacterSize, mesh.GetFont()), std::tuple(10, Font::Default()));
+    }
+}
+
+} // namespace
+} // namespace plumette

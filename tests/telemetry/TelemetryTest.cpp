@@ -1,0 +1,141 @@
+#include "base/Files.h"
+#include "base/Text.h"
+#include "data/json/VeltoJson.h"
+#include "game/telemetry/CustomUserProperties.h"
+#include "game/telemetry/GameTelemetryEvents.h"
+#include "native/device/VeltoInternetReachability.h"
+#include "platform/analytics/AnalyticsClient.h"
+#include "platform/storage/Preferences.h"
+#include "support/TestPlatform.h"
+#include "support/TestScene.h"
+#include "telemetry/analytics/AmplitudeConfiguration.h"
+#include "telemetry/analytics/AmplitudeTelemetryService.h"
+#include "telemetry/core/TelemetryServiceManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
+#include "telemetry/producers/GooglePlayTelemetry.h"
+#include "toolkit/timing/UpdateRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace plumette {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class Telemetry : public testing::Test {
+protected:
+    Telemetry() {
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Logged.push_back(event); });
+    }
+
+    static void Start(bool online, bool enabled = true) {
+        AddTestAsset("configs/Configs/Amplitude.json", fmt::format(
+            R"({{"Enabled": {}, "TelemetryEnabled": true, "DebugLogging": true, "TelemetryBlacklist": ["Secret"]}})", enabled));
+        VeltoInternetReachability::Instance().InternetIsReachableCallback(online ? "true" : "false");
+        VeltoTelemetry::Initialize();
+        AmplitudeWrapper::Load();
+    }
+
+    static void ServerAnswers() {
+        AmplitudeWrapper::Configuration().ServerResponseReceived.Raise(AmplitudeWrapper::Configuration());
+    }
+
+    /// The name of each such call that reached the client, followed by its parameter "n".
+    static Texts ClientCalls(const std::string& call) {
+        Texts calls;
+        for (const auto& line : Split(Files::Read(AnalyticsClient::LogFile()).value_or(""), "\n")) {
+            if (const Value record = VeltoJson::jsonDecode(line); record.Member("call") == call)
+                calls.push_back(record.Member("name").ToString() + record.Member("value").Member("n").ToString());
+        }
+        return calls;
+    }
+
+    TestPlatform m_Platform{R"(device: {installReferrer: '{"installreferrer": "shop"}'})"};
+    LogCapture m_Log;
+    std::vector<sQueuedEvent> m_Logged;
+};
+
+TEST_F(Telemetry, OnlineTheFirstEventsWaitForTheServer) {
+    TelemetryEvent reused("Early");
+    Texts expected;
+    for (int i = 0; i < 25; ++i) {
+        if (i == 10)
+            Start(true);
+        reused.AddParameter("n", i);
+        VeltoTelemetry::LogEvent(reused);
+        expected.push_back(fmt::format("Early{}", i));
+    }
+    EXPECT_FALSE(Files::Exists(AnalyticsClient::LogFile()));
+
+    ServerAnswers();
+    ServerAnswers();
+    expected.resize(21);
+    expected.insert(expected.end(), {"FirstLaunch", "NewInstall"});
+    EXPECT_EQ(ClientCalls("event"), expected);
+    EXPECT_EQ(ClientCalls("add"), Texts{"TOTAL_NB_SESSIONS"});
+    EXPECT_TRUE(AnalyticsClient::Instance().ChildDirectedControls);
+    EXPECT_EQ(AnalyticsClient::Instance().TrackingOptions.size(), 8u);
+}
+
+TEST_F(Telemetry, OfflineEventsGoStraightThroughTheFilter) {
+    Start(false);
+    VeltoTelemetry::LogEvent("Secret");
+    VeltoTelemetry::LogEvent("A...B");
+    EXPECT_EQ(ClientCalls("event"), Texts{"A.UNKNOWN.UNKNOWN.B"});
+    EXPECT_TRUE(Contains(Files::ReadOrThrow(AnalyticsClient::LogFile()), R"("PLATFORM":"Google")"));
+
+    TelemetryServiceManager::UpdateActiveServices({}, false);
+    VeltoTelemetry::LogEvent("Unheard");
+    EXPECT_EQ(ClientCalls("event").size(), 1u);
+}
+
+TEST_F(Telemetry, ADisabledClientGetsNothing) {
+    Start(true, false);
+    VeltoTelemetry::LogEvent("Before");
+    ServerAnswers();
+    VeltoTelemetry::LogEvent("After");
+    EXPECT_FALSE(AmplitudeWrapper::Initialized());
+    EXPECT_FALSE(Files::Exists(AnalyticsClient::LogFile()));
+}
+
+TEST_F(Telemetry, TheReferrerIsFetchedOnceAndMalformedDetailsCountAsNone) {
+    Preferences::SetString(GooglePlayInstallReferrerClient::kDetailsKey, "{broken");
+    GooglePlayTelemetry firstStart;
+    firstStart.LogInstallReferrerDetails();
+    EXPECT_TRUE(m_Logged.empty());
+    StepFrames(2);
+    GooglePlayTelemetry().LogInstallReferrerDetails();
+    ASSERT_EQ(m_Logged.size(), 2u);
+    EXPECT_EQ(m_Logged[1].Parameters.at("InstallReferrer"), "shop");
+}
+
+TEST_F(Telemetry, ANailEventTimesItsWorkAndRoundsHalvesToEven) {
+    UpdateRunner::CreateInstance();
+    NailTelemetryEvent nail("Nail");
+    nail.SetStartTime(true);
+    nail.SetStartTime(false);
+    StepSeconds(3);
+    nail.SetStopTime();
+    StepSeconds(3);
+    nail.NailAttempts = 2;
+    nail.LogEvent(true, "CompleteNail", true, false);
+    EXPECT_EQ(m_Logged.back(), (sQueuedEvent{"CompleteNail", {{"nb_nail_attempts", "2"}, {"duration", "3"}}}));
+    nail.SetStartTime(2.5f);
+    nail.LogEvent(false, "", true, true);
+    EXPECT_EQ(m_Logged.back(), (sQueuedEvent{"Nail", {{"duration", "2"}}}));
+}
+
+TEST_F(Telemetry, CountersAreSavedAndReportedAgainAtStart) {
+    CustomUserProperties::IncreaseManicurePhotosTaken();
+    EXPECT_EQ(CustomUserProperties::IncreasePedicurePhotosTaken(), 2);
+    CustomUserProperties::FtuxComplete();
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("ftux_complete"), "true");
+
+    TelemetryServiceManager::RemoveUserProperty("TOTAL_NB_PEDICURE_PHOTOS");
+    CustomUserProperties::Initialize();
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("TOTAL_NB_PEDICURE_PHOTOS"), "1");
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("FTUX_COMPLETE"), "True");
+}
+
+} // namespace
+} // namespace plumette
