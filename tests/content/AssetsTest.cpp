@@ -81,7 +81,8 @@ TEST_F(Assets, InstancesAndHandlesGoWithAnOwnerThatForgotThem) {
     Ref<SceneObject> pot;
     {
         const Tracked owner;
-        InstantiateAsync(&owner, Load(&owner, "Pot"), [&pot](Ref<SceneObject> made) { pot = made; }, shelf);
+        InstantiateAsync(
+            &owner, Load(&owner, "Pot"), [&pot](Ref<SceneObject> made) { pot = made; }, shelf);
         StepSeconds(4);
         ASSERT_TRUE(pot && pot->Parent() == shelf);
     }
@@ -91,8 +92,9 @@ TEST_F(Assets, InstancesAndHandlesGoWithAnOwnerThatForgotThem) {
 }
 
 TEST_F(Assets, OnlyLoadedHandlesCountAndDependenciesFollowTheirTemplate) {
-    AddTestAsset("templates/Tray.yaml", "components: {AssetDependencies: {m_Dependencies: "
-                                        "[{m_IsHandled: true, m_Path: Keyed/Pot, m_TypeName: SceneObject}]}}");
+    AddTestAsset("templates/Tray.yaml",
+                 "components: {AssetDependencies: {m_Dependencies: "
+                 "[{m_IsHandled: true, m_Path: Keyed/Pot, m_TypeName: SceneObject}]}}");
     const auto source = std::make_shared<BuiltinResources>();
     const auto tray = source->GetHandle<SceneObject>("Tray");
     for (int round = 0; round < 2; ++round) {

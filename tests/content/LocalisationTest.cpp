@@ -18,19 +18,29 @@ Locale Tag(std::string_view tag) {
 }
 
 TEST(Locale, TagsAreNormalisedAndCompleted) {
-    for (const auto& [tag, id] : StringTable{{"EN", "en"}, {"zh-hant-tw", "zh-Hant-TW"}, {"es-419", "es-419"}, {"en-840", "en-US"},
-            {"sr-Latn-RS-x-foo", "sr-Latn-RS"}, {"en--GB", "en-GB"}, {"pt-XX", "pt"}, {"fil", ""}, {"None-US", ""}, {"", ""}}) {
+    for (const auto& [tag, id] : StringTable{{"EN", "en"},
+                                             {"zh-hant-tw", "zh-Hant-TW"},
+                                             {"es-419", "es-419"},
+                                             {"en-840", "en-US"},
+                                             {"sr-Latn-RS-x-foo", "sr-Latn-RS"},
+                                             {"en--GB", "en-GB"},
+                                             {"pt-XX", "pt"},
+                                             {"fil", ""},
+                                             {"None-US", ""},
+                                             {"", ""}}) {
         EXPECT_EQ(Locale::Parse(tag).value_or(Locale()).ID(), id) << tag;
     }
-    EXPECT_EQ(Tag("de").GetLanguage().ToString(), R"(Language (Alpha2=DE, Alpha3B=GER, Alpha3T=DEU, Name="German"))");
+    EXPECT_EQ(Tag("de").GetLanguage().ToString(),
+              R"(Language (Alpha2=DE, Alpha3B=GER, Alpha3T=DEU, Name="German"))");
     using ScriptCodes::ISO15924::Alpha4;
     EXPECT_LT(ParseEnum<Alpha4>("PLRD").value(), ParseEnum<Alpha4>("PIQD").value());
 }
 
 TEST(HindiProcessor, MovesTheShortIAndTheHalfRa) {
-    const std::pair<std::u32string, std::u32string> cases[] = {
-        {U"स्कि", U"\uD066\uD04C\uD064"}, {U"सर्का", U"\uD06C\uD064\uD06B\uD05A"}, {U"र्क", U"\uD06A\uD07E\uD064"},
-        {U"\"\"\"{0}", U"\uD0DE\uD02A\uD0DE{0}"}};
+    const std::pair<std::u32string, std::u32string> cases[] = {{U"स्कि", U"\uD066\uD04C\uD064"},
+                                                               {U"सर्का", U"\uD06C\uD064\uD06B\uD05A"},
+                                                               {U"र्क", U"\uD06A\uD07E\uD064"},
+                                                               {U"\"\"\"{0}", U"\uD0DE\uD02A\uD0DE{0}"}};
     for (const auto& [text, glyphs] : cases)
         EXPECT_EQ(HindiProcessor().Process(ToUtf8(text)), ToUtf8(glyphs));
 }
@@ -38,7 +48,8 @@ TEST(HindiProcessor, MovesTheShortIAndTheHalfRa) {
 class Localisation : public testing::Test {
 protected:
     Localisation() {
-        AddTestAsset("configs/Configs/Localization.json", R"({"SupportedLocales": ["en", "fr", "de", "zh", "zz"],
+        AddTestAsset("configs/Configs/Localization.json",
+                     R"({"SupportedLocales": ["en", "fr", "de", "zh", "zz"],
             "LocaleFallbacks": {"pt-BR": "pt-PT", "pt-PT": "pt-BR"}, "CustomFallbacks": {"pt": "es", "es": "pt", "fr": "en"}})");
         AddTestAsset("configs/Configs/LocalizationOverrides.json", R"({"en": {"A": "new a", "B": "new b"}})");
         AddTestAsset("strings/Configs/Localization/en/strings.json", R"({"A": "a", "B": "b", "C": "c"})");
@@ -81,8 +92,10 @@ TEST_F(Localisation, TheDeviceChoosesOnceAndTheMostSpecificTextWins) {
 
 TEST_F(Localisation, FallbackChainsEndDespiteCycles) {
     const LocalizationService& service = Start();
-    EXPECT_EQ(service.GetFallbacks(Tag("pt-BR")), (std::vector{Tag("pt-BR"), Tag("pt-PT"), Tag("pt"), Tag("es")}));
-    EXPECT_EQ(service.GetFallbacks(Tag("zh-Hans-CN")), (std::vector{Tag("zh-Hans-CN"), Tag("zh-Hans"), Tag("zh-CN"), Tag("zh")}));
+    EXPECT_EQ(service.GetFallbacks(Tag("pt-BR")),
+              (std::vector{Tag("pt-BR"), Tag("pt-PT"), Tag("pt"), Tag("es")}));
+    EXPECT_EQ(service.GetFallbacks(Tag("zh-Hans-CN")),
+              (std::vector{Tag("zh-Hans-CN"), Tag("zh-Hans"), Tag("zh-CN"), Tag("zh")}));
 }
 
 TEST_F(Localisation, AnOldLanguageNumberIsTakenOverWhenItIsKnown) {

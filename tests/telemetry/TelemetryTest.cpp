@@ -1,6 +1,11 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "data/json/VeltoJson.h"
+#include "data/saving/SaveManager.h"
+#include "framework/core/Services.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
+#include "game/menu/progression/RewardService.h"
 #include "game/telemetry/CustomUserProperties.h"
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "native/device/VeltoInternetReachability.h"
@@ -29,8 +34,11 @@ protected:
     }
 
     static void Start(bool online, bool enabled = true) {
-        AddTestAsset("configs/Configs/Amplitude.json", fmt::format(
-            R"({{"Enabled": {}, "TelemetryEnabled": true, "DebugLogging": true, "TelemetryBlacklist": ["Secret"]}})", enabled));
+        AddTestAsset(
+            "configs/Configs/Amplitude.json",
+            fmt::format(
+                R"({{"Enabled": {}, "TelemetryEnabled": true, "DebugLogging": true, "TelemetryBlacklist": ["Secret"]}})",
+                enabled));
         VeltoInternetReachability::Instance().InternetIsReachableCallback(online ? "true" : "false");
         VeltoTelemetry::Initialize();
         AmplitudeWrapper::Load();
@@ -45,7 +53,8 @@ protected:
         Texts calls;
         for (const auto& line : Split(Files::Read(AnalyticsClient::LogFile()).value_or(""), "\n")) {
             if (const Value record = VeltoJson::jsonDecode(line); record.Member("call") == call)
-                calls.push_back(record.Member("name").ToString() + record.Member("value").Member("n").ToString());
+                calls.push_back(record.Member("name").ToString() +
+                                record.Member("value").Member("n").ToString());
         }
         return calls;
     }
@@ -57,7 +66,8 @@ protected:
 
 TEST_F(Telemetry, OnlineTheFirstEventsWaitForTheServer) {
     TelemetryEvent reused("Early");
-    Texts expected;
+    SaveManager::PrewarmInstance();
+    Texts expected{"FirstLaunch"};
     for (int i = 0; i < 25; ++i) {
         if (i == 10)
             Start(true);
@@ -70,7 +80,7 @@ TEST_F(Telemetry, OnlineTheFirstEventsWaitForTheServer) {
     ServerAnswers();
     ServerAnswers();
     expected.resize(21);
-    expected.insert(expected.end(), {"FirstLaunch", "NewInstall"});
+    expected.push_back("NewInstall");
     EXPECT_EQ(ClientCalls("event"), expected);
     EXPECT_EQ(ClientCalls("add"), Texts{"TOTAL_NB_SESSIONS"});
     EXPECT_TRUE(AnalyticsClient::Instance().ChildDirectedControls);
@@ -119,13 +129,17 @@ TEST_F(Telemetry, ANailEventTimesItsWorkAndRoundsHalvesToEven) {
     StepSeconds(3);
     nail.NailAttempts = 2;
     nail.LogEvent(true, "CompleteNail", true, false);
-    EXPECT_EQ(m_Logged.back(), (sQueuedEvent{"CompleteNail", {{"nb_nail_attempts", "2"}, {"duration", "3"}}}));
+    EXPECT_EQ(m_Logged.back(),
+              (sQueuedEvent{"CompleteNail", {{"nb_nail_attempts", "2"}, {"duration", "3"}}}));
     nail.SetStartTime(2.5f);
     nail.LogEvent(false, "", true, true);
     EXPECT_EQ(m_Logged.back(), (sQueuedEvent{"Nail", {{"duration", "2"}}}));
 }
 
 TEST_F(Telemetry, CountersAreSavedAndReportedAgainAtStart) {
+    PlumetteServices::Set<FtuxService>(std::make_shared<FtuxService>());
+    PlumetteServices::Set<ProgressionService>(
+        std::make_shared<ProgressionService>(std::make_shared<RewardService>()));
     CustomUserProperties::IncreaseManicurePhotosTaken();
     EXPECT_EQ(CustomUserProperties::IncreasePedicurePhotosTaken(), 2);
     CustomUserProperties::FtuxComplete();
