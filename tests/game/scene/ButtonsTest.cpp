@@ -1,3 +1,4 @@
+#include "content/localisation/LocalizationService.h"
 #include "engine/render/Texture.h"
 #include "game/scene/GenericFunctions.h"
 #include "game/scene/PhotoUtilities.h"
@@ -121,6 +122,7 @@ TEST_F(GameButtons, TheSliderHintsFromWhenItAppearsUntilItIsTouched) {
 }
 
 TEST_F(GameButtons, APhotoIsSavedOnceThePermissionIsGranted) {
+    CoreServices::Set<ILocalizationService>(std::make_shared<LocalizationService>());
     DeviceInfo::Facts().apiLevel = 28;
     for (const int button : {PermissionsPlugin::kDenyButton, PermissionsPlugin::kAllowButton}) {
         EXPECT_FALSE(std::filesystem::exists(Folders::Pictures() / "Sharing"));
