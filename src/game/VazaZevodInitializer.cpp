@@ -7,6 +7,7 @@
 #include "framework/core/Services.h"
 #include "framework/transitions/SceneTransitionManager.h"
 #include "game/AssetValidator.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/menu/album/GalleryService.h"
 #include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/ProgressionService.h"
@@ -34,7 +35,7 @@ void VazaZevodInitializer::InitializeGame() {
 
     InitializeServices();
 
-    // TODO(hands): prewarm ChallengeManager.
+    ChallengeManager::PrewarmInstance();
 
     SceneTransitionManager::PrewarmInstance();
 

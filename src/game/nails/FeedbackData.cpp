@@ -1,13 +1,15 @@
 #include "game/nails/FeedbackData.h"
 
-#include "framework/core/Observer.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 
 namespace plumette {
 
-bool RegisterPreviewWindow(ISubject& /*subject*/) {
-    // TODO(club): register PersistantObjectManager::Instance().GetPreviewWindow(), when there is one.
-    return false;
+bool RegisterPreviewWindow(ISubject& subject) {
+    const Ref<PreviewWindow> window = PersistantObjectManager::Instance().GetPreviewWindow();
+    if (window)
+        subject.RegisterObserver(window);
+    return window;
 }
 
 } // namespace plumette
