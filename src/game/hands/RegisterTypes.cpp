@@ -1,4 +1,8 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/hands/challenges/ChallengeObject.h"
+#include "game/hands/challenges/PreviewDigit.h"
+#include "game/hands/challenges/PreviewWindow.h"
+#include "game/hands/challenges/ProgressFeedbackIcon.h"
 #include "game/hands/payoff/FinalizeButton.h"
 #include "game/hands/payoff/PayoffPuppets.h"
 #include "game/hands/payoff/PayoffView.h"
@@ -17,6 +21,7 @@ namespace plumette {
 
 void RegisterHandTypes(TypeRegistry& types) {
     types.Add<BaseHand, HDExtremity, PictureHand>();
+    types.Add<ChallengeObject, PreviewWindow, PreviewDigit, MatchThisNailAnchor, ProgressFeedbackIcon>();
     types.Add<FreeStyleSelectionView, HandNailSelectionView, InactivityView, DraggableNailItem>();
     types.Add<BackToExtremityButton, ExtremityIconButton, NailShapeButton, SkinColorChangeButton,
               PolishHandViewButton>();

@@ -42,7 +42,10 @@ Challenge::ActivityID TargetOf(const ChallengePattern& pattern, const ChallengeO
         NailActivityUtilities::IsTip(pattern.m_ID)
             ? NailPatternsLayer::ConvertRatio(record.m_VersionNumber, record.m_ExtremityType, pattern.m_Scale)
             : pattern.m_Scale;
-    return {.ItemID = pattern.m_ID, .Type = EnumName(pattern.m_Type), .ColorID = pattern.m_Color, .ScaleGoal = scale};
+    return {.ItemID = pattern.m_ID,
+            .Type = EnumName(pattern.m_Type),
+            .ColorID = pattern.m_Color,
+            .ScaleGoal = scale};
 }
 
 void ApplyPolish(Nail& nail, const std::string& color, bool uniqueCanvasInstance) {
@@ -103,8 +106,8 @@ bool Challenge::ChallengeData::ColorActivityIDContains(std::string_view colorID,
 }
 
 Challenge::Challenge(std::string challengeName) : m_ChallengeName(std::move(challengeName)) {
-    m_ChallengeHandle =
-        AssetLoaderExtension::Load<ChallengeObject>(this, m_ChallengeName, {this, &Challenge::OnChallengeLoaded});
+    m_ChallengeHandle = AssetLoaderExtension::Load<ChallengeObject>(this, m_ChallengeName,
+                                                                    {this, &Challenge::OnChallengeLoaded});
 }
 
 Challenge::~Challenge() {
@@ -129,8 +132,8 @@ void Challenge::BuildChallenge(const ChallengeObject& record) {
     m_Validator = PlumetteServices::Get<AssetValidator>();
     m_ChallengeName = record.m_ChallengeName;
     if (m_ChallengeName != record.AssetName() && m_ChallengeName != TEMP_CHALLENGE_NAME) {
-        Veltolog::LogErrorFormat(kLogTag, "ChallengeName ({0}) does not match object name: {1}", m_ChallengeName,
-                                 record.AssetName());
+        Veltolog::LogErrorFormat(kLogTag, "ChallengeName ({0}) does not match object name: {1}",
+                                 m_ChallengeName, record.AssetName());
         m_ChallengeName = record.AssetName();
     }
     m_NailShapeIndex = record.m_NailShapeIndex;
@@ -157,7 +160,8 @@ void Challenge::SetCompletionState(eCompletionState state) {
     SaveManager::Instance().Save(CompletionKey(), EnumName(state));
 }
 
-std::span<const Challenge::ActivityID> Challenge::Targets(eNailViewActivity activity, eFingerType finger) const {
+std::span<const Challenge::ActivityID> Challenge::Targets(eNailViewActivity activity,
+                                                          eFingerType finger) const {
     const auto found = m_ChallengeNailData.find(finger);
     return found == m_ChallengeNailData.end() ? std::span<const ActivityID>()
                                               : found->second.GetActivityIDs(activity);
@@ -208,7 +212,8 @@ void Challenge::ApplyItems(const Nail& nail, eFingerType finger, eNailViewActivi
         ++index;
         if (!IsAvailable(target.ItemID, activity)) {
             layer.OnStickerUnavailable(target.ItemID);
-            target.ItemID = activity == CHARACTER ? m_Validator->DefaultCharacter() : m_Validator->DefaultSticker();
+            target.ItemID =
+                activity == CHARACTER ? m_Validator->DefaultCharacter() : m_Validator->DefaultSticker();
             if (target.ItemID.empty())
                 continue;
         }

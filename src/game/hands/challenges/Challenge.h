@@ -28,7 +28,8 @@ public:
     static constexpr const char* TEMP_CHALLENGE_NAME = "TempChallenge";
     /// The share of a nail that one colour has to cover.
     static constexpr float POLISH_COMPLETE_VALUE = 0.85f;
-    static constexpr std::string_view STICKER_SNAP_SFX = "Audio/SFX/Plumette_Nails_SFX_InGame_CorrectSelection";
+    static constexpr std::string_view STICKER_SNAP_SFX =
+        "Audio/SFX/Plumette_Nails_SFX_InGame_CorrectSelection";
 
     /// One target.
     struct ActivityID {
@@ -81,8 +82,8 @@ public:
     void SetCompletionState(eCompletionState state);
 
     /// Paints one finger's targets onto a nail, and marks `nailData` as finished when there is one.
-    void ApplyChallengeOnNail(Nail& nail, NailData* nailData, eFingerType fingerType, bool uniqueCanvasInstance,
-                              bool applyColor) const;
+    void ApplyChallengeOnNail(Nail& nail, NailData* nailData, eFingerType fingerType,
+                              bool uniqueCanvasInstance, bool applyColor) const;
 
     // Whole steps. What is close enough snaps onto its target, and a sticker is then locked.
     bool PolishRequirementsMet(const Nails& allNails, eFingerType finger) const;

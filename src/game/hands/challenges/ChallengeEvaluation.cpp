@@ -33,7 +33,8 @@ Ref<PlumetteCanvasEvaluation> EvaluationOf(const Nail& nail) {
 }
 
 std::optional<Bounds> BoundsOf(const SceneObject* object) {
-    const auto renderers = object ? object->GetComponentsInChildren<Renderer>() : std::vector<Ref<Renderer>>();
+    const auto renderers =
+        object ? object->GetComponentsInChildren<Renderer>() : std::vector<Ref<Renderer>>();
     return renderers.empty() ? std::nullopt : std::optional(CameraUtilities::GetBounds(renderers));
 }
 
@@ -60,7 +61,8 @@ bool IsAngleClose(const ActivityID& target, float angle) {
     return false;
 }
 
-bool IsStickerWithinDeltaValues(const ActivityID& target, const Transform& sticker, const SceneObject* outline) {
+bool IsStickerWithinDeltaValues(const ActivityID& target, const Transform& sticker,
+                                const SceneObject* outline) {
     return IsPositionClose(target, sticker, outline) && IsAngleClose(target, sticker.LocalAngle()) &&
            std::abs(target.ScaleGoal - sticker.LocalScale().x) <= STICKER_SCALE_DELTA;
 }
@@ -70,7 +72,8 @@ void SetMaskAlpha(const SceneObject& object, float alpha) {
         mask->SetAlpha(alpha);
 }
 
-void SnapAndLock(Transform& sticker, const ActivityID& target, NailStickersLayer& layer, SceneObject& outline) {
+void SnapAndLock(Transform& sticker, const ActivityID& target, NailStickersLayer& layer,
+                 SceneObject& outline) {
     const auto controller = sticker.GetComponent<TransformableController>();
     if (!controller)
         return;
@@ -85,7 +88,8 @@ void SnapAndLock(Transform& sticker, const ActivityID& target, NailStickersLayer
     controller->m_IsEnabled = false;
 }
 
-void Release(const SceneObject& sticker, NailStickersLayer& layer, const NailStickersLayer::OutlineCount& slot) {
+void Release(const SceneObject& sticker, NailStickersLayer& layer,
+             const NailStickersLayer::OutlineCount& slot) {
     const auto pair =
         std::ranges::find(layer.StickerOutlinePairs, &sticker, &NailStickersLayer::OutlinePair::sticker);
     if (pair == layer.StickerOutlinePairs.end() || pair->outline != slot.outline)
@@ -103,9 +107,11 @@ bool CheckCharacterStickerRequirement(std::span<const ActivityID> targets, NailS
         if (targets[i].ItemID != itemID)
             continue;
         // Outlines are added in the order of the targets, and only while their step is open.
-        SceneObject* outline = i < layer.StickerOutlines.size() ? layer.StickerOutlines[i].outline.Get() : nullptr;
+        SceneObject* outline =
+            i < layer.StickerOutlines.size() ? layer.StickerOutlines[i].outline.Get() : nullptr;
         // A gem is too small to aim, and finds its own way.
-        if (NailActivityUtilities::IsGem(itemID) || IsStickerWithinDeltaValues(targets[i], sticker, outline)) {
+        if (NailActivityUtilities::IsGem(itemID) ||
+            IsStickerWithinDeltaValues(targets[i], sticker, outline)) {
             isPlaced = true;
             if (outline && layer.StickerOutlines[i].count == 0)
                 SnapAndLock(sticker, targets[i], layer, *outline);
@@ -147,7 +153,8 @@ bool Challenge::ScaleBand::Contains(float ratio) const {
 Challenge::ScaleBand Challenge::GetScales(float currentScale) {
     if (!(currentScale >= 0))
         return {1, 0};
-    const float middle = std::clamp(currentScale, PATTERN_SCALE_RATIO_VARIANCE, 1 - PATTERN_SCALE_RATIO_VARIANCE);
+    const float middle =
+        std::clamp(currentScale, PATTERN_SCALE_RATIO_VARIANCE, 1 - PATTERN_SCALE_RATIO_VARIANCE);
     return {middle + PATTERN_SCALE_RATIO_VARIANCE, middle - PATTERN_SCALE_RATIO_VARIANCE};
 }
 
@@ -175,8 +182,8 @@ bool Challenge::IsPatternMet(NailPatternsLayer& layer, const ActivityID& target)
 bool Challenge::CharacterStickersRequirementsMet(const Nails& allNails, eFingerType finger,
                                                  eNailViewActivity activity) const {
     if (activity != CHARACTER && activity != STICKERS) {
-        Veltolog::LogWarning(kLogTag,
-                             "CharacterStickersRequirementsMet called, but Activity isn't Character or Stickers");
+        Veltolog::LogWarning(
+            kLogTag, "CharacterStickersRequirementsMet called, but Activity isn't Character or Stickers");
         return false;
     }
     if (!m_ChallengeNailData.contains(finger))
@@ -198,9 +205,11 @@ bool Challenge::CharacterStickersRequirementsMet(const Nails& allNails, eFingerT
     }
 
     const auto isPlacedOftenEnough = [&](const ActivityID& target) {
-        return CountOn(layer, target.ItemID) >= std::ranges::count(targets, target.ItemID, &ActivityID::ItemID);
+        return CountOn(layer, target.ItemID) >=
+               std::ranges::count(targets, target.ItemID, &ActivityID::ItemID);
     };
-    return layer.StickersOnNail.size() == targets.size() && std::ranges::all_of(targets, isPlacedOftenEnough) &&
+    return layer.StickersOnNail.size() == targets.size() &&
+           std::ranges::all_of(targets, isPlacedOftenEnough) &&
            std::ranges::all_of(layer.StickerOutlines, [](const auto& slot) { return slot.count > 0; });
 }
 
@@ -231,7 +240,8 @@ int Challenge::CheckNumberOfNailRequirementsMet(const Nails& allNails, eActivity
     return gameMode == eActivityId::MATCH_THIS ? NumberMatchThisRequirementsMet(allNails) : 0;
 }
 
-bool Challenge::CheckRequirement(std::string_view itemID, eNailViewActivity activity, eFingerType finger) const {
+bool Challenge::CheckRequirement(std::string_view itemID, eNailViewActivity activity,
+                                 eFingerType finger) const {
     if (activity == SHAPES)
         return itemID == std::to_string(m_NailShapeIndex);
     const auto found = m_ChallengeNailData.find(finger);
@@ -254,7 +264,8 @@ bool Challenge::CheckCharacterRequirement(std::string_view itemID, Transform* tr
     return CheckPlacement(CHARACTER, itemID, transform, finger);
 }
 
-bool Challenge::CheckStickerRequirement(std::string_view itemID, Transform* transform, eFingerType finger) const {
+bool Challenge::CheckStickerRequirement(std::string_view itemID, Transform* transform,
+                                        eFingerType finger) const {
     return CheckPlacement(STICKERS, itemID, transform, finger);
 }
 
@@ -262,7 +273,8 @@ bool Challenge::CheckPlacement(eNailViewActivity activity, std::string_view item
                                eFingerType finger) const {
     const Ref<Nail> nail = GetNailInstance(finger);
     return nail && transform &&
-           CheckCharacterStickerRequirement(Targets(activity, finger), LayerOf(*nail, activity), itemID, *transform);
+           CheckCharacterStickerRequirement(Targets(activity, finger), LayerOf(*nail, activity), itemID,
+                                            *transform);
 }
 
 Ref<Nail> Challenge::GetNailInstance(eFingerType finger) const {
@@ -298,13 +310,15 @@ bool Challenge::PatternPresence(const Nails& allNails, std::string_view itemID) 
 }
 
 bool Challenge::CharacterPresence(const Nails& allNails, std::string_view itemID) {
-    return std::ranges::any_of(
-        allNails, [itemID](const auto& entry) { return CountOn(LayerOf(*entry.second, CHARACTER), itemID) > 0; });
+    return std::ranges::any_of(allNails, [itemID](const auto& entry) {
+        return CountOn(LayerOf(*entry.second, CHARACTER), itemID) > 0;
+    });
 }
 
 bool Challenge::StickerPresence(const Nails& allNails, std::string_view itemID) {
-    return std::ranges::any_of(
-        allNails, [itemID](const auto& entry) { return CountOn(LayerOf(*entry.second, STICKERS), itemID) > 0; });
+    return std::ranges::any_of(allNails, [itemID](const auto& entry) {
+        return CountOn(LayerOf(*entry.second, STICKERS), itemID) > 0;
+    });
 }
 
 } // namespace plumette

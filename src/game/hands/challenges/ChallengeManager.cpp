@@ -37,7 +37,8 @@ namespace {
 constexpr std::string_view FINAL_PAYOFF_STATE_SAVE_NAME = "FINAL_PAYOFF_STATE";
 
 std::string CaptureColor(const NailsGlitterLayer& layer) {
-    if (const auto* canvas = dynamic_cast<GlitterCanvas*>(layer.GetCanvas().Get()); canvas && canvas->Evaluation()) {
+    if (const auto* canvas = dynamic_cast<GlitterCanvas*>(layer.GetCanvas().Get());
+        canvas && canvas->Evaluation()) {
         const auto [color, share] = canvas->Evaluation()->GetHighestPointValue();
         if (!color.empty() && share > Challenge::POLISH_COMPLETE_VALUE)
             return color;
@@ -57,7 +58,8 @@ std::vector<ChallengeSticker> CaptureItems(const NailStickersLayer& layer) {
         if (!sticker)
             continue;
         const Transform& place = sticker->GetTransform();
-        items.push_back({sticker->StickerId, place.LocalPosition(), place.LocalAngle(), place.LocalScale().x});
+        items.push_back(
+            {sticker->StickerId, place.LocalPosition(), place.LocalAngle(), place.LocalScale().x});
     }
     return items;
 }
@@ -120,7 +122,8 @@ bool ChallengeManager::CheckActivityRequirementsMet(eNailViewActivity activity, 
     case POLISH: return CheckPolishRequirement(allNails, finger);
     case PATTERNS: return challenge && challenge->PatternTipRequirementsMet(allNails, finger);
     case CHARACTER:
-    case STICKERS: return challenge && challenge->CharacterStickersRequirementsMet(allNails, finger, activity);
+    case STICKERS:
+        return challenge && challenge->CharacterStickersRequirementsMet(allNails, finger, activity);
     case TOP_COAT: return challenge != nullptr;
     default: Log::Warning("No activity specified in CheckActivityRequirements call."); return false;
     }

@@ -30,7 +30,8 @@ public:
     /// Reports it to the progression. It stays current.
     void CompleteChallenge();
 
-    bool CheckActivityRequirementsMet(eNailViewActivity activity, const Nails& allNails, eFingerType finger) const;
+    bool CheckActivityRequirementsMet(eNailViewActivity activity, const Nails& allNails,
+                                      eFingerType finger) const;
     bool CheckPolishRequirement(const Nails& allNails, eFingerType finger) const;
     bool CheckNailRequirementsMet(const Nails& allNails, eFingerType finger) const;
     bool CheckAllNailRequirementsMet(const Nails& allNails, eActivityId gameMode) const;

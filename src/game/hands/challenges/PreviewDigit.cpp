@@ -23,7 +23,8 @@ void PreviewDigit::Initialize(Transform& bottomAnchor, Transform& topAnchor) {
     ColorUtilities::SetExtremitiesRampColor(*m_DigitRenderer, SaveManager::Instance().SkinToneIndex());
     GetTransform().SetLocalPosition({});
 
-    m_Nail = ExtremityUtilities::GetNailTemplate(PersistantObjectManager::Instance().ExtrimityType(), m_FingerType);
+    m_Nail = ExtremityUtilities::GetNailTemplate(PersistantObjectManager::Instance().ExtrimityType(),
+                                                 m_FingerType);
     if (!m_Nail)
         return;
     m_Nail->GetTransform().SetParent(m_NailAnchor);

@@ -136,7 +136,8 @@ void PreviewWindow::ShowExtremityOf(const Challenge& challenge) {
     const bool isFoot = challenge.ExtrimityType() == eExtremityType::FOOT;
     m_HandSpriteAnchor->Object().SetActive(!isFoot);
     m_FootSpriteAnchor->Object().SetActive(isFoot);
-    m_ExtremitySprite->SwitchSprite("MatchThis" + ExtremityUtilities::ToFormatedString(challenge.ExtrimityType()));
+    m_ExtremitySprite->SwitchSprite("MatchThis" +
+                                    ExtremityUtilities::ToFormatedString(challenge.ExtrimityType()));
     PutOn(m_ExtremitySprite->GetTransform(), isFoot ? *m_FootSpriteAnchor : *m_HandSpriteAnchor);
 
     for (size_t finger = 0; const Ref<MatchThisNailAnchor>& anchor : AnchorsOf(challenge)) {
@@ -184,8 +185,8 @@ void PreviewWindow::BuildHandNails(const Challenge& challenge) {
     SetMirrored(m_ExtremityViewParent->GetTransform(), isRight);
 
     for (int finger = 0; const Ref<MatchThisNailAnchor>& anchor : AnchorsOf(challenge)) {
-        const Ref<Nail> nail =
-            ExtremityUtilities::GetNailTemplate(challenge.ExtrimityType(), static_cast<eFingerType>(finger++));
+        const Ref<Nail> nail = ExtremityUtilities::GetNailTemplate(challenge.ExtrimityType(),
+                                                                   static_cast<eFingerType>(finger++));
         if (!nail)
             continue;
         PutOn(nail->GetTransform(), *anchor->m_NailAnchor);
@@ -204,8 +205,9 @@ void PreviewWindow::BuildDigit(const Challenge& challenge) {
         return;
     m_Digit = Instantiate(*source->GetComponent<PreviewDigit>(), m_DigitViewParent);
     m_Digit->Initialize(*m_BottomAnchor, *m_TopAnchor);
-    const bool isShort = extremity == eExtremityType::FOOT ||
-                         ExtremityUtilities::IsSmallNail(extremity, m_HandController->GetHandData()->ShapeIndex);
+    const bool isShort =
+        extremity == eExtremityType::FOOT ||
+        ExtremityUtilities::IsSmallNail(extremity, m_HandController->GetHandData()->ShapeIndex);
     m_Digit->GetTransform().SetLocalScale(isShort ? Vec3(1) : kLongNailDigitScale);
     if (const Ref<Nail>& nail = m_Digit->GetNail())
         ShowTarget(challenge, *nail);
@@ -323,7 +325,8 @@ void PreviewWindow::MoveTo(const Layout& layout, const AudioClipPtr& sound, Call
     m_TransitionSequence.Kill();
     m_TransitionSequence =
         Tweens::Sequence(this)
-            .Append(Tweens::LocalMove(*m_FrameAnchor, layout.framePosition, TRANSITION_DURATION).SetEase(kEase))
+            .Append(
+                Tweens::LocalMove(*m_FrameAnchor, layout.framePosition, TRANSITION_DURATION).SetEase(kEase))
             .Join(Tweens::LocalMove(content, layout.contentPosition, TRANSITION_DURATION).SetEase(kEase))
             .Join(Tweens::Scale(content, layout.contentScale, TRANSITION_DURATION).SetEase(kEase))
             .AppendCallback(std::move(onComplete));

@@ -57,7 +57,8 @@ public:
     }
     bool IsInMinimizeState() const { return !IsWindowMaximized(); }
     bool IsInTransition() const {
-        return m_CurrentState == eWindowState::TRANSITION_TOMIN || m_CurrentState == eWindowState::TRANSITION_TOMAX;
+        return m_CurrentState == eWindowState::TRANSITION_TOMIN ||
+               m_CurrentState == eWindowState::TRANSITION_TOMAX;
     }
 
     /// Grows, gives the current finger its heart, and shrinks again.

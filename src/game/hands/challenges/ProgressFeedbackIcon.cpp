@@ -3,6 +3,7 @@
 #include "framework/flow/FlowManager.h"
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/HandController.h"
+#include "game/hands/payoff/StepPayoffPopup.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverManager.h"
@@ -101,8 +102,9 @@ void ProgressFeedbackIcon::UpdateFeedbackIcon(const FeedbackData& feedback, eFin
 void ProgressFeedbackIcon::StartStepPayoff(const FeedbackData& feedback, HandController& hand) {
     ChallengeManager::Instance().SaveActivityPayoff(hand.CurrentNailType(), feedback.NailActivity, true);
     VoiceoverManager::Instance().ClearQueued();
-    // TODO(club): pass StepPayoffPopup::IconData.
-    FlowManager::Instance().TriggerAction("GO_TO_STEP_PAYOFF_POPUP");
+    const StepPayoffPopup::IconData icon{feedback.ItemID, feedback.NailActivity};
+    FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction,
+                                          {{StepPayoffPopup::kIconParameterName, Value::Of(icon)}});
     hand.AutoCompleteCanvas(false);
 }
 
@@ -111,7 +113,8 @@ void ProgressFeedbackIcon::OnItemChosen(const FeedbackData& feedback, bool isTar
         return;
     PlayFeedbackWithSound(isTarget);
     if (playVOs)
-        isTarget ? VOController::Play("Challenge_CorrectOptions") : PlayNegativeFeedbackVO(feedback.NailActivity);
+        isTarget ? VOController::Play("Challenge_CorrectOptions")
+                 : PlayNegativeFeedbackVO(feedback.NailActivity);
 }
 
 void ProgressFeedbackIcon::OnItemMoved(const FeedbackData& feedback, eFingerType finger) {
@@ -150,7 +153,9 @@ void ProgressFeedbackIcon::PlayTransition(ePuppetState newState) {
 
     if (m_IsTransitioning)
         m_Animator->Stop();
-    const auto clipFrom = [newState](ePuppetState from) { return EnumName(from) + "To" + EnumName(newState); };
+    const auto clipFrom = [newState](ePuppetState from) {
+        return EnumName(from) + "To" + EnumName(newState);
+    };
     m_Animator->Play(clipFrom(m_Animator->HasAnimation(clipFrom(oldState)) ? oldState : Basic),
                      {.wrapMode = WrapMode::ClampForever,
                       .clipEndedCallback = {this, &ProgressFeedbackIcon::TransitionEnded}});

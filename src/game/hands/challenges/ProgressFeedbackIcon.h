@@ -24,7 +24,8 @@ public:
     void Initialize();
     /// For a step that opens: happy when it is met already, else calm.
     void ResetState(eNailViewActivity activity, const HandController& hand);
-    void UpdateFeedbackIcon(const FeedbackData& feedback, eFingerType finger, HandController& hand, bool playVOs);
+    void UpdateFeedbackIcon(const FeedbackData& feedback, eFingerType finger, HandController& hand,
+                            bool playVOs);
 
     ePuppetState CurrentState() const { return m_CurrentState; }
     void PlayFeedback(ePuppetState newState);
