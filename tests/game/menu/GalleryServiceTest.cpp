@@ -1,0 +1,159 @@
+#include "data/saving/SaveManager.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "game/menu/album/GalleryService.h"
+#include "platform/device/Clock.h"
+#include "platform/storage/Folders.h"
+#include "support/FileFault.h"
+#include "support/TestPlatform.h"
+#include "toolkit/timing/UpdateRunner.h"
+
+#include <gmock/gmock.h>
+
+#include <latch>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+
+/// Every part of a design carries its number: as text, as the skin tone, or as the red of its pictures.
+struct Album : testing::Test {
+    Album() { UpdateRunner::CreateInstance(); }
+
+    void Save(int design) {
+        const auto picture = Texture::Create(Image(2, 2, Color32(design, 0, 0)));
+        GalleryService::NailTextures nails;
+        for (const auto& finger : Enumerators<eFingerType>())
+            nails[finger.value] = picture;
+        Clock::Advance(TimeSpan::FromSeconds(1));
+        album->SaveNail(std::to_string(design), eExtremityVisualType::MODEL, eExtremityType::FOOT, design, 0,
+                        *picture, nails, "freestyle", [this] { ++failures; });
+    }
+
+    /// The designs in the order listed. One whose parts disagree fails the test.
+    std::vector<int> Designs() {
+        const auto red = [](const auto& picture) { return picture ? picture->Pixels().At(0, 0).r : -1; };
+        std::vector<int> designs;
+        for (const GalleryItemData& item : album->Items()) {
+            const int design = designs.emplace_back(red(album->GetThumbnail(item.Index)));
+            EXPECT_EQ(album->GetHandJson(item.Index), std::to_string(design));
+            EXPECT_EQ(album->GetSkinColorIndex(item.Index), design);
+            for (const auto& finger : Enumerators<eFingerType>())
+                EXPECT_EQ(red(album->GetNailTexture(item.Index, finger.value)), design);
+        }
+        return designs;
+    }
+
+    void Fill() {
+        while (album->Items().size() < GalleryService::MAX_NB_ITEMS)
+            Save(++lastDesign);
+    }
+
+    void Restart() {
+        album.reset();
+        platform.Restart();
+        album.emplace();
+    }
+
+    static std::filesystem::path File(std::string_view name) { return Folders::PersistentData() / "Gallery" / name; }
+
+    LogCapture log;
+    TestPlatform platform;
+    std::optional<GalleryService> album{std::in_place};
+    int failures = 0;
+    int lastDesign = 0;
+};
+
+TEST_F(Album, FillsTheLowestFreeSlotAndListsTheNewestFirst) {
+    for (const int design : {1, 2, 3})
+        Save(design);
+    album->DeleteItem(1);
+    album->DeleteItem(7);
+    EXPECT_FALSE(Files::Exists(File("FINGER_1_NAIL_4_TEX")));
+    Save(4);
+
+    Restart();
+    EXPECT_THAT(Designs(), ElementsAre(4, 3, 1));
+    EXPECT_EQ(SaveManager::Instance().Load("Hand1Json", ""), "4");
+    EXPECT_TRUE(Files::Exists(File("Thumbnail_1.png")) && Files::Exists(File("FINGER_1_NAIL_4_TEX")));
+    EXPECT_THAT(SaveManager::Instance().Load("GalleryItem1_Meta", ""),
+                testing::EndsWith(R"(Z","ExtremityVisualType":1,"ExtremityType":1,"SkinColorIndex":4,)"
+                                  R"("BackgroundIndex":0,"GameMode":"freestyle"})"));
+}
+
+TEST_F(Album, WhenFullGivesUpItsOldestDesignWithThatSlotsPhoto) {
+    Fill();
+    Files::Copy(File("Thumbnail_0.png"), File("HighRes_0.png"));
+    Save(26);
+    const auto designs = Designs();
+    EXPECT_EQ(designs.front(), 26);
+    EXPECT_EQ(designs.back(), 2);
+    EXPECT_EQ(album->Items().front().Index, 0);
+    EXPECT_FALSE(album->GetHighResPhoto(0));
+}
+
+TEST_F(Album, ADesignIsWholeOrAbsentWhereverTheDiskFailsOrTheProcessDies) {
+    for (const bool dies : {false, true}) {
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(fmt::format("step {}, dies {}", step, dies));
+            Fill();
+            const int design = lastDesign = lastDesign % 200 + 1;
+            failures = 0;
+            std::optional<FileFault> fault(std::in_place, step, dies);
+            Save(design);
+            const bool isListed = album->GetSkinColorIndex(album->Items().front().Index) == design;
+            EXPECT_EQ(failures, isListed ? 0 : 1);
+
+            const bool struck = fault->Struck();
+            if (dies)
+                platform.Stop();
+            fault.reset();
+            Restart();
+            const auto designs = Designs();
+            EXPECT_GE(designs.size(), GalleryService::MAX_NB_ITEMS - 1u);
+            EXPECT_TRUE(!isListed || designs.front() == design);
+            if (!struck)
+                break;
+        }
+    }
+}
+
+TEST_F(Album, FramesGoOnWhileThePicturesAreWrittenAndQuittingWaitsForThem) {
+    std::latch slowDisk(1);
+    Files::SetFaultHook([&](Files::Step step, const std::filesystem::path& file) {
+        if (step == Files::Step::Write && file.string().find("FINGER") != std::string::npos)
+            slowDisk.wait();
+        return false;
+    });
+    Save(1);
+    StepFrames(5);
+    EXPECT_TRUE(album->IsSaving());
+
+    slowDisk.count_down();
+    World::NotifyQuit();
+    EXPECT_TRUE(Files::Exists(File("Thumbnail_0.png")));
+    Files::SetFaultHook({});
+}
+
+TEST_F(Album, CopesWithDamagedRecordsAndPictures) {
+    for (const int design : {1, 2, 3})
+        Save(design);
+    album->FinishSaving();
+    SaveManager::Instance().Save("GalleryItem0_Meta", "{oops");
+    SaveManager::Instance().Save("GalleryItem2_Meta", "{}");
+    Files::Write(File("Thumbnail_1.png"), "not a picture");
+    Clock::Advance(TimeSpan::FromHours(1));
+
+    album.emplace();
+    using testing::Field;
+    const auto slot = &GalleryItemData::Index;
+    EXPECT_THAT(album->Items(), ElementsAre(Field(slot, 0), Field(slot, 1), Field(slot, 2)));
+    EXPECT_THAT(log.errors, ElementsAre("Could not load meta data for gallery item 0"));
+    EXPECT_EQ(album->GetGameMode(0), "no_details");
+    EXPECT_EQ(album->GetExtremityVisualType(2), eExtremityVisualType::PHOTO);
+    EXPECT_FALSE(album->GetThumbnail(1));
+}
+
+} // namespace
+} // namespace plumette
