@@ -25,6 +25,7 @@ void RegisterNailTypes(TypeRegistry& types);
 void RegisterHandTypes(TypeRegistry& types);
 void RegisterTrayTypes(TypeRegistry& types);
 void RegisterMenuTypes(TypeRegistry& types);
+void RegisterAlbumTypes(TypeRegistry& types);
 
 void RegisterAllTypes() {
     static bool registered = false;
@@ -52,6 +53,7 @@ void RegisterAllTypes() {
     RegisterHandTypes(types);
     RegisterTrayTypes(types);
     RegisterMenuTypes(types);
+    RegisterAlbumTypes(types);
 }
 
 } // namespace plumette

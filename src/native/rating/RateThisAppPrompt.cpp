@@ -1,6 +1,7 @@
 #include "native/rating/RateThisAppPrompt.h"
 
 #include "native/rating/RateThisAppManager.h"
+#include "parents/gate/AgeGateBuilder.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/elements/VUIImage.h"
 
@@ -14,8 +15,12 @@ void Rate() {
     DialogBuilder::CloseDialog();
 }
 
-void RateBehindGate([[maybe_unused]] int maxAttempts) {
-    // TODO(parents): an AgeGateBuilder with maxAttempts; success is Rate, failure DialogBuilder::CloseDialog.
+void RateBehindGate(int maxAttempts) {
+    AgeGateBuilder gate;
+    gate.MaxAttempts = maxAttempts;
+    gate.Succeeded.Add(&Rate);
+    gate.Failed.Add(&DialogBuilder::CloseDialog);
+    gate.ShowAgeGate();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct Album : testing::Test {
         GalleryService::NailTextures nails;
         for (const auto& finger : Enumerators<eFingerType>())
             nails[finger.value] = picture;
-        Clock::Advance(TimeSpan::FromSeconds(1));
+        Clock::Set(now += TimeSpan::FromSeconds(1));
         album->SaveNail(std::to_string(design), eExtremityVisualType::MODEL, eExtremityType::FOOT, design, 0,
                         *picture, nails, "freestyle", [this] { ++failures; });
     }
@@ -45,9 +45,11 @@ struct Album : testing::Test {
         return designs;
     }
 
+    int NextDesign() { return lastDesign = lastDesign % 255 + 1; }
+
     void Fill() {
         while (album->Items().size() < GalleryService::MAX_NB_ITEMS)
-            Save(++lastDesign);
+            Save(NextDesign());
     }
 
     void Restart() {
@@ -61,6 +63,7 @@ struct Album : testing::Test {
     LogCapture log;
     TestPlatform platform;
     std::optional<GalleryService> album{std::in_place};
+    DateTime now{2025, 1, 1};
     int failures = 0;
     int lastDesign = 0;
 };
@@ -98,7 +101,7 @@ TEST_F(Album, ADesignIsWholeOrAbsentWhereverTheDiskFailsOrTheProcessDies) {
         for (int step = 0;; ++step) {
             SCOPED_TRACE(fmt::format("step {}, dies {}", step, dies));
             Fill();
-            const int design = lastDesign = lastDesign % 200 + 1;
+            const int design = NextDesign();
             failures = 0;
             std::optional<FileFault> fault(std::in_place, step, dies);
             Save(design);

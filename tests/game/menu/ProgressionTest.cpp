@@ -35,7 +35,7 @@ struct Progression : testing::Test {
     Progression() {
         UpdateRunner::CreateInstance();
         Clock::Set(DateTime(2025, 3, 10, 12));
-        VeltoTelemetry::EventLogged().Add([this](const TelemetryEvent& event) { events.push_back(event); });
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
         Launch();
     }
 
@@ -74,16 +74,16 @@ struct Progression : testing::Test {
 
     std::vector<std::string> Logged(std::string_view name, std::string_view parameter) const {
         std::vector<std::string> values;
-        for (const TelemetryEvent& event : events) {
-            if (event.EventName() == name)
-                values.push_back(*event.GetParameters().Find(parameter));
+        for (const sQueuedEvent& event : events) {
+            if (event.EventName == name)
+                values.push_back(*event.Parameters.Find(parameter));
         }
         return values;
     }
 
     LogCapture log;
     TestPlatform platform;
-    std::vector<TelemetryEvent> events;
+    std::vector<sQueuedEvent> events;
     std::shared_ptr<FtuxService> ftux;
     std::shared_ptr<ProgressionService> game;
 };

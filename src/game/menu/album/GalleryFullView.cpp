@@ -9,8 +9,6 @@
 #include "framework/extensions/Lookups.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
-#include "game/hands/club/Challenge.h" //@club
-#include "game/hands/club/ChallengeObject.h" //@club
 #include "game/hands/model/HandController.h"
 #include "game/hands/photo/PictureHand.h"
 #include "game/menu/album/GalleryService.h"
@@ -68,7 +66,7 @@ void GalleryFullView::OnViewLoaded(const ValueTable& parameters) {
     VOController::Play("Album_Interior");
 }
 
-void GalleryFullView::LoadHand(std::string_view handJson) {
+void GalleryFullView::LoadHand([[maybe_unused]] std::string_view handJson) {
     const eExtremityVisualType visualType = Album().GetExtremityVisualType(m_ItemIndex);
     const eExtremityType extremity = Album().GetExtremityType(m_ItemIndex);
     PersistantObjectManager::Instance().SetExtrimityVisualType(visualType);
@@ -79,15 +77,14 @@ void GalleryFullView::LoadHand(std::string_view handJson) {
     hand.LoadHand(visualType, extremity, true);
     StageHand(hand, extremity);
 
-    Challenge design(ChallengeObject::FromJson(handJson)); //@club
+    // TODO(club): the Challenge of handJson: ApplyChallengeOnNail for each nail, and its background below.
     for (const auto& [finger, nail] : hand.NailInstance()) {
         nail->NailGlitterLayer()->Object().SetActive(true);
-        design.ApplyChallengeOnNail(*nail, nullptr, finger, false, false); //@club
         if (m_IsUserHand)
             nail->Load(extremity);
         RestorePolish(*nail);
     }
-    m_BackgroundHandle = AssetLoaderExtension::Load<Texture>(this, fmt::format("Background{}", design.BackgroundIndex() + 1), {this, &GalleryFullView::OnBackgroundLoaded}); //@club
+    m_BackgroundHandle = AssetLoaderExtension::Load<Texture>(this, fmt::format("Background{}", 1), {this, &GalleryFullView::OnBackgroundLoaded});
 }
 
 void GalleryFullView::StageHand(HandController& hand, eExtremityType extremity) const {

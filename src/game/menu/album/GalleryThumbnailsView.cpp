@@ -4,6 +4,7 @@
 #include "framework/flow/FlowManager.h"
 #include "framework/transitions/SceneTransitionManager.h"
 #include "game/FlowUtilities.h"
+#include "game/menu/album/GalleryTray.h"
 #include "game/telemetry/CustomUserProperties.h"
 #include "media/voice/VOController.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -17,6 +18,7 @@ constexpr std::string_view TOTAL_NB_ALBUM_OPEN = "TOTAL_NB_ALBUM_OPEN";
 
 void GalleryThumbnailsView::OnViewLoaded(const ValueTable& parameters) {
     View::OnViewLoaded(parameters);
+    GetComponentInChildren<GalleryScrollData>()->Fill();
     m_IsFirstOpening = SaveManager::Instance().Load(TOTAL_NB_ALBUM_OPEN, 0) == 0;
     CustomUserProperties::IncreaseGalleryThumbnailViews();
 

@@ -38,20 +38,20 @@ void GalleryScrollData::Describe(Fields<GalleryScrollData>& fields) {
     fields.Inherit<ScrollData>()
         .Add("m_ScrollItemController", &GalleryScrollData::m_ScrollItemController)
         .Add("m_ScrollDataItemTemplate", &GalleryScrollData::m_ScrollDataItemTemplate)
-        .Add("m_EmptyNotice", &GalleryScrollData::m_EmptyNotice);
+        .Add("m_ShownWhenEmpty", &GalleryScrollData::m_ShownWhenEmpty).Add("m_ShownWhenFilled", &GalleryScrollData::m_ShownWhenFilled);
 }
 
-void GalleryScrollData::OnCreate() {
+void GalleryScrollData::Fill() {
     if (m_ScrollItemController)
         m_ScrollItemController->SetScrollData(this);
-    ScrollData::OnCreate();
+    Initialization(false);
 }
 
 void GalleryScrollData::FeedComponentList() {
     m_ComponentList.clear();
     LoadScrollDataItems();
-    if (m_EmptyNotice)
-        m_EmptyNotice->SetActive(m_ComponentList.empty());
+    m_ShownWhenEmpty->SetActive(m_ComponentList.empty());
+    m_ShownWhenFilled->SetActive(!m_ComponentList.empty());
 }
 
 void GalleryScrollData::LoadScrollDataItems() {

@@ -35,18 +35,20 @@ class GalleryScrollData : public ScrollData {
 public:
     static void Describe(Fields<GalleryScrollData>& fields);
 
+    /// Reads the album, and hands the entries to the tray.
+    void Fill();
     void FeedComponentList() override;
 
 protected:
-    void OnCreate() override;
+    /// The list waits for Fill: until its view has loaded, the tray's ends are not in place.
+    void OnCreate() override {}
 
 private:
     void LoadScrollDataItems();
 
     Ref<ScrollItemController> m_ScrollItemController;
     Ref<GalleryScrollDataItem> m_ScrollDataItemTemplate;
-    /// Shown in place of the pictures when there are none.
-    Ref<SceneObject> m_EmptyNotice;
+    Ref<SceneObject> m_ShownWhenEmpty, m_ShownWhenFilled;
 };
 
 class GalleryItemManager : public ItemManager {
