@@ -1,7 +1,7 @@
+#include "game/menu/album/GalleryService.h"
 #include "data/saving/SaveManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
-#include "game/menu/album/GalleryService.h"
 #include "platform/device/Clock.h"
 #include "platform/storage/Folders.h"
 #include "support/FileFault.h"
@@ -58,7 +58,9 @@ struct Album : testing::Test {
         album.emplace();
     }
 
-    static std::filesystem::path File(std::string_view name) { return Folders::PersistentData() / "Gallery" / name; }
+    static std::filesystem::path File(std::string_view name) {
+        return Folders::PersistentData() / "Gallery" / name;
+    }
 
     LogCapture log;
     TestPlatform platform;

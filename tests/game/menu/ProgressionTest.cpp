@@ -50,7 +50,9 @@ struct Progression : testing::Test {
         Serve(fmt::format("{{{}{}}}", options, kLevels));
     }
 
-    void Serve(std::string document) { game->Configuration().OnDataServerResponse({.Data = std::move(document)}); }
+    void Serve(std::string document) {
+        game->Configuration().OnDataServerResponse({.Data = std::move(document)});
+    }
 
     void Complete(int designs = 1) {
         while (designs-- > 0) {

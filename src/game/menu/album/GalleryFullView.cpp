@@ -9,6 +9,7 @@
 #include "framework/extensions/Lookups.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/Challenge.h"
 #include "game/hands/model/HandController.h"
 #include "game/hands/photo/PictureHand.h"
 #include "game/menu/album/GalleryService.h"
@@ -42,9 +43,12 @@ GalleryService& Album() {
 void GalleryFullView::Describe(Fields<GalleryFullView>& fields) {
     using Self = GalleryFullView;
     fields.Inherit<View>();
-    fields.Add("m_DefaultBackground", &Self::m_DefaultBackground).Add("m_BackgroundRenderer", &Self::m_BackgroundRenderer);
-    fields.Add("m_PhotoRenderer", &Self::m_PhotoRenderer).Add("m_RenderTextureCam", &Self::m_RenderTextureCam);
-    fields.Add("m_UIContainer", &Self::m_UIContainer).Add("m_WatermarkContainer", &Self::m_WatermarkContainer);
+    fields.Add("m_DefaultBackground", &Self::m_DefaultBackground)
+        .Add("m_BackgroundRenderer", &Self::m_BackgroundRenderer);
+    fields.Add("m_PhotoRenderer", &Self::m_PhotoRenderer)
+        .Add("m_RenderTextureCam", &Self::m_RenderTextureCam);
+    fields.Add("m_UIContainer", &Self::m_UIContainer)
+        .Add("m_WatermarkContainer", &Self::m_WatermarkContainer);
     fields.Add("m_BackButton", &Self::m_BackButton).Add("m_DownloadButton", &Self::m_DownloadButton);
     fields.Add("m_DeleteButton", &Self::m_DeleteButton);
 }
@@ -66,7 +70,7 @@ void GalleryFullView::OnViewLoaded(const ValueTable& parameters) {
     VOController::Play("Album_Interior");
 }
 
-void GalleryFullView::LoadHand([[maybe_unused]] std::string_view handJson) {
+void GalleryFullView::LoadHand(std::string_view handJson) {
     const eExtremityVisualType visualType = Album().GetExtremityVisualType(m_ItemIndex);
     const eExtremityType extremity = Album().GetExtremityType(m_ItemIndex);
     PersistantObjectManager::Instance().SetExtrimityVisualType(visualType);
@@ -77,14 +81,19 @@ void GalleryFullView::LoadHand([[maybe_unused]] std::string_view handJson) {
     hand.LoadHand(visualType, extremity, true);
     StageHand(hand, extremity);
 
-    // TODO(club): the Challenge of handJson: ApplyChallengeOnNail for each nail, and its background below.
+    ChallengeObject record;
+    record.FromJson(handJson);
+    const Challenge design(record);
     for (const auto& [finger, nail] : hand.NailInstance()) {
         nail->NailGlitterLayer()->Object().SetActive(true);
+        design.ApplyChallengeOnNail(*nail, nullptr, finger, false, false);
         if (m_IsUserHand)
             nail->Load(extremity);
         RestorePolish(*nail);
     }
-    m_BackgroundHandle = AssetLoaderExtension::Load<Texture>(this, fmt::format("Background{}", 1), {this, &GalleryFullView::OnBackgroundLoaded});
+    m_BackgroundHandle =
+        AssetLoaderExtension::Load<Texture>(this, fmt::format("Background{}", design.BackgroundIndex() + 1),
+                                            {this, &GalleryFullView::OnBackgroundLoaded});
 }
 
 void GalleryFullView::StageHand(HandController& hand, eExtremityType extremity) const {
@@ -120,8 +129,8 @@ void GalleryFullView::OnNotify(ISubject& subject, const Value& args) {
     } else if (IsFired(m_BackButton, subject, args)) {
         FlowUtilities::GoToGallery();
     } else if (IsFired(m_DeleteButton, subject, args)) {
-        FlowUtilities::ShowMessageBox("DELETE_PHOTO_CONFIRMATION", true, {this, &GalleryFullView::OnDeleteConfirmed},
-                                      &FlowUtilities::Close);
+        FlowUtilities::ShowMessageBox("DELETE_PHOTO_CONFIRMATION", true,
+                                      {this, &GalleryFullView::OnDeleteConfirmed}, &FlowUtilities::Close);
     }
 }
 
@@ -136,11 +145,13 @@ void GalleryFullView::OnDownloadButtonFired() {
 
     const std::string gameMode = Album().GetGameMode(m_ItemIndex);
     InGameTelemetryEvent event("DownloadPhoto");
-    event.AddParameter(InGameTelemetryEvent::IS_MANI, Album().GetExtremityType(m_ItemIndex) == eExtremityType::HAND);
+    event.AddParameter(InGameTelemetryEvent::IS_MANI,
+                       Album().GetExtremityType(m_ItemIndex) == eExtremityType::HAND);
     event.AddParameter(TELEMETRY_IS_PHOTO_KEY, m_IsUserHand);
     event.AddParameter(InGameTelemetryEvent::GAME_MODE,
                        gameMode.empty() ? GalleryItemData::kNoGameMode : std::string_view(gameMode));
-    event.AddParameter(TELEMETRY_PHOTOS_DOWNLOADED_KEY, CustomUserProperties::IncreasePhotosDownloadedCount());
+    event.AddParameter(TELEMETRY_PHOTOS_DOWNLOADED_KEY,
+                       CustomUserProperties::IncreasePhotosDownloadedCount());
     event.LogEvent({}, true, true);
     ++GalleryThumbnailsView::NbPhotosDownloaded;
 }

@@ -38,7 +38,8 @@ void GalleryScrollData::Describe(Fields<GalleryScrollData>& fields) {
     fields.Inherit<ScrollData>()
         .Add("m_ScrollItemController", &GalleryScrollData::m_ScrollItemController)
         .Add("m_ScrollDataItemTemplate", &GalleryScrollData::m_ScrollDataItemTemplate)
-        .Add("m_ShownWhenEmpty", &GalleryScrollData::m_ShownWhenEmpty).Add("m_ShownWhenFilled", &GalleryScrollData::m_ShownWhenFilled);
+        .Add("m_ShownWhenEmpty", &GalleryScrollData::m_ShownWhenEmpty)
+        .Add("m_ShownWhenFilled", &GalleryScrollData::m_ShownWhenFilled);
 }
 
 void GalleryScrollData::Fill() {
@@ -68,8 +69,9 @@ void GalleryItemManager::OnButtonFire(UIButton& button) {
     if (!entry)
         return;
     ++GalleryThumbnailsView::NbPhotosAccessed;
-    FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_GALLERY_FULL_VIEW,
-                                          {{PhotoUtilities::GALLERY_ITEM_INDEX_KEY, entry->GalleryItemIndex}});
+    FlowManager::Instance().TriggerAction(
+        FlowUtilities::GO_TO_GALLERY_FULL_VIEW,
+        {{PhotoUtilities::GALLERY_ITEM_INDEX_KEY, entry->GalleryItemIndex}});
 }
 
 } // namespace plumette
