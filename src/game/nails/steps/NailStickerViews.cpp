@@ -1,0 +1,155 @@
+#include "game/nails/steps/NailStickerViews.h"
+
+#include "game/nails/Nail.h"
+#include "game/nails/NailActivityUtilities.h"
+#include "game/nails/layers/NailStickersLayer.h"
+#include "game/nails/steps/StepContext.h"
+#include "game/nails/steps/stickers/CustomStickerOnStageManager.h"
+#include "game/nails/steps/stickers/StickerTouchBehaviour.h"
+#include "game/nails/steps/trays/VazaZevodScrollData.h"
+#include "game/scene/hints/ZQVHint.h"
+#include "media/voice/VOController.h"
+
+#include <fmt/format.h>
+
+namespace plumette {
+
+using namespace StepContext;
+
+void StickerStepView::Describe(Fields<StickerStepView>& fields) {
+    fields.Inherit<NailView>().Add("m_StickerGameManager", &StickerStepView::m_StickerGameManager);
+}
+
+void StickerStepView::OnViewLoaded(const ValueTable& parameters) {
+    NailView::OnViewLoaded(parameters);
+    m_NailLayer = CurrentStickersLayer(ActivityType());
+}
+
+void StickerStepView::OpenView(const ValueTable& parameters) {
+    NailView::OpenView(parameters);
+    PlayIntroVO();
+    PlaceTray();
+    m_NailLayer->IsModified = true;
+}
+
+void StickerStepView::PlaceTray() {
+    if (!m_NailLayer->StickersOnNail.empty()) {
+        m_InitialScroll = eScrollState::NONE;
+        SnapToItem(m_NailLayer->StickersOnNail.front()->StickerId, 0);
+    } else if (IsInFTUX()) {
+        m_ScrollData->HighlightItem(DefaultChallengeItemID());
+        SnapToItem(DefaultChallengeItemID(), INITIAL_SCROLL_OFFSET);
+    } else {
+        m_InitialScroll = m_NailLayer->IsModified ? eScrollState::SNAP : eScrollState::SCROLL;
+        SnapToItem(0, InitialScrollOffset());
+    }
+}
+
+void StickerStepView::OnViewOpened() {
+    NailView::OnViewOpened();
+    CustomStickerOnStageManager& stage = *m_StickerGameManager;
+    ActivityType() == eNailViewActivity::CHARACTER ? stage.CharacterMode() : stage.StickersMode();
+    stage.OnStickerAdded.Add(this, &StickerStepView::OnStickerAdded);
+    stage.OnStickerRemoved.Add(this, &StickerStepView::OnStickerRemoved);
+
+    const Transform& layer = m_NailLayer->GetTransform();
+    stage.GetTransform().SetWorldScale(layer.WorldScale());
+    stage.GetTransform().SetPosition(layer.Position());
+    stage.ChangeToCurrentNailStickers();
+    stage.EnableAllStickersTouch();
+    m_NailLayer->SetWorldSpaceMaskAlpha(NailActivityUtilities::kStickerMaskAlpha);
+    ApplyPuzzleOutlinesOnNail();
+
+    if (IsInFTUX()) {
+        m_ScrollData->HighlightItem(DefaultChallengeItemID());
+        ScrollTo(DefaultChallengeItemID());
+    } else if (m_InitialScroll == eScrollState::SCROLL) {
+        ScrollTo(0);
+    }
+    CheckStepPayoff();
+}
+
+void StickerStepView::ApplyPuzzleOutlinesOnNail() {
+    constexpr float kDepthStep = 0.01f;
+    for (int index = 0; const Challenge::ActivityID& target : Targets(ActivityType())) {
+        const auto outline =
+            SceneObject::Create(fmt::format("StickerContainer{}_{}", index, target.ItemID), &m_NailLayer->Object());
+        outline->AddComponent<StickerTouchBehaviour>();
+        outline->SetActive(false);
+        outline->GetTransform().SetLocalScale(Vec3(target.ScaleGoal));
+        outline->GetTransform().SetLocalPosition({target.PositionX, target.PositionY, index++ * kDepthStep});
+        outline->GetTransform().SetLocalAngle(target.Angle);
+        outline->AddComponent<DroppedItem>()->LoadDropItem(target.ItemID,
+                                                           {m_NailLayer, &NailStickersLayer::OnStickerOutlineLoaded});
+    }
+}
+
+void StickerStepView::OnViewClosed() {
+    CustomStickerOnStageManager& stage = *m_StickerGameManager;
+    stage.OnStickerAdded.RemoveAll(this);
+    stage.OnStickerRemoved.RemoveAll(this);
+    stage.DisableAllStickersTouch();
+    stage.SaveCurrentStickersToCurrentNail();
+    // The first-time step is judged while the outlines still hold their matches.
+    const Ref<NailStickersLayer> layer = m_NailLayer;
+    NailView::OnViewClosed();
+    if (layer) {
+        layer->SetWorldSpaceMaskAlpha(0);
+        layer->RemoveStickerOutlines();
+    }
+}
+
+void StickerStepView::OnStickerAdded(const std::string& id) {
+    m_AddedItems.push_back(id);
+    m_TrayDragHint->EndHint();
+    PlayFreestyleInstruction();
+}
+
+void StickerStepView::OnStickerRemoved(const std::string& id) {
+    if (const auto found = std::ranges::find(m_AddedItems, id); found != m_AddedItems.end())
+        m_AddedItems.erase(found);
+}
+
+void NailCharacterView::OnViewLoaded(const ValueTable& parameters) {
+    StickerStepView::OnViewLoaded(parameters);
+    EnterFreestyleFtuxStep(eFreestyleFtuxStepsType::CHARACTERS_HIGHLIGHTED);
+}
+
+void NailCharacterView::PlayIntroVO() {
+    const VoiceoverCallback onEnd{this, &NailCharacterView::ResetAllInactivityTimers};
+    if (IsInFTUX())
+        VOController::Play("FTUX_MATCHTHIS_STICKERSELECT_RANDOM", nullptr, onEnd);
+    else if (IsClubDesign())
+        VOController::PlaySingleLoopVO("MatchThis_NailView_CharacterPhase", nullptr, onEnd);
+    else
+        PlayFreestyleFtuxIntro("FTUX_FIRSTFREESTYLE_NewCharacters", kIntroDelaySeconds);
+}
+
+void NailCharacterView::PlayStepIdle() {
+    if (!IsClubDesign() && m_AddedItems.empty())
+        PlayIdleLine("DesignFlow_NailView_CharacterPhase_Instructions01");
+    else
+        NailView::PlayStepIdle();
+}
+
+void NailStickerView::OnViewLoaded(const ValueTable& parameters) {
+    StickerStepView::OnViewLoaded(parameters);
+    EnterFreestyleFtuxStep(eFreestyleFtuxStepsType::STICKERS_HIGHLIGHTED);
+}
+
+void NailStickerView::PlayIntroVO() {
+    if (IsClubDesign())
+        VOController::PlaySingleSessionVO("MatchThis_NailView_Stickers_Gems", nullptr,
+                                          {this, &NailStickerView::ResetAllInactivityTimers});
+    else
+        PlayFreestyleFtuxIntro("FTUX_FIRSTFREESTYLE_NewStickers", kIntroDelaySeconds);
+}
+
+void NailStickerView::PlayStepIdle() {
+    if (ChallengeItemIDs().size() > 1 && !std::exchange(m_PlayedThisIdleStepVO, true))
+        PlayIdleLine("MatchThis_Step_Hint_StickerPhase_mult");
+    else
+        NailView::PlayStepIdle();
+}
+
+} // namespace plumette
