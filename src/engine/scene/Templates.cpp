@@ -1,6 +1,7 @@
 #include "engine/scene/Templates.h"
 
 #include "base/ScopeExit.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneBuilder.h"
 
 #include <map>
@@ -14,10 +15,19 @@ std::map<std::string, std::shared_ptr<Template>, std::less<>>& Kept() {
     return *kept;
 }
 
+/// A picture that has no template of its own gets its folder's "Any", if there is one, under its own name.
+std::optional<std::filesystem::path> FindSource(std::string_view path) {
+    if (auto own = Resources::FindFile("templates", path, {".yaml"}))
+        return own;
+    const auto folder = std::filesystem::path(path).parent_path();
+    const auto shared = Resources::FindFile("templates", (folder / "Any").string(), {".yaml"});
+    return shared && Resources::Load<Sprite>(path) ? shared : std::nullopt;
+}
+
 } // namespace
 
 std::shared_ptr<Template> Template::LoadResource(std::string_view path) {
-    const auto file = Resources::FindFile("templates", path, {".yaml"});
+    const auto file = FindSource(path);
     if (!file)
         return nullptr;
 
@@ -25,7 +35,7 @@ std::shared_ptr<Template> Template::LoadResource(std::string_view path) {
     if (!loading.insert(*file).second)
         throw DataError(file->string() + ":1: the template refers to itself");
     const ScopeExit unlist([&file] { loading.erase(*file); });
-    return std::make_shared<Template>(file->stem().string(), DataNode::ParseFile(*file));
+    return std::make_shared<Template>(std::filesystem::path(path).filename().string(), DataNode::ParseFile(*file));
 }
 
 Template::Template(std::string_view name, const DataNode& root)

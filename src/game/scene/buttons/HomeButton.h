@@ -24,12 +24,13 @@ protected:
     /// Whether its slide goes out or back.
     virtual bool Opens() const { return true; }
 
+    Ref<UIButton> m_OkButton, m_CancelButton;
+    Ref<HomeButton> m_HomeButton;
+
 private:
     /// 0 is at rest, 1 fully out.
     void PlaceButtons(float ratio);
 
-    Ref<UIButton> m_OkButton, m_CancelButton;
-    Ref<HomeButton> m_HomeButton;
     float m_AnimationDuration = 1;
     Vec3 m_OkButtonOffset{110, 0, 0}, m_CancelButtonOffset{0, -110, 0};
     /// At rest, from the home button.

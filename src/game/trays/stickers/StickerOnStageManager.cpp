@@ -205,7 +205,6 @@ void StickerOnStageManager::OnDroppedItemLoaded(TransformableController* control
     controller->RegisterObserver(this);
     SetStickerRatios(*controller, controller->Object());
     controller->m_UseLossyScale |= m_UseGlobalCoordinates;
-    // TODO(steps): SetupBehaviour(controller) on a StickerTouchBehaviour at or above the controller.
 }
 
 void StickerOnStageManager::OnNotify(ISubject& subject, const Value& args) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumette {
+
+class TypeRegistry;
+
+void RegisterStepTypes(TypeRegistry& types);
+
+} // namespace plumette
