@@ -9,6 +9,7 @@
 #include "game/nails/layers/NailTopCoatLayer.h"
 #include "game/nails/polish/BrushVisuals.h"
 #include "game/nails/polish/GlitterCanvas.h"
+#include "game/nails/steps/RegisterTypes.h"
 
 namespace plumette {
 
@@ -20,6 +21,8 @@ void RegisterNailTypes(TypeRegistry& types) {
     types.Add<CanvasEvaluation, CanvasProgressionHelper>();
     types.Add<ZoneCanvas, ZoneCanvasEvaluation, ZoneCanvasProgressionHelper>();
     types.Add<DrawingService, BrushData, BrushVisuals, PlumetteCanvasEvaluation>();
+    types.Add<DrawingService, BrushData, PlumetteCanvasEvaluation>();
+    RegisterStepTypes(types);
 }
 
 } // namespace plumette

@@ -6,7 +6,7 @@
 #include "framework/pause/StoppableRoutine.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
-#include "game/hands/model/HandController.h"
+#include "game/hands/model/DesignTelemetry.h"
 #include "game/nails/FeedbackData.h"
 #include "game/nails/Nail.h"
 #include "game/nails/steps/StepButtons.h"
@@ -229,7 +229,8 @@ void NailView::LogStepEvent() {
         return;
     NailStepTelemetryEvent& event = *m_NailStepEvent;
     event.SetStopTime();
-    event.CopyParameters(Hand().Telemetry().NailTelemetry(Hand().CurrentNailType()).Parameters());
+    if (const NailTelemetryEvent* nail = Hand().Telemetry().NailEvent(Hand().CurrentNailType()))
+        event.CopyParameters(nail->Parameters());
     event.AddParameter(NailStepTelemetryEvent::STEP_NAME, Key());
     event.AddParameter(NailStepTelemetryEvent::OPTIONS, m_AddedItems.empty() ? "empty" : Join(m_AddedItems, ", "));
     event.AddParameter("reason", m_ExitReason);

@@ -2,8 +2,8 @@
 
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/HandController.h"
-#include "game/menu/services/FtuxService.h"
-#include "game/menu/services/ProgressionService.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
 
 #include <span>
 
