@@ -103,7 +103,7 @@ std::string NailPatternView::GetDefaultColorID() const {
     if (!IsClubDesign())
         return candidate;
     for (const auto& entry : m_PaletteScrollData->ComponentList()) {
-        if (!ChallengeManager::Instance().CheckPatternRequirement(candidate, Hand().CurrentNailType()))
+        if (!IsStepTargetMet() /* TODO(club) */)
             break;
         candidate = entry->ItemId();
     }
@@ -111,7 +111,7 @@ std::string NailPatternView::GetDefaultColorID() const {
 }
 
 bool NailPatternView::FTUXRequirementMet() const {
-    return ChallengeManager::Instance().CheckPatternRequirement(m_NailLayer->ColorId(), Hand().CurrentNailType());
+    return IsStepTargetMet() /* TODO(club) */;
 }
 
 void NailPatternView::PlayPatternIntroVO() {

@@ -135,8 +135,7 @@ void NailView::ResetScrollers() {
 
 void NailView::StartOpeningSequence() {
     StartStoppableRoutine(*this, ZoomOnFinger());
-    if (const auto window = PersistantObjectManager::Instance().GetPreviewWindow())
-        window->RegisterObserver(this);
+    // TODO(club): the preview window.
 }
 
 Routine NailView::ZoomOnFinger() {
@@ -151,8 +150,7 @@ Routine NailView::ZoomOnFinger() {
 
     for (const auto& [finger, nail] : Hand().NailInstance())
         nail->StopNailPayoff(ParticleStop::StopEmittingAndClear);
-    if (const auto window = design.GetPreviewWindow())
-        window->Minimize();
+    // TODO(club): the preview window.
     Hand().CurrentNailInstance()->OnNailSelected();
     Hand().ZoomOnCurrentFinger(HandController::kZoomDuration, HandController::kNailZoomLevel, {},
                                {this, &NailView::OnZoomComplete});
@@ -307,18 +305,7 @@ void NailView::MarkChallengeItems() {
 }
 
 void NailView::CheckStepPayoff() {
-    const auto window = PersistantObjectManager::Instance().GetPreviewWindow();
-    if (!window)
-        return;
-    window->ResetProgressIconState(m_ActivityType);
-    ChallengeManager& challenges = ChallengeManager::Instance();
-    const eFingerType finger = Hand().CurrentNailType();
-    if (IsStepTargetMet() && !challenges.HasActivityPayoffPlayed(finger, m_ActivityType)) {
-        challenges.SaveActivityPayoff(finger, m_ActivityType, true);
-        const Value icon = Value::Of(StepPayoffPopup::IconData{"", m_ActivityType});
-        FlowManager::Instance().TriggerAction("GO_TO_STEP_PAYOFF_POPUP", {{StepPayoffPopup::ICON_PARAMETER_NAME, icon}});
-    }
-    window->ChangeNailMode(m_ActivityType);
+    // TODO(club)
 }
 
 void NailView::EnterFreestyleFtuxStep(eFreestyleFtuxStepsType step) {

@@ -21,29 +21,16 @@ bool IsClubDesign() {
     return PersistantObjectManager::Instance().IsClubDesign();
 }
 
-std::span<const Challenge::ActivityID> Targets(eNailViewActivity activity, eFingerType finger) {
-    if (!IsClubDesign())
-        return {};
-    const auto& nails = ChallengeManager::Instance().CurrentChallenge()->AllChallengeNailData();
-    const auto found = nails.find(finger);
-    if (found == nails.end())
-        return {};
-    switch (activity) {
-    case eNailViewActivity::POLISH: return found->second.PolishIDs;
-    case eNailViewActivity::PATTERNS: return found->second.PatternIDs;
-    case eNailViewActivity::CHARACTER: return found->second.CharacterIDs;
-    case eNailViewActivity::STICKERS: return found->second.StickerIDs;
-    default: return {};
-    }
+std::span<const Challenge::ActivityID> Targets(eNailViewActivity, eFingerType) {
+    return {}; // TODO(club)
 }
 
 std::span<const Challenge::ActivityID> Targets(eNailViewActivity activity) {
     return Targets(activity, Hand().CurrentNailType());
 }
 
-bool IsTargetMet(eNailViewActivity activity) {
-    return IsClubDesign() && ChallengeManager::Instance().CheckActivityRequirementsMet(
-                                 activity, Hand().NailInstance(), Hand().CurrentNailType());
+bool IsTargetMet(eNailViewActivity) {
+    return false; // TODO(club)
 }
 
 } // namespace plumette::StepContext
