@@ -64,6 +64,7 @@ public:
     bool IsNewInCollection(std::string_view itemId) const { return m_NewRewardsCollection.contains(itemId); }
     /// What the trays outline as new.
     const RewardIds& NewRewards() const { return m_NewRewards; }
+    RewardIds& NewRewards() { return m_NewRewards; }
     /// Empties NewRewards, if ShouldFlushNewRewards says that the child has seen them.
     void FlushNewRewards();
     std::optional<Reward> GetReward(std::string_view rewardId) const;

@@ -163,7 +163,7 @@ void CustomStickerOnStageManager::SetActiveSticker(TransformableController* cont
 
 void CustomStickerOnStageManager::DisableActiveSticker() {
     if (m_SelectedParticles) {
-        m_SelectedParticles->Stop(ParticleStop::StopEmittingAndClear);
+        m_SelectedParticles->Stop(true, ParticleStop::StopEmittingAndClear);
         MoveSelectionEffect(Object(), {});
     }
     m_InputManager->StickerTouched(nullptr);

@@ -1,0 +1,230 @@
+// The design steps of free style, played with touches on the shipped scenes.
+
+#include "drive/Driver.h"
+#include "framework/flow/FlowManager.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/nails/ColorUtilities.h"
+#include "game/nails/Nail.h"
+#include "game/nails/layers/NailPatternsLayer.h"
+#include "game/nails/layers/NailStickersLayer.h"
+#include "game/nails/steps/StepButtons.h"
+#include "game/nails/steps/StepContext.h"
+#include "game/nails/steps/stickers/CustomStickerOnStageManager.h"
+#include "game/nails/steps/trays/ColorScrollData.h"
+#include "game/nails/steps/trays/StepLists.h"
+#include "game/scene/effects/Outline.h"
+#include "game/trays/CircularScrollItemController.h"
+#include "engine/scene/Templates.h"
+#include "toolkit/sprites/VeltoSprite.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using namespace StepContext;
+using namespace testing;
+using enum eNailViewActivity;
+
+std::vector<std::string> IdsOf(const ScrollData& list) {
+    std::vector<std::string> ids;
+    for (const auto& entry : list.ComponentList())
+        ids.push_back(entry->ItemId());
+    return ids;
+}
+
+class DesignSteps : public Test {
+protected:
+    DesignSteps() {
+        driver.WaitView("MAIN_MENU");
+        Ftux().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+        Ftux().SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
+        Progression().RefreshRewardList();
+        PersistantObjectManager::Instance().LoadControllers();
+        PersistantObjectManager::Instance().LoadGameUI();
+    }
+
+    void Open(eNailViewActivity step) {
+        ASSERT_TRUE(FlowManager::Instance().TriggerAction(NextModeButton::GetActivityActionKey(step)));
+        Settle();
+    }
+
+    /// Until the step is open and its trays have scrolled in.
+    void Settle() {
+        driver.WaitUntil([] { return !FlowManager::Instance().IsBusy(); }, "the step");
+        driver.Wait(2);
+    }
+
+    ScrollItemController& Tray() { return *driver.Find("Scroller")->GetComponent<ScrollItemController>(); }
+
+    /// Brings an item to the middle of the tray, and names that place.
+    Target InTray(const std::string& itemId) {
+        Tray().SnapToItem(itemId);
+        driver.Step();
+        return "942,384";
+    }
+
+    static Nail& CurrentNail() { return *Hand().CurrentNailInstance(); }
+
+    static std::vector<std::string> Placed(eNailViewActivity step) {
+        std::vector<std::string> ids;
+        for (const auto& sticker : CurrentStickersLayer(step)->StickersOnNail)
+            ids.push_back(sticker->StickerId);
+        return ids;
+    }
+
+    Driver driver;
+};
+
+TEST_F(DesignSteps, TheBackKeyGoesOneStepBackAndEachStepIsReported) {
+    Open(TOP_COAT);
+    for (const char* view : {"NAIL_STICKER", "NAIL_CHARACTER", "NAIL_PATTERN"}) {
+        driver.Back();
+        driver.WaitView(view);
+    }
+    driver.ExpectEvent("CompleteNailStep");
+    EXPECT_TRUE(Hand().CurrentNailData().IsModified);
+}
+
+TEST_F(DesignSteps, ATrayListsWhatIsEarnedAndANewItemGlowsUntilItIsChosen) {
+    Progression().NewRewards().insert("PatternDots");
+    Open(PATTERNS);
+    const ScrollData& list = *Tray().GetScrollData();
+    const auto all = list.GetComponentsInChildren<ScrollDataItem>(Search::IncludeInactive);
+    ASSERT_LT(list.Count(), std::ssize(all));
+    for (const auto& entry : all)
+        EXPECT_EQ(list.GetIndex(entry->ItemId()) >= 0, Progression().IsEarned(entry->ItemId())) << entry->ItemId();
+
+    const Target dots = InTray("PatternDots");
+    const SceneObject& picture = *list.GetScrollDataItemItemByItemId("PatternDots")->m_ToBeDisplayed;
+    EXPECT_TRUE(picture.GetComponentInChildren<Outline>());
+    driver.Tap(dots);
+    EXPECT_FALSE(picture.GetComponentInChildren<Outline>());
+    EXPECT_THAT(Progression().NewRewards(), IsEmpty());
+}
+
+TEST_F(DesignSteps, ThePolishListHasEachColourFollowedByItsGlitter) {
+    Open(TOP_COAT);
+    const auto list = Templates::Instantiate("Steps/PolishList")->GetComponent<ScrollData>();
+    list->Initialization(true);
+    const auto all = list->GetComponentsInChildren<ColorScrollDataItem>(Search::IncludeInactive);
+    ASSERT_EQ(all.size(), 111u);
+    for (size_t i = 0; i < all.size(); ++i) {
+        const std::string& id = all[i]->ItemId();
+        EXPECT_EQ(all[i]->NailPolishType(), ColorUtilities::ColorType(id)) << id;
+        if (all[i]->NailPolishType() == eNailColorType::Polish) {
+            EXPECT_EQ(all[i + 1]->ItemId(), "Glitter" + id);
+        }
+        const bool hasBottle = all[i]->GetComponentInChildren<ColorScrollDataItemVisual>(Search::IncludeInactive);
+        EXPECT_EQ(hasBottle, Progression().IsEarned(id)) << id;
+    }
+}
+
+TEST_F(DesignSteps, AListWithNothingEarnedKeepsItsFirstEntryAndAWheelRepeatsIt) {
+    Open(PATTERNS);
+    PlumetteServices::Set<ProgressionService>(std::make_shared<ProgressionService>());
+    auto& wheel = *driver.Find("Wheel")->GetComponent<CircularScrollItemController>();
+    wheel.SetScrollData(wheel.GetScrollData());
+    EXPECT_THAT(IdsOf(*wheel.GetScrollData()), AllOf(SizeIs(12), Each(ColorUtilities::PolishColors().front())));
+}
+
+TEST_F(DesignSteps, TheTrayTheWheelAndTheSliderShapeThePattern) {
+    Open(PATTERNS);
+    const NailPatternsLayer& layer = *CurrentNail().NailPatternLayer();
+    EXPECT_EQ(layer.ColorId(), "Grey_FFFFFF");
+    driver.WaitGone("Slider", 0);
+
+    driver.Tap(InTray("PatternDots"));
+    EXPECT_EQ(layer.PatternId(), "PatternDots");
+    driver.Drag("Slider/Knob", "Slider/Large");
+    EXPECT_EQ(layer.SliderRatio(), 1);
+
+    driver.Drag("170,330", "150,470");
+    driver.Wait(2);
+    const std::string color = layer.ColorId();
+    EXPECT_NE(color, "Grey_FFFFFF");
+    EXPECT_EQ(color, driver.Find("Wheel")->GetComponent<ScrollItemController>()->GetSelectedComponent()->ItemId());
+    const auto icon = Tray().GetSelectedComponent()->m_ToBeDisplayed->Find("Pattern")->GetComponent<VeltoSprite>();
+    EXPECT_EQ(icon->GetColor().g, ColorUtilities::GetRampTextureValue(color));
+
+    // All of it is there on the next visit.
+    driver.Tap("NextButton");
+    driver.WaitView("NAIL_CHARACTER");
+    driver.Back();
+    driver.WaitView("NAIL_PATTERN");
+    driver.Wait(2);
+    EXPECT_EQ(layer.ColorId(), color);
+    EXPECT_EQ(layer.SliderRatio(), 1);
+    EXPECT_EQ(Tray().GetSelectedComponent()->ItemId(), "PatternDots");
+    driver.WaitFor("Slider", 0);
+
+    driver.Tap(InTray("PatternEmpty"));
+    driver.WaitGone("Slider", 0);
+}
+
+TEST_F(DesignSteps, AStickerIsDraggedOnSizedTurnedKeptAndDraggedOff) {
+    Open(STICKERS);
+    driver.Drag(InTray("Daisy"), "820,600");
+    driver.Step(3);
+    EXPECT_THAT(Placed(STICKERS), IsEmpty());
+    driver.Drag(InTray("Daisy"), "512,330");
+    driver.Step(3);
+    ASSERT_THAT(Placed(STICKERS), ElementsAre("Daisy"));
+    const Transform& daisy = CurrentStickersLayer(STICKERS)->StickersOnNail[0]->GetTransform();
+    EXPECT_NEAR(daisy.Position().y, 54, 2);
+
+    driver.Pinch("512,330", 3, 40);
+    EXPECT_NEAR(daisy.WorldScale().x, 2, 0.001);
+    EXPECT_NEAR(daisy.Angle(), 40, 1);
+    driver.Tap(InTray("Sun"));
+    driver.Tap("NextButton");
+    driver.WaitView("NAIL_TOP_COAT");
+    driver.Back();
+    Settle();
+    EXPECT_THAT(Placed(STICKERS), ElementsAre("Sun", "Daisy"));
+
+    driver.Drag("PlacedSticker/Sun", "150,384");
+    EXPECT_THAT(Placed(STICKERS), ElementsAre("Daisy"));
+    driver.Pinch("512,330", 0.2f, 0);
+    EXPECT_NEAR(daisy.WorldScale().x, 0.65, 0.001);
+}
+
+TEST_F(DesignSteps, AFullNailTakesNoMoreFigures) {
+    Open(CHARACTER);
+    for (int tap = 0; tap < 7; ++tap) {
+        driver.Tap("942,384");
+        driver.Step(3);
+    }
+    EXPECT_THAT(Placed(CHARACTER), SizeIs(5));
+    EXPECT_THAT(Placed(STICKERS), IsEmpty());
+}
+
+TEST_F(DesignSteps, ATopCoatGoesOnAndComesOff) {
+    Open(TOP_COAT);
+    driver.Tap("Slots/ItemContainer2");
+    EXPECT_EQ(CurrentNail().GetActiveTopCoatId(), "TopCoatGloss");
+    driver.Tap("Slots/ItemContainer0");
+    EXPECT_EQ(CurrentNail().GetActiveTopCoatId(), "");
+}
+
+TEST_F(DesignSteps, EveryStickerAndFigureHasATemplateWithItsOwnPictureAndOutline) {
+    for (const std::string atlas : {"Stickers", "Characters"}) {
+        for (const std::string& id : Resources::Load<VeltoSpriteAtlasData>(atlas)->Sprites()) {
+            const auto item = Templates::Instantiate(atlas + "/" + id);
+            const VeltoSprite& sprite = *item->GetComponent<VeltoSprite>();
+            EXPECT_EQ(sprite.CurrentSprite(), id);
+            const PolygonCollider2D& outline = *item->GetComponent<PolygonCollider2D>();
+            EXPECT_TRUE(outline.OverlapPoint({0, 0})) << id;
+            const Vec2 share = Vec2(outline.LocalBounds().size) / sprite.CurrentSpriteData()->size;
+            EXPECT_THAT(std::max(share.x, share.y), AllOf(Gt(0.6f), Le(1))) << id;
+        }
+    }
+    EXPECT_FALSE(Templates::Find("Stickers/PlumetteWave"));
+    // The hat is pointed at the top.
+    const auto hat = Templates::Instantiate("Stickers/PartyHat")->GetComponent<PolygonCollider2D>();
+    EXPECT_TRUE(hat->OverlapPoint({-25, -35}));
+    EXPECT_FALSE(hat->OverlapPoint({-35, 35}));
+}
+
+} // namespace
+} // namespace plumette
