@@ -1,6 +1,7 @@
 // The design steps of free style, played with touches on the shipped scenes.
 
 #include "drive/Driver.h"
+#include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "game/nails/ColorUtilities.h"
@@ -122,7 +123,7 @@ TEST_F(DesignSteps, ThePolishListHasEachColourFollowedByItsGlitter) {
 
 TEST_F(DesignSteps, AListWithNothingEarnedKeepsItsFirstEntryAndAWheelRepeatsIt) {
     Open(PATTERNS);
-    PlumetteServices::Set<ProgressionService>(std::make_shared<ProgressionService>());
+    PlumetteServices::Set<ProgressionService>(std::make_shared<ProgressionService>(PlumetteServices::Get<RewardService>()));
     auto& wheel = *driver.Find("Wheel")->GetComponent<CircularScrollItemController>();
     wheel.SetScrollData(wheel.GetScrollData());
     EXPECT_THAT(IdsOf(*wheel.GetScrollData()), AllOf(SizeIs(12), Each(ColorUtilities::PolishColors().front())));

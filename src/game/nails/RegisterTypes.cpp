@@ -21,7 +21,6 @@ void RegisterNailTypes(TypeRegistry& types) {
     types.Add<CanvasEvaluation, CanvasProgressionHelper>();
     types.Add<ZoneCanvas, ZoneCanvasEvaluation, ZoneCanvasProgressionHelper>();
     types.Add<DrawingService, BrushData, BrushVisuals, PlumetteCanvasEvaluation>();
-    types.Add<DrawingService, BrushData, PlumetteCanvasEvaluation>();
     RegisterStepTypes(types);
 }
 

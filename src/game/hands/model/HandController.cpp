@@ -319,4 +319,3 @@ void HandController::LogHomeButton(const std::string& location, bool isNailStep)
 } // namespace plumette
 
 // TODO(club): the calls into it are still to be wired in here.
-// TODO(steps): the calls into it are still to be wired in here.

@@ -19,6 +19,7 @@
 #include "game/hands/views/ExtremityButtons.h"
 #include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/ProgressionService.h"
+#include "game/nails/steps/StepButtons.h"
 #include "game/nails/ExtremityUtilities.h"
 #include "game/nails/Nail.h"
 #include "game/scene/hints/ZQVHint.h"
@@ -218,7 +219,7 @@ void HandNailSelectionView::ItemTapped(DraggableItem& item) {
     hand.SetCurrentNailIndex(nailItem->FingerIndex());
     if (const auto activity = FirstOpenActivity()) {
         hand.NailStarted(nailItem->FingerType());
-        FlowManager::Instance().TriggerAction(fmt::format("GO_TO_NAIL_{}_MODE", EnumName(*activity)));
+        FlowManager::Instance().TriggerAction(NextModeButton::GetActivityActionKey(*activity));
     }
 }
 

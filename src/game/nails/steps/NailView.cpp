@@ -228,7 +228,7 @@ void NailView::LogStepEvent() {
     NailStepTelemetryEvent& event = *m_NailStepEvent;
     event.SetStopTime();
     if (const NailTelemetryEvent* nail = Hand().Telemetry().NailEvent(Hand().CurrentNailType()))
-        event.CopyParameters(nail->Parameters());
+        event.CopyParameters(nail->GetParameters());
     event.AddParameter(NailStepTelemetryEvent::STEP_NAME, Key());
     event.AddParameter(NailStepTelemetryEvent::OPTIONS, m_AddedItems.empty() ? "empty" : Join(m_AddedItems, ", "));
     event.AddParameter("reason", m_ExitReason);
