@@ -1,9 +1,11 @@
 // The design steps of free style, played with touches on the shipped scenes.
 
 #include "drive/Driver.h"
+#include "engine/scene/Templates.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/menu/progression/RewardService.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/Nail.h"
 #include "game/nails/layers/NailPatternsLayer.h"
@@ -15,7 +17,6 @@
 #include "game/nails/steps/trays/StepLists.h"
 #include "game/scene/effects/Outline.h"
 #include "game/trays/CircularScrollItemController.h"
-#include "engine/scene/Templates.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,8 @@ protected:
         Progression().RefreshRewardList();
         PersistantObjectManager::Instance().LoadControllers();
         PersistantObjectManager::Instance().LoadGameUI();
+        Hand().LoadHand(eExtremityVisualType::MODEL, eExtremityType::HAND, true);
+        Hand().SetCurrentNailIndex(2);
     }
 
     void Open(eNailViewActivity step) {
@@ -94,7 +97,8 @@ TEST_F(DesignSteps, ATrayListsWhatIsEarnedAndANewItemGlowsUntilItIsChosen) {
     const auto all = list.GetComponentsInChildren<ScrollDataItem>(Search::IncludeInactive);
     ASSERT_LT(list.Count(), std::ssize(all));
     for (const auto& entry : all)
-        EXPECT_EQ(list.GetIndex(entry->ItemId()) >= 0, Progression().IsEarned(entry->ItemId())) << entry->ItemId();
+        EXPECT_EQ(list.GetIndex(entry->ItemId()) >= 0, Progression().IsEarned(entry->ItemId()))
+            << entry->ItemId();
 
     const Target dots = InTray("PatternDots");
     const SceneObject& picture = *list.GetScrollDataItemItemByItemId("PatternDots")->m_ToBeDisplayed;
@@ -116,17 +120,22 @@ TEST_F(DesignSteps, ThePolishListHasEachColourFollowedByItsGlitter) {
         if (all[i]->NailPolishType() == eNailColorType::Polish) {
             EXPECT_EQ(all[i + 1]->ItemId(), "Glitter" + id);
         }
-        const bool hasBottle = all[i]->GetComponentInChildren<ColorScrollDataItemVisual>(Search::IncludeInactive);
+        const bool hasBottle =
+            all[i]->GetComponentInChildren<ColorScrollDataItemVisual>(Search::IncludeInactive);
         EXPECT_EQ(hasBottle, Progression().IsEarned(id)) << id;
     }
 }
 
 TEST_F(DesignSteps, AListWithNothingEarnedKeepsItsFirstEntryAndAWheelRepeatsIt) {
     Open(PATTERNS);
-    PlumetteServices::Set<ProgressionService>(std::make_shared<ProgressionService>(PlumetteServices::Get<RewardService>()));
+    const auto original = PlumetteServices::Get<ProgressionService>();
+    PlumetteServices::Set<ProgressionService>(
+        std::make_shared<ProgressionService>(std::make_shared<RewardService>()));
     auto& wheel = *driver.Find("Wheel")->GetComponent<CircularScrollItemController>();
     wheel.SetScrollData(wheel.GetScrollData());
-    EXPECT_THAT(IdsOf(*wheel.GetScrollData()), AllOf(SizeIs(12), Each(ColorUtilities::PolishColors().front())));
+    EXPECT_THAT(IdsOf(*wheel.GetScrollData()),
+                AllOf(SizeIs(12), Each(ColorUtilities::PolishColors().front())));
+    PlumetteServices::Set<ProgressionService>(original);
 }
 
 TEST_F(DesignSteps, TheTrayTheWheelAndTheSliderShapeThePattern) {
@@ -144,8 +153,10 @@ TEST_F(DesignSteps, TheTrayTheWheelAndTheSliderShapeThePattern) {
     driver.Wait(2);
     const std::string color = layer.ColorId();
     EXPECT_NE(color, "Grey_FFFFFF");
-    EXPECT_EQ(color, driver.Find("Wheel")->GetComponent<ScrollItemController>()->GetSelectedComponent()->ItemId());
-    const auto icon = Tray().GetSelectedComponent()->m_ToBeDisplayed->Find("Pattern")->GetComponent<VeltoSprite>();
+    EXPECT_EQ(color,
+              driver.Find("Wheel")->GetComponent<ScrollItemController>()->GetSelectedComponent()->ItemId());
+    const auto icon =
+        Tray().GetSelectedComponent()->m_ToBeDisplayed->Find("Pattern")->GetComponent<VeltoSprite>();
     EXPECT_EQ(icon->GetColor().g, ColorUtilities::GetRampTextureValue(color));
 
     // All of it is there on the next visit.

@@ -35,7 +35,8 @@ std::shared_ptr<Template> Template::LoadResource(std::string_view path) {
     if (!loading.insert(*file).second)
         throw DataError(file->string() + ":1: the template refers to itself");
     const ScopeExit unlist([&file] { loading.erase(*file); });
-    return std::make_shared<Template>(std::filesystem::path(path).filename().string(), DataNode::ParseFile(*file));
+    return std::make_shared<Template>(std::filesystem::path(path).filename().string(),
+                                      DataNode::ParseFile(*file));
 }
 
 Template::Template(std::string_view name, const DataNode& root)

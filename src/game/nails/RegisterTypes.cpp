@@ -1,3 +1,4 @@
+#include "game/nails/steps/RegisterTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/Nail.h"
@@ -9,7 +10,6 @@
 #include "game/nails/layers/NailTopCoatLayer.h"
 #include "game/nails/polish/BrushVisuals.h"
 #include "game/nails/polish/GlitterCanvas.h"
-#include "game/nails/steps/RegisterTypes.h"
 
 namespace plumette {
 

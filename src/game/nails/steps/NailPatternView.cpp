@@ -95,7 +95,8 @@ void NailPatternView::OnViewOpened() {
 }
 
 std::string NailPatternView::CurrentPatternID() const {
-    return m_NailLayer->PatternId().empty() ? NailActivityUtilities::DefaultPattern() : m_NailLayer->PatternId();
+    return m_NailLayer->PatternId().empty() ? NailActivityUtilities::DefaultPattern()
+                                            : m_NailLayer->PatternId();
 }
 
 std::string NailPatternView::GetDefaultColorID() const {
@@ -130,7 +131,8 @@ void NailPatternView::OnNotify(ISubject& subject, const Value& args) {
     } else if (&subject == m_PaletteScrollController) {
         OnWheelEvent(args);
     } else if (const auto* slot = args.TryGet<Ref<ItemContainer>>(); slot && &subject == m_ItemManager) {
-        if (const auto entry = (*slot)->GetScrollDataItem().As<PatternScrollDataItem>(); entry && entry->IsEarned())
+        if (const auto entry = (*slot)->GetScrollDataItem().As<PatternScrollDataItem>();
+            entry && entry->IsEarned())
             OnPatternPicked(*entry);
     }
 }
@@ -182,7 +184,8 @@ void NailPatternView::OnPatternPicked(const PatternScrollDataItem& entry) {
     EnableInactivityTimer(PATTERN_COLOR_WHEEL_TICKER, true);
 
     m_AddedItems = {isEmpty ? "EMPTY_PATTERN" : entry.ItemId()};
-    m_NailLayer->UpdatePatternTexture(entry.ItemId(), m_CurrentPatternType, !m_PaletteScrollController->IsScrolling(), false);
+    m_NailLayer->UpdatePatternTexture(entry.ItemId(), m_CurrentPatternType,
+                                      !m_PaletteScrollController->IsScrolling(), false);
     if (IsStepTargetMet())
         DisableColorWheel();
 }
@@ -195,7 +198,8 @@ void NailPatternView::OnColorSelected(const ScrollDataItem& colorScrollDataItem,
         m_NailLayer->UpdateColor(color, notify && m_CanNotifyPreviewWindow);
     }
     AudioManager::Instance().PlaySFX(m_RotatingScrollerClip);
-    for (const auto& entry : m_ScrollData->GetComponentsInChildren<PatternScrollDataItem>(Search::IncludeInactive)) {
+    for (const auto& entry :
+         m_ScrollData->GetComponentsInChildren<PatternScrollDataItem>(Search::IncludeInactive)) {
         if (!NailActivityUtilities::IsEmptyPattern(entry->ItemId()))
             entry->SetColorPattern(color);
     }

@@ -72,15 +72,15 @@ void StickerStepView::OnViewOpened() {
 void StickerStepView::ApplyPuzzleOutlinesOnNail() {
     constexpr float kDepthStep = 0.01f;
     for (int index = 0; const Challenge::ActivityID& target : Targets(ActivityType())) {
-        const auto outline =
-            SceneObject::Create(fmt::format("StickerContainer{}_{}", index, target.ItemID), &m_NailLayer->Object());
+        const auto outline = SceneObject::Create(fmt::format("StickerContainer{}_{}", index, target.ItemID),
+                                                 &m_NailLayer->Object());
         outline->AddComponent<StickerTouchBehaviour>();
         outline->SetActive(false);
         outline->GetTransform().SetLocalScale(Vec3(target.ScaleGoal));
         outline->GetTransform().SetLocalPosition({target.PositionX, target.PositionY, index++ * kDepthStep});
         outline->GetTransform().SetLocalAngle(target.Angle);
-        outline->AddComponent<DroppedItem>()->LoadDropItem(target.ItemID,
-                                                           {m_NailLayer, &NailStickersLayer::OnStickerOutlineLoaded});
+        outline->AddComponent<DroppedItem>()->LoadDropItem(
+            target.ItemID, {m_NailLayer, &NailStickersLayer::OnStickerOutlineLoaded});
     }
 }
 

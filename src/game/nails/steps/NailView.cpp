@@ -57,7 +57,8 @@ void NailView::Describe(Fields<NailView>& fields) {
     fields.Add("m_DraggableScrollController", &NailView::m_DraggableScrollController);
     fields.Add("m_NextButton", &NailView::m_NextButton).Add("m_BackButton", &NailView::m_BackButton);
     fields.Add("m_NextButtonPulseHint", &NailView::m_NextButtonPulseHint);
-    fields.Add("m_HomeButton", &NailView::m_HomeButton).Add("m_BackgroundPanel", &NailView::m_BackgroundPanel);
+    fields.Add("m_HomeButton", &NailView::m_HomeButton)
+        .Add("m_BackgroundPanel", &NailView::m_BackgroundPanel);
     fields.Add("m_FreestyleIdleVO", &NailView::m_FreestyleIdleVO);
     fields.Add("m_MatchThisIdleVO", &NailView::m_MatchThisIdleVO);
 }
@@ -107,7 +108,8 @@ void NailView::OnViewLoaded(const ValueTable& parameters) {
 void NailView::ParseActivityType() {
     const auto node = FlowManager::Instance().Graph().FindView(Key());
     const Value* name = node ? node->GetParameter(ACTIVITY_KEY) : nullptr;
-    m_ActivityType = ParseEnum<eNailViewActivity>(name ? name->ToString() : "").value_or(eNailViewActivity::SHAPES);
+    m_ActivityType =
+        ParseEnum<eNailViewActivity>(name ? name->ToString() : "").value_or(eNailViewActivity::SHAPES);
 
     for (const Challenge::ActivityID& target : Targets(m_ActivityType))
         m_ChallengeItemIDs.push_back(target.ItemID);
@@ -230,7 +232,8 @@ void NailView::LogStepEvent() {
     if (const NailTelemetryEvent* nail = Hand().Telemetry().NailEvent(Hand().CurrentNailType()))
         event.CopyParameters(nail->GetParameters());
     event.AddParameter(NailStepTelemetryEvent::STEP_NAME, Key());
-    event.AddParameter(NailStepTelemetryEvent::OPTIONS, m_AddedItems.empty() ? "empty" : Join(m_AddedItems, ", "));
+    event.AddParameter(NailStepTelemetryEvent::OPTIONS,
+                       m_AddedItems.empty() ? "empty" : Join(m_AddedItems, ", "));
     event.AddParameter("reason", m_ExitReason);
     event.LogEvent(false, {}, true, true);
 }
@@ -291,8 +294,10 @@ void NailView::ScrollTo(std::string_view itemID, ScrollItemController* controlle
 
 void NailView::ScrollTo(int index, ScrollItemController* controller) {
     ScrollItemController& tray = TrayOr(controller);
+    // A wheel's own direction is the long way round.
+    const bool takesShortestWay = controller != nullptr;
     if (tray.IsScrollable())
-        tray.ScrollTo(SCROLL_TO_SPEED, index, false, false);
+        tray.ScrollTo(SCROLL_TO_SPEED, index, takesShortestWay, false);
     if (!tray.IsScrolling())
         return MarkChallengeItems();
     m_IsDoingInitialScroll = true;

@@ -18,7 +18,8 @@ class ZQVHint;
 enum class eFreestyleFtuxStepsType;
 
 /// What the five design steps of a nail share: the zoom onto the finger, the tray, the buttons that lead on
-/// and back, the idle prompts and the rules of a club design. Their scenes start from the template Steps/Step.
+/// and back, the idle prompts and the rules of a club design. Their scenes start from the template
+/// Steps/Step.
 class NailView : public InactivityView {
 public:
     /// How the tray reaches its first entry when the step opens.
@@ -77,7 +78,9 @@ protected:
     void ScrollTo(std::string_view itemID, ScrollItemController* controller = nullptr);
     void ScrollTo(int index, ScrollItemController* controller = nullptr);
     /// The offset to snap with, so that the tray can scroll in if m_InitialScroll says so.
-    int InitialScrollOffset() const { return m_InitialScroll == eScrollState::SCROLL ? INITIAL_SCROLL_OFFSET : 0; }
+    int InitialScrollOffset() const {
+        return m_InitialScroll == eScrollState::SCROLL ? INITIAL_SCROLL_OFFSET : 0;
+    }
 
     /// In free style: moves the first-time sequence on, unless it is past `step` already.
     void EnterFreestyleFtuxStep(eFreestyleFtuxStepsType step);

@@ -20,7 +20,8 @@ void RegisterStepTypes(TypeRegistry& types) {
 
     types.Add<CustomDraggableItemController, VazaZevodDraggableItemContainer, SubjectItemManager>();
     types.Add<VazaZevodScrollData, TopCoatScrollDataItem, PatternScrollData, PatternScrollDataItem>();
-    types.Add<ColorScrollData, ColorPaletteScrollData, PolishScrollData, ColorScrollDataItem, ColorScrollDataItemVisual>();
+    types.Add<ColorScrollData, ColorPaletteScrollData, PolishScrollData, ColorScrollDataItem,
+              ColorScrollDataItemVisual>();
     types.Add<StickerScrollData, CharacterScrollData, StickerScrollDataItem>();
 
     types.Add<CustomStickerOnStageManager, CustomStickerItemManager, StickerOnStageInputManager>();

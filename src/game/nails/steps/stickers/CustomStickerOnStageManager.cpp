@@ -63,7 +63,8 @@ void CustomStickerOnStageManager::SetMode(eNailViewActivity activity) {
     m_NailViewActivity = activity;
     m_CurrentLayer = CurrentStickersLayer(activity);
     if (m_CurrentLayer)
-        GetTransform().SetPosition({Vec2(GetTransform().Position()), m_CurrentLayer->GetTransform().Position().z});
+        GetTransform().SetPosition(
+            {Vec2(GetTransform().Position()), m_CurrentLayer->GetTransform().Position().z});
 }
 
 void CustomStickerOnStageManager::ChangeToCurrentNailStickers() {
@@ -90,16 +91,18 @@ void CustomStickerOnStageManager::SaveCurrentStickersToCurrentNail() {
     }
 }
 
-Ref<DroppedItem> CustomStickerOnStageManager::AddSticker(const std::string& stickerId, Vec3 position, Vec3 rotation,
-                                                         Vec3 scale, const Parameters& /*parameters*/,
-                                                         bool /*isLoading*/, const std::string& /*sheetName*/) {
+Ref<DroppedItem> CustomStickerOnStageManager::AddSticker(const std::string& stickerId, Vec3 position,
+                                                         Vec3 rotation, Vec3 scale,
+                                                         const Parameters& /*parameters*/, bool /*isLoading*/,
+                                                         const std::string& /*sheetName*/) {
     if (const std::string view = FlowManager::Instance().CurrentViewKey(); !m_CurrentLayer) {
         if (view.find("NAIL_STICKER") != std::string::npos)
             StickersMode();
         else if (view.find("NAIL_CHARACTER") != std::string::npos)
             CharacterMode();
     }
-    if (const auto validator = PlumetteServices::Get<AssetValidator>(); validator && !validator->IsAvailable(stickerId)) {
+    if (const auto validator = PlumetteServices::Get<AssetValidator>();
+        validator && !validator->IsAvailable(stickerId)) {
         if (m_CurrentLayer)
             m_CurrentLayer->OnStickerUnavailable(stickerId);
         return nullptr;
@@ -218,7 +221,8 @@ void CustomStickerItemManager::OnItemTouchDrag(ItemContainer& slot) {
         return;
     StickerGameManager::Instance()->BeginStickerDrag();
     // Shows how the nail's edge will cut it.
-    CurrentStickersLayer(eNailViewActivity::STICKERS)->UpdateStickerMasks(*slot.Item(), kStickerMaskAlpha, true);
+    CurrentStickersLayer(eNailViewActivity::STICKERS)
+        ->UpdateStickerMasks(*slot.Item(), kStickerMaskAlpha, true);
 }
 
 void CustomStickerItemManager::OnItemTouchDrop(ItemContainer& slot) {

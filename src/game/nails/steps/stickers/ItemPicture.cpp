@@ -36,7 +36,8 @@ Outline Trace(const Sprite& sprite, const Image& page) {
     for (int i = 0; i < kDirections && !edge.empty(); ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * i / kDirections;
         const Vec2 direction(std::cos(angle), std::sin(angle));
-        outline.push_back(std::ranges::max(edge, {}, [direction](Vec2 point) { return glm::dot(point, direction); }));
+        outline.push_back(
+            std::ranges::max(edge, {}, [direction](Vec2 point) { return glm::dot(point, direction); }));
     }
     outline.erase(std::ranges::unique(outline).begin(), outline.end());
     return outline;

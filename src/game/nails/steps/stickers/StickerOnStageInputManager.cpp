@@ -30,7 +30,8 @@ void StickerOnStageInputManager::StickerTouched(TransformableController* sticker
     sticker->RegisterObserver(sticker->GetComponent<StickerTouchBehaviour>());
     sticker->m_Type = TransformableController::TransformType::Draggable;
     const Transform& pose = sticker->GetTransform();
-    m_StartingScale = (m_UseLossyScale ? pose.WorldScale() : pose.LocalScale()) / sticker->CurrentScaleRatio();
+    m_StartingScale =
+        (m_UseLossyScale ? pose.WorldScale() : pose.LocalScale()) / sticker->CurrentScaleRatio();
     // A pinch that is under way starts again on the new sticker.
     if (isAnother)
         OnFingerEnded();

@@ -12,7 +12,8 @@ bool IsInsideNailShape(const SceneObject& item);
 /// that is the active one, and tells its observers of each release as FeedbackData.
 class StickerTouchBehaviour : public SubjectObserver {
 public:
-    static constexpr std::string_view REMOVE_STICKER_SFX = "Audio/SFX/Plumette_Nails_SFX_InGame_StickerRemoved";
+    static constexpr std::string_view REMOVE_STICKER_SFX =
+        "Audio/SFX/Plumette_Nails_SFX_InGame_StickerRemoved";
 
     static void Describe(Fields<StickerTouchBehaviour>& fields);
 

@@ -20,7 +20,8 @@ void ColorScrollDataItemVisual::Describe(Fields<ColorScrollDataItemVisual>& fiel
     using Self = ColorScrollDataItemVisual;
     fields.Add("m_DefaultColor", &Self::m_DefaultColor).Add("m_RampedSprites", &Self::m_RampedSprites);
     fields.Add("m_InactiveOnSelection", &Self::m_InactiveOnSelection);
-    fields.Add("m_ActiveOnSelection", &Self::m_ActiveOnSelection).Add("m_TargetRenderers", &Self::m_TargetRenderers);
+    fields.Add("m_ActiveOnSelection", &Self::m_ActiveOnSelection)
+        .Add("m_TargetRenderers", &Self::m_TargetRenderers);
 }
 
 void ColorScrollDataItemVisual::OnCreate() {
@@ -122,7 +123,8 @@ void ColorScrollData::CreateScrollItem(const std::string& colorID) {
     AddEntry(colorID, eNailColorType::Polish, m_TemplateItemVisual);
 }
 
-void ColorScrollData::AddEntry(std::string colorID, eNailColorType kind, const Ref<ColorScrollDataItemVisual>& visual) {
+void ColorScrollData::AddEntry(std::string colorID, eNailColorType kind,
+                               const Ref<ColorScrollDataItemVisual>& visual) {
     auto& pool = m_VisualPools[kind];
     if (!pool)
         pool = std::make_shared<Pool<ColorScrollDataItemVisual>>(MakePool(visual, m_PoolingAnchor));

@@ -66,7 +66,8 @@ void StickerScrollDataItem::Describe(Fields<StickerScrollDataItem>& fields) {
     fields.Inherit<VazaZevodScrollDataItem>().Add("m_VisualSprite", &StickerScrollDataItem::m_VisualSprite);
 }
 
-void StickerScrollDataItem::Initialize(std::shared_ptr<VeltoSpriteAtlasData> atlasData, const std::string& spriteName) {
+void StickerScrollDataItem::Initialize(std::shared_ptr<VeltoSpriteAtlasData> atlasData,
+                                       const std::string& spriteName) {
     m_VisualSprite->SwitchCollectionAndSprite(std::move(atlasData), spriteName);
     m_VisualSprite->GetComponent<ItemPicture>()->FitCollider();
     m_RainbowVFXDelay = kRippleDelaySeconds;
@@ -92,7 +93,8 @@ bool StickerScrollDataItem::DoFtuxSequence() const {
     using enum eFreestyleFtuxStepsType;
     const auto view = GetComponentInParent<NailView>();
     const bool isStickerStep = view && view->ActivityType() == eNailViewActivity::STICKERS;
-    return StepContext::Ftux().CurrentFreestyleFtuxStep() <= (isStickerStep ? STICKERS_HIGHLIGHTED : CHARACTERS_HIGHLIGHTED);
+    return StepContext::Ftux().CurrentFreestyleFtuxStep() <=
+           (isStickerStep ? STICKERS_HIGHLIGHTED : CHARACTERS_HIGHLIGHTED);
 }
 
 void StickerScrollData::Describe(Fields<StickerScrollData>& fields) {

@@ -19,7 +19,8 @@ const Vec3 TOUCH_SCALE{1.15f, 1.15f, 1};
 } // namespace
 
 void VazaZevodDraggableItemContainer::Describe(Fields<VazaZevodDraggableItemContainer>& fields) {
-    fields.Inherit<DraggableItemContainer>().Add("m_IsClickable", &VazaZevodDraggableItemContainer::m_IsClickable);
+    fields.Inherit<DraggableItemContainer>().Add("m_IsClickable",
+                                                 &VazaZevodDraggableItemContainer::m_IsClickable);
 }
 
 void VazaZevodDraggableItemContainer::UpdateSFXs() {
@@ -84,7 +85,8 @@ void CustomDraggableItemController::InitContainers(int startItemIndex, bool isSn
 void CustomDraggableItemController::CenterSlots() {
     if (SlotCount() == 0)
         return;
-    const Vec3 ends = Slot(GetTopIndex()).GetTransform().Position() + Slot(GetBottomIndex()).GetTransform().Position();
+    const Vec3 ends =
+        Slot(GetTopIndex()).GetTransform().Position() + Slot(GetBottomIndex()).GetTransform().Position();
     Vec3 position = GetTransform().Position();
     position[Axis()] -= ends[Axis()] / 2;
     GetTransform().SetPosition(position);
@@ -106,7 +108,8 @@ void CustomDraggableItemController::OnTouchMoved(ScrollTouchController& touch) {
         button->CancelButton();
 }
 
-Ref<DraggableItemContainer> CustomDraggableItemController::CreateDraggableItemContainer(SceneObject& slotObject) {
+Ref<DraggableItemContainer>
+CustomDraggableItemController::CreateDraggableItemContainer(SceneObject& slotObject) {
     return slotObject.AddComponent<VazaZevodDraggableItemContainer>();
 }
 
@@ -124,7 +127,8 @@ Vec2 CustomDraggableItemController::MeasureRenderers(ScrollDataItem& entry) cons
     constexpr float kMargin = 20;
     const Ref<SceneObject> highlight = entry.GetHighlightItem();
     std::optional<Bounds> bounds;
-    for (const auto& renderer : entry.m_ToBeDisplayed->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    for (const auto& renderer :
+         entry.m_ToBeDisplayed->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
         if (renderer.As<ParticleSystem>() || renderer->GetComponentInParent<Outline>() ||
             (highlight && renderer->Object().IsUnder(*highlight)))
             continue;
@@ -136,7 +140,8 @@ Vec2 CustomDraggableItemController::MeasureRenderers(ScrollDataItem& entry) cons
 }
 
 void SubjectItemManager::Describe(Fields<SubjectItemManager>& fields) {
-    fields.Inherit<ItemManager>().Add("m_OnDragIdentityRotation", &SubjectItemManager::m_OnDragIdentityRotation);
+    fields.Inherit<ItemManager>().Add("m_OnDragIdentityRotation",
+                                      &SubjectItemManager::m_OnDragIdentityRotation);
 }
 
 bool SubjectItemManager::IsEarned(const ItemContainer& slot) {

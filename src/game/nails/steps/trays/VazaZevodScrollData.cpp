@@ -30,7 +30,8 @@ std::set<std::string> GetForcedRewards(eNailViewActivity activity) {
 } // namespace
 
 void VazaZevodScrollDataItem::Describe(Fields<VazaZevodScrollDataItem>& fields) {
-    fields.Inherit<DraggableScrollDataItem>().Add("m_NewEffectAnchor", &VazaZevodScrollDataItem::m_NewEffectAnchor);
+    fields.Inherit<DraggableScrollDataItem>().Add("m_NewEffectAnchor",
+                                                  &VazaZevodScrollDataItem::m_NewEffectAnchor);
 }
 
 void VazaZevodScrollDataItem::OnCopied(const Component& source, const CopyMap& /*copies*/) {
@@ -197,7 +198,8 @@ void VazaZevodScrollData::UpdateState() {
     }
 }
 
-void VazaZevodScrollData::InitializeForChallenge(const std::function<bool(const std::string&)>& isChallengeItem) {
+void VazaZevodScrollData::InitializeForChallenge(
+    const std::function<bool(const std::string&)>& isChallengeItem) {
     for (const auto& entry : m_ComponentList) {
         if (isChallengeItem(entry->ItemId()))
             entry.As<VazaZevodScrollDataItem>()->AddPulseObject();
