@@ -5,6 +5,8 @@
 #include "toolkit/color/ColorRamp.h"
 #include "toolkit/geometry/Polygon.h"
 #include "toolkit/helpers/DisplayHelpers.h"
+#include "toolkit/helpers/Gizmo.h"
+#include "toolkit/maths/BezierPath.h"
 #include "toolkit/pooling/SceneObjectPool.h"
 #include "toolkit/sprites/VeltoAnimatedSprite.h"
 #include "toolkit/timing/UpdateRunner.h"
@@ -19,6 +21,7 @@ void RegisterToolkitTypes(TypeRegistry& types) {
         .Add<OrientationSetup, RendererRatioToUV, ShaderSwitcher, ShowFPS, EditorOnly, FPSDisplay, iPhoneX>();
     types.Add<VeltoSprite, VeltoAnimatedSprite, VeltoAnimationCurveSprite, VeltoSpriteAnimationData>();
     types.Add<VeltoAnimator, TweenPath, ColorRampResource, DynamicColorRamp, Polygon, SceneObjectPool>();
+    types.Add<BezierPath, GizmoDot, GizmoLine, GizmoPolygon>();
 
     Scenes::BeforeFirstScene(&UpdateRunner::CreateInstance);
     // A touch component that registers before there is a manager is lost.

@@ -3,6 +3,8 @@
 #include "game/trays/DraggableItem.h"
 #include "game/trays/DraggableScrollItemController.h"
 #include "game/trays/ScrollTouchController.h"
+#include "game/trays/ScrollableView.h"
+#include "game/trays/creations/StickerScreen.h"
 #include "game/trays/stickers/StickerGameManager.h"
 #include "game/trays/stickers/StickerOnStageManager.h"
 
@@ -11,12 +13,13 @@ namespace plumette {
 void RegisterTrayTypes(TypeRegistry& types) {
     types.Add<ScrollData, ScrollDataItem, DraggableScrollDataItem, ScrollItemAssetManager>();
     types.Add<ScrollItemController, CircularScrollItemController, ScrollTouchController>();
-    types.Add<ItemManager, ColorPaletteItemManager, DraggableItem>();
+    types.Add<ItemManager, ColorPaletteItemManager, DraggableItem, ScrollableView>();
     types.Add<DraggableScrollItemController, DraggableItemContainerManager,
               CustomDraggableItemContainerManager>();
 
     types.Add<Sticker, DroppedItem, TransformableController, FingerController>();
     types.Add<StickerOnStageManager, StickerGameManager, StickerDeletionArea, DraggableItemManager>();
+    types.Add<StickerTab, StickerTabController, StickerGameModuleExample>();
 }
 
 } // namespace plumette

@@ -1,6 +1,9 @@
 #include "engine/input/Input.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "game/trays/CircularScrollItemController.h"
+#include "engine/render/Renderer.h"
+#include "game/trays/creations/CreationPersistencyManager.h"
+#include "game/trays/creations/StickerScreen.h"
 #include "game/trays/stickers/StickerGameManager.h"
 #include "game/trays/stickers/StickerOnStageManager.h"
 #include "support/TestPlatform.h"
@@ -257,6 +260,67 @@ TEST_F(Stickers, OneDestroyedUnderTheFingerDoesNotLockTheOthers) {
     Release();
     Swipe({{0, 0}, {50, 0}});
     EXPECT_EQ(other->Position().x, 50);
+}
+
+TEST_F(Stickers, ASavedCreationComesBackInOrderAndTheThirteenthPushesOutTheFirst) {
+    Add(-200)->SetAngle(30);
+    Add(12.5f);
+    StickerGameManager& screen = *StickerGameManager::Instance();
+    StickerGameCreationData& creation = StickerGameCreationData::Current();
+    for (int save = 0; save < 12; ++save) {
+        creation.CreationAsXML = std::to_string(save);
+        ASSERT_TRUE(creation.SaveDataInFirstEmptyCreationSlot(false));
+    }
+    screen.SaveScene();
+    const std::string saved = creation.CreationAsXML;
+    EXPECT_THAT(saved, testing::StartsWith("<Stickers>\n<Sticker id=\"Dot\"\nx=\"12.5\"\ny=\"0\"\n"));
+    EXPECT_FALSE(creation.SaveDataInFirstEmptyCreationSlot(false));
+    EXPECT_TRUE(creation.SaveDataInFirstEmptyCreationSlot(true));
+    StepFrames(3);
+    EXPECT_EQ(CreationPersistencyManager::GetCreationXML(0), "1");
+
+    stage().RemoveAllStickers();
+    creation.CreationAsXML.clear();
+    ASSERT_TRUE(creation.LoadDataFromLastCreationSlot());
+    screen.LoadScene();
+    StepFrames(4);
+    EXPECT_EQ(stage().CreationToXML(), saved);
+    EXPECT_THROW(stage().XMLToCreation("<Stickers><Sticker id='Dot' x='left'/></Stickers>"), std::runtime_error);
+}
+
+TEST_F(Trays, ATabShowsItsSetAndASecondTapPutsThePanelAway) {
+    const auto& tray = Load(3);
+    LoadTestScene(R"(
+        - {name: Other, components: {ScrollData: }}
+        - {name: A, layer: GUI, position: [0, 320], components: {BoxCollider: {size: 80}, StickerTab: {m_ScrollData: /Other}}}
+        - {name: B, layer: GUI, position: [100, 320], components: {BoxCollider: {size: 80}, StickerTab: }}
+        - {name: Tabs, components: {StickerTabController: {m_SubjectsList: [/B, /A]}}})");
+    auto& tabs = ComponentAt<StickerTabController>("Tabs");
+    tabs.FindField("m_ScrollItemController").Set(ObjectAt("Tray").GetComponent<ScrollItemController>());
+    StepFrames();
+
+    Swipe({{0, 320}});
+    EXPECT_EQ(tray.GetScrollData()->Object().Name(), "Other");
+    EXPECT_EQ(ObjectAt("B").GetTransform().LocalPosition().z, 1);
+    Swipe({{0, 320}});
+    EXPECT_TRUE(tabs.IsHidden());
+}
+
+TEST_F(Trays, AClippedViewCoastsAfterAFlickAndKeepsItsContentInTheWindow) {
+    LoadTestScene(R"(
+        - {name: Window, layer: GUI, components: {BoxCollider: {size: 400}, ScrollableView: {m_ScrollingObject: /Content}}}
+        - {name: Content, components: {BoxCollider: {size: [400, 1000]}, SpriteRenderer: {size: [400, 1000]}}})");
+    StepFrames();
+    const Transform& content = ObjectAt("Content").GetTransform();
+    EXPECT_EQ(content.Position().y, -300);
+    EXPECT_EQ(ComponentAt<Renderer>("Content").SharedMaterial()->GetFloat("_PositionBottom"), -200);
+
+    // The first move only starts the drag; the flick is capped at 300 units a second.
+    Swipe({{0, 0}, {0, 12}, {0, 112}});
+    StepSeconds(1);
+    EXPECT_NEAR(content.Position().y, -300 + 100 + 300 * 300 / (2 * 400), 6);
+    Swipe({{0, 150}, {0, 130}, {0, -150}});
+    EXPECT_EQ(content.Position().y, -300);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "game/trays/stickers/StickerGameManager.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/trays/creations/CreationPersistencyManager.h"
+#include "toolkit/helpers/ImageManager.h"
 #include "game/scene/buttons/IconButtons.h"
 #include "game/trays/stickers/StickerOnStageManager.h"
 #include "ui/widgets/UIPanel.h"
@@ -11,6 +15,14 @@ void StickerGameManager::Describe(Fields<StickerGameManager>& fields) {
     fields.Add("m_DeletionAreaColliders", &StickerGameManager::m_DeletionAreaColliders);
     fields.Add("m_DeleteButton", &StickerGameManager::m_DeleteButton);
     fields.Add("m_UIPanels", &StickerGameManager::m_UIPanels);
+    fields.Add("m_Background", &StickerGameManager::m_Background);
+    fields.Add("m_BackgroundMaterial", &StickerGameManager::m_BackgroundMaterial);
+    fields.Add("m_CreationCamera", &StickerGameManager::m_CreationCamera);
+}
+
+void StickerGameManager::OnStart() {
+    if (m_BackgroundMaterial)
+        m_Background->SetSharedMaterial(m_BackgroundMaterial);
 }
 
 Ref<StickerGameManager> StickerGameManager::Instance() {
@@ -58,6 +70,41 @@ void StickerGameManager::HighlightBinButton(bool highlight) {
 
 void StickerGameManager::DeleteSticker(SceneObject& stickerContainer) {
     StickerOnStageManager::Instance()->RemoveSticker(stickerContainer);
+}
+
+void StickerGameManager::LoadScene() {
+    LoadCreationFromXML();
+    LoadBackground();
+}
+
+void StickerGameManager::LoadCreationFromXML() {
+    if (const std::string& text = StickerGameCreationData::Current().CreationAsXML; !text.empty())
+        StickerOnStageManager::Instance()->XMLToCreation(text);
+}
+
+void StickerGameManager::LoadBackground() {
+    if (m_Background && m_Background->SharedMaterial()->HasProperty(Material::kMainTexture))
+        m_Background->GetMaterial()->SetMainTexture(StickerGameCreationData::Current().BackgroundTexture);
+}
+
+void StickerGameManager::SaveScene() {
+    SaveCreationAsTexture();
+    SaveCreationAsXML();
+}
+
+void StickerGameManager::SaveCreationAsTexture() {
+    using namespace CreationPersistencyManager;
+    const auto render = [this](float height) {
+        return ImageManager::RenderToTexture(m_CreationCamera, RoundToInt(height * CREATION_BACKGROUND_WIDTH_RATIO),
+                                             RoundToInt(height), {.respectAspect = true});
+    };
+    StickerGameCreationData& creation = StickerGameCreationData::Current();
+    creation.CreationAsTexture = render(CREATION_BACKGROUND_HEIGHT);
+    creation.CreationThumbnailAsTexture = render(CREATION_BACKGROUND_HEIGHT * CREATION_THUMBNAIL_FACTOR);
+}
+
+void StickerGameManager::SaveCreationAsXML() {
+    StickerGameCreationData::Current().CreationAsXML = StickerOnStageManager::Instance()->CreationToXML();
 }
 
 void DraggableItemManager::OnItemTouchTap(ItemContainer& slot) {

@@ -6,10 +6,13 @@
 namespace plumette {
 
 class HighlightableButton;
+class Material;
+class Renderer;
 class UIPanel;
 
 /// What a sticker screen does while a sticker is dragged: it hides its panels, lights the bin over a
-/// deletion area, and deletes what is dropped there.
+/// deletion area, and deletes what is dropped there. It also moves the screen's creation to and from
+/// StickerGameCreationData.
 class StickerGameManager : public Component {
 public:
     static void Describe(Fields<StickerGameManager>& fields);
@@ -26,8 +29,16 @@ public:
     void HighlightBinButton(bool highlight);
     void DeleteSticker(SceneObject& stickerContainer);
 
+    void LoadScene();
+    void LoadCreationFromXML();
+    void LoadBackground();
+    void SaveScene();
+    void SaveCreationAsTexture();
+    void SaveCreationAsXML();
+
 protected:
     void OnCreate() override { m_Instance = this; }
+    void OnStart() override;
 
 private:
     static inline Ref<StickerGameManager> m_Instance;
@@ -35,6 +46,9 @@ private:
     std::vector<Ref<Collider>> m_DeletionAreaColliders;
     Ref<HighlightableButton> m_DeleteButton;
     std::vector<Ref<UIPanel>> m_UIPanels;
+    Ref<Renderer> m_Background;
+    std::shared_ptr<Material> m_BackgroundMaterial;
+    Ref<Camera> m_CreationCamera;
 };
 
 /// Turns taps and drops of a tray's items into stickers on the stage's default sheet.

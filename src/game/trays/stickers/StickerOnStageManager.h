@@ -70,6 +70,10 @@ public:
     void DisableAllStickersTouch() { SetAllStickersTouch(false); }
     virtual void ReorderStickerDepth(const std::string& sheetName = DEFAULT_SHEET_NAME);
 
+    std::string CreationToXML();
+    /// Adds to the stickers that are there. Throws XmlError at the first that cannot be read.
+    void XMLToCreation(std::string_view creationAsXML);
+
     void OnNotify(ISubject& subject, const Value& args) override;
 
     // With the item id.
