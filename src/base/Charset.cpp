@@ -11,7 +11,8 @@ std::optional<std::string> DecodeCharset(std::string_view bytes, const std::stri
     if (ucnv_countAliases(charset.c_str(), &status) == 0)
         return std::nullopt;
     std::string text;
-    return icu::UnicodeString(bytes.data(), static_cast<int>(bytes.size()), charset.c_str()).toUTF8String(text);
+    return icu::UnicodeString(bytes.data(), static_cast<int>(bytes.size()), charset.c_str())
+        .toUTF8String(text);
 }
 
 } // namespace plumette

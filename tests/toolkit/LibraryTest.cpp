@@ -15,8 +15,8 @@ namespace {
 TEST(MathEvaluator, FollowsPrecedenceSignsAndBrackets) {
     const LogCapture log;
     const std::pair<const char*, float> cases[] = {
-        {"2 * (3 + 4) ^ 2", 98}, {"10 - 4 - 3", 3}, {"2 * -3", -6}, {"1,5 + 1", 2.5f},
-        {"2 ^ 3 ^ 2", 64},       {"(1 + 2) - 3", 0}, {"2 3", 23},   {"8 / 0", -1}, {"(2 + 1", 3}};
+        {"2 * (3 + 4) ^ 2", 98}, {"10 - 4 - 3", 3}, {"2 * -3", -6}, {"1,5 + 1", 2.5f}, {"2 ^ 3 ^ 2", 64},
+        {"(1 + 2) - 3", 0},      {"2 3", 23},       {"8 / 0", -1},  {"(2 + 1", 3}};
     for (const auto& [equation, value] : cases)
         EXPECT_FLOAT_EQ(MathEvaluator::EvaluateEquation(equation), value) << equation;
     EXPECT_THAT(log.errors, testing::ElementsAre("Divide by Zero!!! Common!"));
@@ -38,12 +38,14 @@ TEST(BezierPath, KeepsItsShapeWhenASegmentIsSplit) {
 }
 
 TEST(BezierPath, DividesItsLengthIntoEqualParts) {
-    LoadTestScene("[{name: Path, components: {BezierPath: {m_CurveDefinition: SEGMENT, m_SegmentCount: 20}}}]");
+    LoadTestScene(
+        "[{name: Path, components: {BezierPath: {m_CurveDefinition: SEGMENT, m_SegmentCount: 20}}}]");
     BezierPath& path = ComponentAt<BezierPath>("Path");
     path.PreCalculatePoints();
     ASSERT_EQ(path.PathPoints().size(), 21u);
     for (int i = 0; i < 20; ++i)
-        EXPECT_NEAR(glm::distance(path.PathPoints()[i], path.PathPoints()[i + 1]), path.Length() / 20, 0.002f);
+        EXPECT_NEAR(glm::distance(path.PathPoints()[i], path.PathPoints()[i + 1]), path.Length() / 20,
+                    0.002f);
 }
 
 TEST(Gizmo, CountsItsTimesOnlyWhileTheGameRuns) {

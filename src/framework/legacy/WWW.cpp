@@ -19,10 +19,27 @@ struct Escaping {
 constexpr Escaping kUrl{'%', '+', "@&;:<>=?\"'/\\!#%+$,{}|^[]`", "0123456789abcdef"};
 constexpr Escaping kQuotedPrintable{'=', '_', "&;=?\"'%+_", "0123456789ABCDEF"};
 
-constexpr std::string_view kReservedHeaders[] = {
-    "Accept-Charset", "Accept-Encoding", "Access-Control-Request-Headers", "Access-Control-Request-Method",
-    "Connection", "Content-Length", "Cookie", "Cookie2", "Date", "DNT", "Expect", "Host", "Keep-Alive", "Origin",
-    "Referer", "TE", "Trailer", "Transfer-Encoding", "Upgrade", "User-Agent", "Via"};
+constexpr std::string_view kReservedHeaders[] = {"Accept-Charset",
+                                                 "Accept-Encoding",
+                                                 "Access-Control-Request-Headers",
+                                                 "Access-Control-Request-Method",
+                                                 "Connection",
+                                                 "Content-Length",
+                                                 "Cookie",
+                                                 "Cookie2",
+                                                 "Date",
+                                                 "DNT",
+                                                 "Expect",
+                                                 "Host",
+                                                 "Keep-Alive",
+                                                 "Origin",
+                                                 "Referer",
+                                                 "TE",
+                                                 "Trailer",
+                                                 "Transfer-Encoding",
+                                                 "Upgrade",
+                                                 "User-Agent",
+                                                 "Via"};
 
 bool IsPrintable(unsigned char byte) {
     return byte >= 32 && byte <= 126;

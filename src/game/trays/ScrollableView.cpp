@@ -20,7 +20,8 @@ void ScrollableView::Describe(Fields<ScrollableView>& fields) {
     using Self = ScrollableView;
     fields.Add("m_ScrollingObject", &Self::m_ScrollingObject).Add("m_IsVertical", &Self::m_IsVertical);
     fields.Add("m_ButtonsToCancelOnMove", &Self::m_ButtonsToCancelOnMove);
-    fields.Add("m_TouchPriority", &Self::m_TouchPriority).Add("m_HandleMultiTouches", &Self::m_HandleMultiTouches);
+    fields.Add("m_TouchPriority", &Self::m_TouchPriority)
+        .Add("m_HandleMultiTouches", &Self::m_HandleMultiTouches);
     fields.Add("m_IsClipBoxToScreen", &Self::m_IsClipBoxToScreen).Add("m_ParentRoot", &Self::m_ParentRoot);
     fields.Add("m_VerticalClipShader", &Self::m_VerticalClipShader);
     fields.Add("m_HorizontalClipShader", &Self::m_HorizontalClipShader);
@@ -59,7 +60,8 @@ void ScrollableView::OnFrame() {
 }
 
 void ScrollableView::Coast() {
-    m_DragSpeed = glm::sign(m_DragSpeed) * std::max(std::abs(m_DragSpeed) - kDeceleration * Time::Delta(), 0.0f);
+    m_DragSpeed =
+        glm::sign(m_DragSpeed) * std::max(std::abs(m_DragSpeed) - kDeceleration * Time::Delta(), 0.0f);
     m_IsAutoMoving = m_DragSpeed != 0;
     if (m_IsAutoMoving)
         MoveWithDelta(m_DragSpeed * Time::Delta());
@@ -93,9 +95,12 @@ void ScrollableView::Refresh() {
     m_LastPosition = GetTransform().Position();
     m_ContentBox = Content().LocalBounds();
 
-    const auto forPictures = Resources::Load<Shader>(m_IsVertical ? m_VerticalClipShader : m_HorizontalClipShader);
-    const auto forText = Resources::Load<Shader>(m_IsVertical ? m_VerticalTextClipShader : m_HoriontalTextClipShader);
-    for (const auto& renderer : m_ScrollingObject->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    const auto forPictures =
+        Resources::Load<Shader>(m_IsVertical ? m_VerticalClipShader : m_HorizontalClipShader);
+    const auto forText =
+        Resources::Load<Shader>(m_IsVertical ? m_VerticalTextClipShader : m_HoriontalTextClipShader);
+    for (const auto& renderer :
+         m_ScrollingObject->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
         Material& material = *renderer->GetMaterial();
         if (const auto& shader = forText && renderer.As<TextMesh>() ? forText : forPictures)
             material.SetShader(shader);

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool LiesInHiddenFolder(const fs::path& entry) {
-    return std::ranges::any_of(entry.parent_path(), [](const fs::path& part) { return part.native().starts_with('.'); });
+    return std::ranges::any_of(entry.parent_path(),
+                               [](const fs::path& part) { return part.native().starts_with('.'); });
 }
 
 } // namespace

@@ -19,7 +19,8 @@ void RequirePositive(float ratioIncrement) {
 
 void BezierPath::Describe(Fields<BezierPath>& fields) {
     fields.Add("m_Points", &BezierPath::Points).Add("m_CurveDefinition", &BezierPath::m_CurveDefinition);
-    fields.Add("m_SegmentCount", &BezierPath::m_SegmentCount).Add("m_PointDistance", &BezierPath::m_PointDistance);
+    fields.Add("m_SegmentCount", &BezierPath::m_SegmentCount)
+        .Add("m_PointDistance", &BezierPath::m_PointDistance);
     fields.Add("m_ExtendOffset", &BezierPath::m_ExtendOffset).Add("m_Precision", &BezierPath::m_Precision);
 }
 
@@ -70,7 +71,8 @@ std::vector<BezierPath::Sample> BezierPath::SamplesEvery(float spacing) const {
         const float usable = i + 1 == dense.size() ? edge - 1e-5f * m_Length : edge;
         for (; toNext <= usable; toNext += spacing) {
             const float weight = toNext / edge;
-            samples.push_back({Lerp(from.point, to.point, weight), from.start, Lerp(from.t, to.t == 0 ? 1 : to.t, weight)});
+            samples.push_back(
+                {Lerp(from.point, to.point, weight), from.start, Lerp(from.t, to.t == 0 ? 1 : to.t, weight)});
         }
         toNext -= edge;
     }
@@ -80,7 +82,8 @@ std::vector<BezierPath::Sample> BezierPath::SamplesEvery(float spacing) const {
 std::vector<BezierPath::Sample> BezierPath::InnerSamples() const {
     if (m_CurveDefinition == eCurveDefinition::LEGACY)
         return SampleSegments(1, m_SegmentCount);
-    return SamplesEvery(m_CurveDefinition == eCurveDefinition::SEGMENT ? m_Length / m_SegmentCount : m_PointDistance);
+    return SamplesEvery(m_CurveDefinition == eCurveDefinition::SEGMENT ? m_Length / m_SegmentCount
+                                                                       : m_PointDistance);
 }
 
 void BezierPath::PreCalculatePoints() {
@@ -119,7 +122,8 @@ float BezierPath::GetNearestPoint(Vec3 point, float ratioIncrement, Space space)
     float bestDistance = std::numeric_limits<float>::max();
     for (int step = 0; (step - 1) * ratioIncrement < 1; ++step) {
         const float ratio = std::min(step * ratioIncrement, 1.0f);
-        if (const float distance = glm::distance(point, GetPointOnPath(ratio, space)); distance < bestDistance) {
+        if (const float distance = glm::distance(point, GetPointOnPath(ratio, space));
+            distance < bestDistance) {
             bestDistance = distance;
             bestRatio = ratio;
         }
@@ -131,7 +135,8 @@ float BezierPath::GetPointDistance(float ratio, float ratioIncrement) const {
     RequirePositive(ratioIncrement);
     float distance = 0;
     for (int step = 1; step * ratioIncrement <= ratio; ++step)
-        distance += glm::distance(GetPointOnPath((step - 1) * ratioIncrement), GetPointOnPath(step * ratioIncrement));
+        distance +=
+            glm::distance(GetPointOnPath((step - 1) * ratioIncrement), GetPointOnPath(step * ratioIncrement));
     return distance;
 }
 
@@ -147,7 +152,8 @@ void BezierPath::Add(Vec3 point) {
     const auto samples = InnerSamples();
     if (samples.empty())
         return;
-    const Sample nearest = std::ranges::min(samples, {}, [point](const Sample& s) { return glm::distance(s.point, point); });
+    const Sample nearest =
+        std::ranges::min(samples, {}, [point](const Sample& s) { return glm::distance(s.point, point); });
     const auto [first, second] = SplitBezier(SegmentAt(nearest.start), nearest.t);
     Points[nearest.start + 1] = first[1];
     Points[nearest.start + 2] = second[2];
@@ -162,7 +168,8 @@ void BezierPath::Extend() {
     const Vec3 lastHandle = last - Points.rbegin()[1];
     const Vec3 onwards = lastHandle == Vec3(0) ? lastHandle : glm::normalize(lastHandle);
     const Vec3 aside(m_ExtendOffset, 0, 0);
-    Points.insert(Points.end(), {last + onwards - aside, last + 2.0f * onwards - aside, last + 3.0f * onwards - 2.0f * aside});
+    Points.insert(Points.end(), {last + onwards - aside, last + 2.0f * onwards - aside,
+                                 last + 3.0f * onwards - 2.0f * aside});
     OnPathUpdated();
 }
 
@@ -183,7 +190,8 @@ void BezierPath::Reduce() {
 
 void BezierPath::GenerateFourPointBezier(std::span<const Vec3> nodes, float apexHeight, Space space) {
     if (nodes.size() < 2) {
-        Log::Error("There are not enough nodes in the list to generate a bezier curve (minimum of 2 nodes required).");
+        Log::Error("There are not enough nodes in the list to generate a bezier curve (minimum of 2 nodes "
+                   "required).");
         return;
     }
     if (nodes.size() > 3) {

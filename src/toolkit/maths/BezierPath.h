@@ -33,7 +33,8 @@ public:
     // A ratio is a share of the length. An increment must be above 0.
     virtual Vec3 GetPointOnPath(float ratio, Space space = Space::World) const;
     /// The ratio of the nearest sample.
-    virtual float GetNearestPoint(Vec3 point, float ratioIncrement = RATIO_INCREMENT, Space space = Space::World) const;
+    virtual float GetNearestPoint(Vec3 point, float ratioIncrement = RATIO_INCREMENT,
+                                  Space space = Space::World) const;
     /// In the world, from the start up to this ratio.
     virtual float GetPointDistance(float ratio, float ratioIncrement = RATIO_INCREMENT) const;
 

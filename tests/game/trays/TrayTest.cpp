@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "game/trays/CircularScrollItemController.h"
-#include "engine/render/Renderer.h"
 #include "game/trays/creations/CreationPersistencyManager.h"
 #include "game/trays/creations/StickerScreen.h"
 #include "game/trays/stickers/StickerGameManager.h"
@@ -285,7 +285,8 @@ TEST_F(Stickers, ASavedCreationComesBackInOrderAndTheThirteenthPushesOutTheFirst
     screen.LoadScene();
     StepFrames(4);
     EXPECT_EQ(stage().CreationToXML(), saved);
-    EXPECT_THROW(stage().XMLToCreation("<Stickers><Sticker id='Dot' x='left'/></Stickers>"), std::runtime_error);
+    EXPECT_THROW(stage().XMLToCreation("<Stickers><Sticker id='Dot' x='left'/></Stickers>"),
+                 std::runtime_error);
 }
 
 TEST_F(Trays, ATabShowsItsSetAndASecondTapPutsThePanelAway) {

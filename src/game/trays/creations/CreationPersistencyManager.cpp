@@ -28,7 +28,9 @@ void Defer(std::function<void()> write) {
 }
 
 void SavePicture(fs::path file, std::shared_ptr<Texture> picture) {
-    Defer([file, picture] { picture ? Files::Write(file, picture->Pixels().EncodePng()) : Files::Remove(file); });
+    Defer([file, picture] {
+        picture ? Files::Write(file, picture->Pixels().EncodePng()) : Files::Remove(file);
+    });
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace plumette {
 namespace {
 
 std::string Escaped(std::string text) {
-    for (const auto& [plain, entity] : {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"}})
+    for (const auto& [plain, entity] :
+         {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"}})
         text = Replace(text, plain, entity);
     return text;
 }

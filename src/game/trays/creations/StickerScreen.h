@@ -18,7 +18,8 @@ public:
     Ref<ScrollData> m_ScrollData;
 };
 
-/// A panel with a tray, and the tabs among its subjects. A tab shows its set; tapped again, it puts the panel away.
+/// A panel with a tray, and the tabs among its subjects. A tab shows its set; tapped again, it puts the panel
+/// away.
 class StickerTabController : public UIPanel {
 public:
     static void Describe(Fields<StickerTabController>& fields);

@@ -3,10 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
-#include "game/trays/creations/CreationPersistencyManager.h"
-#include "toolkit/helpers/ImageManager.h"
 #include "game/scene/buttons/IconButtons.h"
+#include "game/trays/creations/CreationPersistencyManager.h"
 #include "game/trays/stickers/StickerOnStageManager.h"
+#include "toolkit/helpers/ImageManager.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumette {
@@ -95,7 +95,8 @@ void StickerGameManager::SaveScene() {
 void StickerGameManager::SaveCreationAsTexture() {
     using namespace CreationPersistencyManager;
     const auto render = [this](float height) {
-        return ImageManager::RenderToTexture(m_CreationCamera, RoundToInt(height * CREATION_BACKGROUND_WIDTH_RATIO),
+        return ImageManager::RenderToTexture(m_CreationCamera,
+                                             RoundToInt(height * CREATION_BACKGROUND_WIDTH_RATIO),
                                              RoundToInt(height), {.respectAspect = true});
     };
     StickerGameCreationData& creation = StickerGameCreationData::Current();

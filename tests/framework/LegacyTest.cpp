@@ -1,0 +1,44 @@
+#include "framework/legacy/Plist.h"
+#include "framework/legacy/WWW.h"
+#include "platform/network/Network.h"
+#include "support/LocalServer.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+TEST(Legacy, EscapesInBothStyles) {
+    EXPECT_EQ(WWW::EscapeURL("a b&é"), "a+b%26%c3%a9");
+    EXPECT_EQ(WWWTranscoder::QPEncode("a b&c"), "a_b=26c");
+    EXPECT_EQ(WWW::UnEscapeURL("a+%zz%26%4"), "a ?&%4");
+}
+
+TEST(Legacy, PostsWithoutReservedHeadersAndDecodesTheAnswersCharset) {
+    TestPlatform platform;
+    Network::SetOnline(true);
+    LocalServer server;
+    server->Post("/", [](const httplib::Request& request, httplib::Response& response) {
+        const std::string echo =
+            request.body + request.get_header_value("Cookie") + request.get_header_value("X-Mood");
+        response.set_content(echo + "\xE9", "text/plain; charset=ISO-8859-1");
+    });
+
+    const WWW download(server.Url("/"), "c", {{"Cookie", "secret"}, {"X-Mood", "af"}});
+    EXPECT_THROW(download.Text(), std::logic_error);
+    ASSERT_TRUE(StepUntil([&] { return download.IsDone(); }));
+    EXPECT_EQ(download.Text(), "café");
+}
+
+TEST(Legacy, BuildsPropertyLists) {
+    PlistArray names;
+    names.Add(PlistString("a&b"));
+    PlistDictionary root;
+    root.Add("Names", names);
+    EXPECT_EQ(root.ToString(), "<dict><key>Names</key><array><string>a&amp;b</string></array></dict>");
+    EXPECT_FALSE(root.Contains("a&b"));
+}
+
+} // namespace
+} // namespace plumette
