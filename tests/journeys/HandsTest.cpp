@@ -1,0 +1,291 @@
+#include "data/saving/SaveManager.h"
+#include "drive/Driver.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "framework/flow/FlowManager.h"
+#include "game/FlowUtilities.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/model/BaseHand.h"
+#include "game/hands/model/HandController.h"
+#include "game/hands/photo/PictureHand.h"
+#include "game/nails/Nail.h"
+#include "game/nails/layers/NailCanvasLayer.h"
+#include "game/nails/polish/GlitterCanvas.h"
+#include "game/nails/polish/PlumetteCanvasEvaluation.h"
+#include "support/TempFolder.h"
+#include "telemetry/core/VeltoTelemetry.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using enum eFingerType;
+
+constexpr const char* kRed = "Red_E77480";
+constexpr const char* kPopup = "PHOTO_OR_MODEL_SELECTION_POPUP";
+
+class Hands : public testing::Test {
+protected:
+    explicit Hands(std::string camera = "")
+        : m_Driver({.cameraSource = std::move(camera), .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"}) {
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Events.push_back(event.Name); });
+    }
+    ~Hands() override { VeltoTelemetry::EventLogged().Clear(); }
+
+    static HandController& Hand() { return HandController::Current(); }
+    static Nail& NailOf(eFingerType finger) { return *Hand().NailInstance().at(finger); }
+    static GlitterCanvas& PolishOf(eFingerType finger) {
+        return *NailOf(finger).NailGlitterLayer()->GetCanvas().As<GlitterCanvas>();
+    }
+
+    void Start(const std::string& choice = "Manicure") {
+        m_Driver.WaitView("FREE_STYLE_SELECTION");
+        m_Driver.Tap(choice + "/Button");
+        m_Driver.WaitView("HAND_NAIL_SELECTION");
+    }
+    /// By way of the palm, because only a move up or down picks a nail up.
+    void Copy(const std::string& from, const std::string& to) {
+        m_Driver.Stroke({"Nails/" + from, "560,520", "Nails/" + to});
+    }
+    void Finish() {
+        for (const char* finger : {"Index", "Middle", "Ring", "Pinky"})
+            Copy("Thumb", finger);
+        Copy("Pinky", "Thumb");
+        m_Driver.Tap("FinalizeButton");
+    }
+    float SecondsUntilView(std::string_view key) {
+        const double start = Time::Now();
+        m_Driver.WaitUntil([&] { return m_Driver.CurrentView() == key; }, key);
+        return static_cast<float>(Time::Now() - start);
+    }
+
+    TempFolder m_Folder;
+    std::vector<std::string> m_Events;
+    Driver m_Driver;
+};
+
+TEST_F(Hands, EachFingerZoomsUprightIntoTheMiddleAndBack) {
+    Start();
+    const Vec3 home = Hand().HandInstance()->GetTransform().Position();
+    for (int index = 0; index < 5; ++index) {
+        Hand().SetCurrentNailIndex(index);
+        EXPECT_EQ(Hand().CurrentNailType(), static_cast<eFingerType>(4 - index));
+        Hand().ZoomOnCurrentFinger(HandController::kZoomDuration, HandController::kNailZoomLevel);
+        m_Driver.Wait(1);
+        const Transform& nail = Hand().CurrentNailInstance()->GetTransform();
+        EXPECT_NEAR(nail.Position().x, 0, 0.1f);
+        EXPECT_NEAR(nail.Position().y, -160 / 2.1f, 0.1f);
+        EXPECT_NEAR(DeltaAngle(0, nail.Angle()), 0, 0.01f);
+        EXPECT_NEAR(nail.WorldScale().x, 1 / 2.1f, 0.001f);
+        EXPECT_EQ(Hand().GetComponentsInChildren<Nail>().size(), 1u);
+
+        Hand().ZoomOnHand(HandController::kZoomDuration);
+        m_Driver.Wait(1);
+        EXPECT_EQ(Hand().HandInstance()->GetTransform().Position(), home);
+        EXPECT_EQ(Hand().GetComponentsInChildren<Nail>().size(), 5u);
+        EXPECT_THAT(Hand().GetComponentsInChildren<HDExtremity>(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Hands, TheThreeButtonsWrapAround) {
+    Start("Pedicure");
+    auto& saves = SaveManager::Instance();
+    EXPECT_EQ(saves.BackgroundMaterialIndex(), 1);
+    const auto beach = PersistantObjectManager::Instance().Background()->SharedMaterial()->MainTexture();
+    saves.SetSkinToneIndex(16);
+    saves.SetBackgroundMaterialIndex(19);
+    for (const char* button : {"SkinButton", "BackgroundButton", "ShapeButton", "ShapeButton", "ShapeButton"})
+        m_Driver.Tap(button);
+
+    EXPECT_EQ(saves.SkinToneIndex(), 1);
+    EXPECT_EQ(saves.BackgroundMaterialIndex(), 0);
+    EXPECT_NE(PersistantObjectManager::Instance().Background()->SharedMaterial()->MainTexture(), beach);
+    EXPECT_EQ(NailOf(RING_FINGER).GetNailShapesLayer()->NailShape, "BigToeNail_01");
+    HandData stored;
+    stored.Load(eExtremityType::FOOT);
+    EXPECT_EQ(stored.ShapeIndex, 0);
+    EXPECT_EQ(stored.ExtremityType, eExtremityType::FOOT);
+    EXPECT_FALSE(saves.ContainsKey("HANDData"));
+}
+
+TEST_F(Hands, ACopyTakesThePolishAndItsCoverageOrTheLackOfThem) {
+    Start();
+    ASSERT_TRUE(Hand().TryFillCanvas(kRed, NailOf(THUMB)));
+    const Image red = PolishOf(THUMB).CanvasTexture()->ReadPixels();
+
+    m_Driver.Stroke({"Nails/Thumb", "560,520"});
+    EXPECT_EQ(Hand().AllUnmodifiedNails().size(), 5u) << "dropped beside every nail";
+
+    Copy("Thumb", "Ring");
+    EXPECT_TRUE(PolishOf(RING_FINGER).CanvasTexture()->ReadPixels() == red);
+    EXPECT_TRUE(PolishOf(THUMB).CanvasTexture()->ReadPixels() == red);
+    EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().id, kRed);
+    EXPECT_TRUE(Hand().GetNailData(RING_FINGER).IsModified);
+    EXPECT_FALSE(Hand().GetNailData(THUMB).IsModified);
+
+    // A colour that was chosen but never painted must not count.
+    PolishOf(INDEX_FINGER).SetColorID(kRed);
+    Copy("Index", "Ring");
+    EXPECT_FALSE(PolishOf(RING_FINGER).CanvasTexture()->ReadPixels() == red);
+    EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().share, 0);
+}
+
+TEST_F(Hands, AChangeAfterTheCelebrationIsCelebratedOnceAndStillLeavesTheChoice) {
+    Start();
+    EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("FinalizeButton")));
+    Finish();
+    EXPECT_NEAR(SecondsUntilView(kPopup), 3, 0.25f);
+    m_Driver.WaitView(kPopup);
+    m_Driver.Back();
+    m_Driver.WaitView("HAND_NAIL_SELECTION");
+
+    Copy("Thumb", "Ring");
+    m_Driver.Tap("FinalizeButton");
+    EXPECT_NEAR(SecondsUntilView(kPopup), 3, 0.25f);
+    m_Driver.Wait(5);
+    m_Driver.ExpectView(kPopup);
+    EXPECT_THAT(m_Events, testing::Not(testing::Contains("CompleteFreestyle")));
+}
+
+TEST_F(Hands, ThePayoffShowsEveryFingerOnceAndThenEndsTheDesign) {
+    Start();
+    Finish();
+    m_Driver.WaitView(kPopup);
+    m_Driver.Tap("Model/Button");
+    m_Driver.WaitView("HAND_PAYOFF");
+
+    std::set<eFingerType> shown;
+    m_Driver.Wait(0.35f);
+    for (int flash = 0; flash < 5; ++flash, m_Driver.Wait(0.52f)) {
+        for (const auto& [finger, nail] : Hand().NailInstance()) {
+            if (glm::length(Vec2(nail->GetTransform().Position())) < 100)
+                shown.insert(finger);
+        }
+    }
+    EXPECT_EQ(shown.size(), 5u);
+    m_Driver.Wait(0.3f);
+    EXPECT_EQ(Hand().ViewState(), HandController::eViewState::HAND_VIEW);
+
+    m_Driver.WaitView("MAIN_MENU");
+    EXPECT_EQ(std::ranges::count(m_Events, "CompleteFreestyle"), 1);
+    EXPECT_FALSE(PersistantObjectManager::Instance().Background());
+}
+
+class Photo : public Hands {
+protected:
+    explicit Photo(std::string camera = "tests/journeys/photo.jpg") : Hands(std::move(camera)) {}
+
+    void ChoosePhoto() {
+        Finish();
+        m_Driver.WaitView(kPopup);
+        m_Driver.Tap("Photo/Button");
+    }
+    void OpenCamera() {
+        ChoosePhoto();
+        m_Driver.Tap("SystemDialog/*/Button1");
+        m_Driver.WaitView("PHOTO_VIEW");
+    }
+    void TakePhoto() {
+        m_Driver.Tap("TakeButton");
+        m_Driver.Tap("AcceptButton");
+    }
+    void VisitEveryNail() {
+        m_Driver.WaitView("PLACE_NAILS");
+        m_Driver.Wait(1);
+        for (int nail = 0; nail < 5; ++nail)
+            m_Driver.Tap("NextNailButton");
+    }
+    static Vec2 PlaceOf(eFingerType finger) { return NailOf(finger).GetTransform().Position(); }
+};
+
+TEST_F(Photo, ARefusalIsExplainedAndLeavesTheModel) {
+    Start();
+    ChoosePhoto();
+    m_Driver.Tap("SystemDialog/*/Button0");
+    m_Driver.WaitView("DIALOG_PROMPT");
+    m_Driver.Tap("Buttons/ConfirmButton");
+    m_Driver.WaitView(kPopup);
+    EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);
+    m_Driver.Tap("Model/Button");
+    m_Driver.WaitView("HAND_PAYOFF");
+}
+
+TEST_F(Photo, TheNailsKeepTheirShapeOnTheWayThereAndBack) {
+    Start();
+    m_Driver.Tap("ShapeButton");
+    OpenCamera();
+    EXPECT_EQ(Hand().GetHandData()->ShapeIndex, 2);
+    m_Driver.Back();
+    m_Driver.WaitView(kPopup);
+    EXPECT_EQ(Hand().GetHandData()->VisualType, eExtremityVisualType::MODEL);
+    EXPECT_EQ(NailOf(RING_FINGER).GetNailShapesLayer()->NailShape, "FingerNail_03");
+    EXPECT_TRUE(Hand().AreAllNailsModified());
+}
+
+TEST_F(Photo, ARightHandStartsAtItsThumbAndNoNailStrays) {
+    Start();
+    OpenCamera();
+    m_Driver.Tap("FlipButton");
+    EXPECT_LT(m_Driver.Find("TakeButton")->GetTransform().Position().x, 0);
+    EXPECT_LT(PlaceOf(THUMB).x, 0);
+    TakePhoto();
+    m_Driver.WaitView("PLACE_NAILS");
+    m_Driver.Wait(1);
+    EXPECT_EQ(Hand().CurrentNailType(), THUMB);
+    m_Driver.Drag("Thumb/Container", "1000,416");
+    EXPECT_NEAR(glm::distance(PlaceOf(THUMB), Vec2(0, -32)), 300, 0.5f);
+}
+
+TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
+    Start();
+    OpenCamera();
+    TakePhoto();
+    VisitEveryNail();
+    const Vec2 byDefault = PlaceOf(RING_FINGER);
+    m_Driver.Tap("PlaceNails/Nails/Ring");
+    m_Driver.Drag("Ring/Container", "400,500");
+    m_Driver.Tap("NextNailButton");
+    const Vec2 placed = PlaceOf(RING_FINGER);
+    ASSERT_GT(glm::distance(placed, byDefault), 30);
+    const auto modelThumbnail = PersistantObjectManager::Instance().HandPicture();
+    m_Driver.Tap("DoneButton");
+    EXPECT_NE(PersistantObjectManager::Instance().HandPicture(), modelThumbnail);
+    m_Driver.WaitView("MAIN_MENU");
+    EXPECT_EQ(std::ranges::count(m_Events, "CompleteFreestyle"), 1);
+
+    FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_FREE_STYLE_SELECTION);
+    Start();
+    EXPECT_EQ(Hand().AllUnmodifiedNails().size(), 5u);
+    ChoosePhoto();
+    m_Driver.WaitView("PLACE_NAILS");
+    m_Driver.WaitFor("PhotoHand/Photo", 0.1f);
+    EXPECT_LT(glm::distance(PlaceOf(RING_FINGER), placed), 0.1f);
+
+    m_Driver.Tap("ResetButton");
+    m_Driver.WaitView("PHOTO_VIEW");
+    TakePhoto();
+    VisitEveryNail();
+    EXPECT_LT(glm::distance(PlaceOf(RING_FINGER), byDefault), 0.1f);
+}
+
+class BlindCamera : public Photo {
+protected:
+    BlindCamera() : Photo("tests/journeys/photo.play") {}
+};
+
+TEST_F(BlindCamera, AcceptingNothingKeepsWhatIsStoredAndAsksAgain) {
+    Start();
+    SaveManager::Instance().Save("NAIL_TRANSFORM_HAND_THUMB", "{}");
+    OpenCamera();
+    TakePhoto();
+    m_Driver.WaitFor("TakeButton", 1);
+    m_Driver.ExpectView("PHOTO_VIEW");
+    EXPECT_FALSE(PictureHand::LoadSavedPicture(eExtremityType::HAND));
+    EXPECT_TRUE(SaveManager::Instance().ContainsKey("NAIL_TRANSFORM_HAND_THUMB"));
+}
+
+} // namespace
+} // namespace plumette
