@@ -31,7 +31,7 @@ class Hands : public testing::Test {
 protected:
     explicit Hands(std::string camera = "")
         : m_Driver({.cameraSource = std::move(camera), .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"}) {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Events.push_back(event.Name); });
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Events.push_back(event.EventName); });
     }
     ~Hands() override { VeltoTelemetry::EventLogged().Clear(); }
 
