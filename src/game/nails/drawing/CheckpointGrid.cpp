@@ -153,6 +153,12 @@ float CheckpointGrid::SquaredBrushRadius() const {
     return radius * radius;
 }
 
+void CheckpointGrid::ClearMarks() {
+    m_ForcedEvaluationCheckpointPointID.clear();
+    for (Checkpoint& checkpoint : m_Checkpoints)
+        checkpoint.SetHit(std::nullopt, false);
+}
+
 void CheckpointGrid::Reset() {
     for (Checkpoint& checkpoint : m_Checkpoints)
         checkpoint.IsHit = false;

@@ -59,6 +59,8 @@ public:
     float CalculateBrushWidth() const;
     /// Clears the hits and keeps the ids.
     virtual void Reset();
+    /// As if nothing had ever been painted.
+    void ClearMarks();
 
 protected:
     virtual void OnGenerating() {}
