@@ -50,6 +50,10 @@ void UnloadInGame() {
     VOController::ClearLoopVOs();
 }
 
+void KeepInGame() {
+    g_ShouldUnloadInGame = false;
+}
+
 bool IsFromLaunch() {
     constexpr std::string_view kLaunchViews[] = {"INTRO",
                                                  "SPLASH",

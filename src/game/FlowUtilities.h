@@ -34,6 +34,8 @@ void Close();
 
 /// Unloads the objects of the design, once for each GoToMainMenu.
 void UnloadInGame();
+/// Forgets a GoToMainMenu that no screen has acted on, so that it cannot end the next design.
+void KeepInGame();
 /// Whether the view being shown was reached from one of the launch screens.
 bool IsFromLaunch();
 

@@ -30,8 +30,10 @@ constexpr const char* kPopup = "PHOTO_OR_MODEL_SELECTION_POPUP";
 class Hands : public testing::Test {
 protected:
     explicit Hands(std::string camera = "")
-        : m_Driver({.cameraSource = std::move(camera), .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"}) {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Events.push_back(event.EventName); });
+        : m_Driver(
+              {.cameraSource = std::move(camera), .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"}) {
+        VeltoTelemetry::EventLogged().Add(
+            [this](const sQueuedEvent& event) { m_Events.push_back(event.EventName); });
     }
     ~Hands() override { VeltoTelemetry::EventLogged().Clear(); }
 
@@ -130,7 +132,7 @@ TEST_F(Hands, ACopyTakesThePolishAndItsCoverageOrTheLackOfThem) {
     PolishOf(INDEX_FINGER).SetColorID(kRed);
     Copy("Index", "Ring");
     EXPECT_FALSE(PolishOf(RING_FINGER).CanvasTexture()->ReadPixels() == red);
-    EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().share, 0);
+    EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().id, "");
 }
 
 TEST_F(Hands, AChangeAfterTheCelebrationIsCelebratedOnceAndStillLeavesTheChoice) {

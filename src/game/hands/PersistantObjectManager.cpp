@@ -7,6 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "framework/core/Services.h"
+#include "game/hands/challenges/Challenge.h"
+#include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/model/HandController.h"
 #include "game/nails/polish/DrawingService.h"
 #include "game/scene/motion/TransitionController.h"
@@ -42,10 +45,14 @@ const std::shared_ptr<Texture>& PersistantObjectManager::GetColorRamp() {
 }
 
 eActivityId PersistantObjectManager::GameMode() const {
+    if (const auto challenge = ChallengeManager::Instance().CurrentChallenge())
+        return challenge->ChallengeGameMode();
     return eActivityId::FREE_STYLE;
 }
 
 int PersistantObjectManager::BackgroundIndex() const {
+    if (const auto challenge = ChallengeManager::Instance().CurrentChallenge())
+        return challenge->BackgroundIndex();
     return SaveManager::Instance().BackgroundMaterialIndex();
 }
 
@@ -78,6 +85,7 @@ void PersistantObjectManager::UnloadGameUI(bool unloadBackground) {
     if (unloadBackground)
         UnloadBackground();
     OnPreviewWindowLoadComplete.Clear();
+    DestroyObjectOf(m_PreviewWindow);
     AssetLoaderExtension::Unload(this, m_PreviewWindowHandle);
 }
 
@@ -127,15 +135,21 @@ void PersistantObjectManager::LoadPreviewWindow() {
     }
 }
 
-void PersistantObjectManager::OnPreviewWindowLoaded() {}
+void PersistantObjectManager::OnPreviewWindowLoaded() {
+    AssetLoaderExtension::InstantiateAsync<PreviewWindow>(
+        this, m_PreviewWindowHandle, {this, &PersistantObjectManager::OnPreviewWindowInstantiated}, &Object(),
+        false);
+}
 
 void PersistantObjectManager::OnPreviewWindowInstantiated(Ref<PreviewWindow> window) {
     m_PreviewWindow = window;
+    m_PreviewWindow->Initialize(*m_HandController);
     std::exchange(OnPreviewWindowLoadComplete, {}).Raise();
 }
 
-void PersistantObjectManager::ShowPreviewWindow([[maybe_unused]] bool isShowing) {}
+void PersistantObjectManager::ShowPreviewWindow(bool isShowing) {
+    if (m_PreviewWindow)
+        m_PreviewWindow->Object().SetActive(isShowing);
+}
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

@@ -6,6 +6,8 @@
 #include "framework/core/Services.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/Challenge.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/DesignTelemetry.h"
 #include "game/hands/photo/PictureHand.h"
 #include "game/nails/ColorUtilities.h"
@@ -17,6 +19,7 @@
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/nails/polish/PlumetteCanvasEvaluation.h"
 #include "game/scene/motion/TransitionController.h"
+#include "game/trays/stickers/Sticker.h"
 #include "media/audio/AudioManager.h"
 
 #include <fmt/format.h>
@@ -66,6 +69,8 @@ HandController::~HandController() = default;
 
 void HandController::OnDestroy() {
     SubjectObserver::OnDestroy();
+    if (!ChallengeManager::IsInstanceNull())
+        ChallengeManager::Instance().ResetActivityPayoffInformation();
 }
 
 NailData& HandController::GetNailData(eFingerType finger) const {
@@ -215,6 +220,14 @@ void HandController::SetNailsTouchable(bool touchable) {
     for (const auto& [finger, nail] : m_NailInstance) {
         if (const auto& colliders = nail->GetNailShapesLayer()->CollidersContainer())
             colliders->SetActive(touchable);
+        for (const auto& layer : {nail->GetNailStickersLayer(), nail->NailCharacterLayer()}) {
+            for (const auto& sticker : layer->StickersOnNail) {
+                if (const auto collider =
+                        sticker ? sticker->GetComponentInChildren<Collider>(Search::IncludeInactive)
+                                : nullptr)
+                    collider->SetEnabled(touchable);
+            }
+        }
     }
 }
 
@@ -290,14 +303,19 @@ bool HandController::TryFillCanvas(const std::string& colorID, Nail& nail) {
 }
 
 bool HandController::TryFillCanvas() {
-    return false;
+    const auto challenge = ChallengeManager::Instance().CurrentChallenge();
+    const std::string color = challenge ? challenge->FirstPolishTarget(CurrentNailType()) : "";
+    return TryFillCanvas(color, *CurrentNailInstance());
 }
 
-void HandController::AutoCompleteCanvas([[maybe_unused]] bool checkRequirement) {
+void HandController::AutoCompleteCanvas(bool checkRequirement) {
     const auto canvas = CurrentNailInstance()->NailGlitterLayer()->GetCanvas().As<GlitterCanvas>();
     if (!canvas ||
         canvas->Evaluation()->GetHighestPointValue().share >= NailActivityUtilities::kFillCanvasThreshold)
         return;
+    if (!checkRequirement ||
+        ChallengeManager::Instance().CheckPolishRequirement(m_NailInstance, CurrentNailType()))
+        TryFillCanvas();
 }
 
 void HandController::GameStarted(int levelNumber) {
@@ -317,5 +335,3 @@ void HandController::LogHomeButton(const std::string& location, bool isNailStep)
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

@@ -5,6 +5,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/Challenge.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/HandController.h"
 #include "game/nails/Nail.h"
 #include "game/nails/layers/NailCanvasLayer.h"
@@ -13,9 +15,6 @@
 
 namespace plumette {
 namespace {
-
-/// The share of a nail from which one colour counts as its polish.
-constexpr float kPolishedShare = 0.85f;
 
 void CopyPixels(const drawing::Canvas* from, drawing::Canvas* to) {
     if (from && to)
@@ -27,9 +26,9 @@ void CopyCoverage(const GlitterCanvas* from, GlitterCanvas* to) {
         return;
     const auto dominant = from->Evaluation()->GetHighestPointValue();
     to->SetColorID(from->ColorID());
-    to->Evaluation()->Reset();
-    to->Evaluation()->SetForcedEvaluationCheckpointPointID(dominant.share >= kPolishedShare ? dominant.id
-                                                                                            : "");
+    to->Evaluation()->ClearMarks();
+    if (dominant.share >= Challenge::POLISH_COMPLETE_VALUE)
+        to->Evaluation()->SetForcedEvaluationCheckpointPointID(dominant.id);
 }
 
 } // namespace
@@ -39,8 +38,12 @@ void CopyNail(Nail& target, const Nail& source, NailData* progress) {
     for (const auto& layer : target.GetComponentsInChildren<BaseNailLayer>(Search::IncludeInactive))
         layer->ResetLayer(false);
 
-    if (progress)
-        *progress = {true, true};
+    ChallengeObject record;
+    record.Initialize(Challenge::TEMP_CHALLENGE_NAME, PersistantObjectManager::Instance().ExtrimityType(),
+                      HandController::Current().GetHandData()->ShapeIndex,
+                      SaveManager::Instance().BackgroundMaterialIndex(),
+                      {ChallengeManager::BuildNailObject(target.NailType(), source)});
+    Challenge(record).ApplyChallengeOnNail(target, progress, target.NailType(), true, false);
 
     const NailsGlitterLayer &from = *source.NailGlitterLayer(), &to = *target.NailGlitterLayer();
     CopyPixels(from.GetCanvas(), to.GetCanvas());
@@ -49,5 +52,3 @@ void CopyNail(Nail& target, const Nail& source, NailData* progress) {
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

@@ -11,6 +11,8 @@
 #include "framework/transitions/SceneTransitionManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/challenges/ChallengeObject.h"
 #include "game/hands/model/BaseHand.h"
 #include "game/hands/model/DesignTelemetry.h"
 #include "game/hands/model/HandController.h"
@@ -118,6 +120,7 @@ void PayoffView::StageHand() {
 void PayoffView::ReportCompletion() {
     const auto& ftux = PlumetteServices::Require<FtuxService>();
     if (Design().IsClubDesign()) {
+        ChallengeManager::Instance().CompleteChallenge();
         if (ftux.CurrentFtuxStep() == eFtuxStepsType::REWARD_PAYOFF)
             VOController::Play("FTUX_CLUBDESIGNPAYOFF");
         return;
@@ -131,6 +134,20 @@ void PayoffView::ReportCompletion() {
 
 Routine PayoffView::SaveNails() {
     co_await EndOfFrame{};
+    auto& hand = HandController::Current();
+    std::vector<ChallengeNail> nails;
+    GalleryService::NailTextures polish;
+    for (const auto& [finger, nail] : hand.NailInstance()) {
+        nails.push_back(ChallengeManager::BuildNailObject(finger, *nail));
+        polish[finger] = nail->NailGlitterLayer()->GetCanvas()->GetTexture2D();
+    }
+    ChallengeObject record;
+    record.Initialize(Challenge::TEMP_CHALLENGE_NAME, Design().ExtrimityType(),
+                      hand.GetHandData()->ShapeIndex, Design().BackgroundIndex(), nails);
+    const auto& saves = SaveManager::Instance();
+    PlumetteServices::Require<GalleryService>().SaveNail(
+        record.ToJson(), Design().ExtrimityVisualType(), Design().ExtrimityType(), saves.SkinToneIndex(),
+        saves.BackgroundMaterialIndex(), *Design().HandPicture(), polish, DesignTelemetry::GameModeName());
 }
 
 void PayoffView::OnFrame() {
@@ -173,6 +190,8 @@ void PayoffView::FlashSequenceComplete() {
         Progression().CanDisplayAlbum() ? HideScreen(&FlowUtilities::GoToGallery) : HideScreenMainMenu();
     else if (Progression().IsInPayoff())
         StartRewardPayoff();
+    else
+        ChallengeManager::Instance().ExitChallenge();
 }
 
 void PayoffView::StartRewardPayoff() {
@@ -204,5 +223,3 @@ void PayoffView::UnloadEverything() {
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

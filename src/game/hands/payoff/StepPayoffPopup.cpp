@@ -5,6 +5,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game/FlowUtilities.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/HandController.h"
 #include "game/nails/Nail.h"
 #include "game/scene/layout/Alignment.h"
@@ -35,11 +36,16 @@ void StepPayoffPopup::OnViewLoaded(const ValueTable& parameters) {
     View::OnViewLoaded(parameters);
     const int count = static_cast<int>(m_Words.size());
     m_RandomTextChoice = Random::Range(0, count);
+    auto& challenges = ChallengeManager::Instance();
+    if (m_RandomTextChoice == challenges.LastPlayedStepPayoffVO)
+        m_RandomTextChoice = (m_RandomTextChoice + 1) % count;
+    challenges.LastPlayedStepPayoffVO = m_RandomTextChoice;
     m_Text->SetKey(m_Words.at(m_RandomTextChoice));
     for (const auto& heart : m_Hearts)
         heart->Realign();
 
     auto& hand = HandController::Current();
+    m_LastStep = challenges.CheckNailRequirementsMet(hand.NailInstance(), hand.CurrentNailType());
     m_ZoomAnchor->Object().SetActive(m_LastStep);
     if (m_LastStep)
         hand.CurrentNailData().IsCompleted = true;
@@ -79,5 +85,3 @@ void StepPayoffPopup::OnDestroy() {
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

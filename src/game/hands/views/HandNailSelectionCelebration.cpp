@@ -6,6 +6,7 @@
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/payoff/FinalizeButton.h"
 #include "game/hands/payoff/PayoffPuppets.h"
 #include "game/hands/views/HandNailSelectionView.h"
@@ -35,6 +36,7 @@ void HandNailSelectionView::StartPayoff() {
 }
 
 void HandNailSelectionView::MatchThisPayoff() {
+    PersistantObjectManager::Instance().GetPreviewWindow()->PlayPayoff();
     AudioManager::Instance().PlayAllStepsPayoffMusic();
     m_PlumetteAnimation->PlayIn();
     m_PayoffSequence = Tweens::Sequence(this)
@@ -53,6 +55,8 @@ void HandNailSelectionView::MatchThisPayoff() {
 
 void HandNailSelectionView::GeneralPayoff() {
     const auto& design = PersistantObjectManager::Instance();
+    if (const auto window = design.GetPreviewWindow())
+        window->Hide();
     PlayPayoffParticles();
     AudioManager::Instance().PlaySFX(m_PayoffSparklesSFX);
     if (!design.IsClubDesign()) {
@@ -87,5 +91,3 @@ void HandNailSelectionView::PlayPayoffParticles() {
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

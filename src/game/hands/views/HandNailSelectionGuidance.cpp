@@ -4,6 +4,7 @@
 #include "framework/core/Services.h"
 #include "framework/transitions/CircleTransitionManager.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/model/HandController.h"
 #include "game/hands/payoff/FinalizeButton.h"
 #include "game/hands/views/DraggableNailItem.h"
@@ -34,6 +35,10 @@ FtuxService& Ftux() {
 
 bool IsClubDesign() {
     return PersistantObjectManager::Instance().IsClubDesign();
+}
+
+Ref<PreviewWindow> Window() {
+    return PersistantObjectManager::Instance().GetPreviewWindow();
 }
 
 bool AreAllNailsUntouched() {
@@ -129,7 +134,10 @@ void HandNailSelectionView::PlayPreviewWindowVO() {
                                       {this, &HandNailSelectionView::OpenPreviewWindow});
 }
 
-void HandNailSelectionView::OpenPreviewWindow() {}
+void HandNailSelectionView::OpenPreviewWindow() {
+    if (Window() && !Window()->IsWindowMaximized())
+        Window()->StartMaximizeSequence();
+}
 
 void HandNailSelectionView::PlayFingerHints() {
     const auto& hand = HandController::Current();
@@ -148,7 +156,7 @@ void HandNailSelectionView::StartFTUX() {
 
     const Callback<> next{this, &HandNailSelectionView::SecondPartFtux};
     auto sequence = Tweens::Sequence(this);
-    sequence.AppendInterval(0.5f);
+    sequence.AppendInterval(0.5f).AppendCallback([] { Window()->Maximize(); });
     if (VOController::IsVOAvailable(kIntroduction))
         sequence.AppendCallback([next] { VOController::Play(kIntroduction, {}, next); });
     else
@@ -161,6 +169,8 @@ void HandNailSelectionView::SecondPartFtux() {
         return;
     m_FTUXTapHint->OnAnimationStarted.AddOnce(this, &HandNailSelectionView::PlayFTUXInactivityVO);
     auto sequence = Tweens::Sequence(this);
+    if (Window()->IsWindowMaximized())
+        sequence.AppendCallback([] { Window()->Minimize(); }).AppendInterval(1);
     sequence
         .AppendCallback([this] {
             Ftux().MoveToNextStep();
@@ -184,6 +194,7 @@ void HandNailSelectionView::PlayFTUXInactivityVO() {
 }
 
 void HandNailSelectionView::SkinToneFtux() {
+    Window()->OnMinimizeCompleted.Remove(this, &HandNailSelectionView::SkinToneFtux);
     Ftux().MoveToNextStep();
     m_SkinTonePanel->Show();
     Tweens::Delayed(this, 0.25f, {m_SkinToneButton, &SkinColorChangeButton::StartPulse});
@@ -205,5 +216,3 @@ CircleTransitionParameters HandNailSelectionView::GetCircleHintParameters(float 
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

@@ -10,6 +10,9 @@
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/Challenge.h"
+#include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/model/BaseHand.h"
 #include "game/hands/model/HandController.h"
 #include "game/hands/model/NailCopying.h"
@@ -56,6 +59,12 @@ std::optional<eNailViewActivity> FirstOpenActivity() {
     using enum eNailViewActivity;
     if (!Design().IsClubDesign())
         return POLISH;
+    const auto& hand = HandController::Current();
+    for (const eNailViewActivity activity : {POLISH, PATTERNS, CHARACTER, STICKERS}) {
+        if (!ChallengeManager::Instance().CheckActivityRequirementsMet(activity, hand.NailInstance(),
+                                                                       hand.CurrentNailType()))
+            return activity;
+    }
     return std::nullopt;
 }
 
@@ -86,6 +95,7 @@ bool HandNailSelectionView::GoesStraightToPopup() const {
 
 void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
     HandView::OnViewLoaded(parameters);
+    FlowUtilities::KeepInGame();
     // TODO(ads): InGameAdTimer's ResumeTimer.
     if (FromViewKey() == kFreeStyleSelectionView) {
         // That screen has its home button in the same place, so it simply stays.
@@ -108,11 +118,18 @@ void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
     Design().LoadGameUI();
     LoadBackground();
 
+    if (const auto window = Design().GetPreviewWindow()) {
+        window->UpdatePreviewWindow();
+        if (FtuxStep() == eFtuxStepsType::FIRST_DAILY_MANI_FINGER)
+            window->OnMinimizeCompleted.AddOnce(this, &HandNailSelectionView::SkinToneFtux);
+    }
     if (Design().IsClubDesign()) {
         // A club design fixes both the shape and the background.
         std::erase(m_UIPanels, m_MultiButtonPanel);
         m_NailShapeButton->Object().SetActive(false);
-        m_PlumetteAnimation->Initialize();
+        if (ChallengeManager::Instance().CheckAllNailRequirementsMet(HandController::Current().NailInstance(),
+                                                                     eActivityId::MATCH_THIS))
+            m_PlumetteAnimation->Initialize();
     }
     m_FinalizeButton->m_ActionKey = FlowUtilities::GO_TO_HAND_PAYOFF;
     FlowManager::Instance().SetOnBackButtonPressed({this, &HandNailSelectionView::QuitChallenge});
@@ -127,7 +144,8 @@ void HandNailSelectionView::LoadModel() {
         hand.LoadHand(kModel, Design().ExtrimityType(), false);
         hand.ZoomOnHand(0);
         hand.ShowNails(true);
-        hand.SetShapeOnAllNails(hand.GetHandData()->ShapeIndex);
+        const auto challenge = ChallengeManager::Instance().CurrentChallenge();
+        hand.SetShapeOnAllNails(challenge ? challenge->NailShapeIndex() : hand.GetHandData()->ShapeIndex);
         hand.SetSkinTone(SaveManager::Instance().SkinToneIndex());
     }
     hand.ShowHand(true);
@@ -154,7 +172,10 @@ void HandNailSelectionView::OpenView(const ValueTable& parameters) {
     whenLoaded();
 }
 
-void HandNailSelectionView::DisplayPreviewWindow() {}
+void HandNailSelectionView::DisplayPreviewWindow() {
+    if (const auto window = Design().GetPreviewWindow())
+        window->Display();
+}
 
 void HandNailSelectionView::OnViewOpened() {
     HandView::OnViewOpened();
@@ -203,7 +224,8 @@ void HandNailSelectionView::PlaceNailItems() {
         item->OnItemTapped.AddOnce(this, &HandNailSelectionView::ItemTapped);
         item->Initialize(index++, nail, canDrag);
 
-        const bool isDone = isClubDesign;
+        const bool isDone = isClubDesign && ChallengeManager::Instance().CheckNailRequirementsMet(
+                                                hand.NailInstance(), item->FingerType());
         item->Object().SetActive(!isDone && !isIntroduction);
         Transform& transform = item->GetTransform();
         transform.SetPosition({Vec2(nail.CenterPosition()), transform.Position().z});
@@ -272,6 +294,8 @@ void HandNailSelectionView::UpdateSkinTone() {
     auto& saves = SaveManager::Instance();
     saves.SetSkinToneIndex(std::max(1, (saves.SkinToneIndex() + 1) % (kSkinToneCount + 1)));
     HandController::Current().SetSkinTone(saves.SkinToneIndex());
+    if (const auto window = Design().GetPreviewWindow())
+        window->UpdatePreviewWindow();
     ResetAllInactivityTimers();
 }
 
@@ -293,7 +317,7 @@ void HandNailSelectionView::UpdateBackground() {
 void HandNailSelectionView::QuitChallenge() {
     if (FtuxStep() <= eFtuxStepsType::REWARD_PAYOFF)
         PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::MAIN_MENU_INTRO);
-    FlowUtilities::GoToMainMenu();
+    ChallengeManager::Instance().ExitChallenge();
 }
 
 void HandNailSelectionView::ShowPanels(bool show) {
@@ -343,5 +367,3 @@ void HandNailSelectionView::OnViewClosed() {
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

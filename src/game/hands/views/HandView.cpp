@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/pause/StoppableRoutine.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/model/HandController.h"
 #include "game/hands/payoff/FinalizeButton.h"
 #include "game/nails/Nail.h"
@@ -37,12 +39,19 @@ Routine HandView::ZoomOnHandSequence() {
     co_await NextFrame{};
 
     auto& hand = HandController::Current();
-    const bool isNailDone = !design.IsClubDesign();
+    const bool isNailDone = !design.IsClubDesign() || ChallengeManager::Instance().CheckNailRequirementsMet(
+                                                          hand.NailInstance(), hand.CurrentNailType());
     if (hand.ViewState() == HandController::eViewState::NAIL_VIEW && isNailDone)
         hand.CurrentNailInstance()->ActivateNailPayoff();
 
     // Only a club design has a window. The check waits until that has shown its hearts and shrunk again.
-    HandCompleteCheck();
+    if (const auto window = design.GetPreviewWindow(); window && !window->WillAutoClose()) {
+        window->OnMinimizeCompleted.AddOnce(this, &HandView::HandCompleteCheck);
+        if (isNailDone && window->Object().IsActive())
+            window->AnimateMaximizeAndHearts();
+    } else {
+        HandCompleteCheck();
+    }
     ZoomOnHand();
 }
 
@@ -68,7 +77,9 @@ void HandView::OnZoomComplete() {
 void HandView::HandCompleteCheck() {
     const auto& hand = HandController::Current();
     const bool isClubDesign = PersistantObjectManager::Instance().IsClubDesign();
-    m_RequirementsMet = hand.AreAllNailsModified();
+    m_RequirementsMet = isClubDesign ? ChallengeManager::Instance().CheckAllNailRequirementsMet(
+                                           hand.NailInstance(), eActivityId::MATCH_THIS)
+                                     : hand.AreAllNailsModified();
     if (!m_RequirementsMet || !m_FinalizeButton)
         return;
     // A design that has changed since its celebration is celebrated again.
@@ -78,5 +89,3 @@ void HandView::HandCompleteCheck() {
 }
 
 } // namespace plumette
-
-// TODO(club): the calls into it are still to be wired in here.

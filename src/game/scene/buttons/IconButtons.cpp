@@ -1,6 +1,6 @@
 #include "game/scene/buttons/IconButtons.h"
 
-#include "game/FlowUtilities.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "media/audio/AudioManager.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
@@ -36,8 +36,7 @@ void IconUIButton::OnButtonCancel() {
 
 void PlumetteHomeButton::OnButtonFire() {
     IconUIButton::OnButtonFire();
-    // TODO(hands): ChallengeManager::Instance().ExitChallenge() in place of this.
-    FlowUtilities::GoToMainMenu();
+    ChallengeManager::Instance().ExitChallenge();
 }
 
 void SelectableIconUIButton::SelectableIconData::Describe(Fields<SelectableIconData>& fields) {
