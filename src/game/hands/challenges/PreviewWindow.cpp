@@ -81,6 +81,7 @@ void PreviewWindow::Describe(Fields<PreviewWindow>& fields) {
     fields.Add("m_FrameMaximizedAnchor", &PreviewWindow::m_FrameMaximizedAnchor);
     fields.Add("m_ContentMaximizedAnchor", &PreviewWindow::m_ContentMaximizedAnchor);
     fields.Add("m_FrameExtremityViewAnchor", &PreviewWindow::m_FrameExtremityViewAnchor);
+    fields.Add("m_FrameDigitViewAnchor", &PreviewWindow::m_FrameDigitViewAnchor);
     fields.Add("m_HandNailAnchors", &PreviewWindow::m_HandNailAnchors);
     fields.Add("m_FootNailAnchors", &PreviewWindow::m_FootNailAnchors);
     fields.Add("m_ProgressSprites", &PreviewWindow::m_ProgressSprites);
@@ -172,6 +173,7 @@ void PreviewWindow::SetMode(eWindowMode mode) {
     if (const Ref<PreviewDigit> digit = std::exchange(m_Digit, nullptr))
         Destroy(&digit->Object());
 
+    SlideToRest();
     if (!showsHand)
         BuildDigit(*challenge);
     else if (m_HandNails.empty())
@@ -290,7 +292,7 @@ bool PreviewWindow::Maximize() {
         return false;
     // While it is still shrinking, its pose is not the one to return to.
     if (m_CurrentState == eWindowState::IDLE_MIN) {
-        m_Minimized = {m_FrameAnchor->LocalPosition(), m_FrameScaler->CurrentScale().x,
+        m_Minimized = {RestingPosition(), m_FrameScaler->CurrentScale().x,
                        m_CenterContentAnchor->LocalPosition(), m_CenterContentAnchor->LocalScale()};
     }
     m_CurrentState = eWindowState::TRANSITION_TOMAX;
@@ -314,6 +316,7 @@ bool PreviewWindow::Minimize() {
         return false;
     m_AutoCloseTimer.Stop();
     m_CurrentState = eWindowState::TRANSITION_TOMIN;
+    m_Minimized.framePosition = RestingPosition();
     MoveTo(m_Minimized, m_MinimizeAudio, [this] { MinimizeCompleted(); });
     return true;
 }
@@ -334,8 +337,22 @@ void PreviewWindow::MoveTo(const Layout& layout, const AudioClipPtr& sound, Call
     AudioManager::Instance().PlaySFX(sound);
 }
 
+Vec3 PreviewWindow::RestingPosition() const {
+    return (m_CurrentMode == eWindowMode::FINGER ? m_FrameDigitViewAnchor : m_FrameExtremityViewAnchor)
+        ->LocalPosition();
+}
+
+void PreviewWindow::SlideToRest() {
+    if (m_CurrentState != eWindowState::IDLE_MIN)
+        return;
+    m_TransitionSequence.Kill();
+    m_TransitionSequence = Tweens::LocalMove(*m_FrameAnchor, RestingPosition(), MODE_TRANSITION_DURATION)
+                               .SetEase(Ease::InOutQuad);
+}
+
 void PreviewWindow::MinimizeCompleted() {
     m_CurrentState = eWindowState::IDLE_MIN;
+    SlideToRest();
     m_ProgressFeedbackIcon->Object().SetActive(m_CurrentMode == eWindowMode::FINGER);
     DeliverFeedback();
     OnMinimizeCompleted();

@@ -99,6 +99,8 @@ private:
 
     void OnButtonFired();
     void MoveTo(const Layout& layout, const AudioClipPtr& sound, Callback<> onComplete);
+    Vec3 RestingPosition() const;
+    void SlideToRest();
     void MinimizeCompleted();
     void DeliverFeedback();
 
@@ -112,7 +114,9 @@ private:
     Ref<Transform> m_HandSpriteAnchor, m_FootSpriteAnchor;
     Ref<Transform> m_FrameAnchor, m_CenterContentAnchor;
     Ref<NineSliceScaler> m_FrameScaler;
-    Ref<Transform> m_FrameMaximizedAnchor, m_ContentMaximizedAnchor, m_FrameExtremityViewAnchor;
+    Ref<Transform> m_FrameMaximizedAnchor, m_ContentMaximizedAnchor;
+    /// Where the small window rests in each mode. Beside a nail it makes room for the tray.
+    Ref<Transform> m_FrameExtremityViewAnchor, m_FrameDigitViewAnchor;
     // These three are in the order of eFingerType.
     NailAnchors m_HandNailAnchors, m_FootNailAnchors;
     std::vector<Ref<VeltoSprite>> m_ProgressSprites;
