@@ -73,7 +73,6 @@ SceneObject& Challenge::ActivityID::Place(NailStickersLayer& layer, int index,
     SceneObject& container =
         *SceneObject::Create(fmt::format("StickerContainer{}_{}", index, ItemID), &layer.Object());
     container.SetActive(false);
-    // TODO(steps): add StickerTouchBehaviour.
     Transform& transform = container.GetTransform();
     transform.SetLocalScale(Vec3(ScaleGoal));
     transform.SetLocalPosition({PositionX, PositionY, index * kItemDepthStep});

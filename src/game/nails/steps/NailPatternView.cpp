@@ -104,7 +104,7 @@ std::string NailPatternView::GetDefaultColorID() const {
     if (!IsClubDesign())
         return candidate;
     for (const auto& entry : m_PaletteScrollData->ComponentList()) {
-        if (!IsStepTargetMet() /* TODO(club) */)
+        if (!ChallengeManager::Instance().CheckPatternRequirement(candidate, Hand().CurrentNailType()))
             break;
         candidate = entry->ItemId();
     }
@@ -112,7 +112,7 @@ std::string NailPatternView::GetDefaultColorID() const {
 }
 
 bool NailPatternView::FTUXRequirementMet() const {
-    return IsStepTargetMet() /* TODO(club) */;
+    return ChallengeManager::Instance().CheckPatternRequirement(m_NailLayer->ColorId(), Hand().CurrentNailType());
 }
 
 void NailPatternView::PlayPatternIntroVO() {

@@ -5,12 +5,9 @@
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/nails/steps/StepContext.h"
 #include "game/nails/steps/stickers/CustomStickerOnStageManager.h"
-#include "game/nails/steps/stickers/StickerTouchBehaviour.h"
 #include "game/nails/steps/trays/VazaZevodScrollData.h"
 #include "game/scene/hints/ZQVHint.h"
 #include "media/voice/VOController.h"
-
-#include <fmt/format.h>
 
 namespace plumette {
 
@@ -70,18 +67,8 @@ void StickerStepView::OnViewOpened() {
 }
 
 void StickerStepView::ApplyPuzzleOutlinesOnNail() {
-    constexpr float kDepthStep = 0.01f;
-    for (int index = 0; const Challenge::ActivityID& target : Targets(ActivityType())) {
-        const auto outline = SceneObject::Create(fmt::format("StickerContainer{}_{}", index, target.ItemID),
-                                                 &m_NailLayer->Object());
-        outline->AddComponent<StickerTouchBehaviour>();
-        outline->SetActive(false);
-        outline->GetTransform().SetLocalScale(Vec3(target.ScaleGoal));
-        outline->GetTransform().SetLocalPosition({target.PositionX, target.PositionY, index++ * kDepthStep});
-        outline->GetTransform().SetLocalAngle(target.Angle);
-        outline->AddComponent<DroppedItem>()->LoadDropItem(
-            target.ItemID, {m_NailLayer, &NailStickersLayer::OnStickerOutlineLoaded});
-    }
+    for (int index = 0; const Challenge::ActivityID& target : Targets(ActivityType()))
+        target.Place(*m_NailLayer, index++, {m_NailLayer, &NailStickersLayer::OnStickerOutlineLoaded});
 }
 
 void StickerStepView::OnViewClosed() {

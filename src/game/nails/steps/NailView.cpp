@@ -6,8 +6,9 @@
 #include "framework/pause/StoppableRoutine.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/model/DesignTelemetry.h"
-#include "game/nails/FeedbackData.h"
+#include "game/hands/payoff/StepPayoffPopup.h"
 #include "game/nails/Nail.h"
 #include "game/nails/steps/StepButtons.h"
 #include "game/nails/steps/StepContext.h"
@@ -137,7 +138,6 @@ void NailView::ResetScrollers() {
 
 void NailView::StartOpeningSequence() {
     StartStoppableRoutine(*this, ZoomOnFinger());
-    // TODO(club): the preview window.
 }
 
 Routine NailView::ZoomOnFinger() {
@@ -152,7 +152,8 @@ Routine NailView::ZoomOnFinger() {
 
     for (const auto& [finger, nail] : Hand().NailInstance())
         nail->StopNailPayoff(ParticleStop::StopEmittingAndClear);
-    // TODO(club): the preview window.
+    if (const auto window = design.GetPreviewWindow())
+        window->Minimize();
     Hand().CurrentNailInstance()->OnNailSelected();
     Hand().ZoomOnCurrentFinger(HandController::kZoomDuration, HandController::kNailZoomLevel, {},
                                {this, &NailView::OnZoomComplete});
@@ -310,7 +311,18 @@ void NailView::MarkChallengeItems() {
 }
 
 void NailView::CheckStepPayoff() {
-    // TODO(club)
+    const auto window = PersistantObjectManager::Instance().GetPreviewWindow();
+    if (!window)
+        return;
+    window->ResetProgressIconState(m_ActivityType);
+    ChallengeManager& challenges = ChallengeManager::Instance();
+    const eFingerType finger = Hand().CurrentNailType();
+    if (IsStepTargetMet() && !challenges.HasActivityPayoffPlayed(finger, m_ActivityType)) {
+        challenges.SaveActivityPayoff(finger, m_ActivityType, true);
+        const Value icon = Value::Of(StepPayoffPopup::IconData{"", m_ActivityType});
+        FlowManager::Instance().TriggerAction("GO_TO_STEP_PAYOFF_POPUP", {{StepPayoffPopup::ICON_PARAMETER_NAME, icon}});
+    }
+    window->ChangeNailMode(m_ActivityType);
 }
 
 void NailView::EnterFreestyleFtuxStep(eFreestyleFtuxStepsType step) {

@@ -39,7 +39,7 @@ void NextModeButton::SetupNextActivity(eNailViewActivity next) {
 
 void OkButton::OnButtonFire() {
     CancelButton::OnButtonFire();
-    FlowUtilities::GoToMainMenu(); // TODO(club): ExitChallenge
+    ChallengeManager::Instance().ExitChallenge();
     for (UIButton* button : std::initializer_list<UIButton*>{m_OkButton, m_CancelButton, m_HomeButton})
         button->SetEnabled(false);
 }

@@ -21,16 +21,17 @@ bool IsClubDesign() {
     return PersistantObjectManager::Instance().IsClubDesign();
 }
 
-std::span<const Challenge::ActivityID> Targets(eNailViewActivity, eFingerType) {
-    return {}; // TODO(club)
+std::span<const Challenge::ActivityID> Targets(eNailViewActivity activity, eFingerType finger) {
+    const auto& challenge = ChallengeManager::Instance().CurrentChallenge();
+    return challenge ? challenge->Targets(activity, finger) : std::span<const Challenge::ActivityID>();
 }
 
 std::span<const Challenge::ActivityID> Targets(eNailViewActivity activity) {
     return Targets(activity, Hand().CurrentNailType());
 }
 
-bool IsTargetMet(eNailViewActivity) {
-    return false; // TODO(club)
+bool IsTargetMet(eNailViewActivity activity) {
+    return ChallengeManager::Instance().CheckActivityRequirementsMet(activity, Hand().NailInstance(), Hand().CurrentNailType());
 }
 
 } // namespace plumette::StepContext

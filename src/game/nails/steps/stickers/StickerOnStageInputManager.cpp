@@ -1,6 +1,8 @@
 #include "game/nails/steps/stickers/StickerOnStageInputManager.h"
 
 #include "framework/extensions/SceneExtensions.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/nails/steps/stickers/CustomStickerOnStageManager.h"
 #include "game/nails/steps/stickers/StickerTouchBehaviour.h"
 
@@ -15,7 +17,8 @@ void StickerOnStageInputManager::Describe(Fields<StickerOnStageInputManager>& fi
 }
 
 void StickerOnStageInputManager::OnCreate() {
-    // TODO(club): add OnFeedbackIconUpdated to the preview window's event of that name, if there is a window.
+    if (const auto window = PersistantObjectManager::Instance().GetPreviewWindow())
+        window->OnFeedbackIconUpdated.AddOnce(this, &StickerOnStageInputManager::OnFeedbackIconUpdated);
     m_Touchable.emplace(*this, false).RegisterTouchComponent(m_TouchPriority);
     m_Touchable->getTouchHandler().m_HandleMultipleTouch = true;
     m_FingerController = GetOrAddComponent<FingerController>(Object());
