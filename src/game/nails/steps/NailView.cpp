@@ -320,7 +320,7 @@ void NailView::CheckStepPayoff() {
     if (IsStepTargetMet() && !challenges.HasActivityPayoffPlayed(finger, m_ActivityType)) {
         challenges.SaveActivityPayoff(finger, m_ActivityType, true);
         const Value icon = Value::Of(StepPayoffPopup::IconData{"", m_ActivityType});
-        FlowManager::Instance().TriggerAction("GO_TO_STEP_PAYOFF_POPUP", {{StepPayoffPopup::ICON_PARAMETER_NAME, icon}});
+        FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction, {{StepPayoffPopup::kIconParameterName, icon}});
     }
     window->ChangeNailMode(m_ActivityType);
 }
