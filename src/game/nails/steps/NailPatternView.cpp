@@ -112,7 +112,8 @@ std::string NailPatternView::GetDefaultColorID() const {
 }
 
 bool NailPatternView::FTUXRequirementMet() const {
-    return ChallengeManager::Instance().CheckPatternRequirement(m_NailLayer->ColorId(), Hand().CurrentNailType());
+    return ChallengeManager::Instance().CheckPatternRequirement(m_NailLayer->ColorId(),
+                                                                Hand().CurrentNailType());
 }
 
 void NailPatternView::PlayPatternIntroVO() {

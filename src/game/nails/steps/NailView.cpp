@@ -320,7 +320,8 @@ void NailView::CheckStepPayoff() {
     if (IsStepTargetMet() && !challenges.HasActivityPayoffPlayed(finger, m_ActivityType)) {
         challenges.SaveActivityPayoff(finger, m_ActivityType, true);
         const Value icon = Value::Of(StepPayoffPopup::IconData{"", m_ActivityType});
-        FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction, {{StepPayoffPopup::kIconParameterName, icon}});
+        FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction,
+                                              {{StepPayoffPopup::kIconParameterName, icon}});
     }
     window->ChangeNailMode(m_ActivityType);
 }

@@ -31,7 +31,8 @@ std::span<const Challenge::ActivityID> Targets(eNailViewActivity activity) {
 }
 
 bool IsTargetMet(eNailViewActivity activity) {
-    return ChallengeManager::Instance().CheckActivityRequirementsMet(activity, Hand().NailInstance(), Hand().CurrentNailType());
+    return ChallengeManager::Instance().CheckActivityRequirementsMet(activity, Hand().NailInstance(),
+                                                                     Hand().CurrentNailType());
 }
 
 } // namespace plumette::StepContext
