@@ -14,6 +14,12 @@
 #include "game/nails/layers/NailCanvasLayer.h"
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/nails/polish/PlumetteCanvasEvaluation.h"
+#include "framework/core/Services.h"
+#include "framework/transitions/CircleTransitionManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
+#include "game/menu/album/GalleryService.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
 #include "support/TempFolder.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -174,6 +180,71 @@ TEST_F(Hands, ThePayoffShowsEveryFingerOnceAndThenEndsTheDesign) {
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(std::ranges::count(m_Events, "CompleteFreestyle"), 1);
     EXPECT_FALSE(PersistantObjectManager::Instance().Background());
+}
+
+class ClubHand : public Hands {
+protected:
+    static FtuxService& Ftux() { return PlumetteServices::Require<FtuxService>(); }
+    static ProgressionService& Progression() { return PlumetteServices::Require<ProgressionService>(); }
+
+    void StartClubDesign(eFtuxStepsType step) {
+        m_Driver.WaitView("FREE_STYLE_SELECTION");
+        Ftux().SetCurrentFtuxStep(step);
+        PersistantObjectManager::Instance().SetExtrimityType(
+            ChallengeManager::Instance().SetCurrentChallenge(Progression().CurrentChallengeId()));
+        FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION);
+        m_Driver.WaitView("HAND_NAIL_SELECTION");
+    }
+    /// Opens the nail, lets its target appear on it, and returns to the hand.
+    void Match(const std::string& name) {
+        m_Driver.Tap("Nails/" + name);
+        m_Driver.WaitView("NAIL_POLISH");
+        ChallengeManager::Instance().CurrentChallenge()->ApplyChallengeOnNail(
+            *Hand().CurrentNailInstance(), &Hand().CurrentNailData(), Hand().CurrentNailType(), true, false);
+        Hand().TryFillCanvas();
+        m_Driver.Wait(0.5f);
+        m_Driver.WaitUntil([] { return FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION); }, "the way back");
+        m_Driver.WaitView("HAND_NAIL_SELECTION");
+    }
+};
+
+TEST_F(ClubHand, TheFirstOneLeadsToTheLittleFingerAndStartsOverWhenItIsLeft) {
+    StartClubDesign(eFtuxStepsType::MAIN_MENU_INTRO);
+    EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::ContainsRegex("Selection/Nails/|SkinButton")));
+    m_Driver.WaitFor("Nails/Pinky");
+    EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::FIRST_DAILY_MANI_FINGER);
+    EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("Nails/Ring")));
+
+    m_Driver.Back();
+    m_Driver.WaitView("MAIN_MENU");
+    EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::MAIN_MENU_INTRO);
+    EXPECT_FALSE(ChallengeManager::Instance().CurrentChallenge());
+    EXPECT_NE(CircleTransitionManager::Instance().State(), CircleTransitionManager::eTransitionState::FADED_IN);
+}
+
+TEST_F(ClubHand, AMatchedNailIsSafeAndTheLastOneCelebratesAndRaisesTheLevelOnce) {
+    StartClubDesign(eFtuxStepsType::FTUX_COMPLETED);
+    EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("ShapeButton")));
+    Match("Pinky");
+    m_Driver.Wait(5);
+    const Vec3 pinky = NailOf(LITTLE_FINGER).CenterPosition();
+    m_Driver.Stroke({"Nails/Thumb", "560,520", Vec2(512 + pinky.x, 384 - pinky.y)});
+    EXPECT_TRUE(ChallengeManager::Instance().CheckNailRequirementsMet(Hand().NailInstance(), LITTLE_FINGER));
+    EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("Nails/Pinky")));
+
+    for (const char* finger : {"Ring", "Middle", "Index", "Thumb"}) {
+        m_Driver.Wait(5);
+        Match(finger);
+    }
+    m_Driver.WaitGone("HandNailSelection/Hints");
+    EXPECT_NEAR(SecondsUntilView(kPopup), 5.75f, 0.25f);
+    m_Driver.WaitView(kPopup);
+    m_Driver.Tap("Model/Button");
+    m_Driver.WaitFor("HandPayoff/Reward");
+    m_Driver.WaitView("MAIN_MENU");
+    EXPECT_EQ(Progression().CurrentLevel(), 1);
+    EXPECT_EQ(std::ranges::count(m_Events, "CompleteClubDesign"), 1);
+    EXPECT_EQ(PlumetteServices::Require<GalleryService>().Items().size(), 1u);
 }
 
 class Photo : public Hands {

@@ -27,6 +27,7 @@ using enum eFtuxStepsType;
 /// From the middle of the little finger's nail to the hint that points at it.
 constexpr Vec2 kHintOffset{20, -50};
 constexpr float kSpotlightRadius = 75;
+constexpr Color kSpotlightShade = Color::FromBytes(0x3A, 0x22, 0x47);
 constexpr const char* kFreeStyleFinalizeJingle = "Audio/SFX/Plumette_Nails_Jingle_InGame_CameraFinal";
 
 FtuxService& Ftux() {
@@ -210,6 +211,7 @@ CircleTransitionParameters HandNailSelectionView::GetCircleHintParameters(float 
     parameters.Origin = Vec2(m_FTUXTapHint->GetTransform().Position()) - kHintOffset;
     parameters.Radius = radius;
     parameters.Alpha = 0.5f;
+    parameters.Color = kSpotlightShade;
     parameters.TotalFadeTime = fadeTime;
     parameters.KeepCurrent = keepCurrent;
     return parameters;
