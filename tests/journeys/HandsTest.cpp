@@ -4,22 +4,22 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
+#include "framework/transitions/CircleTransitionManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/BaseHand.h"
 #include "game/hands/model/HandController.h"
 #include "game/hands/photo/PictureHand.h"
+#include "game/menu/album/GalleryService.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
 #include "game/nails/Nail.h"
 #include "game/nails/layers/NailCanvasLayer.h"
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/nails/polish/PlumetteCanvasEvaluation.h"
-#include "framework/core/Services.h"
-#include "framework/transitions/CircleTransitionManager.h"
-#include "game/hands/challenges/ChallengeManager.h"
-#include "game/menu/album/GalleryService.h"
-#include "game/menu/progression/FtuxService.h"
-#include "game/menu/progression/ProgressionService.h"
 #include "support/TempFolder.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -203,7 +203,9 @@ protected:
             *Hand().CurrentNailInstance(), &Hand().CurrentNailData(), Hand().CurrentNailType(), true, false);
         Hand().TryFillCanvas();
         m_Driver.Wait(0.5f);
-        m_Driver.WaitUntil([] { return FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION); }, "the way back");
+        m_Driver.WaitUntil(
+            [] { return FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION); },
+            "the way back");
         m_Driver.WaitView("HAND_NAIL_SELECTION");
     }
 };
@@ -219,7 +221,8 @@ TEST_F(ClubHand, TheFirstOneLeadsToTheLittleFingerAndStartsOverWhenItIsLeft) {
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::MAIN_MENU_INTRO);
     EXPECT_FALSE(ChallengeManager::Instance().CurrentChallenge());
-    EXPECT_NE(CircleTransitionManager::Instance().State(), CircleTransitionManager::eTransitionState::FADED_IN);
+    EXPECT_NE(CircleTransitionManager::Instance().State(),
+              CircleTransitionManager::eTransitionState::FADED_IN);
 }
 
 TEST_F(ClubHand, AMatchedNailIsSafeAndTheLastOneCelebratesAndRaisesTheLevelOnce) {
