@@ -25,7 +25,8 @@ float Difference(const Image& a, const Image& b, IVec2 from, IVec2 to) {
 
 void DecorateMiddleNail(Driver& game) {
     game.Tap("Nails/Middle");
-    for (const std::string step : {"NAIL_POLISH", "NAIL_PATTERN", "NAIL_CHARACTER", "NAIL_STICKER", "NAIL_TOP_COAT"}) {
+    for (const std::string step :
+         {"NAIL_POLISH", "NAIL_PATTERN", "NAIL_CHARACTER", "NAIL_STICKER", "NAIL_TOP_COAT"}) {
         game.WaitView(step);
         game.Wait(3);
         // Top coats shimmer, and would never look the same twice.
@@ -41,7 +42,8 @@ void DecorateMiddleNail(Driver& game) {
 
 void MakeDesign(Driver& game) {
     game.WaitView("FREE_STYLE_SELECTION");
-    PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
+    PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
+        eFreestyleFtuxStepsType::FTUX_COMPLETED);
     game.Wait(2);
     game.Tap("Manicure/Button");
     game.WaitView("HAND_NAIL_SELECTION");
@@ -71,17 +73,19 @@ TEST(Album, ShowsADesignAsItWasMadeAndDownloadsItWithTheWatermarkInPlaceOfTheBut
         });
     };
     ASSERT_EQ(launch("FreeStyleSelection", MakeDesign), 0);
-    ASSERT_EQ(launch("GalleryThumbnails", [](Driver& game) {
-        game.WaitView("GALLERY");
-        game.Tap("Photo");
-        game.WaitView("GALLERY_FULL_VIEW");
-        game.Wait(1);
-        // Here a finger can neither paint nor move a sticker.
-        game.Drag("540,115", "548,150");
-        game.Screenshot("shown");
-        game.Tap("DownloadButton");
-        game.WaitView("DIALOG_PROMPT");
-    }), 0);
+    ASSERT_EQ(launch("GalleryThumbnails",
+                     [](Driver& game) {
+                         game.WaitView("GALLERY");
+                         game.Tap("Photo");
+                         game.WaitView("GALLERY_FULL_VIEW");
+                         game.Wait(1);
+                         // Here a finger can neither paint nor move a sticker.
+                         game.Drag("540,115", "548,150");
+                         game.Screenshot("shown");
+                         game.Tap("DownloadButton");
+                         game.WaitView("DIALOG_PROMPT");
+                     }),
+              0);
 
     const Image made = Image::Load(folder / "made.png").value();
     const Image shown = Image::Load(folder / "shown.png").value();
@@ -91,7 +95,8 @@ TEST(Album, ShowsADesignAsItWasMadeAndDownloadsItWithTheWatermarkInPlaceOfTheBut
     ASSERT_EQ(downloaded.Size(), made.Size());
     EXPECT_LT(Difference(made, downloaded, {520, 85}, {560, 150}), 0.02f) << "the middle nail";
     EXPECT_LT(Difference(made, downloaded, {160, 0}, {770, 640}), 0.002f) << "the hand and its background";
-    EXPECT_LT(Difference(shown, downloaded, {160, 0}, {770, 640}), 0.02f) << "the screen, but for its sparkles";
+    EXPECT_LT(Difference(shown, downloaded, {160, 0}, {770, 640}), 0.02f)
+        << "the screen, but for its sparkles";
     EXPECT_GT(Difference(shown, downloaded, {50, 50}, {110, 110}), 0.5f) << "the back button";
     EXPECT_GT(Difference(shown, downloaded, {760, 680}, {860, 740}), 0.5f) << "the watermark";
 }

@@ -1,6 +1,8 @@
 #include "game/menu/album/GalleryFullView.h"
 
+#include "base/Log.h"
 #include "content/assets/AssetLoader.h"
+#include "data/json/JsonConvert.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -71,6 +73,14 @@ void GalleryFullView::OnViewLoaded(const ValueTable& parameters) {
 }
 
 void GalleryFullView::LoadHand(std::string_view handJson) {
+    ChallengeObject record;
+    try {
+        record.FromJson(handJson);
+    } catch (const JsonError& failure) {
+        // The screen stays empty, and the design can still be deleted.
+        return Log::Error("Could not read the design of gallery item {}: {}", m_ItemIndex, failure.what());
+    }
+
     const eExtremityVisualType visualType = Album().GetExtremityVisualType(m_ItemIndex);
     const eExtremityType extremity = Album().GetExtremityType(m_ItemIndex);
     PersistantObjectManager::Instance().SetExtrimityVisualType(visualType);
@@ -81,8 +91,6 @@ void GalleryFullView::LoadHand(std::string_view handJson) {
     hand.LoadHand(visualType, extremity, true);
     StageHand(hand, extremity);
 
-    ChallengeObject record;
-    record.FromJson(handJson);
     const Challenge design(record);
     for (const auto& [finger, nail] : hand.NailInstance()) {
         nail->NailGlitterLayer()->Object().SetActive(true);
