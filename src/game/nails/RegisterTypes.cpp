@@ -10,6 +10,8 @@
 #include "game/nails/layers/NailTopCoatLayer.h"
 #include "game/nails/polish/BrushVisuals.h"
 #include "game/nails/polish/GlitterCanvas.h"
+#include "game/nails/polish/NailPolishView.h"
+#include "game/nails/steps/RegisterTypes.h"
 
 namespace plumette {
 
@@ -20,7 +22,7 @@ void RegisterNailTypes(TypeRegistry& types) {
     types.Add<drawing::Canvas, TouchableCanvas, CustomTouchableCanvas, NailCanvas, GlitterCanvas>();
     types.Add<CanvasEvaluation, CanvasProgressionHelper>();
     types.Add<ZoneCanvas, ZoneCanvasEvaluation, ZoneCanvasProgressionHelper>();
-    types.Add<DrawingService, BrushData, BrushVisuals, PlumetteCanvasEvaluation>();
+    types.Add<DrawingService, BrushData, BrushVisuals, PlumetteCanvasEvaluation, NailPolishView>();
     RegisterStepTypes(types);
 }
 
