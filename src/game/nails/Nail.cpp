@@ -4,6 +4,7 @@
 #include "data/json/VeltoJson.h"
 #include "data/saving/SaveManager.h"
 #include "engine/input/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/extensions/Lookups.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "game/nails/ExtremityUtilities.h"
@@ -23,6 +24,40 @@ constexpr const char* kPositionY = "POSITION_Y";
 constexpr const char* kRotation = "ROTATION";
 constexpr const char* kScale = "SCALE";
 constexpr const char* kScaleWidth = "SCALE_WIDTH";
+
+/// The unit quad of `layer`, cut down to an octagon around an outline in nail space. The layers' shaders are
+/// costly on a software rasteriser, and this spares them a third of their pixels.
+std::shared_ptr<const Mesh> TrimmedQuad(const Transform& layer, const std::vector<Vec2>& outline) {
+    constexpr float kMargin = 16;
+    const std::array<Vec2, 8> sides{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+    const auto reach = [&outline](Vec2 side) {
+        float farthest = 0;
+        for (const Vec2 point : outline)
+            farthest = std::max(farthest, glm::dot(point, side));
+        return farthest + kMargin * glm::length(side);
+    };
+
+    auto mesh = std::make_shared<Mesh>();
+    for (std::uint32_t i = 0; i < sides.size(); ++i) {
+        const Vec2 a = sides[i], b = sides[(i + 1) % sides.size()];
+        const Vec2 corner = Vec2(reach(a), reach(b)) * glm::inverse(glm::mat2(a, b));
+        const Vec2 at = glm::clamp((corner - Vec2(layer.LocalPosition())) / Vec2(layer.LocalScale()), -0.5f, 0.5f);
+        mesh->vertices.push_back({{at, 0}, at + 0.5f});
+        if (i >= 2)
+            mesh->triangles.insert(mesh->triangles.end(), {0, i - 1, i});
+    }
+    // Not drawn: these keep the bounds, which say where a canvas can be painted.
+    mesh->vertices.insert(mesh->vertices.end(), {{{-0.5f, -0.5f, 0}}, {{0.5f, 0.5f, 0}}});
+    return mesh;
+}
+
+void TrimLayers(const Nail& nail) {
+    const Transform& bed = nail.GetNailShapesLayer()->MainRenderer()->GetTransform();
+    const auto mesh = TrimmedQuad(bed, nail.ShapeCollider()->Points);
+    for (const Ref<MeshRenderer>& renderer : nail.GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive))
+        if (renderer->SharedMaterial()->HasProperty(NailMaskLayer::kShaderPropertyMask))
+            renderer->SetSharedMesh(mesh);
+}
 
 } // namespace
 
@@ -92,6 +127,7 @@ void Nail::SetShapeCollider(const std::string& shapeId) {
             m_CurrentShapeCollider->SetEnabled(false);
         m_CurrentShapeCollider = shape->GetComponent<PolygonCollider2D>();
         m_CurrentShapeCollider->SetEnabled(true);
+        TrimLayers(*this);
         OnShapeUpdatedCallback(shapeId, m_CurrentShapeCollider);
     }
 }
