@@ -11,7 +11,6 @@
 #include "game/nails/polish/BrushVisuals.h"
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/nails/polish/NailPolishView.h"
-#include "game/nails/steps/RegisterTypes.h"
 
 namespace plumette {
 

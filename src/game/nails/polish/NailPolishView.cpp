@@ -3,6 +3,7 @@
 #include "engine/input/Collider.h"
 #include "framework/core/Services.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/FeedbackData.h"
 #include "game/nails/Nail.h"
@@ -167,7 +168,8 @@ void NailPolishView::OnNotifyInactivityBehaviour(ISubject& subject, const Value&
 
 void NailPolishView::OnColorPicked(const ColorScrollDataItem& item) {
     m_DefaultColorId = item.ItemId();
-    // TODO(club): window->UpdateFeedbackIcon({m_DefaultColorId, POLISH, ITEM_ID}, true) on the preview window.
+    if (const auto window = PersistantObjectManager::Instance().GetPreviewWindow())
+        window->UpdateFeedbackIcon({m_DefaultColorId, eNailViewActivity::POLISH, eNailActivityChange::ITEM_ID}, true);
     if (m_Tool == Tool::Eraser)
         SelectTool(Tool::MediumBrush);
     else
