@@ -38,7 +38,11 @@ protected:
     }
 
     static GlitterCanvas& Canvas() {
-        return *HandController::Current().CurrentNailInstance()->NailGlitterLayer()->GetCanvas().As<GlitterCanvas>();
+        return *HandController::Current()
+                    .CurrentNailInstance()
+                    ->NailGlitterLayer()
+                    ->GetCanvas()
+                    .As<GlitterCanvas>();
     }
     static float ShareOf(const std::string& id) { return Canvas().Evaluation()->GetPointValues()[id]; }
 

@@ -39,7 +39,8 @@ void Painting(benchmark::State& state) {
     MeasureFrames(state, driver, [&] {
         turn += 0.2f;
         for (const int finger : {0, 1})
-            Input::Move(finger, middle + reach * Vec2(std::sin(turn + 3 * finger), std::cos(0.7f * turn + 2 * finger)));
+            Input::Move(finger, middle + reach * Vec2(std::sin(turn + 3 * finger),
+                                                      std::cos(0.7f * turn + 2 * finger)));
     });
 }
 

@@ -41,7 +41,8 @@ std::shared_ptr<const Mesh> TrimmedQuad(const Transform& layer, const std::vecto
     for (std::uint32_t i = 0; i < sides.size(); ++i) {
         const Vec2 a = sides[i], b = sides[(i + 1) % sides.size()];
         const Vec2 corner = Vec2(reach(a), reach(b)) * glm::inverse(glm::mat2(a, b));
-        const Vec2 at = glm::clamp((corner - Vec2(layer.LocalPosition())) / Vec2(layer.LocalScale()), -0.5f, 0.5f);
+        const Vec2 at =
+            glm::clamp((corner - Vec2(layer.LocalPosition())) / Vec2(layer.LocalScale()), -0.5f, 0.5f);
         mesh->vertices.push_back({{at, 0}, at + 0.5f});
         if (i >= 2)
             mesh->triangles.insert(mesh->triangles.end(), {0, i - 1, i});
@@ -54,7 +55,8 @@ std::shared_ptr<const Mesh> TrimmedQuad(const Transform& layer, const std::vecto
 void TrimLayers(const Nail& nail) {
     const Transform& bed = nail.GetNailShapesLayer()->MainRenderer()->GetTransform();
     const auto mesh = TrimmedQuad(bed, nail.ShapeCollider()->Points);
-    for (const Ref<MeshRenderer>& renderer : nail.GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive))
+    for (const Ref<MeshRenderer>& renderer :
+         nail.GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive))
         if (renderer->SharedMaterial()->HasProperty(NailMaskLayer::kShaderPropertyMask))
             renderer->SetSharedMesh(mesh);
 }

@@ -89,7 +89,8 @@ void NailPolishView::PositionTray() {
     if (IsInFTUX())
         SnapToItem(DefaultChallengeItemID(), INITIAL_SCROLL_OFFSET);
     else
-        SnapToItem(m_InitialScroll == eScrollState::NONE ? dominant : m_DefaultColorId, InitialScrollOffset());
+        SnapToItem(m_InitialScroll == eScrollState::NONE ? dominant : m_DefaultColorId,
+                   InitialScrollOffset());
 }
 
 void NailPolishView::PlayPolishInstructions() {
@@ -121,8 +122,8 @@ void NailPolishView::OnViewOpened() {
 void NailPolishView::BuildCoverageGrid() {
     Nail& nail = *Hand().CurrentNailInstance();
     nail.SetShape(kCoverageShapeIndex);
-    m_Canvas->Evaluation()->GenerateReadableTextureCheckpoints(*m_Canvas->GetRenderer(),
-                                                               NailMaskLayer::kShaderPropertyMask, true, true);
+    m_Canvas->Evaluation()->GenerateReadableTextureCheckpoints(
+        *m_Canvas->GetRenderer(), NailMaskLayer::kShaderPropertyMask, true, true);
     nail.SetShape(Hand().GetHandData()->ShapeIndex);
 }
 
@@ -169,7 +170,8 @@ void NailPolishView::OnNotifyInactivityBehaviour(ISubject& subject, const Value&
 void NailPolishView::OnColorPicked(const ColorScrollDataItem& item) {
     m_DefaultColorId = item.ItemId();
     if (const auto window = PersistantObjectManager::Instance().GetPreviewWindow())
-        window->UpdateFeedbackIcon({m_DefaultColorId, eNailViewActivity::POLISH, eNailActivityChange::ITEM_ID}, true);
+        window->UpdateFeedbackIcon(
+            {m_DefaultColorId, eNailViewActivity::POLISH, eNailActivityChange::ITEM_ID}, true);
     if (m_Tool == Tool::Eraser)
         SelectTool(Tool::MediumBrush);
     else
@@ -213,7 +215,8 @@ void NailPolishView::DipBrush() {
         sprite->SetEnabled(ColorUtilities::IsConsideredGlitter(color));
         ColorUtilities::SetRampColor(*sprite, color);
     }
-    OnModeUpdated(color, *PlumetteServices::Require<DrawingService>().BrushFor(ColorUtilities::ColorType(color)));
+    OnModeUpdated(color,
+                  *PlumetteServices::Require<DrawingService>().BrushFor(ColorUtilities::ColorType(color)));
 }
 
 void NailPolishView::OnModeUpdated(const std::string& colorID, const BrushData& brush) {

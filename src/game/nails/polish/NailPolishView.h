@@ -13,7 +13,8 @@ class NailsGlitterLayer;
 class SelectableIconUIButton;
 class VeltoSprite;
 
-/// The step in which the child paints: it hands the tray's colour and the chosen brush to the nail's canvases.
+/// The step in which the child paints: it hands the tray's colour and the chosen brush to the nail's
+/// canvases.
 class NailPolishView : public NailView {
 public:
     static void Describe(Fields<NailPolishView>& fields);
