@@ -1,4 +1,6 @@
 #include "data/saving/SaveManager.h"
+#include "content/localisation/components/LocalizedText.h"
+#include "game/hands/payoff/StepPayoffPopup.h"
 #include "drive/Driver.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -37,7 +39,7 @@ class Hands : public testing::Test {
 protected:
     explicit Hands(std::string camera = "")
         : m_Driver(
-              {.cameraSource = std::move(camera), .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"}) {
+              {.cameraSource = std::move(camera), .outDir = "/tmp/hands-o", .scene = "FreeStyleSelection"}) {
         VeltoTelemetry::EventLogged().Add(
             [this](const sQueuedEvent& event) { m_Events.push_back(event.EventName); });
     }
@@ -134,11 +136,16 @@ TEST_F(Hands, ACopyTakesThePolishAndItsCoverageOrTheLackOfThem) {
     EXPECT_TRUE(Hand().GetNailData(RING_FINGER).IsModified);
     EXPECT_FALSE(Hand().GetNailData(THUMB).IsModified);
 
-    // A colour that was chosen but never painted must not count.
+    // Neither a colour that was chosen but never painted may count, nor what the target had been painted with.
+    m_Driver.Tap("Nails/Ring");
+    m_Driver.WaitView("NAIL_POLISH");
+    m_Driver.Scribble("Canvas/Paint");
+    m_Driver.Tap("HandButton");
+    m_Driver.WaitView("HAND_NAIL_SELECTION");
     PolishOf(INDEX_FINGER).SetColorID(kRed);
     Copy("Index", "Ring");
     EXPECT_FALSE(PolishOf(RING_FINGER).CanvasTexture()->ReadPixels() == red);
-    EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().id, "");
+    EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().share, 0);
 }
 
 TEST_F(Hands, AChangeAfterTheCelebrationIsCelebratedOnceAndStillLeavesTheChoice) {
@@ -195,13 +202,16 @@ protected:
         FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION);
         m_Driver.WaitView("HAND_NAIL_SELECTION");
     }
+    static void MatchCurrentNail() {
+        ChallengeManager::Instance().CurrentChallenge()->ApplyChallengeOnNail(
+            *Hand().CurrentNailInstance(), nullptr, Hand().CurrentNailType(), true, false);
+        Hand().TryFillCanvas();
+    }
     /// Opens the nail, lets its target appear on it, and returns to the hand.
     void Match(const std::string& name) {
         m_Driver.Tap("Nails/" + name);
         m_Driver.WaitView("NAIL_POLISH");
-        ChallengeManager::Instance().CurrentChallenge()->ApplyChallengeOnNail(
-            *Hand().CurrentNailInstance(), &Hand().CurrentNailData(), Hand().CurrentNailType(), true, false);
-        Hand().TryFillCanvas();
+        MatchCurrentNail();
         m_Driver.Wait(0.5f);
         m_Driver.WaitUntil(
             [] { return FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION); },
@@ -248,6 +258,30 @@ TEST_F(ClubHand, AMatchedNailIsSafeAndTheLastOneCelebratesAndRaisesTheLevelOnce)
     EXPECT_EQ(Progression().CurrentLevel(), 1);
     EXPECT_EQ(std::ranges::count(m_Events, "CompleteClubDesign"), 1);
     EXPECT_EQ(PlumetteServices::Require<GalleryService>().Items().size(), 1u);
+}
+
+TEST_F(ClubHand, PraiseClosesByItselfAndNeverRepeatsItsWord) {
+    StartClubDesign(eFtuxStepsType::FTUX_COMPLETED);
+    m_Driver.Tap("Nails/Pinky");
+    m_Driver.WaitView("NAIL_POLISH");
+    std::string lastWord;
+    for (int time = 0; time < 12; ++time) {
+        FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction);
+        m_Driver.WaitView("STEP_PAYOFF_POPUP");
+        if (time == 0) { m_Driver.Wait(0.6f); m_Driver.Screenshot("p1"); } //S
+        const std::string word = m_Driver.Find("Praise/Root/Word")->GetComponent<LocalizedText>()->Key();
+        EXPECT_NE(std::exchange(lastWord, word), word);
+        EXPECT_NEAR(SecondsUntilView("NAIL_POLISH"), 1.5f, 0.15f);
+        m_Driver.WaitView("NAIL_POLISH");
+    }
+    EXPECT_FALSE(Hand().CurrentNailData().IsCompleted);
+
+    MatchCurrentNail();
+    m_Driver.Step(5);
+    FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction);
+    m_Driver.WaitFor("StepPayoff/HeartBurst");
+    m_Driver.Wait(0.3f); m_Driver.Screenshot("p2"); m_Driver.Wait(0.6f); m_Driver.Screenshot("p3"); //S
+    EXPECT_TRUE(Hand().CurrentNailData().IsCompleted);
 }
 
 class Photo : public Hands {

@@ -79,12 +79,15 @@ void InactivityView::SlidePanels(bool hide) {
         // A slide that this one cuts short reports its end too, so listen only once the new one runs.
         panel->PanelAnimationComplete.Clear();
         panel->Toggle(!hide);
-        panel->PanelAnimationComplete.Add(this, &InactivityView::OnShowUIPanelComplete);
+        panel->PanelAnimationComplete.Add(this, [this, hide, panel] {
+            panel->PanelAnimationComplete.RemoveAll(this);
+            OnShowUIPanelComplete(hide);
+        });
     }
 }
 
 void InactivityView::OnShowUIPanelComplete(bool isHidden) {
-    if (m_PanelsMoving > 0 && --m_PanelsMoving == 0)
+    if (--m_PanelsMoving == 0)
         OnAllPanelTransitionsComplete(isHidden);
 }
 
