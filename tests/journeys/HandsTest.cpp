@@ -1,6 +1,5 @@
-#include "data/saving/SaveManager.h"
 #include "content/localisation/components/LocalizedText.h"
-#include "game/hands/payoff/StepPayoffPopup.h"
+#include "data/saving/SaveManager.h"
 #include "drive/Driver.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -14,6 +13,7 @@
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/BaseHand.h"
 #include "game/hands/model/HandController.h"
+#include "game/hands/payoff/StepPayoffPopup.h"
 #include "game/hands/photo/PictureHand.h"
 #include "game/menu/album/GalleryService.h"
 #include "game/menu/progression/FtuxService.h"
@@ -39,7 +39,7 @@ class Hands : public testing::Test {
 protected:
     explicit Hands(std::string camera = "")
         : m_Driver(
-              {.cameraSource = std::move(camera), .outDir = "/tmp/hands-o", .scene = "FreeStyleSelection"}) {
+              {.cameraSource = std::move(camera), .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"}) {
         VeltoTelemetry::EventLogged().Add(
             [this](const sQueuedEvent& event) { m_Events.push_back(event.EventName); });
     }
@@ -136,7 +136,8 @@ TEST_F(Hands, ACopyTakesThePolishAndItsCoverageOrTheLackOfThem) {
     EXPECT_TRUE(Hand().GetNailData(RING_FINGER).IsModified);
     EXPECT_FALSE(Hand().GetNailData(THUMB).IsModified);
 
-    // Neither a colour that was chosen but never painted may count, nor what the target had been painted with.
+    // Neither a colour that was chosen but never painted may count, nor what the target had been painted
+    // with.
     m_Driver.Tap("Nails/Ring");
     m_Driver.WaitView("NAIL_POLISH");
     m_Driver.Scribble("Canvas/Paint");
@@ -262,17 +263,14 @@ TEST_F(ClubHand, AMatchedNailIsSafeAndTheLastOneCelebratesAndRaisesTheLevelOnce)
 
 TEST_F(ClubHand, PraiseClosesByItselfAndNeverRepeatsItsWord) {
     StartClubDesign(eFtuxStepsType::FTUX_COMPLETED);
-    m_Driver.Tap("Nails/Pinky");
-    m_Driver.WaitView("NAIL_POLISH");
     std::string lastWord;
     for (int time = 0; time < 12; ++time) {
         FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction);
         m_Driver.WaitView("STEP_PAYOFF_POPUP");
-        if (time == 0) { m_Driver.Wait(0.6f); m_Driver.Screenshot("p1"); } //S
         const std::string word = m_Driver.Find("Praise/Root/Word")->GetComponent<LocalizedText>()->Key();
         EXPECT_NE(std::exchange(lastWord, word), word);
-        EXPECT_NEAR(SecondsUntilView("NAIL_POLISH"), 1.5f, 0.15f);
-        m_Driver.WaitView("NAIL_POLISH");
+        EXPECT_NEAR(SecondsUntilView("HAND_NAIL_SELECTION"), 1.5f, 0.15f);
+        m_Driver.WaitView("HAND_NAIL_SELECTION");
     }
     EXPECT_FALSE(Hand().CurrentNailData().IsCompleted);
 
@@ -280,7 +278,6 @@ TEST_F(ClubHand, PraiseClosesByItselfAndNeverRepeatsItsWord) {
     m_Driver.Step(5);
     FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction);
     m_Driver.WaitFor("StepPayoff/HeartBurst");
-    m_Driver.Wait(0.3f); m_Driver.Screenshot("p2"); m_Driver.Wait(0.6f); m_Driver.Screenshot("p3"); //S
     EXPECT_TRUE(Hand().CurrentNailData().IsCompleted);
 }
 

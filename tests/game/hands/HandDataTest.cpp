@@ -25,8 +25,10 @@ TEST_F(HandRecord, IsStoredUnderItsExtremityWithoutTheTone) {
 }
 
 TEST_F(HandRecord, WhatIsMissingOrDamagedReadsAsALeftModel) {
-    for (const auto& [text, shape] : {std::pair{R"({"SHAPE_ID": 3})", 3}, {R"({"IS_LEFT": [], "SHAPE_ID": "x"})", 1},
-                                      {"]", 1}, {"", 1}}) {
+    for (const auto& [text, shape] : {std::pair{R"({"SHAPE_ID": 3})", 3},
+                                      {R"({"IS_LEFT": [], "SHAPE_ID": "x"})", 1},
+                                      {"]", 1},
+                                      {"", 1}}) {
         SCOPED_TRACE(text);
         saves.Save("HANDData", text);
         data = {.ShapeIndex = 7};
