@@ -86,6 +86,20 @@ void PreferenceFile::BeginWrite(PreferenceTable table) {
     m_Changed.notify_all();
 }
 
+std::future<bool> PreferenceFile::WhenWritten() {
+    const std::lock_guard lock(m_Mutex);
+    auto result = m_Watchers.emplace_back().get_future();
+    TellWatchers();
+    return result;
+}
+
+void PreferenceFile::TellWatchers() {
+    if (m_Waiting || m_Writing)
+        return;
+    for (auto& watcher : std::exchange(m_Watchers, {}))
+        watcher.set_value(!m_IsFailing);
+}
+
 void PreferenceFile::WaitUntilWritten() {
     std::unique_lock lock(m_Mutex);
     m_Changed.wait(lock, [this] { return !m_Waiting && !m_Writing; });
@@ -100,6 +114,7 @@ void PreferenceFile::WriteUntilStopped(std::stop_token stop) {
         Write(table);
         lock.lock();
         m_Writing = false;
+        TellWatchers();
         m_Changed.notify_all();
     }
 }
@@ -112,10 +127,10 @@ void PreferenceFile::Write(const PreferenceTable& table) {
         const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
         Files::Write(m_Path, text);
         Files::Write(m_SparePath, text);
-        m_FailureLogged = false;
+        m_IsFailing = false;
     } catch (const std::exception& error) {
         // The write is tried again and again while the disk is full; one line says enough.
-        if (!std::exchange(m_FailureLogged, true))
+        if (!std::exchange(m_IsFailing, true))
             Log::Error("The preferences could not be saved: {}", error.what());
         m_Failed = true;
     }

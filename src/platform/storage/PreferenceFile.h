@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,10 +28,13 @@ public:
     /// Replaces any table that is still waiting to be written.
     void BeginWrite(PreferenceTable table);
     void WaitUntilWritten();
+    /// Ready when nothing is left to write: true if the last table reached the disk.
+    std::future<bool> WhenWritten();
     /// Whether the last write failed. Asking clears the mark.
     bool TakeFailure() { return m_Failed.exchange(false); }
 
 private:
+    void TellWatchers();
     void WriteUntilStopped(std::stop_token stop);
     void Write(const PreferenceTable& table);
 
@@ -39,8 +43,9 @@ private:
     std::mutex m_Mutex;
     std::condition_variable_any m_Changed;
     std::optional<PreferenceTable> m_Waiting;
+    std::vector<std::promise<bool>> m_Watchers;
     bool m_Writing = false;
-    bool m_FailureLogged = false;
+    bool m_IsFailing = false;
     std::atomic<bool> m_Failed = false;
     std::jthread m_Writer;
 };

@@ -103,12 +103,13 @@ void Save() {
     store.secondsSinceChange = 0;
 }
 
-bool Flush() {
+std::future<bool> BeginFlush() {
     Save();
-    Store& store = PerRun<Store>();
-    store.file.WaitUntilWritten();
-    store.changed = store.file.TakeFailure();
-    return !store.changed;
+    return PerRun<Store>().file.WhenWritten();
+}
+
+void Flush() {
+    BeginFlush().wait();
 }
 
 void Update(float deltaSeconds) {

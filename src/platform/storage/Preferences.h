@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ void DeleteAll();
 
 /// Starts writing the changes now, without holding up the frame.
 void Save();
-/// Writes the changes and waits until they are on the disk. False when that failed; it is tried again later.
-bool Flush();
+/// Writes the changes and waits until they are on the disk.
+void Flush();
+/// The same for another thread to wait on. The answer is false when the write failed.
+std::future<bool> BeginFlush();
 
 /// Called by the platform at the end of each frame.
 void Update(float deltaSeconds);

@@ -36,7 +36,9 @@ struct Picture {
     Image Pixels;
 };
 
-void WriteInOrder(const std::vector<Picture>& pictures) {
+void WriteInOrder(std::future<bool> keysWritten, const std::vector<Picture>& pictures) {
+    if (!keysWritten.get())
+        throw std::runtime_error("the stored keys could not be written");
     for (const Picture& picture : pictures)
         Files::Write(picture.File, picture.Pixels.EncodePng());
 }
@@ -88,21 +90,17 @@ void GalleryService::SaveNail(std::string_view json, eExtremityVisualType visual
 
     try {
         Forget(slot);
-        item.SaveMeta();
-        SaveManager::Instance().Save(HandJsonKey(slot), json);
-        SaveManager::Instance().Save();
-        // The keys must be on the disk before the thumbnail is.
-        if (!Preferences::Flush())
-            throw std::runtime_error("the stored keys could not be written");
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::system_error& failure) {
         return Report(onFailed, failure);
     }
+    item.SaveMeta();
+    SaveManager::Instance().Save(HandJsonKey(slot), json);
 
     m_Items.insert(m_Items.begin(), item);
     SortItems();
     m_WritingIndex = slot;
     m_OnFailed = std::move(onFailed);
-    m_Writing = std::async(std::launch::async, WriteInOrder, std::move(pictures));
+    m_Writing = std::async(std::launch::async, WriteInOrder, Preferences::BeginFlush(), std::move(pictures));
 }
 
 void GalleryService::PollSave() {
@@ -155,6 +153,20 @@ const std::vector<GalleryItemData>& GalleryService::Items() {
 
 std::string GalleryService::GetHandJson(int galleryIndex) const {
     return SaveManager::Instance().Load(HandJsonKey(galleryIndex), "");
+}
+
+std::vector<std::shared_ptr<Texture>> GalleryService::LoadCovers() {
+    std::vector<std::future<std::shared_ptr<Texture>>> loads;
+    for (const GalleryItemData& item : Items()) {
+        loads.push_back(std::async(std::launch::async, [this, slot = item.Index] {
+            const auto photo = ImageManager::LoadTextureFromDisk(m_Folder, HighResFile(slot));
+            return photo ? photo : ImageManager::LoadTextureFromDisk(m_Folder, ThumbnailFile(slot));
+        }));
+    }
+    std::vector<std::shared_ptr<Texture>> covers;
+    for (auto& load : loads)
+        covers.push_back(load.get());
+    return covers;
 }
 
 std::shared_ptr<Texture> GalleryService::GetThumbnail(int index) {

@@ -48,6 +48,8 @@ public:
     std::shared_ptr<Texture> GetThumbnail(int index);
     std::shared_ptr<Texture> GetHighResPhoto(int index);
     std::shared_ptr<Texture> GetNailTexture(int index, eFingerType finger);
+    /// For each of the Items, its high-resolution photo or else its thumbnail, all decoded at the same time.
+    std::vector<std::shared_ptr<Texture>> LoadCovers();
 
     // A free slot answers with the default record.
     eExtremityVisualType GetExtremityVisualType(int index) const { return MetaOf(index).ExtremityVisualType; }

@@ -18,8 +18,6 @@ void GalleryScrollDataItem::Describe(Fields<GalleryScrollDataItem>& fields) {
 }
 
 void GalleryScrollDataItem::SetGalleryItemData(int index, std::shared_ptr<Texture> thumbnail) {
-    if (!thumbnail)
-        thumbnail = PlumetteServices::Require<GalleryService>().GetThumbnail(index);
     if (thumbnail)
         m_Thumbnail->GetMaterial()->SetMainTexture(std::move(thumbnail));
 
@@ -57,9 +55,10 @@ void GalleryScrollData::FeedComponentList() {
 
 void GalleryScrollData::LoadScrollDataItems() {
     auto& album = PlumetteServices::Require<GalleryService>();
-    for (const GalleryItemData& item : album.Items()) {
+    const auto covers = album.LoadCovers();
+    for (auto cover = covers.begin(); const GalleryItemData& item : album.Items()) {
         const auto entry = GetScrollItem(std::to_string(item.Index), *m_ScrollDataItemTemplate);
-        entry->SetGalleryItemData(item.Index, album.GetHighResPhoto(item.Index));
+        entry->SetGalleryItemData(item.Index, *cover++);
         m_ComponentList.emplace_back(entry);
     }
 }

@@ -21,7 +21,7 @@ class GalleryScrollDataItem : public ScrollDataItem {
 public:
     static void Describe(Fields<GalleryScrollDataItem>& fields);
 
-    /// With no picture given it shows the slot's thumbnail, and failing that keeps the authored one.
+    /// Without a picture it keeps the authored one.
     void SetGalleryItemData(int index, std::shared_ptr<Texture> thumbnail);
 
 private:
