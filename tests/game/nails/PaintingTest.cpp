@@ -139,6 +139,22 @@ TEST_F(Painting, SharesFollowThePaintAlsoAfterTheNailHasMoved) {
     EXPECT_EQ(Coverage().GetHighestPointValue().share, 1);
 }
 
+TEST_F(Painting, PaintingWhatShowsOfAnyShapeMeetsAClubDesign) {
+    for (int shape = 0; shape < 10; ++shape) {
+        m_Nail->SetShape(shape);
+        const std::string color = ColorUtilities::PolishColors()[shape];
+        Dip(color);
+        // The brush of a short nail, whose middle keeps well inside the edge.
+        Canvas().Canvas::SetBrushScale(m_Drawing->SolidBrush->GetSize(kMedium) * 0.9f);
+        const auto shows = [&](Vec2 point) { return m_Nail->ShapeCollider()->OverlapPoint(point); };
+        for (float x = -150; x <= 150; x += 10)
+            for (float y = -250; y <= 250; y += 10)
+                if (shows({x - 25, y}) && shows({x + 25, y}) && shows({x, y - 25}) && shows({x, y + 25}))
+                    Coverage().TestHits({x, y, 0}, {x, y, 0}, color);
+        EXPECT_GE(Coverage().GetPointValues()[color], 0.85f) << shape;
+    }
+}
+
 TEST_F(Painting, TheBrushSoundsOnlyWhileItMovesAndTheEraserNever) {
     const auto sounds = [] {
         StepSeconds(0.5f);
