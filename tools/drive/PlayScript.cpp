@@ -190,8 +190,8 @@ const Command kCommands[] = {
      }},
     {"leave", "sends the game to the background and back",
      [](Words&) { return Call{&Driver::LeaveAndReturn}; }},
-    {"restart", "quits the game and launches it again", nullptr},
-    {"kill", "ends the game without warning and launches it again", nullptr},
+    {"restart [SCENE]", "quits the game and launches it again", nullptr},
+    {"kill [SCENE]", "ends the game without warning and launches it again", nullptr},
 };
 
 void ReadLine(Words words, const std::string& where, PlayScript& script) {
@@ -206,7 +206,7 @@ void ReadLine(Words words, const std::string& where, PlayScript& script) {
             script.launches.back().steps.push_back({where, command->read(words).action});
         } else {
             script.launches.back().isKilled = name == "kill";
-            script.launches.emplace_back();
+            script.launches.emplace_back().scene = words.IsEmpty() ? "" : words.Text();
         }
         if (!words.IsEmpty())
             throw std::invalid_argument("too many arguments");
@@ -215,7 +215,9 @@ void ReadLine(Words words, const std::string& where, PlayScript& script) {
     }
 }
 
-int PlayLaunch(const PlayScript::Launch& launch, const DriverOptions& options) {
+int PlayLaunch(const PlayScript::Launch& launch, DriverOptions options) {
+    if (!launch.scene.empty())
+        options.scene = launch.scene;
     Driver driver(options);
     for (const PlayScript::Step& step : launch.steps) {
         if (options.verbose)

@@ -22,6 +22,8 @@ struct PlayScript {
     struct Launch {
         std::vector<Step> steps;
         bool isKilled = false;
+        /// Empty for the scene of the options.
+        std::string scene;
     };
 
     /// Throws std::invalid_argument, naming the line, for an unknown command or a bad argument.
