@@ -1,4 +1,4 @@
-// The design steps of free style, played with touches on the shipped scenes.
+// The design steps, played with touches on the shipped scenes.
 
 #include "drive/Driver.h"
 #include "engine/scene/Templates.h"
@@ -17,7 +17,10 @@
 #include "game/nails/steps/trays/StepLists.h"
 #include "game/scene/effects/Outline.h"
 #include "game/trays/CircularScrollItemController.h"
+#include "game/scene/effects/Pulses.h"
+#include "support/TestScene.h"
 #include "toolkit/sprites/VeltoSprite.h"
+#include "ui/widgets/UIPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -217,6 +220,118 @@ TEST_F(DesignSteps, ATopCoatGoesOnAndComesOff) {
     EXPECT_EQ(CurrentNail().GetActiveTopCoatId(), "TopCoatGloss");
     driver.Tap("Slots/ItemContainer0");
     EXPECT_EQ(CurrentNail().GetActiveTopCoatId(), "");
+}
+
+/// A design of our own in place of a shipped one. It must be there before the game starts.
+struct TestDesign {
+    TestDesign() {
+        AddTestAsset("settings/Challenges/SweetHearts.yaml", R"(
+type: ChallengeObject
+m_ChallengeName: SweetHearts
+m_VersionNumber: 1
+m_NailShapeIndex: 1
+m_Nails:
+  - m_ID: MIDDLE_FINGER
+    m_Color: Pink_EF80B3
+    m_Pattern: {m_ID: PatternZebra, m_Color: Black_000000, m_Scale: 0.8}
+    m_Characters: [{m_Name: PlumetteWizard, m_Position: [0, 60], m_Scale: 2.1}]
+    m_Stickers: [{m_Name: SkyPlanet, m_Position: [0, 400], m_Scale: 2.1}]
+  - m_ID: RING_FINGER
+    m_Color: Pink_EF80B3
+    m_Pattern: {m_ID: PatternEmpty, m_Scale: -1}
+    m_Stickers: [{m_Name: Daisy, m_Position: [0, 200], m_Scale: 2.1}]
+  - {m_ID: THUMB, m_Color: Pink_EF80B3, m_Pattern: {m_ID: PatternEmpty, m_Scale: -1}}
+  - {m_ID: INDEX_FINGER, m_Color: Pink_EF80B3, m_Pattern: {m_ID: PatternEmpty, m_Scale: -1}}
+  - {m_ID: LITTLE_FINGER, m_Color: Pink_EF80B3, m_Pattern: {m_ID: PatternEmpty, m_Scale: -1}}
+)");
+    }
+};
+
+class ClubSteps : TestDesign, public DesignSteps {
+protected:
+    void StartDesign() {
+        ChallengeManager::Instance().SetCurrentChallenge("SweetHearts");
+        FlowManager::Instance().TriggerAction("GO_TO_HAND_NAIL_SELECTION");
+        driver.WaitView("HAND_NAIL_SELECTION");
+    }
+
+    /// Drags the step's only target from the tray onto its outline.
+    void PlaceTarget(const std::string& itemId) {
+        EXPECT_FALSE(Progression().IsEarned(itemId));
+        driver.Drag(InTray(itemId), "Nail/*/StickerContainer0_" + itemId);
+    }
+};
+
+TEST_F(ClubSteps, EachStepThatIsMetLeadsOnByItself) {
+    StartDesign();
+    Hand().SetCurrentNailIndex(2);
+    Hand().TryFillCanvas();
+    Open(PATTERNS);
+    driver.WaitGone("NextButton", 0);
+    driver.WaitGone("BackButton", 0);
+    EXPECT_TRUE(Tray().GetScrollData()->GetScrollDataItemItemByItemId("PatternZebra")->m_ToBeDisplayed->GetComponent<PulseObject>());
+
+    driver.Tap(InTray("PatternZebra"));
+    driver.Wait(1);
+    driver.Screenshot("1");
+    EXPECT_EQ(CurrentNail().NailPatternLayer()->SliderRatio(), 0.8f);
+    driver.WaitGone("Slider", 0);
+    driver.ExpectView("NAIL_PATTERN");
+    // Black is four places after white.
+    driver.Drag("180,300", "180,656", 2);
+    driver.Wait(1);
+    driver.Screenshot("2");
+    driver.WaitView("NAIL_CHARACTER");
+    Settle();
+    driver.Screenshot("3");
+    PlaceTarget("PlumetteWizard");
+    driver.Wait(1);
+    driver.Screenshot("4");
+    driver.WaitView("NAIL_STICKER");
+    Settle();
+    driver.Screenshot("5");
+    PlaceTarget("SkyPlanet");
+    driver.Wait(1);
+    driver.Screenshot("6");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    EXPECT_TRUE(Hand().CurrentNailData().IsCompleted);
+}
+
+TEST_F(ClubSteps, TheHiddenNextButtonPassesOverStepsThatAreMet) {
+    StartDesign();
+    const struct {
+        int nail;
+        eNailViewActivity step;
+        std::string action;
+    } cases[] = {{2, POLISH, "NEXT"},
+                 {1, POLISH, "GO_TO_NAIL_STICKERS_MODE"},
+                 {0, POLISH, "GO_TO_HAND_NAIL_SELECTION"},
+                 {2, STICKERS, "GO_TO_HAND_NAIL_SELECTION"}};
+    for (const auto& [nail, step, action] : cases) {
+        Hand().SetCurrentNailIndex(nail);
+        const auto button = SceneObject::Create("Next")->AddComponent<NextModeButton>();
+        button->m_ActionKey = "NEXT";
+        button->Initialize(step);
+        EXPECT_EQ(button->m_ActionKey, action) << "nail " << nail;
+    }
+}
+
+TEST_F(ClubSteps, TheFirstDesignShowsTheWheelOnlyOnceThePatternIsFound) {
+    StartDesign();
+    Ftux().SetCurrentFtuxStep(eFtuxStepsType::FIRST_DAILY_MANI_FINGER);
+    Hand().SetCurrentNailIndex(2);
+    Open(PATTERNS);
+    driver.WaitGone("HomeButton", 0);
+    EXPECT_EQ(Tray().GetSelectedComponent()->ItemId(), "PatternZebra");
+    const UIPanel& wheel = *driver.Find("Palette/Panel")->GetComponent<UIPanel>();
+    driver.Screenshot("7");
+    driver.Tap(InTray("PatternDots"));
+    EXPECT_TRUE(wheel.IsHidden());
+    driver.Tap(InTray("PatternZebra"));
+    EXPECT_FALSE(wheel.IsHidden());
+    driver.Wait(2);
+    driver.Screenshot("8");
+    EXPECT_EQ(CurrentNail().NailPatternLayer()->ColorId(), "Grey_FFFFFF");
 }
 
 TEST_F(DesignSteps, EveryStickerAndFigureHasATemplateWithItsOwnPictureAndOutline) {

@@ -95,8 +95,11 @@ void NailView::OnViewLoaded(const ValueTable& parameters) {
         m_BackgroundPanel->HideImmediate();
     InitializeScrollers();
 
-    if (Ftux().CurrentFtuxStep() == eFtuxStepsType::FIRST_DAILY_MANI_FINGER)
-        m_HomeButton->Object().Parent()->SetActive(false);
+    if (Ftux().CurrentFtuxStep() == eFtuxStepsType::FIRST_DAILY_MANI_FINGER) {
+        // With the tick and the cross that wait behind it.
+        for (const auto& button : m_HomeButton->Object().Parent()->Children())
+            button->SetActive(false);
+    }
     m_HomeButton->ButtonFiredResponse.Add(this, &NailView::OnHomeButtonFired);
     m_NextButton->ButtonFiredResponse.Add(this, [this] { m_ExitReason = "next"; });
     m_BackButton->ButtonFiredResponse.Add(this, [this] { m_ExitReason = "back"; });

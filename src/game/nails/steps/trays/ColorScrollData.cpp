@@ -13,7 +13,7 @@ void PoseTrayPicture(Transform& picture, bool selected) {
     using namespace NailActivityUtilities;
     picture.SetLocalScale(Vec3(selected ? kTrayItemSelectedScale : kTrayItemNormalScale));
     picture.SetLocalPosition(selected ? kTrayItemSelectedOffset : Vec3(0));
-    picture.SetEulerAngles(selected ? kTrayItemSelectedZRotation : Vec3(0));
+    picture.SetLocalEulerAngles(selected ? kTrayItemSelectedZRotation : Vec3(0));
 }
 
 void ColorScrollDataItemVisual::Describe(Fields<ColorScrollDataItemVisual>& fields) {
@@ -87,7 +87,7 @@ void ColorScrollDataItem::HighlightItem(bool enable) {
 }
 
 void ColorScrollDataItem::OnFrame() {
-    if (!AlignmentTarget)
+    if (!AlignmentTarget || !m_ToBeDisplayed->IsActive())
         return;
     Transform& picture = m_ToBeDisplayed->GetTransform();
     picture.SetUp(picture.Position() - AlignmentTarget->Position());
