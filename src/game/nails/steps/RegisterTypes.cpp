@@ -15,7 +15,7 @@
 namespace plumette {
 
 void RegisterStepTypes(TypeRegistry& types) {
-    types.Add<NailView, NailPatternView, NailCharacterView, NailStickerView, NailTopCoatView>();
+    types.Add<NailPatternView, NailCharacterView, NailStickerView, NailTopCoatView>();
     types.Add<NextModeButton, OkButton, DailyManiUIButton>();
 
     types.Add<CustomDraggableItemController, VazaZevodDraggableItemContainer, SubjectItemManager>();

@@ -132,6 +132,7 @@ void CustomStickerOnStageManager::OnDroppedItemLoaded(TransformableController* c
     Adopt(*controller);
     m_CurrentLayer->AddSticker(&sticker.Object(), kStickerMaskAlpha, false, false);
     SetActiveSticker(controller);
+    sticker.GetComponent<StickerTouchBehaviour>()->OnPlaced();
 }
 
 void CustomStickerOnStageManager::Adopt(TransformableController& controller) {
@@ -146,7 +147,6 @@ void CustomStickerOnStageManager::Adopt(TransformableController& controller) {
 void CustomStickerOnStageManager::RemoveSticker(SceneObject& stickerContainer) {
     if (m_CurrentLayer)
         m_CurrentLayer->RemoveSticker(&stickerContainer);
-    m_NewStickerHint->EndHint();
     DisableActiveSticker();
     StickerOnStageManager::RemoveSticker(stickerContainer);
 }
@@ -169,6 +169,7 @@ void CustomStickerOnStageManager::DisableActiveSticker() {
         m_SelectedParticles->Stop(true, ParticleStop::StopEmittingAndClear);
         MoveSelectionEffect(Object(), {});
     }
+    m_NewStickerHint->EndHint();
     m_InputManager->StickerTouched(nullptr);
 }
 

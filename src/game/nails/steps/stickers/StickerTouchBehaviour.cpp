@@ -1,5 +1,6 @@
 #include "game/nails/steps/stickers/StickerTouchBehaviour.h"
 
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/HandController.h"
 #include "game/nails/FeedbackData.h"
 #include "game/nails/Nail.h"
@@ -28,9 +29,18 @@ void StickerTouchBehaviour::Describe(Fields<StickerTouchBehaviour>& fields) {
     fields.Inherit<SubjectObserver>().Add("m_SFXTouchEnd", &StickerTouchBehaviour::SFXTouchEnd);
 }
 
-void StickerTouchBehaviour::OnStart() {
-    SubjectObserver::OnStart();
+void StickerTouchBehaviour::OnCreate() {
     RegisterPreviewWindow(*this);
+}
+
+void StickerTouchBehaviour::OnPlaced() {
+    const ChallengeManager& club = ChallengeManager::Instance();
+    const std::string& id = GetComponent<Sticker>()->StickerId;
+    const eFingerType finger = HandController::Current().CurrentNailType();
+    const bool isFigure = CustomStickerOnStageManager::Instance()->NailViewActivity() == eNailViewActivity::CHARACTER;
+    if (isFigure ? club.CheckCharacterRequirement(id, &GetTransform(), finger)
+                 : club.CheckStickerRequirement(id, &GetTransform(), finger))
+        Report(eNailActivityChange::STICKER_MOVED, Value::Of(Ref(&GetTransform())));
 }
 
 void StickerTouchBehaviour::OnNotify(ISubject& /*subject*/, const Value& args) {
@@ -43,19 +53,20 @@ void StickerTouchBehaviour::OnNotify(ISubject& /*subject*/, const Value& args) {
 }
 
 void StickerTouchBehaviour::OnReleased() {
-    CustomStickerOnStageManager& stage = *CustomStickerOnStageManager::Instance();
-    FeedbackData feedback{GetComponent<Sticker>()->StickerId, stage.NailViewActivity()};
     if (IsInsideNailShape(Object())) {
         if (SFXTouchEnd)
             AudioManager::Instance().PlaySFX(SFXTouchEnd);
-        feedback.ActivityChanges = eNailActivityChange::STICKER_MOVED;
-        feedback.ChangeValue = Value::Of(Ref(&GetTransform()));
+        Report(eNailActivityChange::STICKER_MOVED, Value::Of(Ref(&GetTransform())));
     } else {
         AudioManager::Instance().PlaySFX(REMOVE_STICKER_SFX);
-        stage.RemoveSticker(Object());
-        feedback.ActivityChanges = eNailActivityChange::STICKER_REMOVED;
+        CustomStickerOnStageManager::Instance()->RemoveSticker(Object());
+        Report(eNailActivityChange::STICKER_REMOVED);
     }
-    NotifyObservers(Value::Of(feedback));
+}
+
+void StickerTouchBehaviour::Report(eNailActivityChange change, Value value) {
+    const eNailViewActivity activity = CustomStickerOnStageManager::Instance()->NailViewActivity();
+    NotifyObservers(Value::Of(FeedbackData{GetComponent<Sticker>()->StickerId, activity, change, std::move(value)}));
 }
 
 } // namespace plumette

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "framework/core/Observer.h"
+#include "game/GameEnums.h"
 
 namespace plumette {
 
@@ -17,16 +18,19 @@ public:
 
     static void Describe(Fields<StickerTouchBehaviour>& fields);
 
+    /// One that has arrived right on its outline counts as put there, without being touched again.
+    void OnPlaced();
     void OnNotify(ISubject& subject, const Value& args) override;
 
     /// For a release on the nail.
     AudioClipPtr SFXTouchEnd;
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
 
 private:
     void OnReleased();
+    void Report(eNailActivityChange change, Value value = {});
 };
 
 } // namespace plumette
