@@ -18,7 +18,9 @@
 #include "game/scene/effects/Outline.h"
 #include "game/trays/CircularScrollItemController.h"
 #include "game/scene/effects/Pulses.h"
+#include "media/voice/VoiceoverManager.h"
 #include "support/TestScene.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/UIPanel.h"
 
@@ -71,6 +73,15 @@ protected:
         return "942,384";
     }
 
+    /// Does nothing until so many lines have been said.
+    std::vector<std::string> IdleLines(size_t count) {
+        const auto lines = std::make_shared<std::vector<std::string>>();
+        VoiceoverManager::VoiceoverStarted.Add(
+            [lines](const ManagedVoiceover& line) { lines->push_back(line.Resource()->Name()); });
+        driver.WaitUntil([&] { return lines->size() == count; }, "the idle lines", 90);
+        return *lines;
+    }
+
     static Nail& CurrentNail() { return *Hand().CurrentNailInstance(); }
 
     static std::vector<std::string> Placed(eNailViewActivity step) {
@@ -84,13 +95,49 @@ protected:
 };
 
 TEST_F(DesignSteps, TheBackKeyGoesOneStepBackAndEachStepIsReported) {
-    Open(TOP_COAT);
+    const auto reports = std::make_shared<std::vector<std::string>>();
+    VeltoTelemetry::EventLogged().Add([reports](sQueuedEvent event) {
+        TelemetryParameters& given = event.Parameters;
+        if (event.EventName == "CompleteNailStep")
+            reports->push_back(given["step_name"] + "|" + given["options"] + "|" + given["reason"]);
+    });
+    Open(STICKERS);
+    for (const char* sticker : {"Sun", "SkyMoon", "Daisy"})
+        driver.Tap(InTray(sticker));
+    driver.Drag("PlacedSticker/Daisy", "150,384");
+    driver.Tap("NextButton");
+    driver.WaitView("NAIL_TOP_COAT");
+    driver.Tap("BackButton");
     for (const char* view : {"NAIL_STICKER", "NAIL_CHARACTER", "NAIL_PATTERN"}) {
-        driver.Back();
         driver.WaitView(view);
+        driver.Back();
     }
-    driver.ExpectEvent("CompleteNailStep");
-    EXPECT_TRUE(Hand().CurrentNailData().IsModified);
+    driver.WaitView("NAIL_POLISH");
+    EXPECT_THAT(*reports, ElementsAre("NAIL_STICKER|Sun, SkyMoon|next", "NAIL_TOP_COAT|empty|back",
+                                      "NAIL_STICKER|empty|", "NAIL_CHARACTER|empty|", "NAIL_PATTERN|empty|"));
+}
+
+TEST_F(DesignSteps, AnIdleChildHearsEachPromptOnceBeforeAnyComesAgain) {
+    Open(PATTERNS);
+    EXPECT_THAT(IdleLines(4), UnorderedElementsAre("DesignFlow_TrayReminder", "DesignFlow_NextButton",
+                                                   "DesignFlow_NailView_PatternPhase_Instructions01",
+                                                   "DesignFlow_Freestyle_Idle"));
+}
+
+TEST_F(DesignSteps, DraggingTheTrayShowsEveryEntryInTheSameSlotsAndPlacesNothing) {
+    Open(STICKERS);
+    const auto slots = Tray().ItemContainers();
+    std::set<std::string> seen;
+    for (int drag = 0; drag < 10; ++drag) {
+        driver.Drag("942,700", "900,100");
+        for (const auto& slot : Tray().ItemContainers())
+            seen.insert(slot->ItemId());
+    }
+    driver.Wait(2);
+    EXPECT_THAT(seen, UnorderedElementsAreArray(IdsOf(*Tray().GetScrollData())));
+    EXPECT_TRUE(Tray().ItemContainers() == slots);
+    EXPECT_NEAR(Tray().Slot(Tray().SelectedIndex()).GetTransform().Position().y, 0, 0.1);
+    EXPECT_THAT(Placed(STICKERS), IsEmpty());
 }
 
 TEST_F(DesignSteps, ATrayListsWhatIsEarnedAndANewItemGlowsUntilItIsChosen) {
@@ -273,26 +320,20 @@ TEST_F(ClubSteps, EachStepThatIsMetLeadsOnByItself) {
 
     driver.Tap(InTray("PatternZebra"));
     driver.Wait(1);
-    driver.Screenshot("1");
     EXPECT_EQ(CurrentNail().NailPatternLayer()->SliderRatio(), 0.8f);
     driver.WaitGone("Slider", 0);
     driver.ExpectView("NAIL_PATTERN");
     // Black is four places after white.
     driver.Drag("180,300", "180,656", 2);
     driver.Wait(1);
-    driver.Screenshot("2");
     driver.WaitView("NAIL_CHARACTER");
     Settle();
-    driver.Screenshot("3");
     PlaceTarget("PlumetteWizard");
     driver.Wait(1);
-    driver.Screenshot("4");
     driver.WaitView("NAIL_STICKER");
     Settle();
-    driver.Screenshot("5");
     PlaceTarget("SkyPlanet");
     driver.Wait(1);
-    driver.Screenshot("6");
     driver.WaitView("HAND_NAIL_SELECTION");
     EXPECT_TRUE(Hand().CurrentNailData().IsCompleted);
 }
@@ -324,13 +365,11 @@ TEST_F(ClubSteps, TheFirstDesignShowsTheWheelOnlyOnceThePatternIsFound) {
     driver.WaitGone("HomeButton", 0);
     EXPECT_EQ(Tray().GetSelectedComponent()->ItemId(), "PatternZebra");
     const UIPanel& wheel = *driver.Find("Palette/Panel")->GetComponent<UIPanel>();
-    driver.Screenshot("7");
     driver.Tap(InTray("PatternDots"));
     EXPECT_TRUE(wheel.IsHidden());
     driver.Tap(InTray("PatternZebra"));
     EXPECT_FALSE(wheel.IsHidden());
     driver.Wait(2);
-    driver.Screenshot("8");
     EXPECT_EQ(CurrentNail().NailPatternLayer()->ColorId(), "Grey_FFFFFF");
 }
 
