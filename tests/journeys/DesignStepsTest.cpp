@@ -16,8 +16,8 @@
 #include "game/nails/steps/trays/ColorScrollData.h"
 #include "game/nails/steps/trays/StepLists.h"
 #include "game/scene/effects/Outline.h"
-#include "game/trays/CircularScrollItemController.h"
 #include "game/scene/effects/Pulses.h"
+#include "game/trays/CircularScrollItemController.h"
 #include "media/voice/VoiceoverManager.h"
 #include "support/TestScene.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -316,7 +316,10 @@ TEST_F(ClubSteps, EachStepThatIsMetLeadsOnByItself) {
     Open(PATTERNS);
     driver.WaitGone("NextButton", 0);
     driver.WaitGone("BackButton", 0);
-    EXPECT_TRUE(Tray().GetScrollData()->GetScrollDataItemItemByItemId("PatternZebra")->m_ToBeDisplayed->GetComponent<PulseObject>());
+    EXPECT_TRUE(Tray()
+                    .GetScrollData()
+                    ->GetScrollDataItemItemByItemId("PatternZebra")
+                    ->m_ToBeDisplayed->GetComponent<PulseObject>());
 
     driver.Tap(InTray("PatternZebra"));
     driver.Wait(1);

@@ -37,7 +37,8 @@ void StickerTouchBehaviour::OnPlaced() {
     const ChallengeManager& club = ChallengeManager::Instance();
     const std::string& id = GetComponent<Sticker>()->StickerId;
     const eFingerType finger = HandController::Current().CurrentNailType();
-    const bool isFigure = CustomStickerOnStageManager::Instance()->NailViewActivity() == eNailViewActivity::CHARACTER;
+    const bool isFigure =
+        CustomStickerOnStageManager::Instance()->NailViewActivity() == eNailViewActivity::CHARACTER;
     if (isFigure ? club.CheckCharacterRequirement(id, &GetTransform(), finger)
                  : club.CheckStickerRequirement(id, &GetTransform(), finger))
         Report(eNailActivityChange::STICKER_MOVED, Value::Of(Ref(&GetTransform())));
@@ -66,7 +67,8 @@ void StickerTouchBehaviour::OnReleased() {
 
 void StickerTouchBehaviour::Report(eNailActivityChange change, Value value) {
     const eNailViewActivity activity = CustomStickerOnStageManager::Instance()->NailViewActivity();
-    NotifyObservers(Value::Of(FeedbackData{GetComponent<Sticker>()->StickerId, activity, change, std::move(value)}));
+    NotifyObservers(
+        Value::Of(FeedbackData{GetComponent<Sticker>()->StickerId, activity, change, std::move(value)}));
 }
 
 } // namespace plumette
