@@ -349,8 +349,10 @@ TEST_F(Photo, ARightHandStartsAtItsThumbAndNoNailStrays) {
 TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     Start();
     OpenCamera();
+    m_Driver.Tap("FlipButton");
     TakePhoto();
     VisitEveryNail();
+    const float thumbAngle = NailOf(THUMB).GetTransform().Angle();
     const Vec2 byDefault = PlaceOf(RING_FINGER);
     m_Driver.Tap("PlaceNails/Nails/Ring");
     m_Driver.Drag("Ring/Container", "400,500");
@@ -363,6 +365,8 @@ TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(std::ranges::count(m_Events, "CompleteFreestyle"), 1);
 
+    // As after a photo of the other extremity, taken the other way round.
+    SaveManager::Instance().Save("OUTLINE_IS_LEFT", true);
     FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_FREE_STYLE_SELECTION);
     Start();
     EXPECT_EQ(Hand().AllUnmodifiedNails().size(), 5u);
@@ -370,6 +374,7 @@ TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     m_Driver.WaitView("PLACE_NAILS");
     m_Driver.WaitFor("PhotoHand/Photo", 0.1f);
     EXPECT_LT(glm::distance(PlaceOf(RING_FINGER), placed), 0.1f);
+    EXPECT_NEAR(NailOf(THUMB).GetTransform().Angle(), thumbAngle, 0.1f);
 
     m_Driver.Tap("ResetButton");
     m_Driver.WaitView("PHOTO_VIEW");

@@ -20,6 +20,10 @@ std::string SaveKey(eExtremityType extremity) {
     return EnumName(extremity) + "Data";
 }
 
+std::string PhotoKey(eExtremityType extremity, const char* member) {
+    return EnumName(extremity) + "_PHOTO_" + member;
+}
+
 eExtremityVisualType VisualTypeOf(bool isPhoto) {
     return isPhoto ? eExtremityVisualType::PHOTO : eExtremityVisualType::MODEL;
 }
@@ -80,6 +84,16 @@ void HandData::LoadOutline() {
                                           PhotoUtilities::DEFAULT_OUTLINE_IS_LEFT);
     IsFriendHand = SaveManager::Instance().Load(PhotoUtilities::SERIALIZE_OUTLINE_IS_FRIEND_HAND,
                                                 PhotoUtilities::DEFAULT_OUTLINE_IS_FRIEND_HAND);
+}
+
+void HandData::SavePhotoOrientation() const {
+    SaveManager::Instance().Save(PhotoKey(ExtremityType, kIsLeft), IsLeft);
+    SaveManager::Instance().Save(PhotoKey(ExtremityType, kIsFriendHand), IsFriendHand);
+}
+
+void HandData::LoadPhotoOrientation() {
+    IsLeft = SaveManager::Instance().Load(PhotoKey(ExtremityType, kIsLeft), IsLeft);
+    IsFriendHand = SaveManager::Instance().Load(PhotoKey(ExtremityType, kIsFriendHand), IsFriendHand);
 }
 
 } // namespace plumette

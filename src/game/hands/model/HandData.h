@@ -19,6 +19,9 @@ struct HandData {
     /// Remembers how the outline lay when a photo was taken, and brings that back.
     void SaveOutline() const;
     void LoadOutline();
+    /// The same for the accepted photo of this extremity, whose stored nail angles fit no other orientation.
+    void SavePhotoOrientation() const;
+    void LoadPhotoOrientation();
 
     /// Shared by the five nails.
     int ShapeIndex = kDefaultShapeId;

@@ -186,11 +186,12 @@ void PhotoView::AcceptPicture() {
         // This design can still be finished on the picture in memory.
         Log::Error("The photo could not be saved: {}", error.what());
     }
+    Data().ExtremityType = Extremity();
+    Data().SavePhotoOrientation();
     Hand().PictureTaken = m_PictureTaken;
     Hand().ShowPlayerHandPicture(true, false);
     for (const auto& [finger, nail] : HandController::Current().NailInstance())
         SaveManager::Instance().Remove(nail->PlacementKey(Extremity()));
-    Data().ExtremityType = Extremity();
     Data().Save();
     FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_PLACE_NAILS);
 }

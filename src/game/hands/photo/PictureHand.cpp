@@ -35,6 +35,7 @@ void PictureHand::ShowPlayerHandPicture(bool show, bool resetOrientation) {
     m_OutlineContainer->SetActive(!show);
     m_PictureContainer->SetActive(show);
     if (show) {
+        Data().LoadPhotoOrientation();
         m_PictureRenderer->GetMaterial()->SetMainTexture(
             PictureTaken ? PictureTaken : LoadSavedPicture(Data().ExtremityType));
     }
