@@ -132,8 +132,10 @@ Ref<BaseHand> HandController::LoadHand(eExtremityVisualType visualType, eExtremi
     m_HandData->Load(extremityType);
     if (m_HandData->VisualType != visualType)
         m_HandData->ResetToDefaults(visualType, extremityType);
-    if (const auto pictureHand = hand.As<PictureHand>())
+    if (const auto pictureHand = hand.As<PictureHand>()) {
+        m_HandData->LoadPhotoOrientation();
         pictureHand->SetHandFlip(m_HandData->IsLeft);
+    }
 
     if (!keepNails) {
         m_HandData->ResetNailShape();
