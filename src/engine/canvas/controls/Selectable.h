@@ -51,6 +51,8 @@ public:
     Ref<Graphic> TargetGraphic() const { return m_Target ? m_Target : GetComponent<Graphic>(); }
     const ColorBlock& Colors() const { return m_Colors; }
     void SetColors(const ColorBlock& colors);
+    const std::shared_ptr<Sprite>& PressedSprite() const { return m_PressedSprite; }
+    void SetPressedSprite(std::shared_ptr<Sprite> sprite) { m_PressedSprite = std::move(sprite); }
     SelectionState State() const;
 
     /// Makes it the selection of the current event system.

@@ -13,6 +13,8 @@ public:
 
     Insets Padding() const { return m_Padding; }
     void SetPadding(Insets padding) { SetForLayout(m_Padding, padding); }
+    TextAnchor Alignment() const { return m_Alignment; }
+    void SetAlignment(TextAnchor alignment) { SetForLayout(m_Alignment, alignment); }
 
 protected:
     std::vector<AnchoredRect*> Items() const;
