@@ -1,6 +1,7 @@
 #include "drive/PlayScript.h"
 
 #include "drive/Driver.h"
+#include "drive/Gate.h"
 #include "support/TempFolder.h"
 
 #include <cstring>
@@ -97,6 +98,11 @@ Call ReadKey(Words& words) {
                                                  {"erase", Key::Erase}})};
 }
 
+Call ReadGate(Words& words) {
+    const bool rightly = words.OneOf<bool>({{"pass", true}, {"fail", false}});
+    return Call([=](Driver& driver) { AnswerGate(driver, rightly); });
+}
+
 Call ReadScreenshot(Words& words) {
     return Call(
         [name = words.Text()](Driver& driver) { fmt::print("{}\n", driver.Screenshot(name).string()); });
@@ -135,6 +141,7 @@ const Command kCommands[] = {
          return Call{&Driver::Drag, Target(w.Text()), Target(w.Text()), w.NumberOr(0.5f)};
      }},
     {"stroke TARGET TARGET...", "draws a line through the points", ReadStroke},
+    {"gate pass|fail", "gives one right or wrong answer at the parental gate", ReadGate},
     {"scribble TARGET [ROWS]", "rubs back and forth over the whole object",
      [](Words& w) {
          return Call{&Driver::Scribble, Target(w.Text()), RoundToInt(w.NumberOr(12))};

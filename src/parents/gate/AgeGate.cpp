@@ -41,7 +41,8 @@ void AgeGate::SetChallengeType(eChallengeType type) {
 }
 
 void AgeGate::CheckOverrideLocation(const std::string& location) {
-    if (const auto type = AgeGateInitializer::Configuration().GetLocationOverride(location); type != m_ChallengeType)
+    if (const auto type = AgeGateInitializer::Configuration().GetLocationOverride(location);
+        type != m_ChallengeType)
         SetChallengeType(type);
 }
 
@@ -152,7 +153,8 @@ std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) 
     AgeGateViewUI* ui = m_AgeGateViewUI;
     switch (type) {
     case AGE:
-    case CUSTOM_MIXED_AUDIENCE_GATE: return std::make_unique<MixedAudienceChallenge>(configuration.MinimumAge, configuration.MaximumAge);
+    case CUSTOM_MIXED_AUDIENCE_GATE:
+        return std::make_unique<MixedAudienceChallenge>(configuration.MinimumAge, configuration.MaximumAge);
     case BIRTH_YEAR: {
         auto challenge = std::make_unique<BirthYearChallenge>(ui);
         challenge->IsMixedAudience = SaveBirthYear;
@@ -169,7 +171,8 @@ std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) 
     case EXIT_SHAPE_IMAGE:
         if (ui)
             ui->ShowExitGateESRBLogo(configuration.ShowESRBLogoInExitGate);
-        return std::make_unique<ExitGateImageChallenge>(ui, configuration.ExitGateImages, ChallengeParameters);
+        return std::make_unique<ExitGateImageChallenge>(ui, configuration.ExitGateImages,
+                                                        ChallengeParameters);
     default: return std::make_unique<SequenceChallenge>();
     }
 }

@@ -59,7 +59,8 @@ void AgeGateView::OnViewLoaded(const ValueTable& parameters) {
 
     ApplyOptions(parameters);
     ChooseChallenge(parameters);
-    VeltoTelemetry::LogEvent(gates::TelemetryEvents::FormatEventName(m_FiringLocation, m_AgeGate->ChallengeType(), "Open"));
+    VeltoTelemetry::LogEvent(
+        gates::TelemetryEvents::FormatEventName(m_FiringLocation, m_AgeGate->ChallengeType(), "Open"));
 
     m_AgeGate->ResultReceived.Add(this, &AgeGateView::OnAgeGateResultReceived);
     if (m_UI)
@@ -82,16 +83,19 @@ void AgeGateView::ApplyOptions(const ValueTable& parameters) {
     applySwitch(Keys::SHOW_NOTE_MESSAGE, &IAgeGateViewUI::ShowLeavingAppDisclaimer);
     applySwitch(Keys::SHOW_TITLE, &IAgeGateViewUI::ShowTitle);
 
-    const std::string noteKey = GetValueOrDefault(parameters, Keys::NOTE_MESSAGE, AgeGateBuilder::kDefaultNote);
+    const std::string noteKey =
+        GetValueOrDefault(parameters, Keys::NOTE_MESSAGE, AgeGateBuilder::kDefaultNote);
     if (gate.Labels)
-        gate.Labels->SetValue(IAgeGateLabels::Line::BottomTitle, VUIText::GetLocalizedText(noteKey, AgeGateBuilder::kDefaultNote));
+        gate.Labels->SetValue(IAgeGateLabels::Line::BottomTitle,
+                              VUIText::GetLocalizedText(noteKey, AgeGateBuilder::kDefaultNote));
 }
 
 // The controller has started with the configured kind. The location outranks that, and the request both.
 void AgeGateView::ChooseChallenge(const ValueTable& parameters) {
     if (!m_FiringLocation.empty())
         m_AgeGate->CheckOverrideLocation(m_FiringLocation);
-    if (const auto type = ParseChallengeType(GetParameter(Keys::CHALLENGE_TYPE)); type != AgeGate::eChallengeType::DEFAULT)
+    if (const auto type = ParseChallengeType(GetParameter(Keys::CHALLENGE_TYPE));
+        type != AgeGate::eChallengeType::DEFAULT)
         m_AgeGate->SetChallengeType(type);
     if (const int maxAttempts = GetValueOrDefault<int>(parameters, Keys::MAX_ATTEMPTS); maxAttempts > 0)
         m_AgeGate->SetMaxRetryCount(maxAttempts);
@@ -107,7 +111,9 @@ void AgeGateView::OnAgeGateResultReceived(AgeGate::eResult result) {
     const bool isSuccess = result == AgeGate::eResult::SUCCESS;
     if (isSuccess && !m_FiringLocation.empty())
         SendTelemetryAgeGateSuccess();
-    DialogBuilder::TriggerFlowAction(isSuccess ? "SUCCESS" : "CLOSE", {{Keys::PARAMETER, m_ViewLoadedParameters}, {Keys::RESULT, Value::Of(result)}});
+    DialogBuilder::TriggerFlowAction(
+        isSuccess ? "SUCCESS" : "CLOSE",
+        {{Keys::PARAMETER, m_ViewLoadedParameters}, {Keys::RESULT, Value::Of(result)}});
 }
 
 void AgeGateView::SendTelemetryAgeGateSuccess() const {
@@ -133,7 +139,11 @@ void AgeGateView::CloseView(const ValueTable& parameters) {
 
 void AgeGateView::LogCloseEvent() const {
     const AgeGateChallenge* challenge = m_AgeGate->Challenge();
-    VeltoTelemetry::LogEvent("AgeGate", {{"result", EnumName(m_Result)}, {"type", EnumName(m_AgeGate->ChallengeType())}, {"location", m_FiringLocation.empty() ? m_Location : m_FiringLocation}, {"failedAttempts", std::to_string(challenge ? challenge->FailedAttemptsCount() : 0)}});
+    VeltoTelemetry::LogEvent(
+        "AgeGate", {{"result", EnumName(m_Result)},
+                    {"type", EnumName(m_AgeGate->ChallengeType())},
+                    {"location", m_FiringLocation.empty() ? m_Location : m_FiringLocation},
+                    {"failedAttempts", std::to_string(challenge ? challenge->FailedAttemptsCount() : 0)}});
 }
 
 void AgeGateView::OnViewClosed() {

@@ -40,7 +40,8 @@ void MixedAudienceAgeGate::Backspace() {
 void MixedAudienceAgeGate::OnCreate() {
     AgeGate::OnCreate();
     if (m_ValidateButton && m_ValidateButtonImage)
-        m_NormalLook = {m_ValidateButtonImage->GetSprite(), m_ValidateButton->PressedSprite(), m_ValidateButtonImage->GetColor()};
+        m_NormalLook = {m_ValidateButtonImage->GetSprite(), m_ValidateButton->PressedSprite(),
+                        m_ValidateButtonImage->GetColor()};
     m_ValidAgeTimer.SetStartTime(AgeGateInitializer::Configuration().AgeEnteredDelay);
     m_ValidAgeTimer.m_OnDone.Add(this, &MixedAudienceAgeGate::SetValidateButtonActive);
 }
@@ -107,7 +108,8 @@ void MixedAudienceAgeGate::OnClearButtonReleased() {
 }
 
 void MixedAudienceAgeGate::SetValidateButtonActive() {
-    ShowLook({m_ValidatedCheckmarkSpriteUnpressed, m_ValidatedCheckmarkSpritePressed, m_ValidatedCheckmarkSpritePressedColor});
+    ShowLook({m_ValidatedCheckmarkSpriteUnpressed, m_ValidatedCheckmarkSpritePressed,
+              m_ValidatedCheckmarkSpritePressedColor});
 }
 
 void MixedAudienceAgeGate::ResetValidateButton() {

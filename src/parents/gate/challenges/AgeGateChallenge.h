@@ -50,7 +50,9 @@ public:
     std::optional<float> MessageDisplayDelayDuration() const { return m_MessageDisplayDelayDuration; }
 
 protected:
-    virtual bool IsComplete(const std::string& value) const { return !value.empty() && value.size() == m_Answer.size(); }
+    virtual bool IsComplete(const std::string& value) const {
+        return !value.empty() && value.size() == m_Answer.size();
+    }
 
     int m_AttemptsCount = 0;
     std::string m_Prompt;

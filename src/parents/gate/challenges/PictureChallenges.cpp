@@ -29,8 +29,12 @@ struct Colour {
     Color color;
 };
 
-constexpr std::array<Shape, 4> kShapes{{{"TRIANGLE", "Sprites/Triangle"}, {"SQUARE", "Sprites/Square"}, {"CIRCLE", "Sprites/Circle"}, {"HEART", "Sprites/Heart"}}};
-constexpr std::array<Colour, 3> kColours{{{"BLACK", Color::Black()}, {"GREY", Color::FromBytes(153, 153, 153)}, {"WHITE", Color::White()}}};
+constexpr std::array<Shape, 4> kShapes{{{"TRIANGLE", "Sprites/Triangle"},
+                                        {"SQUARE", "Sprites/Square"},
+                                        {"CIRCLE", "Sprites/Circle"},
+                                        {"HEART", "Sprites/Heart"}}};
+constexpr std::array<Colour, 3> kColours{
+    {{"BLACK", Color::Black()}, {"GREY", Color::FromBytes(153, 153, 153)}, {"WHITE", Color::White()}}};
 
 constexpr float kAnsweredAlpha = 0.3f;
 
@@ -47,9 +51,11 @@ std::vector<Ref<VUIButton>> PictureChallenge::Keys() const {
 
 AppPicture PictureChallenge::ReadParameters(const ValueTable& parameters) {
     using Names = ChallengeParameterKeys;
-    if (const auto seconds = TryGetValue<float>(parameters, Names::MESSAGE_DISPLAY_DELAY_DURATION); seconds != -1)
+    if (const auto seconds = TryGetValue<float>(parameters, Names::MESSAGE_DISPLAY_DELAY_DURATION);
+        seconds != -1)
         m_MessageDisplayDelayDuration = seconds;
-    return {GetValueOrDefault<TexturePtr>(parameters, Names::IMAGE), GetValueOrDefault<TexturePtr>(parameters, Names::MASK)};
+    return {GetValueOrDefault<TexturePtr>(parameters, Names::IMAGE),
+            GetValueOrDefault<TexturePtr>(parameters, Names::MASK)};
 }
 
 ShapeChallenge::ShapeChallenge(AgeGateViewUI* ui) : ShapeChallenge(ui, "") {
@@ -57,7 +63,8 @@ ShapeChallenge::ShapeChallenge(AgeGateViewUI* ui) : ShapeChallenge(ui, "") {
         ui->UseShapeLayout();
 }
 
-ShapeChallenge::ShapeChallenge(AgeGateViewUI* ui, std::string questionSuffix) : PictureChallenge(ui), m_QuestionSuffix(std::move(questionSuffix)) {
+ShapeChallenge::ShapeChallenge(AgeGateViewUI* ui, std::string questionSuffix)
+    : PictureChallenge(ui), m_QuestionSuffix(std::move(questionSuffix)) {
     AddProperty("gate_type", "Shape");
 }
 
@@ -86,7 +93,8 @@ void ShapeChallenge::Reset() {
     m_Title = GetLocalizedText("AGEGATE_SHAPE_" + m_Answer + m_QuestionSuffix);
 }
 
-ShapeImageChallenge::ShapeImageChallenge(AgeGateViewUI* ui, const ValueTable& parameters) : ShapeChallenge(ui, "_2") {
+ShapeImageChallenge::ShapeImageChallenge(AgeGateViewUI* ui, const ValueTable& parameters)
+    : ShapeChallenge(ui, "_2") {
     m_TopTitle = GetLocalizedText("AGEGATE_SHAPE_TITLE");
     m_MiddleTitle = GetLocalizedText("AGEGATE_SHAPE_TITLE_2");
     const AppPicture picture = ReadParameters(parameters);
@@ -94,12 +102,15 @@ ShapeImageChallenge::ShapeImageChallenge(AgeGateViewUI* ui, const ValueTable& pa
         ui->UseShapeImageLayout(picture);
 }
 
-ExitGateChallenge::ExitGateChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages) : ExitGateChallenge(ui, configuredImages, WithoutLayout{}) {
+ExitGateChallenge::ExitGateChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages)
+    : ExitGateChallenge(ui, configuredImages, WithoutLayout{}) {
     if (ui)
         ui->UseExitGateLayout();
 }
 
-ExitGateChallenge::ExitGateChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages, WithoutLayout) : PictureChallenge(ui) {
+ExitGateChallenge::ExitGateChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages,
+                                     WithoutLayout)
+    : PictureChallenge(ui) {
     for (const std::string& configured : configuredImages) {
         const std::string name = ToUpper(configured);
         if (!ParseEnum<ChallengeGraphic>(name) || std::ranges::count(m_Prints, name, &Print::name) > 0)
@@ -168,7 +179,10 @@ void ExitGateChallenge::CollectQuestionTelemetry() const {
     }
 }
 
-ExitGateImageChallenge::ExitGateImageChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages, const ValueTable& parameters) : ExitGateChallenge(ui, configuredImages, WithoutLayout{}) {
+ExitGateImageChallenge::ExitGateImageChallenge(AgeGateViewUI* ui,
+                                               const std::vector<std::string>& configuredImages,
+                                               const ValueTable& parameters)
+    : ExitGateChallenge(ui, configuredImages, WithoutLayout{}) {
     using Names = ChallengeParameterKeys;
     const AppPicture picture = ReadParameters(parameters);
     const bool isLink = parameters.contains(Names::EXTERNAL_URL);
@@ -179,7 +193,8 @@ ExitGateImageChallenge::ExitGateImageChallenge(AgeGateViewUI* ui, const std::vec
         return;
 
     // A canvas is drawn as a whole, on its own object's layer.
-    if (const auto canvas = canvas::Canvas::Holding(ui->Object()); canvas && GetValueOrDefault<bool>(parameters, Names::SHOULD_CHANGE_LAYER))
+    if (const auto canvas = canvas::Canvas::Holding(ui->Object());
+        canvas && GetValueOrDefault<bool>(parameters, Names::SHOULD_CHANGE_LAYER))
         ChangeLayers(canvas->Object(), "VeltoNetworkHub");
     if (isLink)
         ui->HideExitGateAppImage();
@@ -190,12 +205,15 @@ void ExitGateImageChallenge::ChangeLayers(SceneObject& object, std::string_view 
     if (const int index = Layers::FromName(layer); index >= 0)
         object.SetLayerRecursively(index);
     else
-        Log::Error("\"{}\" can't be found at the correct position in your list of layers. Please add it at position 31.", layer);
+        Log::Error("\"{}\" can't be found at the correct position in your list of layers. Please add it at "
+                   "position 31.",
+                   layer);
 }
 
 void ExitGateImageChallenge::SetLocalizedChallengeGraphicQuestion(const std::string& graphic) {
     if (const auto title = m_UI->ExitGateTitle())
-        title->SetText(m_TapAction, m_AppName, GetLocalizedText("EXIT_GATE_TAP_THE_BLURB"), GetLocalizedText("EXIT_GATE_WITH") + GetLocalizedText("EXIT_GATE_" + graphic));
+        title->SetText(m_TapAction, m_AppName, GetLocalizedText("EXIT_GATE_TAP_THE_BLURB"),
+                       GetLocalizedText("EXIT_GATE_WITH") + GetLocalizedText("EXIT_GATE_" + graphic));
 }
 
 } // namespace plumette

@@ -51,7 +51,8 @@ public:
 class ExitGateChallenge : public PictureChallenge {
 public:
     enum class ChallengeGraphic { APPLE, CLOUD, FLOWER, HEART, HOUSE, LEAF, AIRPLANE, STAR, SUN };
-    BOOST_DESCRIBE_NESTED_ENUM(ChallengeGraphic, APPLE, CLOUD, FLOWER, HEART, HOUSE, LEAF, AIRPLANE, STAR, SUN)
+    BOOST_DESCRIBE_NESTED_ENUM(ChallengeGraphic, APPLE, CLOUD, FLOWER, HEART, HOUSE, LEAF, AIRPLANE, STAR,
+                               SUN)
 
     /// Names that are no ChallengeGraphic, in any letter case, or that have no texture are left out.
     ExitGateChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages);
@@ -82,7 +83,8 @@ private:
 /// The same, with the picture and the name of the app that the gate leads to.
 class ExitGateImageChallenge : public ExitGateChallenge {
 public:
-    ExitGateImageChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages, const ValueTable& parameters);
+    ExitGateImageChallenge(AgeGateViewUI* ui, const std::vector<std::string>& configuredImages,
+                           const ValueTable& parameters);
 
     /// Of the object and all under it. An unknown layer is an error, and changes nothing.
     static void ChangeLayers(SceneObject& object, std::string_view layer);

@@ -57,7 +57,9 @@ public:
     void Reset() override;
     eResponse Attempt(const std::string& value) override;
     /// Whether it is well formed, rather than in the range.
-    bool IsValidResponse(const std::string& input) override { return !input.empty() && input.size() <= kMaxDigits; }
+    bool IsValidResponse(const std::string& input) override {
+        return !input.empty() && input.size() <= kMaxDigits;
+    }
     bool EnableResetInputButton() const override { return true; }
     bool EnableOkButton() const override { return true; }
     bool ChallengeOnButtonPress() const override { return false; }

@@ -40,7 +40,8 @@ void LegacyAgeGateKeypad::SetInteractable(bool isInteractable) {
 }
 
 void LegacyAgeGateKeypad::PressDigit(int digit) {
-    const auto key = std::ranges::find_if(m_Buttons, [digit](const UIButton* button) { return button && button->m_UIButtonID == digit; });
+    const auto key = std::ranges::find_if(
+        m_Buttons, [digit](const UIButton* button) { return button && button->m_UIButtonID == digit; });
     if (m_IsInteractable)
         PressButton(static_cast<int>(key - m_Buttons.begin()));
 }

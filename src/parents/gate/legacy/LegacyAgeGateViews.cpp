@@ -10,7 +10,8 @@ namespace plumette {
 void LegacyAgeGateView::Describe(Fields<LegacyAgeGateView>& fields) {
     using Self = LegacyAgeGateView;
     fields.Inherit<AgeGateView>();
-    fields.Add("m_CloseButton", &Self::m_CloseButton).Add("m_FullScreenCloseButton", &Self::m_FullScreenCloseButton);
+    fields.Add("m_CloseButton", &Self::m_CloseButton)
+        .Add("m_FullScreenCloseButton", &Self::m_FullScreenCloseButton);
     fields.Add("m_LeavingNote", &Self::m_LeavingNote).Add("m_NbFailsAllowed", &Self::m_NbFailsAllowed);
 }
 

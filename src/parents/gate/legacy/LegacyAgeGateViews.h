@@ -55,7 +55,9 @@ protected:
 
 class MultiplicationAgeGateView : public NumberAgeGateView {
 protected:
-    AgeGate::eChallengeType GetChallengeType() const override { return AgeGate::eChallengeType::MULTIPLICATION; }
+    AgeGate::eChallengeType GetChallengeType() const override {
+        return AgeGate::eChallengeType::MULTIPLICATION;
+    }
 };
 
 class SequenceAgeGateView : public NumberAgeGateView {

@@ -36,7 +36,8 @@ void AgeGateKeypad::EnableOkButton(bool isEnabled) {
 
 void AgeGateKeypad::PressDigit(int digit) {
     for (const auto& key : ActiveButtons()) {
-        if (const auto numbered = key.As<AgeGateKeypadButton>(); numbered && numbered->ButtonNumber() == digit)
+        if (const auto numbered = key.As<AgeGateKeypadButton>();
+            numbered && numbered->ButtonNumber() == digit)
             key->OnSubmit();
     }
 }

@@ -42,7 +42,8 @@ void ExitGateTitleText::Describe(Fields<ExitGateTitleText>& fields) {
     fields.Add("m_MiddlePart", &Self::m_MiddlePart).Add("m_EndPart", &Self::m_EndPart);
 }
 
-void ExitGateTitleText::SetText(const std::string& firstPart, const std::string& appName, const std::string& middlePart, const std::string& endPart) {
+void ExitGateTitleText::SetText(const std::string& firstPart, const std::string& appName,
+                                const std::string& middlePart, const std::string& endPart) {
     const auto show = [](canvas::Label* label, const std::string& text) {
         if (label)
             label->SetText(text);

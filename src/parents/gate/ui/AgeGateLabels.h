@@ -32,7 +32,8 @@ public:
     static void Describe(Fields<ExitGateTitleText>& fields);
 
     /// "[APP_NAME]" in the first part stands for the app's name.
-    void SetText(const std::string& firstPart, const std::string& appName, const std::string& middlePart, const std::string& endPart);
+    void SetText(const std::string& firstPart, const std::string& appName, const std::string& middlePart,
+                 const std::string& endPart);
 
 private:
     Ref<canvas::Label> m_FirstPartText;

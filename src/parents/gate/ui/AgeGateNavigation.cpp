@@ -34,7 +34,8 @@ void AgeGateEventSystemInitializer::Describe(Fields<AgeGateEventSystemInitialize
 }
 
 void AgeGateEventSystemInitializer::Initialize(AgeGate::eChallengeType type) {
-    SceneObject* first = type == AgeGate::eChallengeType::SHAPE ? m_ShapeGateFirstSelected : m_DefaultFirstSelected;
+    SceneObject* first =
+        type == AgeGate::eChallengeType::SHAPE ? m_ShapeGateFirstSelected : m_DefaultFirstSelected;
     m_EventSystem->FirstSelected = first;
     if (first)
         m_EventSystem->Select(first);

@@ -24,7 +24,8 @@ constexpr Color kBleachedBase{255, 255, 255, 1};
 
 void AgeGateViewUI::Describe(Fields<AgeGateViewUI>& fields) {
     using Self = AgeGateViewUI;
-    fields.Add("m_CloseButton", &Self::m_CloseButton).Add("m_CloseButtonGraphic", &Self::m_CloseButtonGraphic);
+    fields.Add("m_CloseButton", &Self::m_CloseButton)
+        .Add("m_CloseButtonGraphic", &Self::m_CloseButtonGraphic);
     fields.Add("m_FullScreenCloseButton", &Self::m_FullScreenCloseButton);
     fields.Add("m_LeavingAppDisclaimerText", &Self::m_LeavingAppDisclaimerText);
     fields.Add("m_ChallengeMessage", &Self::m_ChallengeMessage).Add("m_TitleText", &Self::m_TitleText);
@@ -43,7 +44,8 @@ void AgeGateViewUI::Describe(Fields<AgeGateViewUI>& fields) {
     fields.Add("m_ExitGateBackButton", &Self::m_ExitGateBackButton);
     fields.Add("m_ExitGateAppImage", &Self::m_ExitGateAppImage);
     fields.Add("m_ExitGateAppImageOutline", &Self::m_ExitGateAppImageOutline);
-    fields.Add("m_ExitGateESRBLogo", &Self::m_ExitGateESRBLogo).Add("m_ExitGateFailSFX", &Self::m_ExitGateFailSFX);
+    fields.Add("m_ExitGateESRBLogo", &Self::m_ExitGateESRBLogo)
+        .Add("m_ExitGateFailSFX", &Self::m_ExitGateFailSFX);
 }
 
 void AgeGateViewUI::ShowChallengeMessage(bool isShown) {
@@ -118,7 +120,8 @@ void AgeGateViewUI::UseShapeImageLayout(const AppPicture& picture) {
         SetBaseColor(m_KeypadBackground, style->GrayscaleColors.BaseColor);
     ChangeEnabled(m_KeypadBackground, true);
     EmphasiseTexts();
-    Change(m_CloseButtonGraphic.Get(), &canvas::AnchoredRect::AnchoredPosition, &canvas::AnchoredRect::SetAnchoredPosition, kInsetCloseButtonPosition);
+    Change(m_CloseButtonGraphic.Get(), &canvas::AnchoredRect::AnchoredPosition,
+           &canvas::AnchoredRect::SetAnchoredPosition, kInsetCloseButtonPosition);
     m_LayoutShowsDisclaimer = true;
     ApplySwitches();
 }
@@ -178,7 +181,8 @@ void AgeGateViewUI::OnDisable() {
 void AgeGateViewUI::ApplySwitches() {
     SetShown(m_CloseButton, m_ShowCloseButton && !m_LayoutHidesCloseButton);
     if (m_LeavingAppDisclaimerText)
-        SetShown(m_LeavingAppDisclaimerText->Object().Parent(), m_LayoutShowsDisclaimer.value_or(m_ShowLeavingAppDisclaimer));
+        SetShown(m_LeavingAppDisclaimerText->Object().Parent(),
+                 m_LayoutShowsDisclaimer.value_or(m_ShowLeavingAppDisclaimer));
 }
 
 void AgeGateViewUI::ReplaceNumbersWith(SceneObject* keypad) {
@@ -202,18 +206,22 @@ void AgeGateViewUI::ShortenPanel() {
     AnchoredRect* panel = m_Background;
     if (!panel)
         return;
-    Change(panel, &AnchoredRect::AnchorMin, &AnchoredRect::SetAnchorMin, Vec2(panel->AnchorMin().x, kShortPanelBottom));
-    Change(panel, &AnchoredRect::AnchorMax, &AnchoredRect::SetAnchorMax, Vec2(panel->AnchorMax().x, kShortPanelTop));
+    Change(panel, &AnchoredRect::AnchorMin, &AnchoredRect::SetAnchorMin,
+           Vec2(panel->AnchorMin().x, kShortPanelBottom));
+    Change(panel, &AnchoredRect::AnchorMax, &AnchoredRect::SetAnchorMax,
+           Vec2(panel->AnchorMax().x, kShortPanelTop));
 }
 
 void AgeGateViewUI::EmphasiseTexts() {
     using Line = IAgeGateLabels::Line;
-    Change(m_RightTextVerticalLayout.Get(), &canvas::Column::Alignment, &canvas::Column::SetAlignment, TextAnchor::MiddleCenter);
+    Change(m_RightTextVerticalLayout.Get(), &canvas::Column::Alignment, &canvas::Column::SetAlignment,
+           TextAnchor::MiddleCenter);
     if (!m_Labels)
         return;
     Change(m_Labels->TextOf(Line::Title), &VUIText::ShownStyle, &VUIText::SetStyle, FontStyle::Bold);
     if (const VUIText* topTitle = m_Labels->TextOf(Line::TopTitle))
-        Change(m_LeavingAppDisclaimerText.Get(), &VUIText::GetColor, &VUIText::SetColor, topTitle->GetColor());
+        Change(m_LeavingAppDisclaimerText.Get(), &VUIText::GetColor, &VUIText::SetColor,
+               topTitle->GetColor());
 }
 
 void AgeGateViewUI::ShowPicture(VUIImage* target, const AppPicture& picture) {
