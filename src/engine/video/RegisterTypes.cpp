@@ -1,7 +1,10 @@
 #include "engine/scene/TypeRegistry.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace plumette {
 
-void RegisterVideoTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterVideoTypes(TypeRegistry& types) {
+    types.Add<VideoPlayer>();
+}
 
 } // namespace plumette

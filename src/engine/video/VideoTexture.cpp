@@ -1,0 +1,40 @@
+#include "engine/video/VideoTexture.h"
+
+#include "engine/video/FrameStream.h"
+#include "engine/video/VideoClip.h"
+
+#include <GLES3/gl3.h>
+
+namespace plumette {
+
+VideoTexture::VideoTexture(const VideoClip& clip) : Texture(clip.size), m_File(clip.file) {
+    Name = clip.name;
+    m_Image = Image(1, 1);
+}
+
+VideoTexture::~VideoTexture() = default;
+
+void VideoTexture::ShowTime(double seconds) {
+    if (std::exchange(m_Seconds, seconds) != seconds)
+        m_IsCurrent = false;
+    if (!m_IsCurrent)
+        m_Gpu = {};
+}
+
+const Image& VideoTexture::Pixels() const {
+    if (!m_Frames)
+        m_Frames = std::make_unique<FrameStream>(m_File);
+    if (std::optional<Image> picture = m_Frames->Take(m_Seconds))
+        m_Image = std::move(*picture);
+    m_IsCurrent = m_Frames->IsUpToDate();
+    return m_Image;
+}
+
+// The pictures are opaque, so they are spared the copy that premultiplying takes.
+void VideoTexture::Upload() const {
+    const Image& image = Pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+}
+
+} // namespace plumette
