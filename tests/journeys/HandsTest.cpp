@@ -1,6 +1,7 @@
 #include "content/localisation/components/LocalizedText.h"
 #include "data/saving/SaveManager.h"
 #include "drive/Driver.h"
+#include "drive/Gate.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
@@ -292,6 +293,7 @@ protected:
     }
     void OpenCamera() {
         ChoosePhoto();
+        AnswerGate(m_Driver, true);
         m_Driver.Tap("SystemDialog/*/Button1");
         m_Driver.WaitView("PHOTO_VIEW");
     }
@@ -308,9 +310,17 @@ protected:
     static Vec2 PlaceOf(eFingerType finger) { return NailOf(finger).GetTransform().Position(); }
 };
 
-TEST_F(Photo, ARefusalIsExplainedAndLeavesTheModel) {
+TEST_F(Photo, OnlyAGrownUpIsAskedAndARefusalLeavesTheModel) {
     Start();
     ChoosePhoto();
+    m_Driver.WaitView("AGE_GATE");
+    m_Driver.Back();
+    m_Driver.WaitView(kPopup);
+    m_Driver.Wait(1);
+    EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("SystemDialog")));
+
+    m_Driver.Tap("Photo/Button");
+    AnswerGate(m_Driver, true);
     m_Driver.Tap("SystemDialog/*/Button0");
     m_Driver.WaitView("DIALOG_PROMPT");
     m_Driver.Tap("Buttons/ConfirmButton");

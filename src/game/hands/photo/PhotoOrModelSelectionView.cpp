@@ -16,6 +16,7 @@
 #include "media/voice/VoiceoverManager.h"
 #include "native/Utils.h"
 #include "native/permissions/Permissions.h"
+#include "parents/gate/AgeGateBuilder.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIPanel.h"
@@ -127,7 +128,11 @@ void PhotoOrModelSelectionView::OnPhotoButtonFired() {
         StartRoutine(GoOnWithCamera());
         return;
     }
-    RequestCameraPermission();
+    AgeGateBuilder gate;
+    gate.NoteMessage = PhotoUtilities::MESSAGE_CAMERA_RESTRICTED;
+    gate.ShowLeavingAgeGate = true;
+    gate.Succeeded.Add(this, &PhotoOrModelSelectionView::RequestCameraPermission);
+    gate.ShowAgeGate();
 }
 
 void PhotoOrModelSelectionView::RequestCameraPermission() {
@@ -190,4 +195,3 @@ void PhotoOrModelSelectionView::OnViewClosed() {
 } // namespace plumette
 
 // TODO(menu): the calls into it are still to be wired in here.
-// TODO(parents): the calls into it are still to be wired in here.
