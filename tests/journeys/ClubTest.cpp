@@ -1,0 +1,203 @@
+// The club's designs, played on the shipped screens.
+#include "ClubPlayer.h"
+#include "framework/core/Services.h"
+#include "framework/flow/FlowManager.h"
+#include "game/FlowUtilities.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
+#include "game/hands/challenges/ProgressFeedbackIcon.h"
+#include "game/hands/model/HandController.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
+#include "game/nails/Nail.h"
+#include "game/nails/layers/NailPatternsLayer.h"
+#include "game/nails/layers/NailStickersLayer.h"
+#include "game/trays/stickers/Sticker.h"
+#include "media/audio/AudioManager.h"
+#include "toolkit/animation/VeltoAnimator.h"
+#include "toolkit/sprites/VeltoSprite.h"
+
+#include <gtest/gtest.h>
+
+namespace plumette {
+namespace {
+
+using enum eFingerType;
+using enum eNailViewActivity;
+using enum ProgressFeedbackIcon::ePuppetState;
+
+ProgressionService& Progression() {
+    return PlumetteServices::Require<ProgressionService>();
+}
+
+/// A child who is past the first-time guidance.
+class Club : public testing::Test {
+protected:
+    Club() {
+        driver.WaitView("MAIN_MENU");
+        FtuxService& ftux = PlumetteServices::Require<FtuxService>();
+        ftux.SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+        ftux.SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
+        Progression().RefreshRewardList();
+    }
+
+    void Open(const std::string& design) {
+        PersistantObjectManager::Instance().SetExtrimityType(ChallengeManager::Instance().SetCurrentChallenge(design));
+        FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION);
+        driver.WaitView("HAND_NAIL_SELECTION");
+    }
+
+    static PreviewWindow& Window() { return *PersistantObjectManager::Instance().GetPreviewWindow(); }
+    static ProgressFeedbackIcon& Puppet() {
+        return *Window().GetComponentInChildren<ProgressFeedbackIcon>(Search::IncludeInactive);
+    }
+    static const Transform& Frame() { return Window().Object().Find("Corner/Frame")->GetTransform(); }
+    static bool Hears(std::string_view sound) {
+        return AudioManager::Instance().IsSFXPlaying(AudioManager::FindSFX(sound));
+    }
+
+    Driver driver{{.outDir = "/tmp/club-o"}};
+    ClubPlayer player{driver};
+};
+
+TEST_F(Club, TheWindowGrowsAtATapAndAlwaysFindsItsCornerAgain) {
+    Open("SweetHearts");
+    driver.Wait(1);
+    const Vec3 corner = Frame().Position();
+    EXPECT_GT(corner.x, 300);
+
+    driver.Tap("Frame/Center/Button");
+    driver.Tap("512,384"); // Too early to count.
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Window().IsWindowMaximized());
+    EXPECT_EQ(Vec2(Frame().Position()), Vec2(0));
+
+    driver.Tap("20,400");
+    driver.Wait(0.25f);
+    Window().StartMaximizeSequence();
+    driver.Wait(2.9f);
+    EXPECT_TRUE(Window().WillAutoClose());
+    driver.Wait(2.8f);
+    EXPECT_EQ(Frame().Position(), corner);
+    EXPECT_EQ(Frame().Object().Find("Center")->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(Club, ThePuppetGaspsAtAWrongColourAndCheersTheRightOne) {
+    Open("SweetHearts");
+    player.OpenNail(THUMB);
+    const VeltoAnimator& animator = *Puppet().Object().Find("Plumette")->GetComponent<VeltoAnimator>();
+
+    driver.Tap(player.FindInTray("Red_E51937"));
+    EXPECT_TRUE(Hears("Plumette_Nails_SFX_InGame_BadSelection"));
+    EXPECT_EQ(animator.CurrentAnimation(), "BasicToShock");
+    driver.Wait(4.5f);
+    EXPECT_EQ(animator.CurrentAnimation(), "ShockIdle");
+    driver.Wait(0.7f);
+    EXPECT_EQ(Puppet().CurrentState(), Basic);
+
+    player.Paint();
+    driver.Step(2);
+    EXPECT_EQ(Puppet().CurrentState(), Shock);
+    EXPECT_EQ(driver.CurrentView(), "NAIL_POLISH");
+
+    const Target right = player.FindInTray(player.Targets(POLISH)[0].ItemID);
+    driver.Tap(right);
+    EXPECT_EQ(animator.CurrentAnimation(), "BasicToHappy");
+    driver.Wait(1);
+    // A repeat lasts three seconds.
+    driver.Tap(right);
+    driver.Wait(2.7f);
+    EXPECT_EQ(animator.CurrentAnimation(), "HappyIdle");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Puppet().CurrentState(), Basic);
+}
+
+TEST_F(Club, AChangeWaitsWhileTheWindowIsLarge) {
+    Open("SweetHearts");
+    player.OpenNail(THUMB);
+    int updates = 0;
+    Window().OnFeedbackIconUpdated.Add([&] { ++updates; });
+
+    Window().Maximize();
+    for (const char* color : {"Pink_E74097", "Black_000000"}) {
+        Window().OnNotify(HandController::Current(), Value::Of(FeedbackData{color, POLISH}));
+        driver.Wait(0.5f);
+    }
+    Window().Minimize();
+    driver.Wait(0.3f);
+    EXPECT_EQ(updates, 0);
+    driver.Wait(0.4f);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(Puppet().CurrentState(), Shock);
+}
+
+TEST_F(Club, ANailIsShownLayerByLayerSnapsItsFigureAndEarnsAHeart) {
+    Open("SweetHearts");
+    player.OpenNail(THUMB);
+    driver.Wait(0.5f);
+    const Nail& shown = *Window().GetComponentInChildren<Nail>();
+    EXPECT_FALSE(shown.NailCharacterLayer()->Object().IsActive());
+    player.MatchStep();
+    player.MatchStep();
+    driver.ExpectView("NAIL_CHARACTER");
+    EXPECT_TRUE(shown.NailCharacterLayer()->Object().IsActive());
+    EXPECT_FALSE(shown.GetNailStickersLayer()->Object().IsActive());
+
+    const Challenge::ActivityID& figure = player.Targets(CHARACTER)[0];
+    const Vec2 outline = player.PlaceOf(figure), far = outline + Vec2(0, -120);
+    player.Place(figure.ItemID, far);
+    const Sticker& placed = *HandController::Current().CurrentNailInstance()->NailCharacterLayer()->StickersOnNail.at(0);
+    EXPECT_TRUE(placed.GetComponent<TransformableController>()->m_IsEnabled);
+    driver.Drag(far, outline + Vec2(12, 12));
+    driver.Step(2);
+    EXPECT_FALSE(placed.GetComponent<TransformableController>()->m_IsEnabled);
+    EXPECT_EQ(Vec2(placed.GetTransform().LocalPosition()), Vec2(figure.PositionX, figure.PositionY));
+
+    driver.WaitView("NAIL_STICKER");
+    player.MatchStep();
+    driver.WaitUntil([] { return Window().IsWindowMaximized() && !Window().IsInTransition(); }, "the heart");
+    driver.Wait(0.2f);
+    const VeltoSprite& heart = *driver.Find("Hand/Thumb/Heart/Thumb")->GetComponent<VeltoSprite>();
+    EXPECT_LT(heart.Alpha(), 1);
+    // A tap cuts the show short.
+    driver.Tap("512,384");
+    driver.Wait(0.6f);
+    EXPECT_FALSE(Window().IsWindowMaximized());
+    EXPECT_EQ(heart.Alpha(), 1);
+    EXPECT_EQ(heart.GetTransform().LocalScale().x, 0.3f);
+    driver.WaitGone("Hand/Index/Heart/Index", 0);
+}
+
+/// Each case plays five levels in a row, and together they play them all.
+class ClubLevels : public Club, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kLevels = 30, kLevelsPerCase = 5;
+};
+
+TEST_P(ClubLevels, AreFinishedInOrderByTouches) {
+    ASSERT_EQ(Progression().MaxLevel(), kLevels);
+    while (Progression().CurrentLevel() < GetParam()) {
+        Progression().ChallengeCompleted(false);
+        Progression().SetIsInPayoff(false);
+    }
+
+    for (int level = GetParam(); level < GetParam() + kLevelsPerCase; ++level) {
+        const std::string design = Progression().ProgressionChallengeIds().at(level);
+        SCOPED_TRACE(design);
+        if (!Progression().AreChallengesLeft())
+            driver.AdvanceClock(std::chrono::hours(13));
+        Open(design);
+        try { player.MatchHand(); } catch (...) { driver.Screenshot("fail"+design); ADD_FAILURE(); throw; }
+        driver.Tap("Model/Button");
+        driver.WaitView("MAIN_MENU");
+        ASSERT_EQ(Progression().CurrentLevel(), level + 1);
+        Progression().SetIsInPayoff(false);
+    }
+    driver.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(From, ClubLevels, testing::Range(0, ClubLevels::kLevels, ClubLevels::kLevelsPerCase));
+
+} // namespace
+} // namespace plumette
