@@ -106,8 +106,7 @@ Target ClubPlayer::FindInTray(const std::string& itemId) {
         if (slot.ItemId() == itemId)
             return PixelOf(at);
         m_Driver.Press(PixelOf(at));
-        m_Driver.MoveTo(PixelOf({at.x, at.y > 0 ? -330 : 330, 0}), 0.1f);
-        m_Driver.Step(4);
+        m_Driver.MoveTo(PixelOf({at.x, 0, 0}), 0.2f);
         m_Driver.Release();
     }
     throw DriveFailure("the tray never showed " + itemId);

@@ -92,7 +92,7 @@ TEST_F(ChallengeTest, PolishMustCoverTheNailInTheRightColourAndKind) {
     const auto paintColumns = [&](const char* color, float toX) {
         Dip(color);
         for (float x = -130; x <= toX; x += 20)
-            Stroke({{x, -260}, {x, 260}});
+            Stroke({{x, -220}, {x, 250}});
     };
     paintColumns("GlitterRed_E51937", 130);
     EXPECT_FALSE(design.MatchThisRequirementsMet(Hand(), kFinger));
