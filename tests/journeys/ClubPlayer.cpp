@@ -59,7 +59,9 @@ void ClubPlayer::MatchNail(eFingerType finger) {
     while (m_Driver.CurrentView() != "HAND_NAIL_SELECTION")
         MatchStep();
     // The window grows to give the finger its heart.
-    m_Driver.WaitUntil([] { return PersistantObjectManager::Instance().GetPreviewWindow()->IsWindowMaximized(); }, "the heart");
+    const PreviewWindow& window = *PersistantObjectManager::Instance().GetPreviewWindow();
+    m_Driver.WaitUntil([&] { return window.IsWindowMaximized(); }, "the heart");
+    m_Driver.WaitUntil([&] { return window.IsInMinimizeState() && !window.IsInTransition(); }, "the window to shrink");
 }
 
 void ClubPlayer::OpenNail(eFingerType finger) {

@@ -4,6 +4,7 @@
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/ChallengeCheats.h"
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/challenges/ProgressFeedbackIcon.h"
@@ -11,7 +12,6 @@
 #include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/ProgressionService.h"
 #include "game/nails/Nail.h"
-#include "game/nails/layers/NailPatternsLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/trays/stickers/Sticker.h"
 #include "media/audio/AudioManager.h"
@@ -167,6 +167,15 @@ TEST_F(Club, ANailIsShownLayerByLayerSnapsItsFigureAndEarnsAHeart) {
     EXPECT_EQ(heart.Alpha(), 1);
     EXPECT_EQ(heart.GetTransform().LocalScale().x, 0.3f);
     driver.WaitGone("Hand/Index/Heart/Index", 0);
+}
+
+TEST_F(Club, TheDevelopersShortcutFinishesADesign) {
+    Open("GrandGala");
+    const auto cheats = driver.Find("HandNailSelection")->AddComponent<ChallengeCheats>();
+    driver.Step();
+    cheats->LoadChallenge();
+    driver.Wait(1);
+    EXPECT_TRUE(ChallengeManager::Instance().CurrentChallenge()->AllMatchThisRequirementsMet(HandController::Current().NailInstance()));
 }
 
 /// Each case plays five levels in a row, and together they play them all.

@@ -1,4 +1,5 @@
 #include "engine/scene/TypeRegistry.h"
+#include "game/hands/challenges/ChallengeCheats.h"
 #include "game/hands/challenges/ChallengeObject.h"
 #include "game/hands/challenges/PreviewDigit.h"
 #include "game/hands/challenges/PreviewWindow.h"
@@ -21,7 +22,7 @@ namespace plumette {
 
 void RegisterHandTypes(TypeRegistry& types) {
     types.Add<BaseHand, HDExtremity, PictureHand>();
-    types.Add<ChallengeObject, PreviewWindow, PreviewDigit, MatchThisNailAnchor, ProgressFeedbackIcon>();
+    types.Add<ChallengeObject, ChallengeCheats, PreviewWindow, PreviewDigit, MatchThisNailAnchor, ProgressFeedbackIcon>();
     types.Add<FreeStyleSelectionView, HandNailSelectionView, InactivityView, DraggableNailItem>();
     types.Add<BackToExtremityButton, ExtremityIconButton, NailShapeButton, SkinColorChangeButton,
               PolishHandViewButton>();
