@@ -40,7 +40,8 @@ ItemContainer& SlotNearest(const std::string& itemId, ScrollItemController& scro
 } // namespace
 
 std::span<const Challenge::ActivityID> ClubPlayer::Targets(eNailViewActivity step) {
-    return ChallengeManager::Instance().CurrentChallenge()->Targets(step, HandController::Current().CurrentNailType());
+    return ChallengeManager::Instance().CurrentChallenge()->Targets(
+        step, HandController::Current().CurrentNailType());
 }
 
 Vec2 ClubPlayer::PlaceOf(const Challenge::ActivityID& target) {
@@ -61,7 +62,8 @@ void ClubPlayer::MatchNail(eFingerType finger) {
     // The window grows to give the finger its heart.
     const PreviewWindow& window = *PersistantObjectManager::Instance().GetPreviewWindow();
     m_Driver.WaitUntil([&] { return window.IsWindowMaximized(); }, "the heart");
-    m_Driver.WaitUntil([&] { return window.IsInMinimizeState() && !window.IsInTransition(); }, "the window to shrink");
+    m_Driver.WaitUntil([&] { return window.IsInMinimizeState() && !window.IsInTransition(); },
+                       "the window to shrink");
 }
 
 void ClubPlayer::OpenNail(eFingerType finger) {

@@ -43,7 +43,8 @@ protected:
     }
 
     void Open(const std::string& design) {
-        PersistantObjectManager::Instance().SetExtrimityType(ChallengeManager::Instance().SetCurrentChallenge(design));
+        PersistantObjectManager::Instance().SetExtrimityType(
+            ChallengeManager::Instance().SetCurrentChallenge(design));
         FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION);
         driver.WaitView("HAND_NAIL_SELECTION");
     }
@@ -57,7 +58,7 @@ protected:
         return AudioManager::Instance().IsSFXPlaying(AudioManager::FindSFX(sound));
     }
 
-    Driver driver{{.outDir = "/tmp/club-o"}};
+    Driver driver;
     ClubPlayer player{driver};
 };
 
@@ -147,7 +148,8 @@ TEST_F(Club, ANailIsShownLayerByLayerSnapsItsFigureAndEarnsAHeart) {
     const Challenge::ActivityID& figure = player.Targets(CHARACTER)[0];
     const Vec2 outline = player.PlaceOf(figure), far = outline + Vec2(0, -120);
     player.Place(figure.ItemID, far);
-    const Sticker& placed = *HandController::Current().CurrentNailInstance()->NailCharacterLayer()->StickersOnNail.at(0);
+    const Sticker& placed =
+        *HandController::Current().CurrentNailInstance()->NailCharacterLayer()->StickersOnNail.at(0);
     EXPECT_TRUE(placed.GetComponent<TransformableController>()->m_IsEnabled);
     driver.Drag(far, outline + Vec2(12, 12));
     driver.Step(2);
@@ -175,7 +177,8 @@ TEST_F(Club, TheDevelopersShortcutFinishesADesign) {
     driver.Step();
     cheats->LoadChallenge();
     driver.Wait(1);
-    EXPECT_TRUE(ChallengeManager::Instance().CurrentChallenge()->AllMatchThisRequirementsMet(HandController::Current().NailInstance()));
+    EXPECT_TRUE(ChallengeManager::Instance().CurrentChallenge()->AllMatchThisRequirementsMet(
+        HandController::Current().NailInstance()));
 }
 
 /// Each case plays five levels in a row, and together they play them all.
@@ -197,7 +200,7 @@ TEST_P(ClubLevels, AreFinishedInOrderByTouches) {
         if (!Progression().AreChallengesLeft())
             driver.AdvanceClock(std::chrono::hours(13));
         Open(design);
-        try { player.MatchHand(); } catch (...) { driver.Screenshot("fail"+design); ADD_FAILURE(); throw; }
+        player.MatchHand();
         driver.Tap("Model/Button");
         driver.WaitView("MAIN_MENU");
         ASSERT_EQ(Progression().CurrentLevel(), level + 1);
@@ -206,7 +209,8 @@ TEST_P(ClubLevels, AreFinishedInOrderByTouches) {
     driver.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(From, ClubLevels, testing::Range(0, ClubLevels::kLevels, ClubLevels::kLevelsPerCase));
+INSTANTIATE_TEST_SUITE_P(From, ClubLevels,
+                         testing::Range(0, ClubLevels::kLevels, ClubLevels::kLevelsPerCase));
 
 } // namespace
 } // namespace plumette

@@ -22,7 +22,8 @@ namespace plumette {
 
 void RegisterHandTypes(TypeRegistry& types) {
     types.Add<BaseHand, HDExtremity, PictureHand>();
-    types.Add<ChallengeObject, ChallengeCheats, PreviewWindow, PreviewDigit, MatchThisNailAnchor, ProgressFeedbackIcon>();
+    types.Add<ChallengeObject, ChallengeCheats, PreviewWindow, PreviewDigit, MatchThisNailAnchor,
+              ProgressFeedbackIcon>();
     types.Add<FreeStyleSelectionView, HandNailSelectionView, InactivityView, DraggableNailItem>();
     types.Add<BackToExtremityButton, ExtremityIconButton, NailShapeButton, SkinColorChangeButton,
               PolishHandViewButton>();
