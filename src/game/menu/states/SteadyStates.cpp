@@ -1,0 +1,91 @@
+#include "game/menu/states/SteadyStates.h"
+
+#include "game/FlowUtilities.h"
+#include "game/menu/MenuHelpers.h"
+#include "game/menu/carousel/MainMenuScroller.h"
+#include "game/menu/clubcard/DailyManiCard.h"
+#include "media/voice/VOController.h"
+#include "media/voice/VoiceoverManager.h"
+#include "native/rating/RateThisAppManager.h"
+
+namespace plumette {
+
+void MainMenuMarketingState::Initialize(const ValueTable& parameters) {
+    if (const Value* from = parameters.Find("FROM")) {
+        if (FlowUtilities::IsFromLaunch())
+            m_AdLocation = eLocation::Launch;
+        else
+            m_AdLocation = from->ToString() == "HAND_NAIL_SELECTION" ? eLocation::HomeButton : eLocation::MainMenu;
+        // TODO(ads): AdvertisementHelper::PreloadAdvertisement(EnumName(m_AdLocation), false).
+    }
+    const ProgressionService& progression = menu::Progression();
+    const int total = progression.TotalChallengesCompleted() + progression.TotalFreestyleCompleted();
+    m_DidCompleteAGameLoop = m_CompletedGameLoopCount.value_or(total) < total;
+    m_CompletedGameLoopCount = total;
+}
+
+void MainMenuMarketingState::OnBegin() {
+    MainMenuState::OnBegin();
+    if (m_AdLocation == eLocation::MainMenu && m_DidCompleteAGameLoop && RateThisAppManager::Instance().TriggerPopup())
+        m_AdLocation = eLocation::NONE;
+    // TODO(ads): unless the location is NONE, ShowAdvertisement(EnumName(m_AdLocation), 0, "", false); while
+    // IsAttemptingToShowAd, be done at OnAdResult instead of now.
+    SetIsDone(true);
+}
+
+void MainMenuIdleState::OnBegin() {
+    MainMenuState::OnBegin();
+    ShowHubButton();
+    Menu().ShowSettings();
+    Menu().ScrollController().MainMenuReachedIdleState();
+    Menu().GetDailyManiCard().Transition();
+    Menu().GetDailyManiCard().Activate();
+    Menu().FreeStyleCard().Activate();
+
+    m_InactivityTimer.m_OnDone.Add(this, [this] { IdleInactivityVO(false); });
+    Menu().ScrollController().ScrolledEvent.AddOnce(this, &MainMenuIdleState::RestartCountdown);
+    PlayOpeningLine();
+}
+
+void MainMenuIdleState::ShowHubButton() {
+    // TODO(crosspromo): VeltoNetworkHubButtonManager::ShowHubButton at "MainMenu", under this transform.
+}
+
+void MainMenuIdleState::PlayOpeningLine() {
+    const ProgressionService& progression = menu::Progression();
+    const bool isGuided = !menu::Ftux().IsFtuxCompleted();
+    const VoiceoverCallback restart{this, &MainMenuIdleState::RestartCountdown};
+
+    if (!progression.AreChallengesLeft() && !isGuided && progression.TotalFreestyleCompleted() <= 1)
+        VOController::Play("FTUX_FREESTYLECOMPLETE_TIMERWAIT_RANDOM", restart);
+    else if (FlowUtilities::IsFromLaunch())
+        VOController::Play("FTUX_INTRO_01", nullptr, restart);
+    else if (isGuided || progression.ChallengesLeft() != 0 ||
+             DailyManiCard::CurrentState() != DailyManiCard::eStates::CHALLENGE_AVAILABLE)
+        IdleInactivityVO(true);
+    else
+        VOController::Play("MainMenu_CDPanel_TimerState");
+}
+
+void MainMenuIdleState::IdleInactivityVO(bool isOpening) {
+    const VoiceoverCallback restart{this, &MainMenuIdleState::RestartCountdown};
+    if (VoiceoverManager::Instance().IsPlaying())
+        RestartCountdown();
+    else if (menu::Progression().AreChallengesLeft())
+        VOController::Play("MainMenu_ClubDesign_Available_Idle", nullptr, restart);
+    else if (!isOpening)
+        VOController::Play("MainMenu_VIP_Idle", nullptr, restart);
+}
+
+void MainMenuIdleState::LoseFocus(const ValueTable&) {
+    // In this order, because the end of a line restarts the countdown.
+    VoiceoverManager::Instance().StopCurrent();
+    m_InactivityTimer.Pause();
+}
+
+void MainMenuIdleState::GainFocus(const ValueTable&) {
+    ShowHubButton();
+    m_InactivityTimer.Resume();
+}
+
+} // namespace plumette
