@@ -10,6 +10,7 @@
 #include "game/hands/model/DesignTelemetry.h"
 #include "game/hands/model/HandController.h"
 #include "game/hands/photo/PictureHand.h"
+#include "game/menu/hub/ZQDeskAnimation.h"
 #include "game/menu/progression/FtuxService.h"
 #include "game/scene/PhotoUtilities.h"
 #include "media/voice/VOController.h"
@@ -44,7 +45,8 @@ void PhotoOrModelSelectionView::Describe(Fields<PhotoOrModelSelectionView>& fiel
     fields.Add("m_PhotoButton", &Self::m_PhotoButton)
         .Add("m_ModelButton", &Self::m_ModelButton)
         .Add("m_BackButton", &Self::m_BackButton)
-        .Add("m_ButtonPanels", &Self::m_ButtonPanels);
+        .Add("m_ButtonPanels", &Self::m_ButtonPanels)
+        .Add("m_ZQAnimation", &Self::m_ZQAnimation);
     fields.Add("m_PhotoButtonRenderers", &Self::m_PhotoButtonRenderers)
         .Add("m_PhotoButtonInactiveMaterial", &Self::m_PhotoButtonInactiveMaterial)
         .Add("m_PhotoSprite", &Self::m_PhotoSprite);
@@ -68,6 +70,8 @@ void PhotoOrModelSelectionView::OnViewLoaded(const ValueTable& parameters) {
     }
     ShowPictures();
     DisablePhotoButtonWithoutCamera();
+    m_ZQAnimation->Initialize("UI");
+    m_ZQAnimation->PlaySequence(ZQDeskAnimation::ZQ_PHOTO_START_ANIM, 6);
 }
 
 void PhotoOrModelSelectionView::ShowPictures() {
@@ -194,4 +198,3 @@ void PhotoOrModelSelectionView::OnViewClosed() {
 
 } // namespace plumette
 
-// TODO(menu): the calls into it are still to be wired in here.

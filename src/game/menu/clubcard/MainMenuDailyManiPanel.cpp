@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/hands/PersistantObjectManager.h"
-#include "game/hands/club/ChallengeManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/menu/MenuHelpers.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/Nail.h"
@@ -58,8 +58,6 @@ void MainMenuDailyManiPanel::Describe(Fields<MainMenuDailyManiPanel>& fields) {
 }
 
 void MainMenuDailyManiPanel::Initialize() {
-    // Square, whatever the shape of the screen.
-    m_RenderTextureCamera->SetAspect(1);
     const Vec2 view = m_RenderTextureCamera->ViewSize();
     const IVec2 size = CameraUtilities::TextureSizeFor(view);
     CameraUtilities::AssignRenderTexture(m_RenderTexture, RENDER_TEXTURE_LABEL, size.x, size.y);
@@ -109,7 +107,7 @@ void MainMenuDailyManiPanel::UpdateExtremity() {
     }
     m_CurrentChallenge = id;
     auto& design = PersistantObjectManager::Instance();
-    design.SetExtrimityType(challenge->ExtremityType());
+    design.SetExtrimityType(challenge->ExtrimityType());
     const bool isFoot = !design.IsManicure();
     ShowPicture(isFoot);
 

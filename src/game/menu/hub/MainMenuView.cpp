@@ -3,13 +3,14 @@
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
-#include "game/hands/club/ChallengeManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/menu/MenuHelpers.h"
 #include "game/menu/clubcard/DailyManiCard.h"
 #include "game/scene/effects/Pulses.h"
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "parents/gate/AgeGateBuilder.h"
 #include "toolkit/touch/TouchManager.h"
 #include "ui/widgets/UIButton.h"
 
@@ -134,7 +135,10 @@ void MainMenuView::GoToFreeStyle() {
 
 void MainMenuView::SettingsButtonFired() {
     TouchManager::Instance().CancelAllTouches();
-    // TODO(parents): an AgeGateBuilder with ShowLeavingAgeGate, whose Succeeded calls GoToSettings.
+    AgeGateBuilder gate;
+    gate.ShowLeavingAgeGate = true;
+    gate.Succeeded.Add(this, &MainMenuView::GoToSettings);
+    gate.ShowAgeGate();
 }
 
 void MainMenuView::GoToSettings() {

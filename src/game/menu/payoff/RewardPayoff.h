@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <string>
 #include <vector>
 

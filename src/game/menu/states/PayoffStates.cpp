@@ -209,15 +209,22 @@ void MainMenuCertificatePayoffState::InviteToDrag() {
 
 // Nothing else on the screen answers until the child drags, so one who missed the hint sees it again.
 Routine MainMenuCertificatePayoffState::RepeatDragHint() {
-    do {
+    while (true) {
         m_DragHint->StartAnimation();
         co_await Seconds{kDragHintSeconds};
         m_DragHint->EndHint();
         co_await Seconds{kDragHintRestSeconds};
-    } while (m_HubHint->IsHidden() && m_HubHint->OnHintHidden.Contains({this, &MainMenuCertificatePayoffState::OnHintHidden}));
+    }
+}
+
+void MainMenuCertificatePayoffState::StopDragHint() {
+    StopAllRoutines();
+    if (m_DragHint)
+        m_DragHint->EndHint();
 }
 
 void MainMenuCertificatePayoffState::OnHintShown() {
+    StopDragHint();
     CircleTransitionManager::Instance().HideScreen(SpotlightOn(*m_HubHint));
 }
 
@@ -228,6 +235,7 @@ void MainMenuCertificatePayoffState::RemoveSpotlight() {
 void MainMenuCertificatePayoffState::OnHintHidden(bool buttonClicked) {
     m_HubHint->OnHintHidden.RemoveAll(this);
     m_HubHint->OnHintShown.RemoveAll(this);
+    StopDragHint();
     RemoveSpotlight();
     // The hint's button sends the carousel on its way itself.
     if (buttonClicked)

@@ -60,6 +60,7 @@ public:
 private:
     void InviteToDrag();
     Routine RepeatDragHint();
+    void StopDragHint();
     void OnHintShown();
     void OnHintHidden(bool buttonClicked);
     void RemoveSpotlight();
