@@ -197,4 +197,3 @@ void PhotoOrModelSelectionView::OnViewClosed() {
 }
 
 } // namespace plumette
-

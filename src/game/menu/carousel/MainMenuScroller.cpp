@@ -28,11 +28,14 @@ constexpr float kTravelSeconds = 2;
 void MainMenuScroller::Describe(Fields<MainMenuScroller>& fields) {
     using Self = MainMenuScroller;
     fields.Add("m_Camera", &Self::m_Camera).Add("m_ScrollingAnchors", &Self::m_ScrollingAnchors);
-    fields.Add("m_LeftScrollLimit", &Self::m_LeftScrollLimit).Add("m_RightScrollLimit", &Self::m_RightScrollLimit);
-    fields.Add("m_LeftScreenAnchor", &Self::m_LeftScreenAnchor).Add("m_RightScreenAnchor", &Self::m_RightScreenAnchor);
+    fields.Add("m_LeftScrollLimit", &Self::m_LeftScrollLimit)
+        .Add("m_RightScrollLimit", &Self::m_RightScrollLimit);
+    fields.Add("m_LeftScreenAnchor", &Self::m_LeftScreenAnchor)
+        .Add("m_RightScreenAnchor", &Self::m_RightScreenAnchor);
     fields.Add("m_NextButton", &Self::m_NextButton).Add("m_PreviousButton", &Self::m_PreviousButton);
     fields.Add("m_CollectionToHubHint", &Self::m_CollectionToHubHint);
-    fields.Add("m_UIButtonsToCancel", &Self::m_UIButtonsToCancel).Add("m_Deceleration", &Self::m_Deceleration);
+    fields.Add("m_UIButtonsToCancel", &Self::m_UIButtonsToCancel)
+        .Add("m_Deceleration", &Self::m_Deceleration);
 }
 
 void MainMenuScroller::Initialize(eMainMenuCollectionSectionId section) {
@@ -77,7 +80,8 @@ void MainMenuScroller::RepositionAround(MainMenuScrollingAnchor& section) {
 
 int MainMenuScroller::CentralIndex() const {
     const auto distance = [](const auto& section) { return std::abs(section->Center().x); };
-    return static_cast<int>(std::ranges::min_element(m_ScrollingAnchors, {}, distance) - m_ScrollingAnchors.begin());
+    return static_cast<int>(std::ranges::min_element(m_ScrollingAnchors, {}, distance) -
+                            m_ScrollingAnchors.begin());
 }
 
 std::string MainMenuScroller::CurrentSection() const {
@@ -95,7 +99,8 @@ float MainMenuScroller::LayOutTowards(MainMenuScrollingAnchor& central, Vec3 pos
         target = &target->RightAnchor();
     if (target == &central) {
         if (!central.Contains(position))
-            Log::Warning("Couldn't find an anchor encompassing given position: {}", ToInvariantString(position));
+            Log::Warning("Couldn't find an anchor encompassing given position: {}",
+                         ToInvariantString(position));
         return position.x;
     }
 
@@ -134,7 +139,8 @@ void MainMenuScroller::ScrollTo(eMainMenuCollectionSectionId section, float seco
     }
 }
 
-void MainMenuScroller::ScrollTo(std::string_view rewardId, float seconds, Callback<> onComplete, float xOffset) {
+void MainMenuScroller::ScrollTo(std::string_view rewardId, float seconds, Callback<> onComplete,
+                                float xOffset) {
     if (const auto item = GetReward(rewardId))
         return ScrollTo(item->GetTransform().Position(), seconds, std::move(onComplete), xOffset);
     Veltolog::LogError("[MainMenu Scroller]", fmt::format("Failed to find reward {}", rewardId));
@@ -274,7 +280,8 @@ void MainMenuScroller::OnTouchMoved(const TouchEvent& touch) {
 
 void MainMenuScroller::OnTouchEnded(const TouchEvent&) {
     m_CancelledButtons = false;
-    const float mean = std::reduce(m_Last3Positions.begin(), m_Last3Positions.end()) / m_Last3Positions.size();
+    const float mean =
+        std::reduce(m_Last3Positions.begin(), m_Last3Positions.end()) / m_Last3Positions.size();
     const float distance = m_Last3Positions.back() - mean;
     // A finger may lift in the frame of its last move, which then took that frame.
     const float seconds = std::max(static_cast<float>(Time::Now() - m_LastMoveTime), Time::Delta());

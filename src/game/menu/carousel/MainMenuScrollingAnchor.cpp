@@ -14,7 +14,8 @@ namespace {
 
 bool IsWideScreen() {
     constexpr float ASPECT_PRECISION = 1000;
-    return std::floor(CameraManager::Instance().MainCamera()->Aspect() * ASPECT_PRECISION) > 1.5f * ASPECT_PRECISION;
+    return std::floor(CameraManager::Instance().MainCamera()->Aspect() * ASPECT_PRECISION) >
+           1.5f * ASPECT_PRECISION;
 }
 
 void SetWorldX(Transform& transform, float x) {
@@ -28,7 +29,8 @@ void MainMenuScrollingAnchor::Describe(Fields<MainMenuScrollingAnchor>& fields) 
     using Self = MainMenuScrollingAnchor;
     fields.Add("m_ParallaxModifier", &Self::m_ParallaxModifier).Add("m_FrontAnchor", &Self::m_FrontAnchor);
     fields.Add("m_LeftAnchor", &Self::m_LeftAnchor).Add("m_RightAnchor", &Self::m_RightAnchor);
-    fields.Add("m_CenterAnchor", &Self::m_CenterAnchor).Add("m_CollectionSection", &Self::m_CollectionSection);
+    fields.Add("m_CenterAnchor", &Self::m_CenterAnchor)
+        .Add("m_CollectionSection", &Self::m_CollectionSection);
 }
 
 void MainMenuScrollingAnchor::Initialize(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right,
@@ -93,7 +95,8 @@ void MainMenuScrollingAnchor::UpdateFrontAnchor(float limitsWidth) {
 
 void MainSectionAnchor::Describe(Fields<MainSectionAnchor>& fields) {
     using Self = MainSectionAnchor;
-    fields.Add("m_BackgroundRenderer", &Self::m_BackgroundRenderer).Add("m_FrontAnchor", &Self::m_FrontAnchor);
+    fields.Add("m_BackgroundRenderer", &Self::m_BackgroundRenderer)
+        .Add("m_FrontAnchor", &Self::m_FrontAnchor);
     fields.Add("m_LeftAnchor", &Self::m_LeftAnchor).Add("m_RightAnchor", &Self::m_RightAnchor);
     fields.Add("m_Resize", &Self::m_Resize).Add("m_IpadWidth", &Self::m_IpadWidth);
 }
@@ -124,8 +127,10 @@ void MainMenuMainScrollingAnchor::Initialize(MainMenuScrollingAnchor& left, Main
                                              const ProgressionService& service) {
     for (const auto& part : {m_CentralSection, m_LeftSection, m_RightSection})
         part->Initialize();
-    SetWorldX(m_LeftSection->GetTransform(), m_CentralSection->LeftAnchor().Position().x - m_LeftSection->Width() / 2);
-    SetWorldX(m_RightSection->GetTransform(), m_CentralSection->RightAnchor().Position().x + m_RightSection->Width() / 2);
+    SetWorldX(m_LeftSection->GetTransform(),
+              m_CentralSection->LeftAnchor().Position().x - m_LeftSection->Width() / 2);
+    SetWorldX(m_RightSection->GetTransform(),
+              m_CentralSection->RightAnchor().Position().x + m_RightSection->Width() / 2);
     SetWorldX(*m_LeftAnchor, m_LeftSection->LeftAnchor().Position().x);
     SetWorldX(*m_RightAnchor, m_RightSection->RightAnchor().Position().x);
 

@@ -42,9 +42,11 @@ void DailyManiCard::Describe(Fields<DailyManiCard>& fields) {
     using Self = DailyManiCard;
     fields.Inherit<MainMenuCard>();
     fields.Add("m_NailDesignText", &Self::m_NailDesignText).Add("m_ButtonSprite", &Self::m_ButtonSprite);
-    fields.Add("m_ExtremityVisuals", &Self::m_ExtremityVisuals).Add("m_ClubAssetsRoot", &Self::m_ClubAssetsRoot);
+    fields.Add("m_ExtremityVisuals", &Self::m_ExtremityVisuals)
+        .Add("m_ClubAssetsRoot", &Self::m_ClubAssetsRoot);
     fields.Add("m_Timer", &Self::m_Timer).Add("m_GiftsManager", &Self::m_GiftsManager);
-    fields.Add("m_GiftsParticleSystem", &Self::m_GiftsParticleSystem).Add("m_GiftsAnchor", &Self::m_GiftsAnchor);
+    fields.Add("m_GiftsParticleSystem", &Self::m_GiftsParticleSystem)
+        .Add("m_GiftsAnchor", &Self::m_GiftsAnchor);
     fields.Add("m_States", &Self::m_States);
 }
 
@@ -99,7 +101,8 @@ void DailyManiCard::Transition(Callback<> onBloopCompleted) {
     m_OnBloopCompleted.Add(std::move(onBloopCompleted));
     const eStates state = GetCurrentState();
     const std::string& offered = menu::Progression().CurrentChallengeId();
-    const bool isNewDesign = state == CHALLENGE_AVAILABLE && !m_CurrentChallenge.empty() && offered != m_CurrentChallenge;
+    const bool isNewDesign =
+        state == CHALLENGE_AVAILABLE && !m_CurrentChallenge.empty() && offered != m_CurrentChallenge;
     if (state == m_CurrentState && !isNewDesign) {
         UpdateDailyManiPanelState(false);
         CompletedBloopTransition();

@@ -54,7 +54,8 @@ void DailyManiGiftsManager::UpdateGifts() {
         const bool isOpen = i < progression.CompletedDailyChallenges() && !isWaiting;
         const auto& gift = m_Gifts.emplace_back(Instantiate(*m_GiftPrefab, m_GiftsAnchor));
         if (menu::Ftux().IsFtuxCompleted())
-            gift->UpdateState(isOpen, m_GiftAnchors[place]->LocalPosition(), GIFT_COLORS[place % GIFT_COLORS.size()], DEFAULT_GIFT_SCALE);
+            gift->UpdateState(isOpen, m_GiftAnchors[place]->LocalPosition(),
+                              GIFT_COLORS[place % GIFT_COLORS.size()], DEFAULT_GIFT_SCALE);
         else
             gift->UpdateState(isOpen, {}, FTUX_COLOR, Vec3(1));
     }
@@ -73,7 +74,8 @@ void DailyManiGiftsManager::BloopIn() {
 std::string DailyManiGiftsManager::GetLastOpenedGiftColor() const {
     if (!menu::Ftux().IsFtuxCompleted())
         return FTUX_COLOR;
-    const auto opened = std::find_if(m_Gifts.rbegin(), m_Gifts.rend(), [](const auto& gift) { return gift->IsOpened(); });
+    const auto opened =
+        std::find_if(m_Gifts.rbegin(), m_Gifts.rend(), [](const auto& gift) { return gift->IsOpened(); });
     return opened == m_Gifts.rend() ? DailyManiGift::DEFAULT_COLOR : (*opened)->GetColor();
 }
 

@@ -12,8 +12,10 @@ void DailyManiState::Describe(Fields<DailyManiState>& fields) {
     using Self = DailyManiState;
     fields.Add("m_StateID", &Self::m_StateID).Add("m_ColorIndex", &Self::m_ColorIndex);
     fields.Add("m_ActivatePanel", &Self::m_ActivatePanel).Add("m_PulsePanel", &Self::m_PulsePanel);
-    fields.Add("m_DeactivatePanel", &Self::m_DeactivatePanel).Add("m_ClubRootActive", &Self::m_ClubRootActive);
-    fields.Add("m_NailDesignTextActive", &Self::m_NailDesignTextActive).Add("m_GiftAnchor", &Self::m_GiftAnchor);
+    fields.Add("m_DeactivatePanel", &Self::m_DeactivatePanel)
+        .Add("m_ClubRootActive", &Self::m_ClubRootActive);
+    fields.Add("m_NailDesignTextActive", &Self::m_NailDesignTextActive)
+        .Add("m_GiftAnchor", &Self::m_GiftAnchor);
     fields.Add("m_GiftManagerActive", &Self::m_GiftManagerActive).Add("m_TimerActive", &Self::m_TimerActive);
     fields.Add("m_PlayParticleSystem", &Self::m_PlayParticleSystem);
     fields.Add("m_ExtremityRendererType", &Self::m_ExtremityRendererType);
@@ -55,7 +57,8 @@ void MaxLevelDailyManiState::Describe(Fields<MaxLevelDailyManiState>& fields) {
 void MaxLevelDailyManiState::UpdateState(bool updateExtremityVisuals) {
     DailyManiState::UpdateState(updateExtremityVisuals);
     if (!std::exchange(m_IsTitleLowered, true))
-        m_NailDesignText->SetLocalPosition(m_NailDesignText->LocalPosition() - Vec3(0, MAX_LEVEL_TITLE_OFFSET, 0));
+        m_NailDesignText->SetLocalPosition(m_NailDesignText->LocalPosition() -
+                                           Vec3(0, MAX_LEVEL_TITLE_OFFSET, 0));
 }
 
 void NoTimerDailyManiState::Describe(Fields<NoTimerDailyManiState>& fields) {
@@ -64,7 +67,8 @@ void NoTimerDailyManiState::Describe(Fields<NoTimerDailyManiState>& fields) {
     fields.Add("m_WhiteBar", &Self::m_WhiteBar).Add("m_NoTimerClubAnchor", &Self::m_NoTimerClubAnchor);
     fields.Add("m_NoTimerTextAnchor", &Self::m_NoTimerTextAnchor).Add("m_ClubAnchor", &Self::m_ClubAnchor);
     fields.Add("m_RechargeNextDayText", &Self::m_RechargeNextDayText);
-    fields.Add("m_ClubLocalizedText", &Self::m_ClubLocalizedText).Add("m_ClubTextMesh", &Self::m_ClubTextMesh);
+    fields.Add("m_ClubLocalizedText", &Self::m_ClubLocalizedText)
+        .Add("m_ClubTextMesh", &Self::m_ClubTextMesh);
     fields.Add("m_TextColor", &Self::m_TextColor);
     fields.Add("m_NoTimerExtremityRendererType", &Self::m_NoTimerExtremityRendererType);
 }
@@ -92,7 +96,8 @@ void NoTimerDailyManiState::ShowTomorrow() {
         text.SetLocalScale(Vec3(1));
         text.SetLocalPosition({});
         m_RechargeNextDayText->SetTextColor(m_TextColor, false);
-        m_RechargeNextDayText->SetKey(isSingle ? "CDPANEL_TIMER_TEXT_TOMORROW_01" : "CDPANEL_TIMER_TEXT_TOMORROW_02");
+        m_RechargeNextDayText->SetKey(isSingle ? "CDPANEL_TIMER_TEXT_TOMORROW_01"
+                                               : "CDPANEL_TIMER_TEXT_TOMORROW_02");
     }
     if (m_ClubLocalizedText) {
         m_ClubTextMesh->Alignment = TextAlignment::Right;

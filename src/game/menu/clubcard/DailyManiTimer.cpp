@@ -41,12 +41,14 @@ void DailyManiTimer::Describe(Fields<DailyManiTimer>& fields) {
     fields.Add("m_EmptyAnchor", &Self::m_EmptyAnchor).Add("m_FullAnchor", &Self::m_FullAnchor);
     fields.Add("m_OnBoardingEmptyTexture", &Self::m_OnBoardingEmptyTexture);
     fields.Add("m_OnBoardingFullTexture", &Self::m_OnBoardingFullTexture);
-    fields.Add("m_ClubEmptyTexture", &Self::m_ClubEmptyTexture).Add("m_ClubFullTexture", &Self::m_ClubFullTexture);
+    fields.Add("m_ClubEmptyTexture", &Self::m_ClubEmptyTexture)
+        .Add("m_ClubFullTexture", &Self::m_ClubFullTexture);
 }
 
 std::string DailyManiTimer::FormatCountdown(TimeSpan remaining) {
     const TimeSpan span = remaining.Abs();
-    return fmt::format("{:02}:{:02}:{:02}", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
+    return fmt::format("{:02}:{:02}:{:02}", static_cast<int>(span.TotalHours()), span.Minutes(),
+                       span.Seconds());
 }
 
 float DailyManiTimer::Fill(TimeSpan remaining, int timerMinutes) {
@@ -100,9 +102,9 @@ void DailyManiTimer::UpdateState(bool activeState, bool canPlaySFX, bool isOnBoa
 
 void DailyManiTimer::PopIn() {
     m_Bloop->Show(-1, -1, {this, [this] {
-        if (m_CanPlaySFX)
-            AudioManager::Instance().PlaySFX(TIMER_SFX);
-    }});
+                               if (m_CanPlaySFX)
+                                   AudioManager::Instance().PlaySFX(TIMER_SFX);
+                           }});
 }
 
 void DailyManiTimer::ShowOnBoardingText() {

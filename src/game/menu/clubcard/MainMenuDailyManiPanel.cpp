@@ -47,12 +47,14 @@ void MainMenuDailyManiPanel::Describe(Fields<MainMenuDailyManiPanel>& fields) {
     using Self = MainMenuDailyManiPanel;
     fields.Add("m_ExtremityRenderer", &Self::m_ExtremityRenderer);
     fields.Add("m_HandTexture", &Self::m_HandTexture).Add("m_FootTexture", &Self::m_FootTexture);
-    fields.Add("m_HandNailsParent", &Self::m_HandNailsParent).Add("m_FootNailsParent", &Self::m_FootNailsParent);
+    fields.Add("m_HandNailsParent", &Self::m_HandNailsParent)
+        .Add("m_FootNailsParent", &Self::m_FootNailsParent);
     fields.Add("m_Nails", &Self::m_Nails).Add("m_ThumbNails", &Self::m_ThumbNails);
     fields.Add("m_RenderTextureCamera", &Self::m_RenderTextureCamera);
     fields.Add("m_RendererAnchor", &Self::m_RendererAnchor).Add("m_Renderer", &Self::m_Renderer);
     fields.Add("m_HandAnchor", &Self::m_HandAnchor).Add("m_FootAnchor", &Self::m_FootAnchor);
-    fields.Add("m_WorldSpaceMasks", &Self::m_WorldSpaceMasks).Add("m_WorldSpaceMaskAnchor", &Self::m_WorldSpaceMaskAnchor);
+    fields.Add("m_WorldSpaceMasks", &Self::m_WorldSpaceMasks)
+        .Add("m_WorldSpaceMaskAnchor", &Self::m_WorldSpaceMaskAnchor);
     fields.Add("m_WorldSpaceMaskTexture", &Self::m_WorldSpaceMaskTexture);
     fields.Add("m_SwapParticleBurst", &Self::m_SwapParticleBurst);
 }
@@ -124,7 +126,8 @@ void MainMenuDailyManiPanel::ShowPicture(bool isFoot) {
     m_SwapYDirection = isFoot ? -1 : 1;
     m_HandNailsParent->SetActive(!isFoot);
     m_FootNailsParent->SetActive(isFoot);
-    m_RendererAnchor->SetParent(&(isFoot ? m_FootAnchor : m_HandAnchor)->GetAnchor(m_RendererAnchorType), Keep::LocalPose);
+    m_RendererAnchor->SetParent(&(isFoot ? m_FootAnchor : m_HandAnchor)->GetAnchor(m_RendererAnchorType),
+                                Keep::LocalPose);
 
     // The pictures are taller than the quad, which keeps their upper part.
     const Vec3 scale = isFoot ? FOOT_TEXTURE_SCALE : HAND_TEXTURE_SCALE;
@@ -139,28 +142,30 @@ void MainMenuDailyManiPanel::ShowPicture(bool isFoot) {
 
 Tween MainMenuDailyManiPanel::Slide(Vec3 to, float seconds) const {
     to.y *= m_SwapYDirection;
-    return Tweens::LocalMove(m_Renderer->GetTransform(), m_OriginalSwapPosition + to, seconds).SetEase(Ease::InOutQuad);
+    return Tweens::LocalMove(m_Renderer->GetTransform(), m_OriginalSwapPosition + to, seconds)
+        .SetEase(Ease::InOutQuad);
 }
 
 void MainMenuDailyManiPanel::DesignSwap() {
-    m_SwapSequence = Tweens::Sequence(this)
-        .Append(Slide(kWindUp, kWindUpSeconds))
-        .Append(Slide(kAway, kSlideSeconds))
-        .AppendCallback([this] {
-            m_CurrentIndexShowing = (m_CurrentIndexShowing + 1) % m_SelectedDesigns.size();
-            UpdateExtremity();
-            m_Renderer->GetTransform().SetLocalPosition(kAway * Vec3(1, m_SwapYDirection, 1));
-        })
-        .AppendInterval(kAwaySeconds)
-        .AppendCallback({this, &MainMenuDailyManiPanel::SlideIn});
+    m_SwapSequence =
+        Tweens::Sequence(this)
+            .Append(Slide(kWindUp, kWindUpSeconds))
+            .Append(Slide(kAway, kSlideSeconds))
+            .AppendCallback([this] {
+                m_CurrentIndexShowing = (m_CurrentIndexShowing + 1) % m_SelectedDesigns.size();
+                UpdateExtremity();
+                m_Renderer->GetTransform().SetLocalPosition(kAway * Vec3(1, m_SwapYDirection, 1));
+            })
+            .AppendInterval(kAwaySeconds)
+            .AppendCallback({this, &MainMenuDailyManiPanel::SlideIn});
     m_DesignSwapTimer.Start();
 }
 
 void MainMenuDailyManiPanel::SlideIn() {
     m_SwapSequence = Tweens::Sequence(this)
-        .Append(Slide(kWindUp, kSlideSeconds))
-        .AppendCallback([this] { m_SwapParticleBurst->Play(); })
-        .Append(Slide({}, kWindUpSeconds));
+                         .Append(Slide(kWindUp, kSlideSeconds))
+                         .AppendCallback([this] { m_SwapParticleBurst->Play(); })
+                         .Append(Slide({}, kWindUpSeconds));
 }
 
 } // namespace plumette

@@ -33,7 +33,8 @@ void MainMenuCollectionGlassShine::Initialize() {
 
 void MainMenuCollectionGlassShine::UpdateShine() {
     const float across = (m_Shine->GetTransform().Position().x + m_ScreenWidth) / (2 * m_ScreenWidth);
-    m_Shine->GetMaterial()->SetTextureOffset(SHINE_TEX_PROPERTY, {LerpUnclamped(MAX_OFFSET, MIN_OFFSET, across), 0});
+    m_Shine->GetMaterial()->SetTextureOffset(SHINE_TEX_PROPERTY,
+                                             {LerpUnclamped(MAX_OFFSET, MIN_OFFSET, across), 0});
 }
 
 } // namespace plumette

@@ -10,7 +10,8 @@ namespace plumette {
 void MainMenuCollectionHubHint::Describe(Fields<MainMenuCollectionHubHint>& fields) {
     using Self = MainMenuCollectionHubHint;
     fields.Add("m_Panel", &Self::m_Panel).Add("m_Button", &Self::m_Button);
-    fields.Add("m_LeftShowAnchor", &Self::m_LeftShowAnchor).Add("m_RightShowAnchor", &Self::m_RightShowAnchor);
+    fields.Add("m_LeftShowAnchor", &Self::m_LeftShowAnchor)
+        .Add("m_RightShowAnchor", &Self::m_RightShowAnchor);
 }
 
 void MainMenuCollectionHubHint::Initialize(Callback<> buttonFired) {

@@ -81,8 +81,10 @@ void MainMenuCollectionItemBase::OnItemTouched() {
 
 Bounds MainMenuCollectionItemBase::GetBounds(const SceneObject& object, Search search) {
     auto renderers = object.GetComponentsInChildren<Renderer>(search);
-    std::erase_if(renderers, [](const Ref<Renderer>& renderer) { return bool(renderer.As<ParticleSystem>()); });
-    return renderers.empty() ? Bounds{object.GetTransform().Position()} : CameraUtilities::GetBounds(renderers);
+    std::erase_if(renderers,
+                  [](const Ref<Renderer>& renderer) { return bool(renderer.As<ParticleSystem>()); });
+    return renderers.empty() ? Bounds{object.GetTransform().Position()}
+                             : CameraUtilities::GetBounds(renderers);
 }
 
 Vec3 MainMenuCollectionItemBase::GetPayoffVisualFinalScale(const Transform& rewardItemParent) const {
@@ -117,7 +119,8 @@ void MainMenuCollectionPolishBottle::ShowItem() {
 }
 
 void MainMenuCollectionSticker::Describe(Fields<MainMenuCollectionSticker>& fields) {
-    fields.Inherit<MainMenuCollectionItemBase>().Add("m_IsCharacter", &MainMenuCollectionSticker::m_IsCharacter);
+    fields.Inherit<MainMenuCollectionItemBase>().Add("m_IsCharacter",
+                                                     &MainMenuCollectionSticker::m_IsCharacter);
 }
 
 } // namespace plumette

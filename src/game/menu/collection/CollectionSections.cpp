@@ -30,7 +30,8 @@ void MainMenuCollectionSection::InitializeItems(const ProgressionService& servic
 }
 
 MainMenuCollectionSection::Items MainMenuCollectionSection::ItemsUnder(const SceneObject* anchor) {
-    return anchor ? anchor->GetComponentsInChildren<MainMenuCollectionItemBase>(Search::IncludeInactive) : Items{};
+    return anchor ? anchor->GetComponentsInChildren<MainMenuCollectionItemBase>(Search::IncludeInactive)
+                  : Items{};
 }
 
 void MainMenuCollectionSection::Shelve(MainMenuCollectionItemBase& item, std::string itemId,
@@ -60,7 +61,8 @@ Ref<MainMenuCollectionItemBase> MainMenuCollectionSection::GetReward(std::string
     return found == m_Items.end() ? nullptr : *found;
 }
 
-MainMenuCollectionSection::Items MainMenuCollectionSection::GetRewards(std::span<const std::string> ids) const {
+MainMenuCollectionSection::Items
+MainMenuCollectionSection::GetRewards(std::span<const std::string> ids) const {
     Items items;
     for (const std::string& id : ids) {
         if (const auto item = GetReward(id))
@@ -91,8 +93,10 @@ MainMenuCollectionBasePolishSection::LayOutColors(size_t count, Colors orderedLi
     return orderedList;
 }
 
-void MainMenuCollectionBasePolishSection::InitializePolishBottles(const SceneObject& anchor, const Colors& orderedList,
-        Colors allColors, std::string_view colorPrefix, const ProgressionService& service) {
+void MainMenuCollectionBasePolishSection::InitializePolishBottles(const SceneObject& anchor,
+                                                                  const Colors& orderedList, Colors allColors,
+                                                                  std::string_view colorPrefix,
+                                                                  const ProgressionService& service) {
     const Items bottles = ItemsUnder(&anchor);
     const Colors colors = LayOutColors(bottles.size(), orderedList, std::move(allColors));
     for (size_t i = 0; i < bottles.size(); ++i)
@@ -102,7 +106,8 @@ void MainMenuCollectionBasePolishSection::InitializePolishBottles(const SceneObj
 void MainMenuCollectionEntranceSection::Describe(Fields<MainMenuCollectionEntranceSection>& fields) {
     using Self = MainMenuCollectionEntranceSection;
     fields.Inherit<MainMenuCollectionBasePolishSection>();
-    fields.Add("m_PolishBottlesAnchor", &Self::m_PolishBottlesAnchor).Add("m_FtuxButton", &Self::m_FtuxButton);
+    fields.Add("m_PolishBottlesAnchor", &Self::m_PolishBottlesAnchor)
+        .Add("m_FtuxButton", &Self::m_FtuxButton);
 }
 
 void MainMenuCollectionEntranceSection::InitializeItems(const ProgressionService& service) {
@@ -128,13 +133,17 @@ void MainMenuCollectionPolishSection::InitializeItems(const ProgressionService& 
         InitializeOutline(outline);
     };
     using namespace ColorUtilities;
-    fill(*m_SolidPolishBottlesAnchor, m_ColorOrderedList->OrderedColors(), CollectionPolishColors(), "", m_ItemOutlines);
-    fill(*m_GlitterPolishBottlesAnchor, m_ColorOrderedList->OrderedGlitters(), PolishColors(), kGlitterPrefix, m_GlitterSectionOutlines);
-    fill(*m_PearlescentPolishBottlesAnchor, m_ColorOrderedList->OrderedPearlescent(), PearlescentColors(), "", m_PearlescentSectionOutlines);
+    fill(*m_SolidPolishBottlesAnchor, m_ColorOrderedList->OrderedColors(), CollectionPolishColors(), "",
+         m_ItemOutlines);
+    fill(*m_GlitterPolishBottlesAnchor, m_ColorOrderedList->OrderedGlitters(), PolishColors(), kGlitterPrefix,
+         m_GlitterSectionOutlines);
+    fill(*m_PearlescentPolishBottlesAnchor, m_ColorOrderedList->OrderedPearlescent(), PearlescentColors(), "",
+         m_PearlescentSectionOutlines);
 }
 
 MainMenuCollectionPolishSection::Colors
-MainMenuCollectionPolishSection::GetFilteredColorList(std::span<const std::string> fullColorList, std::string_view colorPrefix) const {
+MainMenuCollectionPolishSection::GetFilteredColorList(std::span<const std::string> fullColorList,
+                                                      std::string_view colorPrefix) const {
     Colors colors(fullColorList.begin(), fullColorList.end());
     std::erase_if(colors, [&](const std::string& color) {
         return std::ranges::count(m_ColorOrderedList->OrderedBasics(), std::string(colorPrefix) + color) > 0;

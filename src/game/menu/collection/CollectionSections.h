@@ -98,7 +98,8 @@ protected:
     void InitializeItems(const ProgressionService& service) override;
 
 private:
-    Colors GetFilteredColorList(std::span<const std::string> fullColorList, std::string_view colorPrefix) const;
+    Colors GetFilteredColorList(std::span<const std::string> fullColorList,
+                                std::string_view colorPrefix) const;
 
     Ref<SceneObject> m_SolidPolishBottlesAnchor;
     Ref<SceneObject> m_GlitterPolishBottlesAnchor;

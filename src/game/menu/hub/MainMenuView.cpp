@@ -25,7 +25,8 @@ bool IsBeforeFreeStyleIntro() {
 /// A child who has come back from far enough into the guided free style needs no more guiding.
 void FinishFreeStyleGuide() {
     FtuxService& ftux = menu::Ftux();
-    if (ftux.CurrentFreestyleFtuxStep() < eFreestyleFtuxStepsType::PATTERNS_HIGHLIGHTED || ftux.IsFreestyleFtuxCompleted())
+    if (ftux.CurrentFreestyleFtuxStep() < eFreestyleFtuxStepsType::PATTERNS_HIGHLIGHTED ||
+        ftux.IsFreestyleFtuxCompleted())
         return;
     menu::LogFtuxEvent("FTUXReturnToFreestyleMainMenu");
     ftux.SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
@@ -40,8 +41,10 @@ MainMenuView::~MainMenuView() = default;
 void MainMenuView::Describe(Fields<MainMenuView>& fields) {
     using Self = MainMenuView;
     fields.Inherit<View>();
-    fields.Add("m_DailyManiButton", &Self::m_DailyManiButton).Add("m_DailyManiPulse", &Self::m_DailyManiPulse);
-    fields.Add("m_FreeStyleButton", &Self::m_FreeStyleButton).Add("m_FreeStylePulse", &Self::m_FreeStylePulse);
+    fields.Add("m_DailyManiButton", &Self::m_DailyManiButton)
+        .Add("m_DailyManiPulse", &Self::m_DailyManiPulse);
+    fields.Add("m_FreeStyleButton", &Self::m_FreeStyleButton)
+        .Add("m_FreeStylePulse", &Self::m_FreeStylePulse);
     fields.Add("m_DailyManiCard", &Self::m_DailyManiCard).Add("m_SettingsButton", &Self::m_SettingsButton);
 }
 
@@ -84,7 +87,8 @@ void MainMenuView::CloseView(const ValueTable& parameters) {
 
 void MainMenuView::LogExit() {
     const auto log = [this](std::string_view reason, std::string_view detail = "no_details") {
-        m_ExitEvent->AddParameter("player_state", menu::Ftux().IsFtuxCompleted() ? "regular" : "club_design_ftux");
+        m_ExitEvent->AddParameter("player_state",
+                                  menu::Ftux().IsFtuxCompleted() ? "regular" : "club_design_ftux");
         m_ExitEvent->LogEvent(reason, detail);
     };
     const std::string& action = FlowManager::Instance().LastUsedActionKey();
@@ -106,7 +110,8 @@ void MainMenuView::OnDestroy() {
 void MainMenuView::GoToMatchThis() {
     ProgressionService& progression = menu::Progression();
     if (!progression.IsMaxLevel() && !progression.AreChallengesLeft()) {
-        VOController::Play(progression.WillRechargeOnNextDay() ? "MainMenu_NoTimer_NoChallenges" : "MainMenu_Timer_InProgress");
+        VOController::Play(progression.WillRechargeOnNextDay() ? "MainMenu_NoTimer_NoChallenges"
+                                                               : "MainMenu_Timer_InProgress");
         return;
     }
     if (IsBeforeFreeStyleIntro())
@@ -124,7 +129,8 @@ void MainMenuView::GoToMatchThis() {
 
 void MainMenuView::GoToFreeStyle() {
     FtuxService& ftux = menu::Ftux();
-    if (!IsBeforeFreeStyleIntro() && ftux.CurrentFreestyleFtuxStep() == eFreestyleFtuxStepsType::FREESTYLE_INTRO) {
+    if (!IsBeforeFreeStyleIntro() &&
+        ftux.CurrentFreestyleFtuxStep() == eFreestyleFtuxStepsType::FREESTYLE_INTRO) {
         menu::LogFtuxEvent("FTUXFreestyleStarted");
         ftux.MoveToNextFreestyleStep();
     }

@@ -22,7 +22,8 @@ void VFXService::sPoolConditions::Describe(Fields<sPoolConditions>& fields) {
 }
 
 void VFXService::sParticle::Describe(Fields<sParticle>& fields) {
-    fields.Add("ParticleName", &sParticle::ParticleName).Add("ParticleTemplate", &sParticle::ParticleTemplate);
+    fields.Add("ParticleName", &sParticle::ParticleName)
+        .Add("ParticleTemplate", &sParticle::ParticleTemplate);
     fields.Add("PoolConditions", &sParticle::PoolConditions);
 }
 
@@ -77,8 +78,10 @@ Ref<ParticleSystem> VFXService::GetParticleSystem(std::string_view name) {
     return oldest;
 }
 
-void VFXService::ReturnParticleSystem(std::string_view name, ParticleSystem& system, bool clearEmittedParticles) {
-    system.Stop(true, clearEmittedParticles ? ParticleStop::StopEmittingAndClear : ParticleStop::StopEmitting);
+void VFXService::ReturnParticleSystem(std::string_view name, ParticleSystem& system,
+                                      bool clearEmittedParticles) {
+    system.Stop(true,
+                clearEmittedParticles ? ParticleStop::StopEmittingAndClear : ParticleStop::StopEmitting);
     const sParticle* entry = Find(name);
     const bool hasHome = entry && entry->ParticleTemplate;
     system.Object().SetParent(hasHome ? entry->ParticleTemplate->Object().Parent().Get() : &Object());

@@ -57,7 +57,8 @@ void ZQDeskAnimation::PlayIdle() {
     Play(ZQ_IDLE_ANIM, {.wrapMode = WrapMode::Loop});
 }
 
-void ZQDeskAnimation::PlayDeskInSequence(float restSeconds, Callback<> onLoopCompleted, Callback<> onSequenceCompleted) {
+void ZQDeskAnimation::PlayDeskInSequence(float restSeconds, Callback<> onLoopCompleted,
+                                         Callback<> onSequenceCompleted) {
     AudioManager::Instance().PlaySFX(ZQ_APPEAR_SFX);
     PlaySequence(ZQ_DESK_IN_ANIM, restSeconds, std::move(onLoopCompleted), std::move(onSequenceCompleted));
 }
@@ -78,7 +79,8 @@ void ZQDeskAnimation::StartDeskZQWave() {
 
 void ZQDeskAnimation::OnNotify(ISubject& subject, const Value& args) {
     const auto notification = args.TryGet<sNotification>();
-    if (&subject == m_ZQAnimator.Get() && notification && notification->Key == VeltoAnimator::kOnAnimationEnded)
+    if (&subject == m_ZQAnimator.Get() && notification &&
+        notification->Key == VeltoAnimator::kOnAnimationEnded)
         OnClipEnded(notification->args.back().ToString());
 }
 

@@ -22,8 +22,10 @@ void PayoffGift::Describe(Fields<PayoffGift>& fields) {
     using Self = PayoffGift;
     fields.Add("m_TapHint", &Self::m_TapHint).Add("m_PlayOnAwake", &Self::m_PlayOnAwake);
     fields.Add("m_GiftUIButton", &Self::m_GiftUIButton).Add("m_GiftAnimator", &Self::m_GiftAnimator);
-    fields.Add("m_BasicGiftVisuals", &Self::m_BasicGiftVisuals).Add("m_RedGiftVisuals", &Self::m_RedGiftVisuals);
-    fields.Add("m_BlueGiftVisuals", &Self::m_BlueGiftVisuals).Add("m_PurpleGiftVisuals", &Self::m_PurpleGiftVisuals);
+    fields.Add("m_BasicGiftVisuals", &Self::m_BasicGiftVisuals)
+        .Add("m_RedGiftVisuals", &Self::m_RedGiftVisuals);
+    fields.Add("m_BlueGiftVisuals", &Self::m_BlueGiftVisuals)
+        .Add("m_PurpleGiftVisuals", &Self::m_PurpleGiftVisuals);
 }
 
 PayoffGift::PayoffGift() {

@@ -51,7 +51,8 @@ void RewardPayoff::Describe(Fields<RewardPayoff>& fields) {
     fields.Add("m_RewardGift", &Self::m_RewardGift).Add("m_GiftGodrays", &Self::m_GiftGodrays);
     fields.Add("m_RewardHoverTemplate", &Self::m_RewardHoverTemplate);
     fields.Add("m_RewardPayoffBackground", &Self::m_RewardPayoffBackground);
-    fields.Add("m_FullscreenGodrays", &Self::m_FullscreenGodrays).Add("m_RewardAnchors", &Self::m_RewardAnchors);
+    fields.Add("m_FullscreenGodrays", &Self::m_FullscreenGodrays)
+        .Add("m_RewardAnchors", &Self::m_RewardAnchors);
     fields.Add("m_RewardsParticles", &Self::m_RewardsParticles);
 }
 
@@ -78,14 +79,18 @@ void RewardPayoff::LoadReward(const Reward& reward) {
     const auto type = ParseEnum<eNailViewActivity>(reward.Type);
     if (type == CHARACTER || type == STICKERS) {
         const auto validator = PlumetteServices::Get<AssetValidator>();
-        const std::string key = validator && !validator->IsAvailable(reward.Id) ? validator->DefaultSticker() : reward.Id;
+        const std::string key =
+            validator && !validator->IsAvailable(reward.Id) ? validator->DefaultSticker() : reward.Id;
         LoadVisual(key, key);
     } else if (type == POLISH && ColorUtilities::IsValidColor(reward.Id)) {
         LoadVisual("ItemVisual_" + EnumName(ColorUtilities::ColorType(reward.Id)), reward.Id,
-                   [reward](SceneObject& visual) { visual.GetComponent<ColorScrollDataItemVisual>()->Initialize(reward.Id); });
+                   [reward](SceneObject& visual) {
+                       visual.GetComponent<ColorScrollDataItemVisual>()->Initialize(reward.Id);
+                   });
     } else if (type == PATTERNS) {
-        LoadVisual("PayoffPattern", reward.Id,
-                   [reward](SceneObject& visual) { visual.GetComponent<PayoffPattern>()->SetupPattern(reward.Id, reward.SubType); });
+        LoadVisual("PayoffPattern", reward.Id, [reward](SceneObject& visual) {
+            visual.GetComponent<PayoffPattern>()->SetupPattern(reward.Id, reward.SubType);
+        });
     }
 }
 
@@ -106,7 +111,8 @@ void RewardPayoff::Prepare(SceneObject& visual, std::string id) {
     const Vec2 size = MainMenuCollectionItemBase::GetBounds(visual).size;
     if (size.x > 0 && size.y > 0) {
         const Vec2 fit = MAX_ITEM_BOUNDS / size;
-        visual.GetTransform().SetLocalScale(visual.GetTransform().LocalScale() * Clamp01(std::max(fit.x, fit.y)));
+        visual.GetTransform().SetLocalScale(visual.GetTransform().LocalScale() *
+                                            Clamp01(std::max(fit.x, fit.y)));
     }
     visual.SetActive(false);
     ChangeLayersRecursively(visual, "UI");
@@ -150,13 +156,14 @@ void RewardPayoff::ShowRewards() {
     };
     m_PartsPlaying = 2;
     m_RewardShowSequence = Tweens::Sequence(this)
-        .AppendInterval(0.2f)
-        .AppendCallback(flyOut)
-        .AppendInterval(REWARDS_SHOW_TIME + 1.5f)
-        .Append(Tweens::Fade(m_FullscreenGodrayMaterial, 0, 0.3f))
-        .AppendCallback({this, &RewardPayoff::OnPartEnded});
+                               .AppendInterval(0.2f)
+                               .AppendCallback(flyOut)
+                               .AppendInterval(REWARDS_SHOW_TIME + 1.5f)
+                               .Append(Tweens::Fade(m_FullscreenGodrayMaterial, 0, 0.3f))
+                               .AppendCallback({this, &RewardPayoff::OnPartEnded});
 
-    const char* line = menu::Progression().IsMaxLevel() ? "Payoff_NewReward_CollectionComplete" : "Payoff_NewReward_Items";
+    const char* line =
+        menu::Progression().IsMaxLevel() ? "Payoff_NewReward_CollectionComplete" : "Payoff_NewReward_Items";
     menu::SpeakThen(m_IsFtux ? "FTUX_COLLECTION_03" : line, {this, &RewardPayoff::OnPartEnded});
     if (m_IsFtux)
         menu::LogFtuxEvent("FTUXReceiveRewards");
@@ -190,9 +197,8 @@ float RewardPayoff::ZDepthForRewards() const {
 }
 
 void RewardPayoff::FadeoutOverlay() {
-    Tweens::Fade(m_RewardPayoffBackground->GetMaterial(), 0, 0.3f).OnComplete({this, [this] {
-        m_RewardPayoffBackground->Object().SetActive(false);
-    }});
+    Tweens::Fade(m_RewardPayoffBackground->GetMaterial(), 0, 0.3f)
+        .OnComplete({this, [this] { m_RewardPayoffBackground->Object().SetActive(false); }});
 }
 
 void RewardPayoff::CleanupRewards() {

@@ -78,10 +78,11 @@ void MainMenuIntroState::ShowRays(Transform& anchor, Vec3 offset, float scale) {
 }
 
 void MainMenuIntroState::AppendRaysScale(TweenSequence& sequence, float scale) {
-    sequence.AppendCallback({this, [this, scale] {
-        if (ObjectRotator* rays = Menu().GodRays())
-            Tweens::Scale(rays->GetTransform(), scale, kEffectSeconds).SetEase(Ease::InOutQuad);
-    }});
+    sequence.AppendCallback(
+        {this, [this, scale] {
+             if (ObjectRotator* rays = Menu().GodRays())
+                 Tweens::Scale(rays->GetTransform(), scale, kEffectSeconds).SetEase(Ease::InOutQuad);
+         }});
     sequence.AppendInterval(kEffectSeconds);
 }
 
@@ -275,9 +276,10 @@ void MainMenuFreeStyleIntroState::GainFocus(const ValueTable&) {
 
 void MainMenuAlbumIntroState::Initialize(const ValueTable&) {
     const ProgressionService& progression = menu::Progression();
-    m_Applies = !progression.CanDisplayAlbum() && menu::Ftux().IsFtuxCompleted() &&
-                progression.TotalFreestyleCompleted() >= ProgressionService::FREESTYLES_REQUIRED_ALBUM_DISPLAY &&
-                FlowManager::Instance().LastActiveViewKey() == "HAND_PAYOFF";
+    m_Applies =
+        !progression.CanDisplayAlbum() && menu::Ftux().IsFtuxCompleted() &&
+        progression.TotalFreestyleCompleted() >= ProgressionService::FREESTYLES_REQUIRED_ALBUM_DISPLAY &&
+        FlowManager::Instance().LastActiveViewKey() == "HAND_PAYOFF";
     if (m_Applies)
         Menu().LoadGodRays();
 }

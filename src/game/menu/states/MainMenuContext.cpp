@@ -92,7 +92,8 @@ void MainMenuContext::OnViewOpened() {
 
 void MainMenuContext::OnOpeningScreenShown() {
     if (m_ShouldPanAtStart)
-        m_ScrollController->ScrollTo(SectionId::HUB, PAN_TIME, {this, &MainMenuContext::OnOpeningScrollComplete});
+        m_ScrollController->ScrollTo(SectionId::HUB, PAN_TIME,
+                                     {this, &MainMenuContext::OnOpeningScrollComplete});
     if (const auto state = m_CurrentState.As<MainMenuState>())
         state->OnOpeningScreenShown();
 }
@@ -115,12 +116,14 @@ void MainMenuContext::CloseView(const ValueTable& parameters) {
 
 void MainMenuContext::LoadOverlay() {
     if (!m_OverlayHandle)
-        m_OverlayHandle = AssetLoaderExtension::Load(this, "Overlay", {this, &MainMenuContext::OnOverlayLoaded});
+        m_OverlayHandle =
+            AssetLoaderExtension::Load(this, "Overlay", {this, &MainMenuContext::OnOverlayLoaded});
 }
 
 void MainMenuContext::LoadGodRays() {
     if (!m_GodRaysHandle)
-        m_GodRaysHandle = AssetLoaderExtension::Load(this, "GiftGodRays", {this, &MainMenuContext::OnGodRaysLoaded});
+        m_GodRaysHandle =
+            AssetLoaderExtension::Load(this, "GiftGodRays", {this, &MainMenuContext::OnGodRaysLoaded});
 }
 
 void MainMenuContext::OnOverlayLoaded() {

@@ -139,7 +139,8 @@ void MainMenuPayoffState::Land(Hover& hover, MainMenuCollectionItemBase& item) {
 
 void MainMenuPayoffState::Ripple(MainMenuCollectionItemBase& item) {
     m_RainbowRipplesAnimation->ToggleRoot(true);
-    m_RainbowRipplesAnchor->SetPosition({Vec2(item.GetTransform().Position()), m_RewardPayoff->ZDepthForRewards()});
+    m_RainbowRipplesAnchor->SetPosition(
+        {Vec2(item.GetTransform().Position()), m_RewardPayoff->ZDepthForRewards()});
     m_RainbowRipplesAnimation->Play(RAINBOW_RIPPLE_ANIMATION,
                                     {.clipEndedCallback = {this, &MainMenuPayoffState::OnRewardDone}});
 }
@@ -188,8 +189,8 @@ void MainMenuCertificatePayoffState::Initialize(const ValueTable&) {
 void MainMenuCertificatePayoffState::OnBegin() {
     MainMenuState::OnBegin();
     if (!m_IsFtux) {
-        SceneTransitionManager::Instance().HideScreenCutout({}, {this, [this] { ScrollToHub(kJumpSeconds); }}, 1,
-                                                            SceneTransitionManager::eColor::White);
+        SceneTransitionManager::Instance().HideScreenCutout({}, {this, [this] { ScrollToHub(kJumpSeconds); }},
+                                                            1, SceneTransitionManager::eColor::White);
         return;
     }
     m_HubHint->TryShow();
@@ -239,7 +240,8 @@ void MainMenuCertificatePayoffState::OnHintHidden(bool buttonClicked) {
     RemoveSpotlight();
     // The hint's button sends the carousel on its way itself.
     if (buttonClicked)
-        Menu().ScrollController().OnAutoScrollComplete.AddOnce(this, &MainMenuCertificatePayoffState::OnReachedHub);
+        Menu().ScrollController().OnAutoScrollComplete.AddOnce(this,
+                                                               &MainMenuCertificatePayoffState::OnReachedHub);
     else
         ScrollToHub(1);
 }

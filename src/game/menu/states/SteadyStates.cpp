@@ -15,7 +15,8 @@ void MainMenuMarketingState::Initialize(const ValueTable& parameters) {
         if (FlowUtilities::IsFromLaunch())
             m_AdLocation = eLocation::Launch;
         else
-            m_AdLocation = from->ToString() == "HAND_NAIL_SELECTION" ? eLocation::HomeButton : eLocation::MainMenu;
+            m_AdLocation =
+                from->ToString() == "HAND_NAIL_SELECTION" ? eLocation::HomeButton : eLocation::MainMenu;
         // TODO(ads): AdvertisementHelper::PreloadAdvertisement(EnumName(m_AdLocation), false).
     }
     const ProgressionService& progression = menu::Progression();
@@ -26,7 +27,8 @@ void MainMenuMarketingState::Initialize(const ValueTable& parameters) {
 
 void MainMenuMarketingState::OnBegin() {
     MainMenuState::OnBegin();
-    if (m_AdLocation == eLocation::MainMenu && m_DidCompleteAGameLoop && RateThisAppManager::Instance().TriggerPopup())
+    if (m_AdLocation == eLocation::MainMenu && m_DidCompleteAGameLoop &&
+        RateThisAppManager::Instance().TriggerPopup())
         m_AdLocation = eLocation::NONE;
     // TODO(ads): unless the location is NONE, ShowAdvertisement(EnumName(m_AdLocation), 0, "", false); while
     // IsAttemptingToShowAd, be done at OnAdResult instead of now.
