@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "framework/core/Services.h"
 #include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ void DecorateMiddleNail(Driver& game) {
 
 void MakeDesign(Driver& game) {
     game.WaitView("FREE_STYLE_SELECTION");
+    PlumetteServices::Require<ProgressionService>().SetAlbumState(true);
+    PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
     PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
         eFreestyleFtuxStepsType::FTUX_COMPLETED);
     game.Wait(2);
@@ -73,8 +76,11 @@ TEST(Album, ShowsADesignAsItWasMadeAndDownloadsItWithTheWatermarkInPlaceOfTheBut
         });
     };
     ASSERT_EQ(launch("FreeStyleSelection", MakeDesign), 0);
-    ASSERT_EQ(launch("GalleryThumbnails",
+    ASSERT_EQ(launch(std::string(kFirstScene),
                      [](Driver& game) {
+                         game.WaitView("MAIN_MENU");
+                         game.Wait(8);
+                         game.Tap("Album/Card");
                          game.WaitView("GALLERY");
                          game.Tap("Photo");
                          game.WaitView("GALLERY_FULL_VIEW");

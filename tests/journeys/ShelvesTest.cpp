@@ -9,13 +9,15 @@
 namespace plumette {
 namespace {
 
-// Bottles get their colours only when the salon opens, so this part of the content check needs the game running.
+// Bottles get their colours only when the salon opens, so this part of the content check needs the game
+// running.
 TEST(Shelves, HoldEveryRewardOnceAndShowOnlyTheFreeOnesAsEarned) {
     Driver game;
     game.WaitView("MAIN_MENU");
     std::multimap<std::string, bool> shelved, expected;
     const SceneObject& salon = FlowManager::Instance().CurrentView()->Object();
-    for (const auto& item : salon.GetComponentsInChildren<MainMenuCollectionItemBase>(Search::IncludeInactive))
+    for (const auto& item :
+         salon.GetComponentsInChildren<MainMenuCollectionItemBase>(Search::IncludeInactive))
         shelved.emplace(item->ItemId(), item->LooksEarned());
 
     const RewardService rewards;
