@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_video.h>
 
 #include <thread>
 
@@ -145,6 +146,10 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     s_State.frameRate = std::max(framesPerSecond, 1);
+}
+
+void SetKeepsScreenAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 int QualityLevel() {

@@ -48,6 +48,9 @@ void SetFocused(bool focused);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// Holds off the screen saver, as while a video plays.
+void SetKeepsScreenAwake(bool awake);
+
 /// 0 on a low-end device, else 1.
 int QualityLevel();
 void SetQualityLevel(int level);

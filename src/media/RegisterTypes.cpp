@@ -11,7 +11,10 @@
 
 namespace plumette {
 
+void RegisterMovieAndVideoTypes(TypeRegistry& types);
+
 void RegisterMediaTypes(TypeRegistry& types) {
+    RegisterMovieAndVideoTypes(types);
     types.Add<AudioManager, AudioManagerInitializer, AudioManagerPauseHandler, AudioManagerSettings,
               AudioRouteListener, SimulatedStereoAudio>();
     types.Add<AddressableVoiceover, AssetBundleVoiceover, RandomVoiceover, Voiceover, VOElement,

@@ -101,7 +101,7 @@ std::optional<Rect> VisibleBox(const SceneObject& object) {
 }
 
 bool IsInSystemDialog(const SceneObject& object) {
-    return object.GetComponentInParent<SystemDialogView>() != nullptr;
+    return object.GetComponentInParent<SystemDialogView>() || object.GetComponent<SystemDialogButton>();
 }
 
 /// The canvas through which the object is touched; none for one with a collider of its own.
@@ -148,7 +148,7 @@ Obstacle ObstacleOnCanvas(const SceneObject& object, Vec2 point) {
 /// Only a blocker is sure to take a finger: whether another handler in front does shows after the press.
 Obstacle ObstacleAt(const SceneObject& object, Vec2 point) {
     if (Input::IsModal())
-        return {IsInSystemDialog(object) ? "" : "a system dialog is in the way"};
+        return {IsInSystemDialog(object) ? "" : "a system dialog or a movie is in the way"};
     if (CanvasOf(object))
         return ObstacleOnCanvas(object, point);
     if (TouchManager::IsInstanceNull())

@@ -1,5 +1,6 @@
 #include "pack/Plan.h"
 
+#include "pack/Movies.h"
 #include "pack/Pictures.h"
 #include "pack/Sounds.h"
 #include "pack/Svg.h"
@@ -27,8 +28,10 @@ Task FontTask(const fs::path& font) {
 }
 
 /// Tunes and the voice's settings make no task of their own: the tables draw on them.
-std::vector<Task> AudioTasks(const fs::path& source, const fs::path& file) {
+std::vector<Task> MediaTasks(const fs::path& source, const fs::path& file) {
     try {
+        if (file.string().ends_with(kMovieSuffix))
+            return {MovieTask(source, file)};
         if (file.string().ends_with(".sounds.yaml"))
             return SoundTasks(source, file);
         if (file.string().ends_with(".lines.yaml"))
@@ -47,8 +50,8 @@ std::vector<Task> PlanBuild(const fs::path& source) {
     for (const fs::path& file : FilesBelow(source)) {
         if (file.filename() == "README.md")
             continue;
-        if (*file.begin() == "audio") {
-            std::ranges::move(AudioTasks(source, file), std::back_inserter(tasks));
+        if (*file.begin() == "audio" || *file.begin() == "movies") {
+            std::ranges::move(MediaTasks(source, file), std::back_inserter(tasks));
             continue;
         }
         std::string text = ReadFile(source / file);

@@ -1,6 +1,7 @@
 #include "pack/Sounds.h"
 
 #include "pack/Studio.h"
+#include "pack/Tables.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -18,13 +19,6 @@ constexpr double kSpeechDecibels = -19;
 constexpr auto kVoiceFile = "audio/voice.yaml";
 constexpr auto kLinesFolder = "audio/Audio/VO";
 constexpr auto kVoiceoversFolder = "Voiceovers";
-
-void RequireKnownKeys(const YAML::Node& table, std::initializer_list<std::string_view> known) {
-    for (const auto& entry : table) {
-        if (std::ranges::find(known, entry.first.Scalar()) == known.end())
-            throw YAML::Exception(entry.first.Mark(), "unknown key " + entry.first.Scalar());
-    }
-}
 
 template <class T>
 T Optional(const YAML::Node& node, T fallback) {
@@ -53,6 +47,42 @@ Layer ReadLayer(const YAML::Node& node, const fs::path& folder) {
     }
     return layer;
 }
+
+Task SpeechTask(const fs::path& ogg, const std::string& words, const YAML::Node& settings) {
+    Voice voice{settings["pace"].as<double>(), settings["semitones"].as<double>(),
+                settings["liveliness"].as<double>()};
+    const auto effects = settings["effects"].as<std::string>();
+    for (const auto& entry : settings["lexicon"]) {
+        // Only the entries that the line uses, so that a new one does not record every line again.
+        if (strcasestr(words.c_str(), entry.first.Scalar().c_str()))
+            voice.Lexicon.push_back(
+                fmt::format("(\"{}\" nil {})", entry.first.Scalar(), entry.second.Scalar()));
+    }
+    return {ogg,
+            fmt::format("line {} {} {} {} {} {} {}\n{}", kSoundVersion, ogg.string(), voice.Pace,
+                        voice.Semitones, voice.Liveliness, effects, fmt::join(voice.Lexicon, ""), words),
+            [=](const fs::path& output) {
+                Studio studio(1);
+                Wave wave = studio.Process(studio.Speak(words, voice), effects);
+                wave.Trim();
+                wave.Level(kSpeechDecibels);
+                wave.SaveOgg(output / ogg);
+            }};
+}
+
+/// The settings asset that tells the game's scheduler how to treat a line.
+std::string VoiceoverAsset(const YAML::Node& line, const YAML::Node& roles) {
+    const auto roleName = Optional<std::string>(line["role"], "remark");
+    if (!roles[roleName])
+        throw YAML::Exception(line.Mark(), "unknown role " + roleName);
+    YAML::Node asset = YAML::Clone(roles[roleName]);
+    asset["type"] = line["random"] ? "RandomVoiceover" : line["sequence"] ? "VoiceoverSequence" : "Voiceover";
+    for (const YAML::Node& element : line["random"] ? line["random"] : line["sequence"])
+        asset["m_Voiceovers"].push_back(fmt::format("{}/{}", kVoiceoversFolder, element.as<std::string>()));
+    return YAML::Dump(asset) + "\n";
+}
+
+} // namespace
 
 Task SoundTask(const fs::path& ogg, const YAML::Node& node, const fs::path& folder) {
     std::vector<Layer> layers;
@@ -93,42 +123,6 @@ Task SoundTask(const fs::path& ogg, const YAML::Node& node, const fs::path& fold
     };
     return task;
 }
-
-Task SpeechTask(const fs::path& ogg, const std::string& words, const YAML::Node& settings) {
-    Voice voice{settings["pace"].as<double>(), settings["semitones"].as<double>(),
-                settings["liveliness"].as<double>()};
-    const auto effects = settings["effects"].as<std::string>();
-    for (const auto& entry : settings["lexicon"]) {
-        // Only the entries that the line uses, so that a new one does not record every line again.
-        if (strcasestr(words.c_str(), entry.first.Scalar().c_str()))
-            voice.Lexicon.push_back(
-                fmt::format("(\"{}\" nil {})", entry.first.Scalar(), entry.second.Scalar()));
-    }
-    return {ogg,
-            fmt::format("line {} {} {} {} {} {} {}\n{}", kSoundVersion, ogg.string(), voice.Pace,
-                        voice.Semitones, voice.Liveliness, effects, fmt::join(voice.Lexicon, ""), words),
-            [=](const fs::path& output) {
-                Studio studio(1);
-                Wave wave = studio.Process(studio.Speak(words, voice), effects);
-                wave.Trim();
-                wave.Level(kSpeechDecibels);
-                wave.SaveOgg(output / ogg);
-            }};
-}
-
-/// The settings asset that tells the game's scheduler how to treat a line.
-std::string VoiceoverAsset(const YAML::Node& line, const YAML::Node& roles) {
-    const auto roleName = Optional<std::string>(line["role"], "remark");
-    if (!roles[roleName])
-        throw YAML::Exception(line.Mark(), "unknown role " + roleName);
-    YAML::Node asset = YAML::Clone(roles[roleName]);
-    asset["type"] = line["random"] ? "RandomVoiceover" : line["sequence"] ? "VoiceoverSequence" : "Voiceover";
-    for (const YAML::Node& element : line["random"] ? line["random"] : line["sequence"])
-        asset["m_Voiceovers"].push_back(fmt::format("{}/{}", kVoiceoversFolder, element.as<std::string>()));
-    return YAML::Dump(asset) + "\n";
-}
-
-} // namespace
 
 std::vector<Task> SoundTasks(const fs::path& source, const fs::path& file) {
     std::vector<Task> tasks;

@@ -1,12 +1,16 @@
 #include "framework/flow/SplashView.h"
 
-#include "framework/flow/FlowManager.h"
+#include "media/video/movies/MovieResources.h"
+#include "media/video/movies/NativeMoviePlayer.h"
 
 namespace plumette {
 
+void SplashView::Describe(Fields<SplashView>& fields) {
+    fields.Inherit<View>().Add("m_Video", &SplashView::m_Video);
+}
+
 void SplashView::OnViewLoaded(const ValueTable& /*parameters*/) {
-    // TODO(video): play the field m_Video through NativeMoviePlayer in place of this.
-    FlowManager::Instance().TriggerAction("GO_TO_MAIN_MENU");
+    NativeMoviePlayer::Play(m_Video);
 }
 
 } // namespace plumette

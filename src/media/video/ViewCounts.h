@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/storage/Preferences.h"
+
+/// How often each video has been watched to its end. A movie and an in-scene video of one name share a count.
+namespace plumette::ViewCounts {
+
+constexpr const char* VIEW_COUNT_SUFFIX = "_ViewCount";
+
+inline int Get(const std::string& videoName) {
+    return Preferences::GetInt(videoName + VIEW_COUNT_SUFFIX);
+}
+
+inline void Set(const std::string& videoName, int count) {
+    Preferences::SetInt(videoName + VIEW_COUNT_SUFFIX, count);
+    Preferences::Save();
+}
+
+} // namespace plumette::ViewCounts

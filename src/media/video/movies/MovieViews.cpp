@@ -1,0 +1,164 @@
+#include "media/video/movies/MovieViews.h"
+
+#include "base/Log.h"
+#include "data/time/ValidatedTime.h"
+#include "engine/scene/Time.h"
+#include "framework/flow/FlowManager.h"
+#include "game/scene/cameras/CameraManager.h"
+#include "media/audio/AudioManager.h"
+#include "media/video/IntroTelemetry.h"
+#include "native/device/HardwareManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
+
+namespace plumette {
+namespace {
+
+using Resource = std::shared_ptr<VideoResource>;
+constexpr float kRestartSeconds = 1;
+
+} // namespace
+
+void NativeMoviePlayerView::Describe(Fields<NativeMoviePlayerView>& fields) {
+    using Self = NativeMoviePlayerView;
+    fields.Inherit<View>().Add("m_EditorControls", &Self::m_EditorControls);
+    fields.Method("OnMovieCompleted", &Self::OnMovieCompleted).Method("OnMovieSkipped", &Self::OnMovieSkipped);
+    fields.Method("OnActionFired", &Self::OnActionFired);
+}
+
+float NativeMoviePlayerView::GetDisplayAspectRatio() {
+    return HardwareManager::Instance().ScreenRatio();
+}
+
+void NativeMoviePlayerView::OnViewLoaded(const ValueTable& parameters) {
+    View::OnViewLoaded(parameters);
+    const Value* given = parameters.Find(VIDEO_RESOURCE_PARAMETER_KEY);
+    if (!given) {
+        Log::Error("You must pass a VideoResource using VIDEO_RESOURCE_PARAMETER_KEY!");
+        return;
+    }
+    m_MovieActionCallback = GetParameter(CALLBACK_KEY).GetOr(NativeMoviePlayer::MovieEventCallback());
+    const Resource resource = given->GetOr(Resource());
+    if (!resource) {
+        Log::Error("VideoResource is invalid.");
+        return;
+    }
+    if (m_EditorControls)
+        m_EditorControls->Object().SetActive(false);
+    PlayVideoResource(resource);
+}
+
+void NativeMoviePlayerView::PlayVideoResource(Resource resource) {
+    m_VideoResource = std::move(resource);
+    NativeMoviePlayerWorker_Android::Configure(*m_VideoResource, GetDisplayAspectRatio());
+    const auto* local = dynamic_cast<LocalVideoResource*>(m_VideoResource.get());
+    if (!local) {
+        Log::Error("Unsupported VideoResource type.");
+        return;
+    }
+    const bool isMuted = !AudioManager::IsInstanceNull() && AudioManager::Instance().IsMusicMuted();
+    std::string audioPath = isMuted ? local->GetMutedAudioPath() : "";
+    if (audioPath.empty())
+        audioPath = local->GetAudioPath();
+    NativeMoviePlayerWorker_Android::Play(local->GetVideoPath(), audioPath, Object().Name());
+}
+
+void NativeMoviePlayerView::OnMovieCompleted() {
+    if (!Finish("OnMovieCompleted", false))
+        return;
+    m_VideoResource->SetViewCount(m_VideoResource->ViewCount() + 1);
+    LeadOn(false);
+    NativeMoviePlayerTelemetry.OnPlaybackCompleted(m_VideoResource->VideoFileName);
+}
+
+void NativeMoviePlayerView::OnMovieSkipped() {
+    if (!Finish("OnMovieSkipped", true))
+        return;
+    LeadOn(true);
+    NativeMoviePlayerTelemetry.OnPlaybackSkipped(m_VideoResource->VideoFileName);
+}
+
+void NativeMoviePlayerView::OnActionFired() {
+    if (OnActionButtonFire)
+        OnActionButtonFire();
+    else if (m_VideoResource)
+        LeadOn(true);
+}
+
+bool NativeMoviePlayerView::Finish(const char* callbackName, bool skipped) {
+    if (!m_VideoResource) {
+        Log::Error("Reached {}() but m_VideoResource is null. This should never happen!", callbackName);
+        return false;
+    }
+    m_SkippedOrCompleted = true;
+    NativeMoviePlayer::LastMovieSkipped = skipped;
+    return true;
+}
+
+void NativeMoviePlayerView::LeadOn(bool skipped) {
+    FlowManager::Instance().TriggerAction(m_VideoResource->OnSkipOrCompleteAction, {{FLOW_SKIPPED_PARAMETER_KEY, skipped}});
+}
+
+void NativeMoviePlayerView::OnViewClosed() {
+    View::OnViewClosed();
+    std::exchange(m_MovieActionCallback, nullptr)(ON_MOVIE_PLAYER_CLOSED);
+    OnActionButtonFire = nullptr;
+}
+
+void NativeMoviePlayerView::OnFrame() {
+    if (!m_VideoResource || !m_RestartTimer || (*m_RestartTimer -= Time::Delta()) > 0)
+        return;
+    m_RestartTimer.reset();
+    if (!m_SkippedOrCompleted)
+        PlayVideoResource(m_VideoResource);
+}
+
+void NativeMoviePlayerView::OnAppPause(bool paused) {
+    if (!paused)
+        m_RestartTimer = kRestartSeconds;
+}
+
+void VideoView::Describe(Fields<VideoView>& fields) {
+    fields.Inherit<View>().Add("m_VideoResource", &VideoView::m_VideoResource);
+}
+
+void VideoView::OnViewLoaded(const ValueTable& parameters) {
+    View::OnViewLoaded(parameters);
+    if (const Value* given = parameters.Find(VIDEO_RESOURCE_KEY))
+        m_VideoResource = given->GetOr(Resource());
+    if (m_VideoResource && m_VideoResource->GLClearOnLoad)
+        CameraManager::ClearColor = m_VideoResource->ClearOnLoadColor;
+}
+
+void VideoView::Play(Resource resource) {
+    if (resource)
+        NativeMoviePlayer::Play(std::move(resource));
+    else
+        Log::Error("VideoResource is null.");
+}
+
+void VideoView::OnViewOpened() {
+    View::OnViewOpened();
+    if (m_VideoResource && m_VideoResource->ViewCount() < 1) {
+        VeltoTelemetry::LogEvent("First" + m_VideoResource->VideoFileName,
+                                 {{"date", ValidatedTime::UtcTime().ToString("yyyy-MM-dd")}});
+    }
+    Play(m_VideoResource);
+}
+
+void VideoView::OnViewClosed() {
+    View::OnViewClosed();
+    if (m_VideoResource && m_VideoResource->GLClearOnClose)
+        CameraManager::ClearColor = m_VideoResource->ClearOnCloseColor;
+}
+
+void CustomVideoView::Describe(Fields<CustomVideoView>& fields) {
+    fields.Inherit<VideoView>().Add("m_WideScreenVideoResource", &CustomVideoView::m_WideScreenVideoResource);
+}
+
+void CustomVideoView::OnViewOpened() {
+    if (m_WideScreenVideoResource && CameraManager::Instance().GUICamera()->Aspect() > WIDESCREEN_ASPECT_LOWER_LIMIT)
+        m_VideoResource = m_WideScreenVideoResource;
+    VideoView::OnViewOpened();
+}
+
+} // namespace plumette
