@@ -21,6 +21,10 @@ namespace {
 
 constexpr float kAudible = 0.01f;
 
+void AddFrench() {
+    AddTestAsset("configs/Configs/Localization.json", R"({"SupportedLocales": ["en", "fr"]})");
+}
+
 double MovieSeconds(Driver& game) {
     return game.Find("MovieScreen")->GetComponent<VideoPlayer>()->Seconds();
 }
@@ -77,6 +81,7 @@ TEST(Movies, StopLeadsOnWithoutCountingAViewing) {
 
 TEST(Movies, TakeTheirSoundByLanguageAndTheirScalingByScreen) {
     AddTestAsset("movies/NativeMoviePlayer/Intro_fr.mp3", "");
+    AddFrench();
     Driver game;
     game.WaitView("NATIVE_MOVIE_PLAYER");
     const auto intro = Resources::Load<StreamingAssetsVideoResource>("Movies/Intro");
@@ -93,6 +98,7 @@ TEST(Movies, TakeTheirSoundByLanguageAndTheirScalingByScreen) {
 class VideoScreen : public testing::Test {
 protected:
     VideoScreen() {
+        AddFrench();
         AddTestVideo("Test", 12);
         m_Video->SetClip(Resources::Load<VideoClip>("Test"));
         m_Game.WaitView("GALLERY");
@@ -102,11 +108,14 @@ protected:
         const auto note = [this](std::string what) {
             return [this, what] { m_Ending = what + " on " + m_Game.CurrentView(); };
         };
-        VeltoVideoPlayer::TriggerVideoView(m_Video, {.PlaybackCompleted = note("completed"), .PlaybackSkipped = note("skipped")});
+        VeltoVideoPlayer::TriggerVideoView(
+            m_Video, {.PlaybackCompleted = note("completed"), .PlaybackSkipped = note("skipped")});
         m_Game.WaitView("VIDEO_PLAYER");
     }
 
-    VeltoVideoPlayer& Player() { return *m_Game.Find("VideoPlayer/Player")->GetComponent<VeltoVideoPlayer>(); }
+    VeltoVideoPlayer& Player() {
+        return *m_Game.Find("VideoPlayer/Player")->GetComponent<VeltoVideoPlayer>();
+    }
     bool ShowsControls() {
         return m_Game.Find("VideoPlayer/Screen")->GetComponent<VideoPlayerControls>()->AreControlsVisible();
     }

@@ -17,7 +17,8 @@ constexpr float kEnglishLevel = 0.2f, kFrenchLevel = 0.5f;
 inline std::filesystem::path AddTestVideo(const std::string& name, int seconds) {
     const TempFolder folder;
     const auto track = [](float level) {
-        return fmt::format(R"(-f lavfi -i "aevalsrc='{0}*mod(floor(t),2)|{0}*mod(floor(t),2)':s=48000")", level);
+        return fmt::format(R"(-f lavfi -i "aevalsrc='{0}*mod(floor(t),2)|{0}*mod(floor(t),2)':s=48000")",
+                           level);
     };
     const std::string command = fmt::format(
         R"(ffmpeg -v error -f lavfi -i "color=red:64x32:30,drawbox=c=blue:t=fill:enable='mod(floor(n/30),2)',)"

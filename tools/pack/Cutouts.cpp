@@ -42,8 +42,8 @@ public:
         }
         for (const auto& entry : node) {
             const YAML::Node key = entry.second;
-            m_Keys[entry.first.as<double>()] =
-                key.IsSequence() ? Key{key[0].as<double>(), EaseNamed(key[1])} : Key{key.as<double>(), smooth};
+            m_Keys[entry.first.as<double>()] = key.IsSequence() ? Key{key[0].as<double>(), EaseNamed(key[1])}
+                                                                : Key{key.as<double>(), smooth};
         }
         m_Keys.try_emplace(0, m_Keys.empty() ? Key{fallback, smooth} : m_Keys.begin()->second);
     }
@@ -92,9 +92,10 @@ Cutouts::Cutouts(const YAML::Node& layers, const fs::path& artFolder) {
 Cutouts::~Cutouts() = default;
 
 Cutouts::Layer Cutouts::ReadLayer(const YAML::Node& node, const fs::path& artFolder) {
-    RequireKnownKeys(node, {"picture", "crop", "x", "y", "rotation", "scale", "squash", "alpha", "delay", "layers"});
-    Layer layer{{node["x"], 0}, {node["y"], 0}, {node["rotation"], 0}, {node["scale"], 1}, {node["squash"], 1},
-                {node["alpha"], 1}, node["delay"].as<double>(0)};
+    RequireKnownKeys(
+        node, {"picture", "crop", "x", "y", "rotation", "scale", "squash", "alpha", "delay", "layers"});
+    Layer layer{{node["x"], 0},      {node["y"], 0},     {node["rotation"], 0},      {node["scale"], 1},
+                {node["squash"], 1}, {node["alpha"], 1}, node["delay"].as<double>(0)};
     const auto show = [&](double from, const std::string& name) {
         auto& picture = m_Pictures[name];
         if (!picture)
@@ -124,9 +125,11 @@ std::string Cutouts::PictureTexts() const {
 void Cutouts::Rasterise() {
     for (auto& [name, picture] : m_Pictures) {
         const Svg svg(picture->Text);
-        const int scale = picture->Scale = std::max(svg.PixelWidth(), svg.PixelHeight()) > kLargestDoubledSide ? 1 : 2;
+        const int scale = picture->Scale =
+            std::max(svg.PixelWidth(), svg.PixelHeight()) > kLargestDoubledSide ? 1 : 2;
         picture->Pivot = svg.Pivot;
-        picture->Pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, svg.PixelWidth() * scale, svg.PixelHeight() * scale),
+        picture->Pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, svg.PixelWidth() * scale,
+                                                         svg.PixelHeight() * scale),
                               cairo_surface_destroy);
         const std::shared_ptr<cairo_t> context(cairo_create(picture->Pixels.get()), cairo_destroy);
         svg.Draw(context.get(), 0, 0, svg.Size[0] * scale, svg.Size[1] * scale);
@@ -149,7 +152,8 @@ void Cutouts::Draw(cairo_t* context, const Layer& layer, double seconds, double 
     cairo_rotate(context, -layer.Rotation.At(seconds) * std::numbers::pi / 180);
     cairo_scale(context, scale / squash, scale * squash);
 
-    if (const auto next = layer.Pictures.upper_bound(std::max(seconds, 0.0)); next != layer.Pictures.begin()) {
+    if (const auto next = layer.Pictures.upper_bound(std::max(seconds, 0.0));
+        next != layer.Pictures.begin()) {
         const Picture& picture = *std::prev(next)->second;
         cairo_save(context);
         if (layer.Crop) {

@@ -35,22 +35,25 @@ void Encode(const std::string& arguments, const std::function<void(FILE*)>& feed
         throw std::runtime_error("ffmpeg failed");
 }
 
-void Film(Cutouts& cutouts, std::array<int, 2> size, double seconds, const std::string& soundInput, const fs::path& mp4) {
+void Film(Cutouts& cutouts, std::array<int, 2> size, double seconds, const std::string& soundInput,
+          const fs::path& mp4) {
     const auto [width, height] = size;
-    const std::shared_ptr<cairo_surface_t> frame(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
-                                                 cairo_surface_destroy);
+    const std::shared_ptr<cairo_surface_t> frame(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
     const std::shared_ptr<cairo_t> context(cairo_create(frame.get()), cairo_destroy);
     cairo_translate(context.get(), width / 2.0, height / 2.0);
     cutouts.Rasterise();
-    Encode(fmt::format("-f rawvideo -pixel_format rgb32 -video_size {}x{} -framerate {} -i - {} -t {} "
-                       "-c:v libx264 -preset veryfast -tune fastdecode -crf 16 -g {} -pix_fmt yuv420p -c:a aac {}",
-                       width, height, kFrameRate, soundInput, seconds, kFrameRate, Quoted(mp4)),
+    Encode(fmt::format(
+               "-f rawvideo -pixel_format rgb32 -video_size {}x{} -framerate {} -i - {} -t {} "
+               "-c:v libx264 -preset veryfast -tune fastdecode -crf 16 -g {} -pix_fmt yuv420p -c:a aac {}",
+               width, height, kFrameRate, soundInput, seconds, kFrameRate, Quoted(mp4)),
            [&](FILE* input) {
                for (int i = 0; i < std::lround(seconds * kFrameRate); ++i) {
                    cairo_paint(context.get());
                    cutouts.Draw(context.get(), double(i) / kFrameRate);
                    cairo_surface_flush(frame.get());
-                   std::fwrite(cairo_image_surface_get_data(frame.get()), cairo_image_surface_get_stride(frame.get()),
+                   std::fwrite(cairo_image_surface_get_data(frame.get()),
+                               cairo_image_surface_get_stride(frame.get()),
                                cairo_image_surface_get_height(frame.get()), input);
                }
            });
@@ -64,8 +67,10 @@ Task MovieTask(const fs::path& source, const fs::path& file) {
     RequireKnownKeys(movie, {"size", "seconds", "layers", "sound"});
     const auto seconds = movie["seconds"].as<double>();
     const auto size = movie["layers"] ? movie["size"].as<std::array<int, 2>>() : std::array<int, 2>();
-    const auto cutouts = movie["layers"] ? std::make_shared<Cutouts>(movie["layers"], source / "art") : nullptr;
-    const Task sound = movie["sound"] ? SoundTask("sound.ogg", movie["sound"], source / file.parent_path()) : Task();
+    const auto cutouts =
+        movie["layers"] ? std::make_shared<Cutouts>(movie["layers"], source / "art") : nullptr;
+    const Task sound =
+        movie["sound"] ? SoundTask("sound.ogg", movie["sound"], source / file.parent_path()) : Task();
     const std::string stem = file.string().substr(0, file.string().size() - kMovieSuffix.size());
 
     return {file,
@@ -79,7 +84,8 @@ Task MovieTask(const fs::path& source, const fs::path& file) {
                     soundInput = "-i " + Quoted(scratch.Path() / "sound.ogg");
                 }
                 fs::create_directories((output / file).parent_path());
-                Encode(fmt::format("{} -t {} -q:a 2 {}", soundInput, seconds, Quoted(output / (stem + ".mp3"))));
+                Encode(
+                    fmt::format("{} -t {} -q:a 2 {}", soundInput, seconds, Quoted(output / (stem + ".mp3"))));
                 if (cutouts)
                     Film(*cutouts, size, seconds, soundInput, output / (stem + ".mp4"));
             }};

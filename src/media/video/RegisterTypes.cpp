@@ -9,13 +9,16 @@
 namespace plumette {
 
 void RegisterMovieAndVideoTypes(TypeRegistry& types) {
-    types.Add<VeltoVideoPlayer, videos::VideoResource, videos::AssetBundleVideoResource, videos::VideoView, VideoPlayerView>();
-    types.Add<AudioDeviceTarget, AudioSourceTarget, AudioManagerTarget, CameraVideoTarget, RenderTextureVideoTarget,
-              MeshRendererVideoTarget, SpriteRendererVideoTarget>();
+    types.Add<VeltoVideoPlayer, videos::VideoResource, videos::AssetBundleVideoResource, videos::VideoView,
+              VideoPlayerView>();
+    types.Add<AudioDeviceTarget, AudioSourceTarget, AudioManagerTarget, CameraVideoTarget,
+              RenderTextureVideoTarget, MeshRendererVideoTarget, SpriteRendererVideoTarget>();
     types.Add<VideoPlayerButton, VideoPlayerSlider, VideoPlayerControls>();
 
-    types.Add<StreamingAssetsVideoResource, AppDataVideoResource, NativeMoviePlayerView, VideoView, CustomVideoView>();
-    types.Add<NativeMoviePlayerComponent, NativeMoviePlayerActionComponent, NativeMoviePlayerSkipComponent, NativeMoviePlayerSkipButton>();
+    types.Add<StreamingAssetsVideoResource, AppDataVideoResource, NativeMoviePlayerView, VideoView,
+              CustomVideoView>();
+    types.Add<NativeMoviePlayerComponent, NativeMoviePlayerActionComponent, NativeMoviePlayerSkipComponent,
+              NativeMoviePlayerSkipButton>();
 }
 
 } // namespace plumette

@@ -18,15 +18,17 @@ void VeltoVideoPlayer::Describe(Fields<VeltoVideoPlayer>& fields) {
 }
 
 void VeltoVideoPlayer::TriggerVideoView(Resource resource, VideoPlayerCallbacks callbacks) {
-    VideoPlayerViewFlow::TriggerAction("PLAY_VIDEO", {{VideoPlayerView::CALLBACKS, Value::Of(std::move(callbacks))},
-                                                      {VideoPlayerView::RESOURCE, Value::Of(std::move(resource))}});
+    VideoPlayerViewFlow::TriggerAction("PLAY_VIDEO",
+                                       {{VideoPlayerView::CALLBACKS, Value::Of(std::move(callbacks))},
+                                        {VideoPlayerView::RESOURCE, Value::Of(std::move(resource))}});
 }
 
 int VeltoVideoPlayer::GetLocalizedAudioTrackIndex(const videos::VideoResource* resource, int defaultValue) {
     if (!resource)
         return defaultValue;
     for (const std::string& code : videos::LocalizationUtility::GetFallbackLanguageIdentifiers()) {
-        if (const int index = resource->GetAudioLanguageIndex(code); index != videos::VideoResource::INDEX_NOT_FOUND)
+        if (const int index = resource->GetAudioLanguageIndex(code);
+            index != videos::VideoResource::INDEX_NOT_FOUND)
             return index;
     }
     return defaultValue;

@@ -7,7 +7,8 @@ namespace plumette::videos {
 
 std::vector<Locale> FallbackLocales() {
     const std::optional<Locale> locale = CurrentLocale();
-    return locale ? CoreServices::Require<ILocalizationService>().GetFallbacks(*locale) : std::vector<Locale>();
+    return locale ? CoreServices::Require<ILocalizationService>().GetFallbacks(*locale)
+                  : std::vector<Locale>();
 }
 
 std::vector<std::string> LocalizationUtility::GetFallbackLanguageIdentifiers() {

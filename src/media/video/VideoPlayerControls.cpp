@@ -28,7 +28,8 @@ void VideoPlayerButton::Describe(Fields<VideoPlayerButton>& fields) {
     fields.Inherit<VideoPlayerControl>().Add("m_Button", &VideoPlayerButton::m_Button);
 }
 
-void VideoPlayerButton::SetSprites(const std::shared_ptr<Sprite>& idle, const std::shared_ptr<Sprite>& pressed) {
+void VideoPlayerButton::SetSprites(const std::shared_ptr<Sprite>& idle,
+                                   const std::shared_ptr<Sprite>& pressed) {
     if (!m_Button)
         return;
     if (auto* picture = dynamic_cast<canvas::Picture*>(m_Button->TargetGraphic().Get()); picture && idle)
@@ -60,7 +61,8 @@ void VideoPlayerSlider::SetValue(float value) {
         m_Slider->SetValue(value);
 }
 
-void VideoPlayerSlider::SetSprites(const std::shared_ptr<Sprite>& handle, const std::shared_ptr<Sprite>& background,
+void VideoPlayerSlider::SetSprites(const std::shared_ptr<Sprite>& handle,
+                                   const std::shared_ptr<Sprite>& background,
                                    const std::shared_ptr<Sprite>& fill) {
     if (!m_Slider)
         return;

@@ -73,7 +73,9 @@ public:
     void Show(float delay);
     void Hide();
     bool AreControlsVisible() const { return m_AreControlsVisible; }
-    bool ShouldShowControls() const { return IsSkipButtonEnabled || IsPauseButtonEnabled || IsVideoSliderEnabled; }
+    bool ShouldShowControls() const {
+        return IsSkipButtonEnabled || IsPauseButtonEnabled || IsVideoSliderEnabled;
+    }
     void PauseHideDelayTimer() { m_HideDelayTimer.Pause(); }
     void ResumeHideDelayTimer();
     void SetFullscreenButtonActive(bool active);

@@ -87,8 +87,11 @@ std::vector<VideoAudioTrackData> VideoResource::GetAudioTracksData(const VideoCl
     if (!clip)
         return tracks;
     for (const auto& [language, channels, rate] : clip->audioTracks) {
-        tracks.push_back({.Name = fmt::format("Track {} ({} ch, {} Hz) [{}]", tracks.size(), channels, rate, language),
-                          .Language = language, .SampleRate = rate, .ChannelCount = channels});
+        tracks.push_back(
+            {.Name = fmt::format("Track {} ({} ch, {} Hz) [{}]", tracks.size(), channels, rate, language),
+             .Language = language,
+             .SampleRate = rate,
+             .ChannelCount = channels});
     }
     return tracks;
 }
@@ -121,7 +124,8 @@ std::shared_ptr<VideoClip> AssetBundleVideoResource::GetVideoClip() {
     return m_VideoClip;
 }
 
-std::shared_ptr<AssetBundle> AssetBundleVideoResource::GetLoadedAssetBundle(const std::filesystem::path& name) {
+std::shared_ptr<AssetBundle>
+AssetBundleVideoResource::GetLoadedAssetBundle(const std::filesystem::path& name) {
     for (const auto& bundle : AssetBundle::AllLoaded()) {
         if (EqualsIgnoreCase(bundle->Name(), name.string()))
             return bundle;
@@ -129,8 +133,10 @@ std::shared_ptr<AssetBundle> AssetBundleVideoResource::GetLoadedAssetBundle(cons
     return nullptr;
 }
 
-std::optional<std::filesystem::path> AssetBundleVideoResource::GetAssetBundlePath(std::string_view relativePath) {
-    const std::string path = Replace(relativePath, kPlatformPlaceholder, PlatformDirectoryResolver::GetPlatformName());
+std::optional<std::filesystem::path>
+AssetBundleVideoResource::GetAssetBundlePath(std::string_view relativePath) {
+    const std::string path =
+        Replace(relativePath, kPlatformPlaceholder, PlatformDirectoryResolver::GetPlatformName());
     if (const auto file = Folders::Resolve(Folders::PersistentData(), path); file && exists(*file))
         return file;
     if (UtilitiesPlugin::PackagedFileExists(path))

@@ -47,7 +47,9 @@ public:
 
     /// The last track in this language, or INDEX_NOT_FOUND.
     static int GetAudioLanguageIndex(const VideoClip* clip, std::string_view language);
-    int GetAudioLanguageIndex(std::string_view language) const { return GetAudioLanguageIndex(m_Clip.get(), language); }
+    int GetAudioLanguageIndex(std::string_view language) const {
+        return GetAudioLanguageIndex(m_Clip.get(), language);
+    }
     static std::vector<VideoAudioTrackData> GetAudioTracksData(const VideoClip* clip);
     void UpdateAudioTracksData();
 

@@ -19,12 +19,14 @@ void CameraVideoTarget::Describe(Fields<CameraVideoTarget>& fields) {
 }
 
 Ref<Camera> CameraVideoTarget::TargetCamera() const {
-    const Ref<Camera> camera = CameraManager::IsInstanceNull() ? m_Camera : CameraManager::Instance().GUICamera();
+    const Ref<Camera> camera =
+        CameraManager::IsInstanceNull() ? m_Camera : CameraManager::Instance().GUICamera();
     return camera ? camera : Camera::Main();
 }
 
 VideoRenderMode CameraVideoTarget::RenderMode() const {
-    return m_CameraPlane == eCameraPlane::FarClip ? VideoRenderMode::CameraFarPlane : VideoRenderMode::CameraNearPlane;
+    return m_CameraPlane == eCameraPlane::FarClip ? VideoRenderMode::CameraFarPlane
+                                                  : VideoRenderMode::CameraNearPlane;
 }
 
 void CameraVideoTarget::Connect(VideoPlayer& player) const {

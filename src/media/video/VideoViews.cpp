@@ -37,7 +37,8 @@ void VideoPlayerView::Describe(Fields<VideoPlayerView>& fields) {
     fields.Add("m_PlayOnViewLoaded", &Self::m_PlayOnViewLoaded);
 }
 
-void VideoPlayerView::ConfigureControls(VideoPlayerControls& controls, const videos::VideoResource& resource) {
+void VideoPlayerView::ConfigureControls(VideoPlayerControls& controls,
+                                        const videos::VideoResource& resource) {
     using enum videos::VideoResource::eUIControlFlags;
     const auto offers = [&](int flag) { return (resource.UIControlsMask & flag) == flag; };
     controls.AutoHideDelay = resource.UIControlsHideDelay;
@@ -50,7 +51,8 @@ void VideoPlayerView::ConfigureControls(VideoPlayerControls& controls, const vid
     controls.SetPauseButtonSprites(resource.PauseButtonSprite, resource.PauseButtonSpriteOnPress);
     controls.SetPlayButtonSprites(resource.PlayButtonSprite, resource.PlayButtonSpriteOnPress);
     if (const auto slider = controls.VideoSlider())
-        slider->SetSprites(resource.SliderHandleSprite, resource.SliderBackgroundSprite, resource.SliderFillSprite);
+        slider->SetSprites(resource.SliderHandleSprite, resource.SliderBackgroundSprite,
+                           resource.SliderFillSprite);
     if (resource.IsUIVisibleOnPlaybackStart)
         controls.Show(resource.UIControlsShowDelay);
 }
@@ -126,7 +128,8 @@ void VideoPlayerView::OnDisable() {
             leave(slider->DragStarted, slider->DragEnded);
     }
     if (m_Player)
-        leave(m_Player->PlaybackCompleted, m_Player->PlaybackSkipped, m_Player->PlaybackStarted, m_Player->ErrorReceived);
+        leave(m_Player->PlaybackCompleted, m_Player->PlaybackSkipped, m_Player->PlaybackStarted,
+              m_Player->ErrorReceived);
     if (!FlowManager::IsInstanceNull())
         leave(FlowManager::Instance().OnBackButtonPressed);
     Application::SetKeepsScreenAwake(false);
@@ -193,8 +196,9 @@ void VideoView::OnViewLoaded(const ValueTable& parameters) {
 }
 
 void VideoView::Play(Resource resource) {
-    VeltoVideoPlayer::TriggerVideoView(std::move(resource), {.PlaybackCompleted = {this, &VideoView::OnVideoCompleted},
-                                                             .PlaybackSkipped = {this, &VideoView::OnVideoSkipped}});
+    VeltoVideoPlayer::TriggerVideoView(std::move(resource),
+                                       {.PlaybackCompleted = {this, &VideoView::OnVideoCompleted},
+                                        .PlaybackSkipped = {this, &VideoView::OnVideoSkipped}});
 }
 
 void VideoView::TriggerFlowActionOnClosed() {

@@ -34,7 +34,8 @@ void MovieScreen::Describe(Fields<MovieScreen>& fields) {
     fields.Add("m_PauseButton", &Self::m_PauseButton).Add("m_Margin", &Self::m_Margin);
 }
 
-void MovieScreen::Play(const std::filesystem::path& video, const std::filesystem::path& sound, MovieSettings settings) {
+void MovieScreen::Play(const std::filesystem::path& video, const std::filesystem::path& sound,
+                       MovieSettings settings) {
     m_Settings = std::move(settings);
     m_Receiver = Scenes::FindObject(m_Settings.receiverName);
     for (SystemDialogButton* button : {m_SkipButton, m_ActionButton, m_PauseButton}) {
@@ -94,11 +95,13 @@ bool MovieScreen::CanSkip() const {
 void MovieScreen::ShowButtons() {
     const auto show = [this](SystemDialogButton& button, bool isOffered, MoviePlayerVariables always,
                              MoviePlayerVariables atStart) {
-        button.Object().SetActive(isOffered && (m_Settings.Has(always) || m_Settings.Has(atStart) != m_AreButtonsToggled));
+        button.Object().SetActive(isOffered &&
+                                  (m_Settings.Has(always) || m_Settings.Has(atStart) != m_AreButtonsToggled));
     };
     show(*m_SkipButton, CanSkip() && m_Settings.Has(UseSkipButton), SkipToggleEnabled, SkipVisible);
     show(*m_ActionButton, m_Settings.Has(ActionEnabled), ActionVisible, ActionToggleEnabled);
-    show(*m_PauseButton, m_Settings.Has(NativeControlsEnabled), NativeControlsVisible, NativeControlsToggleEnabled);
+    show(*m_PauseButton, m_Settings.Has(NativeControlsEnabled), NativeControlsVisible,
+         NativeControlsToggleEnabled);
 }
 
 void MovieScreen::FollowFinger() {

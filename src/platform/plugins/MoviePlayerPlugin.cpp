@@ -25,7 +25,8 @@ std::optional<std::filesystem::path> PackagedFile(const std::string& path) {
 /// Empty when there is no such file.
 std::filesystem::path Locate(const std::string& path) {
     const bool isInDocuments = Settings().Has(MoviePlayerVariables::LoadFromDocuments);
-    return (isInDocuments ? Folders::Resolve(Folders::PersistentData(), path) : PackagedFile(path)).value_or("");
+    return (isInDocuments ? Folders::Resolve(Folders::PersistentData(), path) : PackagedFile(path))
+        .value_or("");
 }
 
 } // namespace
@@ -55,7 +56,8 @@ void PlayFromAsset(const std::string& videoPath, const std::string& audioPath) {
     const Ref<SceneObject> screen = PerRun<Player>().screen = Templates::Instantiate("Platform/MovieScreen");
     screen->KeepAcrossLoads();
     const bool hasOwnSound = Settings().Has(MoviePlayerVariables::UseSeparateAudioFile);
-    screen->GetComponent<MovieScreen>()->Play(Locate(videoPath), hasOwnSound ? Locate(audioPath) : "", Settings());
+    screen->GetComponent<MovieScreen>()->Play(Locate(videoPath), hasOwnSound ? Locate(audioPath) : "",
+                                              Settings());
 }
 
 void Stop() {

@@ -122,7 +122,8 @@ TEST_F(VideoOutput, IsFittedUprightOnACameraOrIntoATexture) {
     player->TargetCamera = Spawn<Camera>();
     player->Play();
     // With a window open the player does not wait for its threads, so this takes real time.
-    for (int frame = 0; frame < 2000 && PixelAt(Shot(), {0, 0}).r < 200; ++frame) {}
+    for (int frame = 0; frame < 2000 && PixelAt(Shot(), {0, 0}).r < 200; ++frame) {
+    }
     const Image screen = Shot();
     EXPECT_THAT(PixelAt(screen, {0, -200}), IsColor("#FF0000", 8));
     EXPECT_THAT(PixelAt(screen, {0, 220}), IsColor("#FFFFFF", 8));

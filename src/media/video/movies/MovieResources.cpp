@@ -81,7 +81,8 @@ std::string StreamingAssetsVideoResource::GetAudioFilePath(std::string_view file
 
     for (const char* extension : SUPPORTED_AUDIO_FILE_EXTENSIONS) {
         for (const std::string& suffix : suffixes) {
-            std::string path = fmt::format("{}/{}{}.{}", NativeMoviePlayer::MODULE_KEY, fileName, suffix, extension);
+            std::string path =
+                fmt::format("{}/{}{}.{}", NativeMoviePlayer::MODULE_KEY, fileName, suffix, extension);
             if (MoviePlayerPlugin::AssetExists(path))
                 return path;
         }

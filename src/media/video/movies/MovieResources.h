@@ -25,7 +25,9 @@ public:
 
     static void Describe(Fields<VideoResource>& fields);
 
-    const std::string& GetAudioFileName() const { return AudioFileName.empty() ? VideoFileName : AudioFileName; }
+    const std::string& GetAudioFileName() const {
+        return AudioFileName.empty() ? VideoFileName : AudioFileName;
+    }
     bool UseSeparateAudioFile() const { return !AudioFileName.empty(); }
     float Volume() const { return m_Volume; }
     void SetVolume(float volume) { m_Volume = Clamp01(volume); }

@@ -89,7 +89,8 @@ void NativeMoviePlayerSkipComponent::OnNotify(ISubject& subject, const Value& ar
 }
 
 bool NativeMoviePlayerSkipComponent::OnTapped(const TouchEvent& touch) {
-    const bool skips = m_Button && m_UseFullScreenTransparentButton && (!m_UseSkipButton || m_Button->Object().IsActive());
+    const bool skips =
+        m_Button && m_UseFullScreenTransparentButton && (!m_UseSkipButton || m_Button->Object().IsActive());
     if (!skips || !TakesTaps())
         return NativeMoviePlayerComponent::OnTapped(touch);
     Skip();

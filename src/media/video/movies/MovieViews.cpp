@@ -21,7 +21,8 @@ constexpr float kRestartSeconds = 1;
 void NativeMoviePlayerView::Describe(Fields<NativeMoviePlayerView>& fields) {
     using Self = NativeMoviePlayerView;
     fields.Inherit<View>().Add("m_EditorControls", &Self::m_EditorControls);
-    fields.Method("OnMovieCompleted", &Self::OnMovieCompleted).Method("OnMovieSkipped", &Self::OnMovieSkipped);
+    fields.Method("OnMovieCompleted", &Self::OnMovieCompleted)
+        .Method("OnMovieSkipped", &Self::OnMovieSkipped);
     fields.Method("OnActionFired", &Self::OnActionFired);
 }
 
@@ -95,7 +96,8 @@ bool NativeMoviePlayerView::Finish(const char* callbackName, bool skipped) {
 }
 
 void NativeMoviePlayerView::LeadOn(bool skipped) {
-    FlowManager::Instance().TriggerAction(m_VideoResource->OnSkipOrCompleteAction, {{FLOW_SKIPPED_PARAMETER_KEY, skipped}});
+    FlowManager::Instance().TriggerAction(m_VideoResource->OnSkipOrCompleteAction,
+                                          {{FLOW_SKIPPED_PARAMETER_KEY, skipped}});
 }
 
 void NativeMoviePlayerView::OnViewClosed() {
@@ -156,7 +158,8 @@ void CustomVideoView::Describe(Fields<CustomVideoView>& fields) {
 }
 
 void CustomVideoView::OnViewOpened() {
-    if (m_WideScreenVideoResource && CameraManager::Instance().GUICamera()->Aspect() > WIDESCREEN_ASPECT_LOWER_LIMIT)
+    if (m_WideScreenVideoResource &&
+        CameraManager::Instance().GUICamera()->Aspect() > WIDESCREEN_ASPECT_LOWER_LIMIT)
         m_VideoResource = m_WideScreenVideoResource;
     VideoView::OnViewOpened();
 }
