@@ -1,0 +1,68 @@
+#include "engine/motion/ParticleSystem.h"
+#include "framework/core/Services.h"
+#include "game/menu/clubcard/DailyManiTimer.h"
+#include "game/menu/collection/CollectionSections.h"
+#include "game/menu/hub/VFXService.h"
+#include "support/TestPlatform.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ClubTimer, CountsEveryHourAndFillsItsBarWithoutALength) {
+    EXPECT_EQ(DailyManiTimer::FormatCountdown({1, 1, 0, 0}), "25:00:00");
+    EXPECT_EQ(DailyManiTimer::FormatCountdown(TimeSpan::FromSeconds(-65)), "00:01:05");
+    EXPECT_EQ(DailyManiTimer::Fill(TimeSpan::FromMinutes(180), 720), 0.25f);
+    EXPECT_EQ(DailyManiTimer::Fill(TimeSpan::FromSeconds(1), 0), 1);
+    EXPECT_EQ(DailyManiTimer::Fill({}, 0), 0);
+}
+
+TEST(Bottles, TakeTheOrderedColoursThenTheRestThenWhiteAndNoneTwice) {
+    const auto layOut = &MainMenuCollectionBasePolishSection::LayOutColors;
+    EXPECT_THAT(layOut(5, {"d", "c", "b"}, {"a", "b", "c", "d"}), ElementsAre("d", "c", "b", "a", "Grey_FFFFFF"));
+    EXPECT_THAT(layOut(3, {"c", "unknown", "a"}, {"a", "b", "c"}), ElementsAre("c", "b", "a"));
+    EXPECT_THAT(layOut(3, {"b", "a"}, {}), ElementsAre("b", "a", "Grey_FFFFFF"));
+}
+
+TEST(Effects, ComeFromPoolsThatMayBeRobbedOrAreCopied) {
+    TestPlatform platform;
+    LoadTestScene(R"(
+- name: Effects
+  components:
+    VFXService:
+      m_Particles:
+        - {ParticleName: Robbed, ParticleTemplate: ./Model, PoolConditions: {UsePooling: true, PoolSize: 2, CanSteal: true}}
+        - {ParticleName: Single, ParticleTemplate: ./Model, PoolConditions: {UsePooling: true, PoolSize: 1}}
+        - {ParticleName: Copied, ParticleTemplate: ./Model}
+  children: [{name: Model, components: {ParticleSystem: {loop: true, duration: 10}}}]
+)");
+    VFXService& effects = ComponentAt<VFXService>("Effects");
+    effects.Initialize();
+    const auto play = [&](std::string_view name) {
+        const Ref<ParticleSystem> system = effects.GetParticleSystem(name);
+        system->Play();
+        StepFrames(2);
+        return system.Get();
+    };
+
+    ParticleSystem* oldest = play("Robbed");
+    EXPECT_NE(play("Robbed"), oldest);
+    EXPECT_EQ(play("Robbed"), oldest);
+
+    ParticleSystem* only = play("Single");
+    EXPECT_FALSE(effects.GetParticleSystem("Single"));
+    effects.ReturnParticleSystem("Single", *only, true);
+    EXPECT_EQ(play("Single"), only);
+
+    EXPECT_NE(effects.GetParticleSystem("Copied").Get(), effects.GetParticleSystem("Copied").Get());
+    EXPECT_FALSE(effects.GetParticleSystem("Unknown"));
+    effects.Cleanup();
+    EXPECT_FALSE(PlumetteServices::Get<VFXService>());
+}
+
+} // namespace
+} // namespace plumette

@@ -1,0 +1,280 @@
+// The main menu of a child who is past the first-time steps.
+#include "data/server/DataServerRequest.h"
+#include "drive/Driver.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextMesh.h"
+#include "framework/core/Services.h"
+#include "framework/flow/FlowManager.h"
+#include "game/FlowUtilities.h"
+#include "game/menu/MenuHelpers.h"
+#include "game/menu/carousel/MainMenuScroller.h"
+#include "game/menu/carousel/MainMenuScrollingAnchor.h"
+#include "game/menu/clubcard/DailyManiCard.h"
+#include "game/menu/clubcard/MainMenuDailyManiPanel.h"
+#include "game/menu/collection/CollectionItems.h"
+#include "game/menu/payoff/PayoffGift.h"
+#include "game/menu/progression/RewardService.h"
+#include "game/menu/states/MainMenuContext.h"
+#include "media/voice/VoiceoverManager.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using enum DailyManiCard::eStates;
+using menu::Progression;
+using SectionId = eMainMenuCollectionSectionId;
+using testing::Contains;
+using testing::StartsWith;
+
+class Salon : public testing::Test {
+protected:
+    explicit Salon(IVec2 size = {1024, 768}) : driver({.size = size, .outDir = "/tmp/menu"}) {
+        driver.WaitUntil([] { return PlumetteServices::Get<ProgressionService>() != nullptr; }, "the services");
+        menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+        menu::Ftux().SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
+        VoiceoverManager::VoiceoverStarted.Add([this](const ManagedVoiceover& line) { lines.push_back(line.Resource()->Name()); });
+        WaitForIdle();
+    }
+    ~Salon() override { VoiceoverManager::VoiceoverStarted.Clear(); }
+
+    template <class T>
+    T& The() {
+        return *FlowManager::Instance().CurrentView()->GetComponentInChildren<T>(Search::IncludeInactive);
+    }
+    MainMenuScroller& Scroller() { return The<MainMenuScroller>(); }
+    std::string Phase() { return The<MainMenuContext>().CurrentState()->StateId(); }
+    std::string Countdown() { return driver.Find("Bar/Countdown")->GetComponent<TextMesh>()->Text; }
+
+    void WaitForIdle() {
+        driver.WaitView("MAIN_MENU");
+        driver.WaitUntil([&] { return Phase() == "IDLE"; }, "the menu to come to rest");
+        driver.Wait(1.5f);
+    }
+    void WaitForSilence() {
+        driver.WaitUntil([] { return !VoiceoverManager::Instance().IsPlaying(); }, "silence");
+        lines.clear();
+    }
+    /// Loads the menu anew, by way of the album.
+    void Revisit(ValueTable parameters = {}) {
+        FlowUtilities::GoToGallery();
+        driver.WaitView("GALLERY");
+        FlowUtilities::GoToMainMenu(std::move(parameters));
+        driver.WaitView("MAIN_MENU");
+    }
+    /// Completes levels unseen, in a fresh recharge window each, until `level` is next.
+    void SkipTo(int level) {
+        while (Progression().CurrentLevel() < level) {
+            Progression().ChallengeCompleted(false);
+            Progression().SetIsInPayoff(false);
+            driver.AdvanceClock(std::chrono::hours(13));
+            driver.Wait(2);
+        }
+    }
+    void ReturnFromClubDesign() {
+        Progression().ChallengeCompleted(false);
+        Revisit();
+        driver.WaitFor("Gift/Puppet");
+    }
+    void OpenGift() {
+        for (int tap = 0; tap < 3; ++tap)
+            driver.Tap("Stage/Gift");
+    }
+    void ExpectNoGap() {
+        std::vector<std::pair<float, float>> spans;
+        for (const auto& section : Scroller().ScrollingAnchors())
+            spans.emplace_back(section->LeftSide().x, section->RightSide().x);
+        std::ranges::sort(spans);
+        float covered = -menu::HalfScreenWidth();
+        for (const auto& [left, right] : spans) {
+            if (left <= covered + 0.1f)
+                covered = std::max(covered, right);
+        }
+        EXPECT_GE(covered, menu::HalfScreenWidth());
+    }
+
+    std::vector<std::string> lines;
+    Driver driver;
+};
+
+class SalonWidths : public Salon, public testing::WithParamInterface<int> {
+protected:
+    SalonWidths() : Salon({GetParam(), 768}) {}
+};
+
+TEST_P(SalonWidths, TheRingGoesRoundBothWaysWithoutAGap) {
+    driver.Screenshot(fmt::format("hub{}", GetParam()));//S
+    for (const float step : {-500.0f, 500.0f}) {
+        std::vector<std::string> seen{"HUB"};
+        while (seen.size() < 10) {
+            driver.Drag(Vec2(512 - step / 2, 740), Vec2(512 + step / 2, 740), 0.2f);
+            ExpectNoGap();
+            if (Scroller().CurrentSection() != seen.back())
+                seen.push_back(Scroller().CurrentSection());
+        }
+        if (step > 0)
+            std::ranges::reverse(seen);
+        EXPECT_THAT(seen, testing::ElementsAre("HUB", "POLISH", "PATTERNS", "STICKERS_1", "STICKERS_2", "STICKERS_3",
+                                               "STICKERS_4", "STICKERS_5", "ENTRANCE", "HUB"));
+    }
+}
+
+TEST_P(SalonWidths, AnAutomaticScrollEndsOnItsRewardAndShowsNoGap) {
+    for (const char* id : {"SeaCrab", "Prismatic_MilkyWay", "Red_E51937", "TipZigzag", "Red_E77480", "SkyKite"}) {
+        bool hasArrived = false;
+        Scroller().ScrollTo(id, 1, [&] { hasArrived = true; }, 200);
+        for (; !hasArrived; driver.Step())
+            ExpectNoGap();
+        EXPECT_NEAR(Scroller().GetReward(id)->GetTransform().Position().x, -200, 0.1f) << id;
+        driver.Screenshot(fmt::format("{}{}", id, GetParam()));//S
+    }
+    driver.Tap("HubButton");
+    driver.Wait(2.1f);
+    EXPECT_NEAR(driver.Find("Salon/Hub")->GetTransform().Position().x, 0, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, SalonWidths, testing::Values(1024, 1366, 1792));
+
+TEST_F(Salon, TheShelvesHoldEachRewardOnceAndShowWhatIsEarned) {
+    RewardService service;
+    std::vector<Reward> rewards = service.GetFreeRewards();
+    std::ranges::copy(service.GetRewards(1000, 0), std::back_inserter(rewards));
+    std::multiset<std::string> wanted, shelved;
+    for (const Reward& reward : rewards) {
+        if (reward.Type != "TOP_COAT" && reward.Id != "PatternEmpty")
+            wanted.insert(reward.Id);
+    }
+    for (const auto& item : Scroller().GetComponentsInChildren<MainMenuCollectionItemBase>()) {
+        shelved.insert(item->ItemId());
+        EXPECT_EQ(item->LooksEarned(), Progression().IsEarned(item->ItemId())) << item->ItemId();
+    }
+    EXPECT_THAT(shelved, testing::ContainerEq(wanted));
+}
+
+TEST_F(Salon, OnlyALockedItemSpeaksAndADragCancelsItsPress) {
+    Scroller().ScrollTo(SectionId::STICKERS_1, 0);
+    const auto speaksAfter = [&](const std::string& item, float travel) {
+        WaitForSilence();
+        const Vec3 place = driver.Find("Items/" + item)->GetTransform().Position();
+        const Vec2 pixel(512 + place.x, 384 - place.y);
+        driver.Drag(pixel, pixel + Vec2(travel, 0));
+        driver.Wait(0.5f);
+        return std::ranges::count(lines, "Collections_Tap_Unearned_VIP") > 0;
+    };
+    EXPECT_TRUE(speaksAfter("GardenCherries", 24));
+    EXPECT_FALSE(speaksAfter("GardenCherries", 26));
+    EXPECT_FALSE(speaksAfter("Daisy", 0));
+}
+
+TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
+    WaitForSilence();
+    driver.Wait(14.5f);
+    EXPECT_THAT(lines, testing::IsEmpty());
+    driver.Wait(1.5f);
+    EXPECT_THAT(lines, Contains(StartsWith("MainMenu_ClubDesign_Available_Idle")));
+}
+
+TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {
+    SkipTo(3);
+    Progression().ChallengeCompleted(false);
+    Progression().SetIsInPayoff(false);
+    ReturnFromClubDesign();
+    EXPECT_EQ(The<PayoffGift>().GiftColor, "Purple");
+    driver.Wait(1); driver.Screenshot("gift");//S
+    const std::vector<Reward> rewards = Progression().GetLevelRewards(4);
+    const auto landed = [&] {
+        return std::ranges::count_if(rewards, [&](const Reward& reward) { return Scroller().GetReward(reward.Id)->LooksEarned(); });
+    };
+
+    driver.Tap("Stage/Gift");
+    driver.Tap("Stage/Gift");
+    driver.Drag("900,700", "100,700");
+    driver.Wait(6);
+    EXPECT_EQ(landed(), 0);
+    EXPECT_EQ(Scroller().CurrentSection(), "HUB");
+    driver.Tap("Stage/Gift");
+    driver.Wait(1); driver.Screenshot("burst");//S
+    for (int count = 1; count <= std::ssize(rewards); ++count) {
+        driver.WaitUntil([&] { return landed() == count; }, "a reward to land");
+        driver.Wait(0.2f); driver.Screenshot(fmt::format("land{}", count));//S
+    }
+
+    WaitForIdle();
+    driver.Screenshot("after");//S
+    EXPECT_FALSE(Progression().IsInPayoff());
+    EXPECT_EQ(The<MainMenuDailyManiPanel>().CurrentChallenge(), Progression().ProgressionChallengeIds().at(5));
+    driver.Drag("900,700", "100,700");
+    EXPECT_NE(Scroller().CurrentSection(), "HUB");
+}
+
+TEST_F(Salon, AGiftWithNothingToShowStillEndsAtRest) {
+    Progression().Configuration().OnDataServerResponse({.Data = R"({"Levels": [
+        {"ChallengeId": "SweetHearts", "NbOfRewardsGiven": 0}, {"ChallengeId": "BeachToes"}]})"});
+    ASSERT_EQ(Progression().MaxLevel(), 2);
+    ReturnFromClubDesign();
+    OpenGift();
+    WaitForIdle();
+}
+
+TEST_F(Salon, WithNoDesignLeftTheCardCountsDownShowsTheNextThreeAndComesBack) {
+    SkipTo(2);
+    for (int design = 0; design < 3; ++design) {
+        Progression().ChallengeCompleted(false);
+        Progression().SetIsInPayoff(false);
+    }
+    Revisit();
+    WaitForIdle();
+    EXPECT_EQ(DailyManiCard::CurrentState(), NO_CHALLENGES);
+    EXPECT_THAT(Countdown(), StartsWith("11:59:"));
+
+    for (const int level : {5, 6, 7, 5}) {
+        EXPECT_EQ(The<MainMenuDailyManiPanel>().CurrentChallenge(), Progression().ProgressionChallengeIds().at(level));
+        driver.Screenshot(fmt::format("wait{}", level));//S
+        driver.Wait(5);
+    }
+    WaitForSilence();
+    driver.Tap("ClubDesign/Card");
+    driver.Wait(1);
+    driver.ExpectView("MAIN_MENU");
+    EXPECT_THAT(lines, Contains(StartsWith("MainMenu_Timer_InProgress")));
+
+    driver.AdvanceClock(std::chrono::hours(12));
+    driver.Wait(3);
+    EXPECT_EQ(DailyManiCard::CurrentState(), CHALLENGE_AVAILABLE);
+    driver.Tap("ClubDesign/Card");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    driver.ExpectEvent("ExitMainMenu");
+}
+
+TEST_F(Salon, DesignsThatComeBackByTheCalendarHaveALineInPlaceOfTheTimer) {
+    Progression().Configuration().OnDataServerResponse({.Data = R"({"TimerType": 0, "DefaultRechargeTimer": -1,
+        "Levels": [{"ChallengeId": "SweetHearts"}, {"ChallengeId": "BeachToes"}]})"});
+    ReturnFromClubDesign();
+    OpenGift();
+    WaitForIdle();
+    driver.Screenshot("tomorrow");//S
+    EXPECT_THAT(driver.Find("Place/Tomorrow")->GetComponent<TextMesh>()->Text, testing::HasSubstr("tomorrow"));
+    driver.WaitGone("Timer/Bar", 0);
+}
+
+TEST_F(Salon, AfterTheLastLevelTheCardNeverWaits) {
+    for (int design = 0; design < Progression().MaxLevel() + 3; ++design) {
+        Progression().ChallengeCompleted(false);
+        Progression().SetIsInPayoff(false);
+    }
+    Revisit();
+    WaitForIdle();
+    driver.Screenshot("max");//S
+    EXPECT_EQ(DailyManiCard::CurrentState(), MAX_LEVEL);
+    driver.Tap("ClubDesign/Card");
+    driver.WaitView("HAND_NAIL_SELECTION");
+}
+
+TEST_F(Salon, ItOpensOnTheSectionThatIsAskedFor) {
+    Revisit({{MainMenuContext::COLLECTION_SECTION_PARAMETER, "PATTERNS"}});
+    EXPECT_EQ(Scroller().CurrentSection(), "PATTERNS");
+}
+
+} // namespace
+} // namespace plumette
