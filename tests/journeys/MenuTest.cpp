@@ -1,6 +1,7 @@
 // The main menu of a child who is past the first-time steps.
 #include "data/server/DataServerRequest.h"
 #include "drive/Driver.h"
+#include "drive/Gate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextMesh.h"
 #include "framework/core/Services.h"
@@ -30,7 +31,7 @@ using testing::StartsWith;
 
 class Salon : public testing::Test {
 protected:
-    explicit Salon(IVec2 size = {1024, 768}) : driver({.size = size, .outDir = "/tmp/menu"}) {
+    explicit Salon(IVec2 size = {1024, 768}) : driver({.size = size}) {
         driver.WaitUntil([] { return PlumetteServices::Get<ProgressionService>() != nullptr; }, "the services");
         menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
         menu::Ftux().SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
@@ -45,6 +46,7 @@ protected:
     }
     MainMenuScroller& Scroller() { return The<MainMenuScroller>(); }
     std::string Phase() { return The<MainMenuContext>().CurrentState()->StateId(); }
+    float HubX() { return driver.Find("Salon/Hub")->GetTransform().Position().x; }
     std::string Countdown() { return driver.Find("Bar/Countdown")->GetComponent<TextMesh>()->Text; }
 
     void WaitForIdle() {
@@ -104,7 +106,6 @@ protected:
 };
 
 TEST_P(SalonWidths, TheRingGoesRoundBothWaysWithoutAGap) {
-    driver.Screenshot(fmt::format("hub{}", GetParam()));//S
     for (const float step : {-500.0f, 500.0f}) {
         std::vector<std::string> seen{"HUB"};
         while (seen.size() < 10) {
@@ -127,11 +128,10 @@ TEST_P(SalonWidths, AnAutomaticScrollEndsOnItsRewardAndShowsNoGap) {
         for (; !hasArrived; driver.Step())
             ExpectNoGap();
         EXPECT_NEAR(Scroller().GetReward(id)->GetTransform().Position().x, -200, 0.1f) << id;
-        driver.Screenshot(fmt::format("{}{}", id, GetParam()));//S
     }
     driver.Tap("HubButton");
     driver.Wait(2.1f);
-    EXPECT_NEAR(driver.Find("Salon/Hub")->GetTransform().Position().x, 0, 0.1f);
+    EXPECT_NEAR(HubX(), 0, 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(At, SalonWidths, testing::Values(1024, 1366, 1792));
@@ -181,7 +181,6 @@ TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {
     Progression().SetIsInPayoff(false);
     ReturnFromClubDesign();
     EXPECT_EQ(The<PayoffGift>().GiftColor, "Purple");
-    driver.Wait(1); driver.Screenshot("gift");//S
     const std::vector<Reward> rewards = Progression().GetLevelRewards(4);
     const auto landed = [&] {
         return std::ranges::count_if(rewards, [&](const Reward& reward) { return Scroller().GetReward(reward.Id)->LooksEarned(); });
@@ -192,20 +191,17 @@ TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {
     driver.Drag("900,700", "100,700");
     driver.Wait(6);
     EXPECT_EQ(landed(), 0);
-    EXPECT_EQ(Scroller().CurrentSection(), "HUB");
+    EXPECT_NEAR(HubX(), 0, 0.1f);
     driver.Tap("Stage/Gift");
-    driver.Wait(1); driver.Screenshot("burst");//S
     for (int count = 1; count <= std::ssize(rewards); ++count) {
         driver.WaitUntil([&] { return landed() == count; }, "a reward to land");
-        driver.Wait(0.2f); driver.Screenshot(fmt::format("land{}", count));//S
     }
 
     WaitForIdle();
-    driver.Screenshot("after");//S
     EXPECT_FALSE(Progression().IsInPayoff());
     EXPECT_EQ(The<MainMenuDailyManiPanel>().CurrentChallenge(), Progression().ProgressionChallengeIds().at(5));
     driver.Drag("900,700", "100,700");
-    EXPECT_NE(Scroller().CurrentSection(), "HUB");
+    EXPECT_LT(HubX(), -700);
 }
 
 TEST_F(Salon, AGiftWithNothingToShowStillEndsAtRest) {
@@ -230,7 +226,6 @@ TEST_F(Salon, WithNoDesignLeftTheCardCountsDownShowsTheNextThreeAndComesBack) {
 
     for (const int level : {5, 6, 7, 5}) {
         EXPECT_EQ(The<MainMenuDailyManiPanel>().CurrentChallenge(), Progression().ProgressionChallengeIds().at(level));
-        driver.Screenshot(fmt::format("wait{}", level));//S
         driver.Wait(5);
     }
     WaitForSilence();
@@ -253,7 +248,6 @@ TEST_F(Salon, DesignsThatComeBackByTheCalendarHaveALineInPlaceOfTheTimer) {
     ReturnFromClubDesign();
     OpenGift();
     WaitForIdle();
-    driver.Screenshot("tomorrow");//S
     EXPECT_THAT(driver.Find("Place/Tomorrow")->GetComponent<TextMesh>()->Text, testing::HasSubstr("tomorrow"));
     driver.WaitGone("Timer/Bar", 0);
 }
@@ -265,10 +259,19 @@ TEST_F(Salon, AfterTheLastLevelTheCardNeverWaits) {
     }
     Revisit();
     WaitForIdle();
-    driver.Screenshot("max");//S
     EXPECT_EQ(DailyManiCard::CurrentState(), MAX_LEVEL);
     driver.Tap("ClubDesign/Card");
     driver.WaitView("HAND_NAIL_SELECTION");
+}
+
+TEST_F(Salon, TheSettingsLieBehindTheGate) {
+    driver.Tap("SettingsButton");
+    driver.WaitView("AGE_GATE");
+    driver.Back();
+    driver.WaitView("MAIN_MENU");
+    driver.Tap("SettingsButton");
+    AnswerGate(driver, true);
+    driver.WaitView("SETTINGS");
 }
 
 TEST_F(Salon, ItOpensOnTheSectionThatIsAskedFor) {
