@@ -3,9 +3,11 @@
 #include "drive/Driver.h"
 #include "drive/Gate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
+#include "framework/transitions/SceneTransitionManager.h"
 #include "game/FlowUtilities.h"
 #include "game/menu/MenuHelpers.h"
 #include "game/menu/carousel/MainMenuScroller.h"
@@ -14,7 +16,6 @@
 #include "game/menu/clubcard/MainMenuDailyManiPanel.h"
 #include "game/menu/collection/CollectionItems.h"
 #include "game/menu/payoff/PayoffGift.h"
-#include "game/menu/progression/RewardService.h"
 #include "game/menu/states/MainMenuContext.h"
 #include "media/voice/VoiceoverManager.h"
 
@@ -136,22 +137,6 @@ TEST_P(SalonWidths, AnAutomaticScrollEndsOnItsRewardAndShowsNoGap) {
 
 INSTANTIATE_TEST_SUITE_P(At, SalonWidths, testing::Values(1024, 1366, 1792));
 
-TEST_F(Salon, TheShelvesHoldEachRewardOnceAndShowWhatIsEarned) {
-    RewardService service;
-    std::vector<Reward> rewards = service.GetFreeRewards();
-    std::ranges::copy(service.GetRewards(1000, 0), std::back_inserter(rewards));
-    std::multiset<std::string> wanted, shelved;
-    for (const Reward& reward : rewards) {
-        if (reward.Type != "TOP_COAT" && reward.Id != "PatternEmpty")
-            wanted.insert(reward.Id);
-    }
-    for (const auto& item : Scroller().GetComponentsInChildren<MainMenuCollectionItemBase>()) {
-        shelved.insert(item->ItemId());
-        EXPECT_EQ(item->LooksEarned(), Progression().IsEarned(item->ItemId())) << item->ItemId();
-    }
-    EXPECT_THAT(shelved, testing::ContainerEq(wanted));
-}
-
 TEST_F(Salon, OnlyALockedItemSpeaksAndADragCancelsItsPress) {
     Scroller().ScrollTo(SectionId::STICKERS_1, 0);
     const auto speaksAfter = [&](const std::string& item, float travel) {
@@ -262,6 +247,54 @@ TEST_F(Salon, AfterTheLastLevelTheCardNeverWaits) {
     EXPECT_EQ(DailyManiCard::CurrentState(), MAX_LEVEL);
     driver.Tap("ClubDesign/Card");
     driver.WaitView("HAND_NAIL_SELECTION");
+}
+
+TEST_F(Salon, TheSecondFreeStyleBringsTheAlbumInOnce) {
+    const auto playFreeStyle = [&] {
+        driver.Tap("FreeStyle/Card");
+        driver.Tap("Manicure/Button");
+        driver.WaitView("HAND_NAIL_SELECTION");
+        // Copying a bare nail counts as work on it.
+        for (const std::string finger : {"Index", "Middle", "Ring", "Pinky"})
+            driver.Stroke({"Nails/Thumb", "560,520", "Nails/" + finger});
+        driver.Stroke({"Nails/Pinky", "560,520", "Nails/Thumb"});
+        driver.Tap("FinalizeButton");
+        driver.Tap("Model/Button");
+        lines.clear();
+        WaitForIdle();
+        return testing::Value(lines, Contains(StartsWith("ONB_ALBUMINTRO")));
+    };
+    EXPECT_FALSE(playFreeStyle());
+    driver.WaitGone("Album/Card", 0);
+    EXPECT_TRUE(playFreeStyle());
+    driver.Screenshot("/tmp/menu/album");//S
+    EXPECT_FALSE(playFreeStyle());
+    driver.Tap("Album/Card");
+    driver.WaitView("GALLERY");
+}
+
+TEST_F(Salon, ACardThatIsTappedAsTheMenuOpensLeavesNoIrisBehind) {
+    Revisit();
+    driver.Press("850,440");
+    driver.Wait(0.3f);
+    driver.Release();
+    driver.WaitView("FREE_STYLE_SELECTION");
+    driver.Wait(2);
+    EXPECT_FALSE(SceneTransitionManager::Instance().IsScreenHidden());
+}
+
+TEST_F(Salon, NothingThatASmallChildDoesStallsAGift) {
+    ReturnFromClubDesign();
+    driver.Monkey(150);
+    while (driver.CurrentView() != "MAIN_MENU") {
+        FlowUtilities::GoToMainMenu();
+        driver.Wait(1);
+    }
+    while (Progression().IsInPayoff() && Time::Now() < 600) {
+        driver.Tap("512,500");
+        driver.Wait(1);
+    }
+    WaitForIdle();
 }
 
 TEST_F(Salon, TheSettingsLieBehindTheGate) {

@@ -261,6 +261,12 @@ void MainMenuCertificatePayoffState::OnReachedHub() {
     SetIsDone(true);
 }
 
+void MainMenuCertificatePayoffState::CloseView(const ValueTable&) {
+    // A finger that was on a card before the iris began to close can still leave, and nobody would open it.
+    if (!m_IsFtux)
+        SceneTransitionManager::Instance().ShowScreenImmediate();
+}
+
 void MainMenuCertificatePayoffState::OnEnd() {
     MainMenuState::OnEnd();
     m_HubHint->IsInPayoff = false;

@@ -56,6 +56,7 @@ public:
     void Initialize(const ValueTable&) override;
     void OnBegin() override;
     void OnEnd() override;
+    void CloseView(const ValueTable&) override;
 
 private:
     void InviteToDrag();
