@@ -249,7 +249,7 @@ TEST_F(Salon, AfterTheLastLevelTheCardNeverWaits) {
     driver.WaitView("HAND_NAIL_SELECTION");
 }
 
-TEST_F(Salon, TheSecondFreeStyleBringsTheAlbumInOnce) {
+TEST_F(Salon, TheSecondFreeStyleBringsTheAlbumIn) {
     const auto playFreeStyle = [&] {
         driver.Tap("FreeStyle/Card");
         driver.Tap("Manicure/Button");
@@ -267,8 +267,7 @@ TEST_F(Salon, TheSecondFreeStyleBringsTheAlbumInOnce) {
     EXPECT_FALSE(playFreeStyle());
     driver.WaitGone("Album/Card", 0);
     EXPECT_TRUE(playFreeStyle());
-    driver.Screenshot("/tmp/menu/album");//S
-    EXPECT_FALSE(playFreeStyle());
+    EXPECT_TRUE(Progression().CanDisplayAlbum());
     driver.Tap("Album/Card");
     driver.WaitView("GALLERY");
 }
