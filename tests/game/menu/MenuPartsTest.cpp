@@ -23,7 +23,8 @@ TEST(ClubTimer, CountsEveryHourAndFillsItsBarWithoutALength) {
 
 TEST(Bottles, TakeTheOrderedColoursThenTheRestThenWhiteAndNoneTwice) {
     const auto layOut = &MainMenuCollectionBasePolishSection::LayOutColors;
-    EXPECT_THAT(layOut(5, {"d", "c", "b"}, {"a", "b", "c", "d"}), ElementsAre("d", "c", "b", "a", "Grey_FFFFFF"));
+    EXPECT_THAT(layOut(5, {"d", "c", "b"}, {"a", "b", "c", "d"}),
+                ElementsAre("d", "c", "b", "a", "Grey_FFFFFF"));
     EXPECT_THAT(layOut(3, {"c", "unknown", "a"}, {"a", "b", "c"}), ElementsAre("c", "b", "a"));
     EXPECT_THAT(layOut(3, {"b", "a"}, {}), ElementsAre("b", "a", "Grey_FFFFFF"));
 }
