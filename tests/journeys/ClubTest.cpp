@@ -15,6 +15,8 @@
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/trays/stickers/Sticker.h"
 #include "media/audio/AudioManager.h"
+#include "media/voice/VOController.h"
+#include "media/voice/VoiceoverManager.h"
 #include "toolkit/animation/VeltoAnimator.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
@@ -169,6 +171,30 @@ TEST_F(Club, ANailIsShownLayerByLayerSnapsItsFigureAndEarnsAHeart) {
     EXPECT_EQ(heart.Alpha(), 1);
     EXPECT_EQ(heart.GetTransform().LocalScale().x, 0.3f);
     driver.WaitGone("Hand/Index/Heart/Index", 0);
+}
+
+TEST_F(Club, EverySixthMissBringsAHint) {
+    Open("CherryPicnic");
+    player.OpenNail(MIDDLE_FINGER);
+    player.MatchStep();
+    const Challenge::ActivityID& figure = player.Targets(CHARACTER)[0];
+    const Vec2 miss = player.PlaceOf(figure) + Vec2(0, -120);
+    player.Place(figure.ItemID, miss);
+
+    int drags = 0;
+    std::vector<int> hintedAt;
+    const auto hint = VOController::GetVOResource("CD_STICKER_HINT");
+    VoiceoverManager::VoiceoverStarted.Add(&Window(), [&](const ManagedVoiceover& line) {
+        if (line.IsFor(*hint))
+            hintedAt.push_back(drags);
+    });
+    while (drags++ < 12) {
+        VoiceoverManager::Instance().Stop();
+        driver.Drag(miss, miss + Vec2(drags % 2 ? 20 : -20, 0), 0.1f);
+        driver.Wait(0.5f);
+    }
+    EXPECT_EQ(hintedAt, (std::vector{6, 12}));
+    VoiceoverManager::VoiceoverStarted.RemoveAll(&Window());
 }
 
 TEST_F(Club, TheDevelopersShortcutFinishesADesign) {

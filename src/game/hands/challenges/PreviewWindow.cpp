@@ -151,7 +151,7 @@ void PreviewWindow::ShowExtremityOf(const Challenge& challenge) {
 void PreviewWindow::UpdatePreviewWindow() {
     if (m_HandController) {
         const bool showsHand = m_HandController->ViewState() == HandController::eViewState::HAND_VIEW;
-        SetMode(showsHand ? eWindowMode::HAND : eWindowMode::FINGER);
+        showsHand ? ChangeToHandMode() : ChangeToFingerMode();
     }
     UpdateSkinTone();
 }

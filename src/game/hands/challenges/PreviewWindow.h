@@ -39,6 +39,8 @@ public:
 
     /// Follows the hand controller's view, and the skin tone.
     void UpdatePreviewWindow();
+    void ChangeToHandMode() { SetMode(eWindowMode::HAND); }
+    void ChangeToFingerMode() { SetMode(eWindowMode::FINGER); }
     void UpdateSkinTone();
     /// Shows the target nail with only the layers up to this step.
     void ChangeNailMode(eNailViewActivity activity);
