@@ -211,6 +211,16 @@ TEST_F(Club, TheDevelopersShortcutFinishesADesign) {
 class ClubLevels : public Club, public testing::WithParamInterface<int> {
 public:
     static constexpr int kLevels = 30, kLevelsPerCase = 5;
+
+protected:
+    void OpenGift() {
+        driver.WaitFor("Stage/Gift");
+        driver.Wait(6);
+        for (int tap = 0; tap < 3; ++tap)
+            driver.Tap("Stage/Gift");
+        driver.WaitUntil([] { return !Progression().IsInPayoff(); }, "the rewards to be shown");
+        driver.Wait(10);
+    }
 };
 
 TEST_P(ClubLevels, AreFinishedInOrderByTouches) {
@@ -219,18 +229,25 @@ TEST_P(ClubLevels, AreFinishedInOrderByTouches) {
         Progression().ChallengeCompleted(false);
         Progression().SetIsInPayoff(false);
     }
+    // The menu is entered anew, to find the child at that level.
+    Open("SweetHearts");
+    ChallengeManager::Instance().ExitChallenge();
+    driver.WaitView("MAIN_MENU");
 
     for (int level = GetParam(); level < GetParam() + kLevelsPerCase; ++level) {
         const std::string design = Progression().ProgressionChallengeIds().at(level);
         SCOPED_TRACE(design);
         if (!Progression().AreChallengesLeft())
             driver.AdvanceClock(std::chrono::hours(13));
-        Open(design);
+        driver.Wait(3);
+        driver.Tap("ClubDesign/Card");
+        driver.WaitView("HAND_NAIL_SELECTION");
+        ASSERT_EQ(ChallengeManager::Instance().CurrentChallenge()->ChallengeName(), design);
         player.MatchHand();
         driver.Tap("Model/Button");
         driver.WaitView("MAIN_MENU");
         ASSERT_EQ(Progression().CurrentLevel(), level + 1);
-        Progression().SetIsInPayoff(false);
+        OpenGift();
     }
     driver.Finish();
 }
