@@ -1,0 +1,115 @@
+#include "parents/settings/SettingsConfiguration.h"
+
+#include "engine/scene/SceneObject.h"
+#include "framework/extensions/Lookups.h"
+
+namespace plumette {
+
+void AuthoredSettings::Describe(Fields<AuthoredSettings>& fields) {
+    using Self = AuthoredSettings;
+    fields.Add("m_AgeGateFlowAction", &Self::AgeGateFlowAction).Add("m_HomeButtonFlowAction", &Self::HomeButtonFlowAction);
+    fields.Add("m_MobileDataPreferenceKey", &Self::MobileDataPreferenceKey);
+    fields.Add("m_MusicPreferenceKey", &Self::MusicPreferenceKey);
+    fields.Add("m_SoundEffectsPreferenceKey", &Self::SoundEffectsPreferenceKey);
+    fields.Add("m_VoiceoversPreferenceKey", &Self::VoiceoversPreferenceKey);
+    fields.Add("m_CustomButtons", &Self::CustomButtons).Add("m_HasLegalTexts", &Self::HasLegalTexts);
+}
+
+SettingsConfiguration::SettingsConfiguration() {
+    const std::initializer_list<DynamicConfiguration*> texts{&m_CreditsConfiguration, &m_HelpConfiguration, &m_PrivacyPolicyConfiguration, &m_UserAgreementConfiguration, &m_HelpAndFaqConfiguration};
+    for (DynamicConfiguration* text : texts)
+        text->Updated.Add(this, &SettingsConfiguration::InvokeUpdatedEvent);
+}
+
+void SettingsConfiguration::Load() {
+    SwrveDynamicConfiguration::Load();
+    m_CreditsConfiguration.Load();
+    m_HelpConfiguration.Load();
+    if (Authored->HasLegalTexts) {
+        m_PrivacyPolicyConfiguration.Load();
+        m_UserAgreementConfiguration.Load();
+        m_HelpAndFaqConfiguration.Load();
+    }
+    SetUserPreferenceKeys();
+}
+
+std::string SettingsConfiguration::GetUrl(eUrlType type) const {
+    switch (type) {
+    case eUrlType::VELTO: return m_VeltoUrl.Url();
+    case eUrlType::FACEBOOK: return m_FacebookUrl;
+    case eUrlType::MORE_APPS: return m_MoreAppsUrl.Url();
+    case eUrlType::MORE_FAQ: return m_HelpConfiguration.HelpAndFaqUrl();
+    case eUrlType::PRIVACY_POLICY: return m_PrivacyPolicyUrl.Url();
+    case eUrlType::USER_AGREEMENT: return m_UserAgreementUrl.Url();
+    case eUrlType::YOUTUBE: return m_YoutubeUrl;
+    default: return "";
+    }
+}
+
+bool SettingsConfiguration::IsSectionEnabled(std::string_view id) const {
+    return id.empty() || !(m_DisabledSectionIds.contains(id) || CustomDisabledSectionIds.contains(id));
+}
+
+std::string SettingsConfiguration::HelpAndFaq() const {
+    return Authored->HasLegalTexts ? m_HelpAndFaqConfiguration.Text() + GetUrl(eUrlType::MORE_FAQ) : "";
+}
+
+void SettingsConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    const ValueTable& values = document.Values();
+    const auto reload = [&](UrlMap& urls, std::string_view key) {
+        if (const auto* table = GetOrNull<ValueTable>(values, key))
+            urls.Load(*table);
+    };
+    m_DisabledSectionIds.clear();
+    reload(m_PrivacyPolicyUrl, "PrivacyPolicyUrl");
+    reload(m_UserAgreementUrl, "UserAgreementUrl");
+    reload(m_VeltoUrl, "VeltoUrl");
+    m_FacebookUrl = GetValue(values, "FacebookUrl", m_FacebookUrl);
+    m_YoutubeUrl = GetValue(values, "YoutubeUrl", m_YoutubeUrl);
+    reload(m_MoreAppsUrl, "MoreAppsUrl");
+    m_ShouldUseAgeGate = GetValue(values, "ShouldUseAgeGate", true);
+    m_ShowESRB = GetValue(values, "ShowESRB", true);
+    m_ESRBLogo = ExternalLogo::FromDocument(values, false);
+    for (std::string& id : GetArray<std::string>(values, "DisabledSections"))
+        m_DisabledSectionIds.insert(std::move(id));
+}
+
+std::string SettingsConfiguration::TitleOf(const LocalizedTextFileConfiguration& text) const {
+    return Authored->HasLegalTexts ? text.Title() : "";
+}
+
+std::string SettingsConfiguration::TextOf(const LocalizedTextFileConfiguration& text) const {
+    return Authored->HasLegalTexts ? text.Text() : "";
+}
+
+void SettingsConfiguration::SetUserPreferenceKeys() const {
+    UserPreferences::MobileDataEnabledKey = Authored->MobileDataPreferenceKey;
+    UserPreferences::MusicEnabledKey = Authored->MusicPreferenceKey;
+    UserPreferences::SoundEffectsEnabledKey = Authored->SoundEffectsPreferenceKey;
+    UserPreferences::VoiceoversEnabledKey = Authored->VoiceoversPreferenceKey;
+}
+
+void SettingsInitializer::OnApplicationLaunch() {
+    if (auto authored = Resources::Load<AuthoredSettings>(OVERRIDE_CONFIG_PATH))
+        Configuration().Authored = std::move(authored);
+    Configuration().Load();
+    Configuration().Updated.Add([](const DynamicConfiguration& updated) {
+        if (&updated == &Configuration())
+            ConfigurationUpdated().Raise(Configuration());
+    });
+    UserPreferences::Load();
+    // TODO(cloud): run UserPreferences::Load() again on each ReadComplete of cloud saving.
+}
+
+SettingsConfiguration& SettingsInitializer::Configuration() {
+    // Never destroyed: at exit, what it depends on may be gone.
+    static auto* configuration = new SettingsConfiguration;
+    return *configuration;
+}
+
+Event<const SettingsConfiguration&>& SettingsInitializer::ConfigurationUpdated() {
+    static Event<const SettingsConfiguration&> event;
+    return event;
+}
+
+} // namespace plumette
