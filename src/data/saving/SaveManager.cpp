@@ -12,6 +12,7 @@
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Lookups.h"
 #include "platform/storage/Preferences.h"
+#include "parents/settings/UserPreferences.h"
 
 namespace plumette {
 namespace {
@@ -248,6 +249,38 @@ void SaveManager::SetBackgroundMaterialIndex(int index) {
 
 void SaveManager::SetTotalSessionCount(int count) {
     Save(kSessionCountKey, m_TotalSessionCount = count);
+}
+
+bool SaveManager::IsCellDataEnabled() {
+    return UserPreferences::MobileDataEnabled();
+}
+
+void SaveManager::SetIsCellDataEnabled(bool isEnabled) {
+    UserPreferences::SetMobileDataEnabled(isEnabled);
+}
+
+bool SaveManager::IsMusicOn() {
+    return UserPreferences::MusicEnabled();
+}
+
+void SaveManager::SetIsMusicOn(bool isOn) {
+    UserPreferences::SetMusicEnabled(isOn);
+}
+
+bool SaveManager::IsSFXOn() {
+    return UserPreferences::SoundEffectsEnabled();
+}
+
+void SaveManager::SetIsSFXOn(bool isOn) {
+    UserPreferences::SetSoundEffectsEnabled(isOn);
+}
+
+bool SaveManager::IsVOSFXOn() {
+    return UserPreferences::VoiceoversEnabled();
+}
+
+void SaveManager::SetIsVOSFXOn(bool isOn) {
+    UserPreferences::SetVoiceoversEnabled(isOn);
 }
 
 bool SaveManager::iCloudEnabled() const {

@@ -70,8 +70,16 @@ public:
     void SetBackgroundMaterialIndex(int index);
     int TotalSessionCount() const { return m_TotalSessionCount; }
     void SetTotalSessionCount(int count);
-    // TODO(parents): IsCellDataEnabled, IsMusicOn, IsSFXOn and IsVOSFXOn, with setters, forward to
-    // MobileDataEnabled, MusicEnabled, SoundEffectsEnabled and VoiceoversEnabled of UserPreferences.
+
+    // Older names of the parents' preferences.
+    static bool IsCellDataEnabled();
+    static void SetIsCellDataEnabled(bool isEnabled);
+    static bool IsMusicOn();
+    static void SetIsMusicOn(bool isOn);
+    static bool IsSFXOn();
+    static void SetIsSFXOn(bool isOn);
+    static bool IsVOSFXOn();
+    static void SetIsVOSFXOn(bool isOn);
 
     bool iCloudEnabled() const;
     void SyncCloudService();

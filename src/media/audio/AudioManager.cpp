@@ -12,6 +12,7 @@
 #include "framework/pause/StoppableRoutine.h"
 #include "media/audio/ClipLookup.h"
 #include "media/audio/LoopingSFX.h"
+#include "parents/settings/UserPreferences.h"
 
 namespace plumette {
 namespace {
@@ -50,6 +51,8 @@ AudioManager& AudioManager::Instance() {
         Ref<SceneObject> object = Scenes::FindObject(kObjectName);
         if (!object)
             object = SceneObject::Create(kObjectName);
+        // First, since a load hook's objects would otherwise sleep until their scene starts.
+        object->KeepAcrossLoads();
         if (!object->GetComponent<AudioManager>())
             object->AddComponent<AudioManager>();
     }
@@ -79,7 +82,9 @@ Ref<AudioSource> AudioManager::AddSource(SceneObject& object, float volume) {
 }
 
 void AudioManager::Initialize() {
-    // TODO(parents): m_IsMusicMuted, m_IsSFXMuted and m_IsVOEnabled from UserPreferences.
+    m_IsMusicMuted = !UserPreferences::MusicEnabled();
+    m_IsSFXMuted = !UserPreferences::SoundEffectsEnabled();
+    m_IsVOEnabled = UserPreferences::VoiceoversEnabled();
     UseLocalizedVO = true;
 }
 

@@ -1,6 +1,7 @@
 #include "media/voice/VoiceOverInitializer.h"
 
 #include "media/voice/VoiceoverManager.h"
+#include "parents/settings/UserPreferences.h"
 
 namespace plumette {
 
@@ -15,8 +16,7 @@ void VoiceOverSettings::Describe(Fields<VoiceOverSettings>& fields) {
 }
 
 bool VoiceOverSettings::IsVoiceoverAudioEnabled() {
-    // TODO(parents): UserPreferences::VoiceoversEnabled().
-    return true;
+    return UserPreferences::VoiceoversEnabled();
 }
 
 void VoiceOverInitializer::InitializeModule() {

@@ -6,6 +6,8 @@
 #include "framework/extensions/Extensions.h"
 #include "native/webview/NativeWebViewConfiguration.h"
 #include "ui/dialogs/DialogBuilder.h"
+#include "parents/settings/SettingsConfiguration.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette {
 namespace {
@@ -112,9 +114,9 @@ void NativeWebViewManager::OnTimedOut() {
     m_UserCallbacks.Invoke(eOption::TimeoutCallback);
 }
 
-void NativeWebViewTelemetry::LogOpenURLTelemetry([[maybe_unused]] std::string_view url) {
-    // TODO(parents): when the settings' privacy-policy address is not empty and equals `url`, log the
-    // telemetry event "MainMenu_PrivacyPolicy".
+void NativeWebViewTelemetry::LogOpenURLTelemetry(std::string_view url) {
+    if (!url.empty() && url == SettingsInitializer::Configuration().GetUrl(SettingsConfiguration::eUrlType::PRIVACY_POLICY))
+        VeltoTelemetry::LogEvent("MainMenu_PrivacyPolicy");
 }
 
 } // namespace plumette

@@ -7,6 +7,7 @@
 #include "native/device/Device.h"
 #include "platform/AppInfo.h"
 #include "platform/device/Clock.h"
+#include "parents/settings/UserPreferences.h"
 
 namespace plumette {
 namespace {
@@ -32,8 +33,8 @@ OrderedMap<std::string, UserProperties::ValueFunction> DefaultDynamicUserPropert
     return {
         {"DEVICE_LOCATION", &TelemetryLocationInfo::GetNativeCountryCode},
         {"INTERNAL_DEVICE", [] { return FormatBool(Device::IsInternal()); }},
-        // TODO(parents): "IS_MUSIC_ENABLED" and "IS_VOICEOVER_ENABLED": FormatBool of UserPreferences'
-        // MusicEnabled and VoiceoversEnabled.
+        {"IS_MUSIC_ENABLED", [] { return FormatBool(UserPreferences::MusicEnabled()); }},
+        {"IS_VOICEOVER_ENABLED", [] { return FormatBool(UserPreferences::VoiceoversEnabled()); }},
         {"LANGUAGE", &GetLocaleIdentifier},
         {"NB_DAYS_SINCE_LAST_LOGIN", &GetDaysSinceLastLaunch},
         {"PLATFORM", [] { return "Google"; }},
