@@ -1,6 +1,7 @@
 // The main menu of a child who is past the first-time steps.
 #include "data/server/DataServerRequest.h"
 #include "drive/Driver.h"
+#include "drive/Gate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
@@ -309,6 +310,10 @@ TEST_F(Salon, TheSettingsLieBehindTheGate) {
     driver.WaitView("AGE_GATE");
     driver.Back();
     driver.WaitView("MAIN_MENU");
+
+    driver.Tap("SettingsButton");
+    AnswerGate(driver, true);
+    driver.WaitView("SETTINGS");
 }
 
 TEST_F(Salon, ItOpensOnTheSectionThatIsAskedFor) {

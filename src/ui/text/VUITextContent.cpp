@@ -67,8 +67,14 @@ void VUITextContent::AddChildImage(const std::shared_ptr<Sprite>& sprite) {
 }
 
 void VUITextContent::AddChildText(const std::string& textValue) {
+    VUIText& label = *AddChild(*m_TextPool).GetComponent<VUIText>();
+    // The pool may have made it before it had been given the font data. The font is the locale's by now.
+    canvas::FontData fontData = m_FontData;
+    if (label.GetFontData().font)
+        fontData.font = label.GetFontData().font;
+    label.SetFontData(fontData);
     // An empty text has no height, but an empty line parts paragraphs.
-    AddChild(*m_TextPool).GetComponent<VUIText>()->SetValue(textValue.empty() ? " " : textValue);
+    label.SetValue(textValue.empty() ? " " : textValue);
 }
 
 SceneObject& VUITextContent::AddChild(SceneObjectPool& pool) {

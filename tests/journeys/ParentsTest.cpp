@@ -1,0 +1,265 @@
+// The gates, the settings and the legal notice, on their shipped screens.
+
+#include "base/Text.h"
+#include "data/saving/SaveManager.h"
+#include "data/server/DataServerRequest.h"
+#include "drive/Driver.h"
+#include "drive/Gate.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "framework/flow/FlowManager.h"
+#include "game/scene/cameras/CameraManager.h"
+#include "media/audio/AudioManager.h"
+#include "parents/gate/AgeGateBuilder.h"
+#include "parents/gate/AgeGateConfiguration.h"
+#include "parents/gate/challenges/AgeGateChallenge.h"
+#include "parents/legal/LegalRequirements.h"
+#include "parents/settings/SettingsConfiguration.h"
+#include "platform/desktop/Browser.h"
+#include "platform/device/Clock.h"
+#include "support/TempFolder.h"
+#include "support/TestScene.h"
+#include "telemetry/core/VeltoTelemetry.h"
+#include "ui/text/VUIText.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+
+namespace {
+
+using Kind = AgeGate::eChallengeType;
+using Result = AgeGate::eResult;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+    bool Shows(std::string_view text) {
+        return std::ranges::any_of(Scenes::FindComponents<VUIText>(), [&](const auto& label) { return label->Text() == text; });
+    }
+
+class Parents : public testing::Test {
+protected:
+    Parents() {
+        VeltoTelemetry::EventLogged().Add([events = m_Events](const sQueuedEvent& event) { events->push_back(event); });
+        game.WaitView("MAIN_MENU");
+        game.Wait(11);
+    }
+
+    void Show(AgeGateBuilder gate, Kind kind) {
+        gate.ChallengeType = kind;
+        gate.Closed.Add([results = results](Result result) { results->push_back(result); });
+        gate.ShowAgeGate();
+        game.WaitView(gate.FlowAction == AgeGateBuilder::kDefaultAction ? "AGE_GATE" : "MIXED_AUDIENCE_AGE_GATE");
+    }
+
+    void Go(std::string_view action, std::string_view view) {
+        FlowManager::Instance().TriggerAction(action);
+        game.WaitView(view);
+    }
+
+    static AgeGate& Gate() { return *Scenes::FindComponents<AgeGate>().at(0); }
+
+    std::vector<std::string> Logged(std::string_view name, std::string_view parameter = "") const {
+        std::vector<std::string> values;
+        for (sQueuedEvent event : *m_Events) {
+            if (event.EventName == name)
+                values.push_back(event.Parameters[parameter]);
+        }
+        return values;
+    }
+
+    Driver game;
+    std::shared_ptr<std::vector<Result>> results = std::make_shared<std::vector<Result>>();
+
+private:
+    std::shared_ptr<std::vector<sQueuedEvent>> m_Events = std::make_shared<std::vector<sQueuedEvent>>();
+};
+
+TEST_F(Parents, EveryKindOfGateForgivesOneMistakeButNotTwo) {
+    using enum Kind;
+    for (const Kind kind : {SEQUENCE, MULTIPLICATION, BIRTH_YEAR, ACCESS_CODE, SHAPE, SHAPE_IMAGE, EXIT_GATE, EXIT_SHAPE_IMAGE}) {
+        SCOPED_TRACE(EnumName(kind));
+        for (const bool passes : {true, false}) {
+            AgeGateBuilder gate;
+            gate.ChallengeParameters[ChallengeParameterKeys::IMAGE] = Value::Of(Resources::Load<Texture>("Brand/AppIcon"));
+            gate.ChallengeParameters[ChallengeParameterKeys::APP_NAME] = "Pond Party";
+            Show(gate, kind);
+            AnswerGate(game, false);
+            AnswerGate(game, passes);
+            game.WaitView("MAIN_MENU");
+            EXPECT_THAT(std::exchange(*results, {}), ElementsAre(passes ? Result::SUCCESS : Result::FAILED));
+            EXPECT_EQ(Logged("AgeGate", "failedAttempts").back(), passes ? "1" : "2");
+        }
+    }
+}
+
+TEST_F(Parents, AGateIsCancelledFromOutsideOrByItsKeyAndAnsweredByKeyboard) {
+    const bool wasMultiTouch = Input::IsMultiTouchEnabled();
+    for (const char* target : {"20,400", "Panel/CloseButton"}) {
+        Show({}, Kind::DEFAULT);
+        game.Tap(target);
+        game.WaitView("MAIN_MENU");
+    }
+    Show({}, Kind::ACCESS_CODE);
+    game.Type("62");
+    game.PressKey(Key::Erase);
+    game.Type("1907");
+    game.WaitView("MAIN_MENU");
+    EXPECT_THAT(*results, ElementsAre(Result::CANCELLED, Result::CANCELLED, Result::SUCCESS));
+    EXPECT_EQ(Input::IsMultiTouchEnabled(), wasMultiTouch);
+}
+
+TEST_F(Parents, TheLastOverrideOfALocationReplacesTheConfiguredKindAndItsLayout) {
+    AgeGateInitializer::Configuration().OnDataServerResponse({.Data = R"({"DefaultAgeGateChallengeType": "SHAPE", "AgeGateOverrides": [
+        {"Location": "shop", "OverrideChallengeType": "EXIT_GATE"}, 7,
+        {"Location": "Shop", "OverrideChallengeType": "MULTIPLICATION"}]})"});
+    AgeGateBuilder gate;
+    gate.FlowParameters[AgeGateParameterKeys::AGE_GATE_FIRING_LOCATION] = "shop";
+    Show(gate, Kind::DEFAULT);
+    EXPECT_THAT(Gate().Challenge()->Prompt(), HasSubstr(" x "));
+    AnswerGate(game, true);
+    game.ExpectSaved("AGE_GATE_SUCCESSES_SHOP", "1");
+}
+
+TEST_F(Parents, TheAgeQuestionRecordsTheFirstAnswerOnly) {
+    AgeGateBuilder gate;
+    gate.FlowAction = AgeGateBuilder::kMixedAudienceAction;
+    for (const char* age : {"9", "35", "115"}) {
+        Show(gate, Kind::CUSTOM_MIXED_AUDIENCE_GATE);
+        game.Type(age);
+        game.Tap("Side/OkButton");
+        game.Tap("Side/ResetButton");
+        game.Type("50");
+        game.PressKey(Key::Submit);
+        game.WaitView("MAIN_MENU");
+        game.Step(2);
+    }
+    EXPECT_THAT(*results, ElementsAre(Result::SUCCESS, Result::SUCCESS, Result::FAILED));
+    EXPECT_THAT(Logged("AgeGate.UserType", "result"), ElementsAre("False", "True", "False"));
+    EXPECT_EQ(SaveManager::Instance().Load(AgeGate::BIRTHYEAR, 0), Clock::Now().Year() - 35);
+}
+
+TEST_F(Parents, TheSettingsShowTheirTextsAndGiveTheGameItsCamerasBack) {
+    Go("GO_TO_SETTINGS", "SETTINGS");
+    EXPECT_FALSE(CameraManager::Instance().MainCamera()->IsActiveAndEnabled());
+    EXPECT_FALSE(Shows("Start again from the beginning"));
+    game.Tap("Credits/Header");
+    EXPECT_TRUE(Shows("<b>Fonts</b>"));
+    game.Tap("Language/Header");
+    game.Tap("HowToPlay/Header");
+    EXPECT_TRUE(Shows("<b>How do we paint a nail?</b>"));
+    EXPECT_TRUE(Shows("English"));
+
+    // The home key, and under it the first switch.
+    for (const Key key : {Key::Down, Key::Left, Key::Left, Key::Left, Key::Down, Key::Submit})
+        game.PressKey(key);
+    EXPECT_TRUE(AudioManager::Instance().IsMusicMuted());
+
+    game.Back();
+    game.WaitView("MAIN_MENU");
+    EXPECT_TRUE(CameraManager::Instance().MainCamera()->IsActiveAndEnabled());
+}
+
+TEST_F(Parents, TheSettingsFollowTheirDocumentAndTheGamesHooks) {
+    SettingsConfiguration& configuration = SettingsInitializer::Configuration();
+    const auto resets = std::make_shared<int>();
+    SettingsConfiguration::ResetHandler = ResetHandler({[resets] { ++*resets; }});
+    configuration.Authored->CustomButtons = {SceneObject::Create("Row03Extra")};
+    Go("GO_TO_SETTINGS", "SETTINGS");
+    const SceneObject& rows = ObjectAt("Settings/Screen/List/Viewport/Content");
+    const int rowCount = rows.ChildCount();
+    EXPECT_THAT(rows.Child(3).Name(), HasSubstr("Row03Extra"));
+
+    configuration.OnDataServerResponse({.Data = R"({"DisabledSections": ["CREDITS", "AUDIO"]})"});
+    EXPECT_FALSE(Shows("Credits"));
+    EXPECT_EQ(rows.ChildCount(), rowCount);
+
+    game.Tap("Reset");
+    game.Tap("Buttons/ConfirmButton");
+    game.WaitView("SETTINGS");
+    EXPECT_EQ(*resets, 1);
+}
+
+TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
+    game.SetNetwork(true);
+    game.Wait(6);
+    Go("GO_TO_SETTINGS", "SETTINGS");
+    for (const char* key : {"Row05/Help", "Privacy", "Agreement", "Website", "RatingTag/RatingMark"}) {
+        const std::size_t opened = Browser::History().size();
+        game.Tap(key);
+        game.WaitView("AGE_GATE");
+        EXPECT_EQ(Browser::History().size(), opened) << key;
+        AnswerGate(game, true);
+        game.Tap("SystemDialog/*/Button0");
+    }
+    EXPECT_THAT(Browser::History(), ElementsAre("packaged:pages/help.html", "packaged:pages/privacy.html", "packaged:pages/agreement.html", "packaged:pages/studio.html", "packaged:pages/rating.html"));
+}
+
+TEST_F(Parents, TheLegalNoticeComesBackUntilItIsConfirmed) {
+    LegalPopupConfiguration& notice = *LegalRequirementsInitializer::Configuration();
+    const std::string shipped = Resources::LoadText("Configs/LegalPopup").value();
+    AddTestAsset("configs/Configs/LegalPopup.json", Replace(shipped, "false", "true"));
+    game.SetNetwork(true);
+    game.Wait(6);
+
+    Go("GO_TO_LAUNCH_NOTICES", "LEGAL_PROMPT");
+    game.Tap("Links/*[0]");
+    AnswerGate(game, true);
+    game.Tap("SystemDialog/*/Button0");
+    game.WaitView("LEGAL_PROMPT");
+    EXPECT_THAT(Logged("Link", "Link"), ElementsAre("Privacy policy"));
+    game.Tap("Panel/CloseButton");
+    game.WaitView("MAIN_MENU");
+
+    Go("GO_TO_LAUNCH_NOTICES", "LEGAL_PROMPT");
+    game.Tap("Buttons/ConfirmButton");
+    game.WaitView("MAIN_MENU");
+    EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup());
+
+    notice.MessageKey = "NOT_TRANSLATED";
+    EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup());
+    notice.MessageKey = "APP_TITLE";
+    EXPECT_TRUE(LegalRequirementsManager::ShouldShowPopup());
+}
+
+TEST_F(Parents, TheOlderGateIsPutTogetherFromItsTemplate) {
+    AddTestAsset("scenes/Parents/AgeGate.yaml", R"(
+- name: AgeGate
+  template: Parents/LegacyGate
+  components:
+    BirthYearAgeGateView:
+      m_CloseButton: ./CloseButton
+      m_FullScreenCloseButton: ./Outside
+      m_InputText: ./Input
+      m_NumberPadButtons: [./Keys/Key1, ./Keys/Key5, ./Keys/Key8, ./Keys/Key9]
+)");
+    Show({}, Kind::BIRTH_YEAR);
+    AnswerGate(game, true);
+    game.WaitView("MAIN_MENU");
+    Show({}, Kind::BIRTH_YEAR);
+    game.Tap("CloseButton");
+    EXPECT_THAT(*results, ElementsAre(Result::SUCCESS, Result::CANCELLED));
+}
+
+TEST(ParentsLanguage, AKeyRetranslatesTheOpenScreenAndIsRemembered) {
+    AddTestAsset("configs/Configs/Localization.json", R"({"DefaultLocale": "en", "SupportedLocales": ["en", "fo"], "CustomFallbacks": {"fo": ["en"]}})");
+    AddTestAsset("strings/Configs/Localization/fo/Settings.json", R"({"HOW_TO_PAINT_QUESTION": "Hvussu?", "HOW_TO_PAINT_ANSWER": "Soleiðis.", "SETTINGS_MUSIC": "Tónleikur"})");
+    const TempFolder data;
+    for (const bool choosesIt : {true, false}) {
+        EXPECT_EQ(0, InFreshProcess([&] {
+            Driver game({.dataDir = data.Path(), .scene = "Settings"});
+            game.Tap("HowToPlay/Header");
+            if (choosesIt) {
+                game.Tap("Language/Header");
+                game.Tap("Keys/fo");
+            }
+            return Shows("Tónleikur") && Shows("<b>Hvussu?</b>") ? 0 : 2;
+        }));
+    }
+}
+
+} // namespace
+
+} // namespace plumette

@@ -1,0 +1,114 @@
+#include "base/Format.h"
+#include "base/Text.h"
+#include "data/saving/SaveManager.h"
+#include "data/server/DataServerRequest.h"
+#include "media/audio/AudioManager.h"
+#include "parents/credits/Credits.h"
+#include "parents/gate/challenges/TypedChallenges.h"
+#include "parents/settings/SettingsButtonEffects.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DeviceInfo.h"
+#include "support/TestPlatform.h"
+#include "support/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+
+namespace {
+
+using Response = AgeGateChallenge::eResponse;
+
+class ParentsArea : public testing::Test {
+    TestPlatform m_Platform;
+};
+
+TEST_F(ParentsArea, AProductMatchesItsQuestionAndNeverRepeats) {
+    MultiplicationChallenge challenge;
+    for (int question = 0; question < 50; ++question) {
+        const std::string previous = challenge.Answer();
+        challenge.Reset();
+        const auto words = Split(challenge.Prompt(), " ");
+        EXPECT_EQ(ParseInt(words.at(0)).value() * ParseInt(words.at(2)).value(), ParseInt(challenge.Answer()));
+        EXPECT_NE(challenge.Answer(), previous);
+    }
+}
+
+TEST_F(ParentsArea, AChildsYearOfBirthPassesOnlyWhenItIsToBeStored) {
+    const int year = Clock::Now().Year();
+    BirthYearChallenge challenge(nullptr);
+    EXPECT_EQ(challenge.Attempt("198"), Response::NONE);
+    EXPECT_EQ(challenge.Attempt(std::to_string(year - 13)), Response::RETRY);
+    EXPECT_EQ(challenge.Attempt(std::to_string(year - 14)), Response::SUCCESS);
+    EXPECT_FALSE(SaveManager::Instance().ContainsKey("BIRTHYEAR"));
+
+    challenge.IsMixedAudience = true;
+    EXPECT_EQ(challenge.Attempt(std::to_string(year - 5)), Response::SUCCESS);
+    EXPECT_EQ(challenge.Attempt(std::to_string(year + 1)), Response::FAIL);
+    EXPECT_EQ(SaveManager::Instance().Load("BIRTHYEAR", 0), year - 5);
+}
+
+TEST_F(ParentsArea, AnOlderVersionsPreferenceIsMovedAndApplied) {
+    SaveManager::Instance().Save("isMusicOn", false);
+    UserPreferences::Load();
+    EXPECT_TRUE(AudioManager::Instance().IsMusicMuted());
+    EXPECT_FALSE(UserPreferences::MusicEnabled());
+    EXPECT_FALSE(SaveManager::Instance().ContainsKey("isMusicOn"));
+}
+
+TEST_F(ParentsArea, ARefusedPreferenceIsNotReportedAsSaved) {
+    const LogCapture log;
+    UserPreferences::PreferenceSaved.Add([] { ADD_FAILURE(); });
+    UserPreferences::Save("MusicEnabled", 0.5);
+    UserPreferences::Save("", true);
+    EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST_F(ParentsArea, TheHelpKeepsItsGoodEntries) {
+    HelpConfiguration help;
+    help.OnDataServerResponse({.Data = R"({"HowToPlay": [3, {"Question": "A", "Answer": "a"},
+        {"Question": "B", "Answer": "b", "Platforms": ["IOS"]},
+        {"Question": "C", "Answer": "c", "Platforms": ["IOS", "ANDROID"]},
+        {"Question": "C", "Answer": "again", "Platforms": ["GOOGLEPLAY"]}]})"});
+    EXPECT_EQ(help.HowToPlay(), (HowToPlayEntries{{"C", "c"}}));
+}
+
+TEST_F(ParentsArea, TheCreditsAreFlattenedAndSurviveABadDocument) {
+    CreditsConfiguration credits;
+    credits.OnDataServerResponse({.Data = R"({"Credits": [{"Name": "D", "Children": [{"Name": "E", "Entries": ["F"]}]}]})"});
+    credits.OnDataServerResponse({.Data = R"({"Credits": [{"Entries": 3}]})"});
+    EXPECT_EQ(credits.Content(), "D\n\nE\nF\n\n\n");
+}
+
+TEST_F(ParentsArea, TheDevicesModelCannotBreakOutOfTheHelpScript) {
+    DeviceInfo::Facts().model = "a';\\\nb";
+    EXPECT_THAT(HelpAndFaqOpenUrlButtonEffect::GetDeviceInfo(), testing::EndsWith(R"(\na\';\\\nb)"));
+}
+
+TEST_F(ParentsArea, ALongRollKeepsAHundredLinesAndEndsOnce) {
+    std::string entries = R"(<text type="image">7</text>)";
+    for (int line = 0; line < 120; ++line)
+        entries += "<text>Name</text>";
+    AddTestAsset("configs/XML/Credits/EN/Long.xml", "<credits>" + entries + "</credits>");
+    LoadTestScene("- {name: Roll, template: Parents/CreditsRoll, components: {Credits: {m_FileName: Long}}}");
+    const SceneObject& roll = ObjectAt("Roll");
+    const int fixtures = roll.ChildCount();
+    const auto endings = std::make_shared<int>();
+    roll.GetComponent<Credits>()->StartCredits([endings] { ++*endings; });
+
+    const Transform& first = roll.Child(fixtures).GetTransform();
+    const float start = first.Position().y;
+    StepSeconds(2);
+    EXPECT_NEAR(first.Position().y - start, 100, 2);
+
+    int most = 0;
+    ASSERT_TRUE(StepUntil([&] { return most = std::max(most, roll.ChildCount() - fixtures), *endings > 0; }, 200));
+    StepSeconds(1);
+    EXPECT_EQ(most, 100);
+    EXPECT_EQ(*endings, 1);
+    EXPECT_EQ(roll.ChildCount(), fixtures);
+}
+
+} // namespace
+
+} // namespace plumette
