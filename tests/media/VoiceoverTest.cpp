@@ -2,6 +2,7 @@
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverCollections.h"
 #include "media/voice/VoiceoverManager.h"
+#include "support/TestPlatform.h"
 #include "support/SoundCapture.h"
 #include "support/TestScene.h"
 
@@ -14,6 +15,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 class VoiceoverTest : public testing::Test {
+    // The voice follows a stored preference.
+    TestPlatform m_Platform;
+
 protected:
     VoiceoverTest() { LoadTestScene("[]"); }
     ~VoiceoverTest() override { VoiceoverManager::Instance().UnloadAllVoiceovers(false); }
