@@ -22,18 +22,24 @@ namespace plumette {
 
 void RegisterParentsTypes(TypeRegistry& types) {
     types.Add<AgeGate, MixedAudienceAgeGate, AgeGateView, AccessCodeAgeGate>();
-    types.Add<AgeGateViewUI, AgeGateKeypad, AgeGateKeypadButton, AgeGateLabels, ExitGateTitleText, ExitGateShirtGraphic>();
+    types.Add<AgeGateViewUI, AgeGateKeypad, AgeGateKeypadButton, AgeGateLabels, ExitGateTitleText,
+              ExitGateShirtGraphic>();
     types.Add<AgeGateNavigationLayout, AutoSelectCloseButton, AgeGateEventSystemInitializer>();
     types.Add<BirthYearAgeGateView, MultiplicationAgeGateView, SequenceAgeGateView, YearsAgeOldGateView>();
 
     types.Add<LegalRequirementsInitializer, LegalView, LegalPromptView, LegalLink>();
-    types.Add<OpenLinkButtonEffect, TelemetryEventButtonEffect, legal::ESRBButtonEffect, ZQVESRBButtonEffect, ESRBTag>();
+    types.Add<OpenLinkButtonEffect, TelemetryEventButtonEffect, legal::ESRBButtonEffect, ZQVESRBButtonEffect,
+              ESRBTag>();
     types.Add<AdjustTextBasedOnLocale, AspectRatioHeightScaler, RelativeHeightScaler, UIScaleToParent>();
 
     types.Add<AuthoredSettings, SettingsView, InfoMenuButton, Credits>();
-    types.Add<SettingsHeader, SettingsVersionText, SettingsNotchDodger, SwrveSandboxText, VeltoSettingsNavigationLayout, AdvertisementsSectionViewComponent>();
-    types.Add<SettingsSection, MusicSection, SoundEffectsSection, VoiceoversSection, AdvertisementsSection, CreditsSection, HowToPlaySection, LanguageSection, LanguageToggleButton, ResetSection>();
-    types.Add<AgeGateButtonEffect, OpenUrlButtonEffect, PrivacyPolicyButtonEffect, UserAgreementButtonEffect, HelpAndFaqOpenUrlButtonEffect, ESRBButtonEffect, MoreAppsButtonEffect, RateThisAppButtonEffect>();
+    types.Add<SettingsHeader, SettingsVersionText, SettingsNotchDodger, SwrveSandboxText,
+              VeltoSettingsNavigationLayout, AdvertisementsSectionViewComponent>();
+    types.Add<SettingsSection, MusicSection, SoundEffectsSection, VoiceoversSection, AdvertisementsSection,
+              CreditsSection, HowToPlaySection, LanguageSection, LanguageToggleButton, ResetSection>();
+    types.Add<AgeGateButtonEffect, OpenUrlButtonEffect, PrivacyPolicyButtonEffect, UserAgreementButtonEffect,
+              HelpAndFaqOpenUrlButtonEffect, ESRBButtonEffect, MoreAppsButtonEffect,
+              RateThisAppButtonEffect>();
 
     Scenes::BeforeFirstScene(&AgeGateInitializer::OnApplicationLaunch);
     Scenes::BeforeFirstScene(&SettingsInitializer::OnApplicationLaunch);

@@ -35,14 +35,16 @@ using Result = AgeGate::eResult;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-    bool Shows(std::string_view text) {
-        return std::ranges::any_of(Scenes::FindComponents<VUIText>(), [&](const auto& label) { return label->Text() == text; });
-    }
+bool Shows(std::string_view text) {
+    return std::ranges::any_of(Scenes::FindComponents<VUIText>(),
+                               [&](const auto& label) { return label->Text() == text; });
+}
 
 class Parents : public testing::Test {
 protected:
     Parents() {
-        VeltoTelemetry::EventLogged().Add([events = m_Events](const sQueuedEvent& event) { events->push_back(event); });
+        VeltoTelemetry::EventLogged().Add(
+            [events = m_Events](const sQueuedEvent& event) { events->push_back(event); });
         game.WaitView("MAIN_MENU");
         game.Wait(11);
     }
@@ -51,7 +53,8 @@ protected:
         gate.ChallengeType = kind;
         gate.Closed.Add([results = results](Result result) { results->push_back(result); });
         gate.ShowAgeGate();
-        game.WaitView(gate.FlowAction == AgeGateBuilder::kDefaultAction ? "AGE_GATE" : "MIXED_AUDIENCE_AGE_GATE");
+        game.WaitView(gate.FlowAction == AgeGateBuilder::kDefaultAction ? "AGE_GATE"
+                                                                        : "MIXED_AUDIENCE_AGE_GATE");
     }
 
     void Go(std::string_view action, std::string_view view) {
@@ -79,11 +82,13 @@ private:
 
 TEST_F(Parents, EveryKindOfGateForgivesOneMistakeButNotTwo) {
     using enum Kind;
-    for (const Kind kind : {SEQUENCE, MULTIPLICATION, BIRTH_YEAR, ACCESS_CODE, SHAPE, SHAPE_IMAGE, EXIT_GATE, EXIT_SHAPE_IMAGE}) {
+    for (const Kind kind : {SEQUENCE, MULTIPLICATION, BIRTH_YEAR, ACCESS_CODE, SHAPE, SHAPE_IMAGE, EXIT_GATE,
+                            EXIT_SHAPE_IMAGE}) {
         SCOPED_TRACE(EnumName(kind));
         for (const bool passes : {true, false}) {
             AgeGateBuilder gate;
-            gate.ChallengeParameters[ChallengeParameterKeys::IMAGE] = Value::Of(Resources::Load<Texture>("Brand/AppIcon"));
+            gate.ChallengeParameters[ChallengeParameterKeys::IMAGE] =
+                Value::Of(Resources::Load<Texture>("Brand/AppIcon"));
             gate.ChallengeParameters[ChallengeParameterKeys::APP_NAME] = "Pond Party";
             Show(gate, kind);
             AnswerGate(game, false);
@@ -112,7 +117,8 @@ TEST_F(Parents, AGateIsCancelledFromOutsideOrByItsKeyAndAnsweredByKeyboard) {
 }
 
 TEST_F(Parents, TheLastOverrideOfALocationReplacesTheConfiguredKindAndItsLayout) {
-    AgeGateInitializer::Configuration().OnDataServerResponse({.Data = R"({"DefaultAgeGateChallengeType": "SHAPE", "AgeGateOverrides": [
+    AgeGateInitializer::Configuration().OnDataServerResponse(
+        {.Data = R"({"DefaultAgeGateChallengeType": "SHAPE", "AgeGateOverrides": [
         {"Location": "shop", "OverrideChallengeType": "EXIT_GATE"}, 7,
         {"Location": "Shop", "OverrideChallengeType": "MULTIPLICATION"}]})"});
     AgeGateBuilder gate;
@@ -194,7 +200,9 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
         AnswerGate(game, true);
         game.Tap("SystemDialog/*/Button0");
     }
-    EXPECT_THAT(Browser::History(), ElementsAre("packaged:pages/help.html", "packaged:pages/privacy.html", "packaged:pages/agreement.html", "packaged:pages/studio.html", "packaged:pages/rating.html"));
+    EXPECT_THAT(Browser::History(), ElementsAre("packaged:pages/help.html", "packaged:pages/privacy.html",
+                                                "packaged:pages/agreement.html", "packaged:pages/studio.html",
+                                                "packaged:pages/rating.html"));
 }
 
 TEST_F(Parents, TheLegalNoticeComesBackUntilItIsConfirmed) {
@@ -244,19 +252,23 @@ TEST_F(Parents, TheOlderGateIsPutTogetherFromItsTemplate) {
 }
 
 TEST(ParentsLanguage, AKeyRetranslatesTheOpenScreenAndIsRemembered) {
-    AddTestAsset("configs/Configs/Localization.json", R"({"DefaultLocale": "en", "SupportedLocales": ["en", "fo"], "CustomFallbacks": {"fo": ["en"]}})");
-    AddTestAsset("strings/Configs/Localization/fo/Settings.json", R"({"HOW_TO_PAINT_QUESTION": "Hvussu?", "HOW_TO_PAINT_ANSWER": "Soleiðis.", "SETTINGS_MUSIC": "Tónleikur"})");
+    AddTestAsset(
+        "configs/Configs/Localization.json",
+        R"({"DefaultLocale": "en", "SupportedLocales": ["en", "fo"], "CustomFallbacks": {"fo": ["en"]}})");
+    AddTestAsset(
+        "strings/Configs/Localization/fo/Settings.json",
+        R"({"HOW_TO_PAINT_QUESTION": "Hvussu?", "HOW_TO_PAINT_ANSWER": "Soleiðis.", "SETTINGS_MUSIC": "Tónleikur"})");
     const TempFolder data;
     for (const bool choosesIt : {true, false}) {
         EXPECT_EQ(0, InFreshProcess([&] {
-            Driver game({.dataDir = data.Path(), .scene = "Settings"});
-            game.Tap("HowToPlay/Header");
-            if (choosesIt) {
-                game.Tap("Language/Header");
-                game.Tap("Keys/fo");
-            }
-            return Shows("Tónleikur") && Shows("<b>Hvussu?</b>") ? 0 : 2;
-        }));
+                      Driver game({.dataDir = data.Path(), .scene = "Settings"});
+                      game.Tap("HowToPlay/Header");
+                      if (choosesIt) {
+                          game.Tap("Language/Header");
+                          game.Tap("Keys/fo");
+                      }
+                      return Shows("Tónleikur") && Shows("<b>Hvussu?</b>") ? 0 : 2;
+                  }));
     }
 }
 

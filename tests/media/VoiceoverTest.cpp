@@ -2,8 +2,8 @@
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverCollections.h"
 #include "media/voice/VoiceoverManager.h"
-#include "support/TestPlatform.h"
 #include "support/SoundCapture.h"
+#include "support/TestPlatform.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>

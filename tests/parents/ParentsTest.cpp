@@ -29,7 +29,8 @@ TEST_F(ParentsArea, AProductMatchesItsQuestionAndNeverRepeats) {
         const std::string previous = challenge.Answer();
         challenge.Reset();
         const auto words = Split(challenge.Prompt(), " ");
-        EXPECT_EQ(ParseInt(words.at(0)).value() * ParseInt(words.at(2)).value(), ParseInt(challenge.Answer()));
+        EXPECT_EQ(ParseInt(words.at(0)).value() * ParseInt(words.at(2)).value(),
+                  ParseInt(challenge.Answer()));
         EXPECT_NE(challenge.Answer(), previous);
     }
 }
@@ -75,7 +76,8 @@ TEST_F(ParentsArea, TheHelpKeepsItsGoodEntries) {
 
 TEST_F(ParentsArea, TheCreditsAreFlattenedAndSurviveABadDocument) {
     CreditsConfiguration credits;
-    credits.OnDataServerResponse({.Data = R"({"Credits": [{"Name": "D", "Children": [{"Name": "E", "Entries": ["F"]}]}]})"});
+    credits.OnDataServerResponse(
+        {.Data = R"({"Credits": [{"Name": "D", "Children": [{"Name": "E", "Entries": ["F"]}]}]})"});
     credits.OnDataServerResponse({.Data = R"({"Credits": [{"Entries": 3}]})"});
     EXPECT_EQ(credits.Content(), "D\n\nE\nF\n\n\n");
 }
@@ -102,7 +104,8 @@ TEST_F(ParentsArea, ALongRollKeepsAHundredLinesAndEndsOnce) {
     EXPECT_NEAR(first.Position().y - start, 100, 2);
 
     int most = 0;
-    ASSERT_TRUE(StepUntil([&] { return most = std::max(most, roll.ChildCount() - fixtures), *endings > 0; }, 200));
+    ASSERT_TRUE(
+        StepUntil([&] { return most = std::max(most, roll.ChildCount() - fixtures), *endings > 0; }, 200));
     StepSeconds(1);
     EXPECT_EQ(most, 100);
     EXPECT_EQ(*endings, 1);

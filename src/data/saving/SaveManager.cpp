@@ -11,8 +11,8 @@
 #include "framework/core/Services.h"
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Lookups.h"
-#include "platform/storage/Preferences.h"
 #include "parents/settings/UserPreferences.h"
+#include "platform/storage/Preferences.h"
 
 namespace plumette {
 namespace {

@@ -5,9 +5,9 @@
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Extensions.h"
 #include "native/webview/NativeWebViewConfiguration.h"
-#include "ui/dialogs/DialogBuilder.h"
 #include "parents/settings/SettingsConfiguration.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "ui/dialogs/DialogBuilder.h"
 
 namespace plumette {
 namespace {
@@ -115,7 +115,8 @@ void NativeWebViewManager::OnTimedOut() {
 }
 
 void NativeWebViewTelemetry::LogOpenURLTelemetry(std::string_view url) {
-    if (!url.empty() && url == SettingsInitializer::Configuration().GetUrl(SettingsConfiguration::eUrlType::PRIVACY_POLICY))
+    if (!url.empty() &&
+        url == SettingsInitializer::Configuration().GetUrl(SettingsConfiguration::eUrlType::PRIVACY_POLICY))
         VeltoTelemetry::LogEvent("MainMenu_PrivacyPolicy");
 }
 

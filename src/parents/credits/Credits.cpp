@@ -27,7 +27,8 @@ constexpr float kMouvementTrigger = 10;
 
 Credits::TextType TypeNamed(const std::string& name) {
     using enum Credits::TextType;
-    static const OrderedMap<std::string, Credits::TextType> kTypes{{"sectionTitle", SectionTitle}, {"heading", Heading}, {"copyright", Copyright}, {"image", Image}};
+    static const OrderedMap<std::string, Credits::TextType> kTypes{
+        {"sectionTitle", SectionTitle}, {"heading", Heading}, {"copyright", Copyright}, {"image", Image}};
     return kTypes.contains(name) ? *kTypes.Find(name) : Name;
 }
 
@@ -47,7 +48,8 @@ void Credits::Line::SetY(float y) const {
 }
 
 void Credits::Describe(Fields<Credits>& fields) {
-    fields.Add("m_FileName", &Credits::m_FileName).Add("m_CreditsTextLineObj", &Credits::m_CreditsTextLineObj);
+    fields.Add("m_FileName", &Credits::m_FileName)
+        .Add("m_CreditsTextLineObj", &Credits::m_CreditsTextLineObj);
     fields.Add("m_ImageObjects", &Credits::m_ImageObjects);
     fields.Add("m_TopLimitTransform", &Credits::m_TopLimitTransform);
     fields.Add("m_BottomLimitTransform", &Credits::m_BottomLimitTransform);
@@ -57,7 +59,8 @@ void Credits::Describe(Fields<Credits>& fields) {
     fields.Add("m_ClippingImageShader", &Credits::m_ClippingImageShader);
     fields.Add("m_ScrollSpeed", &Credits::m_ScrollSpeed).Add("m_TextColor", &Credits::m_TextColor);
     fields.Add("m_SectionNameTextSize", &Credits::m_SectionNameTextSize);
-    fields.Add("m_HeadingTextSize", &Credits::m_HeadingTextSize).Add("m_NameTextSize", &Credits::m_NameTextSize);
+    fields.Add("m_HeadingTextSize", &Credits::m_HeadingTextSize)
+        .Add("m_NameTextSize", &Credits::m_NameTextSize);
     fields.Add("m_CopyrightTextSize", &Credits::m_CopyrightTextSize);
     fields.Add("m_IsAutoScroll", &Credits::m_IsAutoScroll).Add("m_IsLooping", &Credits::m_IsLooping);
     fields.Add("m_TouchPriority", &Credits::m_TouchPriority);
@@ -88,7 +91,8 @@ void Credits::FlushCredits() {
 void Credits::ConsoleLog() const {
     constexpr std::string_view kRule = "-----------------------------------------------";
     for (const CreditsInfo& entry : m_CreditsInfoList)
-        Log::Message("{0}\n|----- Type: {1}\n|------- Text : {2}\n{0}", kRule, EnumName(entry.m_TextType), entry.m_Text);
+        Log::Message("{0}\n|----- Type: {1}\n|------- Text : {2}\n{0}", kRule, EnumName(entry.m_TextType),
+                     entry.m_Text);
 }
 
 bool Credits::OnTouchBegan(const TouchEvent& touch) {
@@ -100,7 +104,8 @@ bool Credits::OnTouchBegan(const TouchEvent& touch) {
 }
 
 void Credits::OnTouchMoved(const TouchEvent& touch) {
-    const float delta = (touch.position.y - m_LastTouchY) / (HardwareManager::Instance().IsRunning4xResolution() ? 2 : 1);
+    const float delta =
+        (touch.position.y - m_LastTouchY) / (HardwareManager::Instance().IsRunning4xResolution() ? 2 : 1);
     if (m_IsDragging) {
         if (const auto seconds = static_cast<float>(Time::Now() - m_LastTouchTime); seconds > 0)
             m_DragSpeed = std::clamp(delta / seconds, -kMaxSpeed, kMaxSpeed);
@@ -161,7 +166,8 @@ void Credits::InitCreditsComponents() {
     m_CreditsInfoNextIndex = 0;
     float y = HeightOf(m_IsAutoScroll ? m_BottomLimitTransform : m_TopLimitTransform);
     while (HasMoreEntries() && m_CreditsComponents.size() < kNumLinesToScroll) {
-        const bool hasGap = m_CreditsInfoNextIndex > 0 && m_CreditsInfoList[m_CreditsInfoNextIndex].m_TextType == TextType::Heading;
+        const bool hasGap = m_CreditsInfoNextIndex > 0 &&
+                            m_CreditsInfoList[m_CreditsInfoNextIndex].m_TextType == TextType::Heading;
         const Line& line = InstantiateCreditsComponent();
         y -= hasGap ? line.height : 0;
         line.SetY(y);
@@ -172,7 +178,8 @@ void Credits::InitCreditsComponents() {
 const Credits::Line& Credits::InstantiateCreditsComponent() {
     const CreditsInfo& entry = m_CreditsInfoList[m_CreditsInfoNextIndex++];
     const bool isImage = entry.m_TextType == TextType::Image;
-    const Ref<SceneObject> line = Instantiate(isImage ? *m_ImageObjects[entry.m_ImageIndex] : *m_CreditsTextLineObj, &Object());
+    const Ref<SceneObject> line =
+        Instantiate(isImage ? *m_ImageObjects[entry.m_ImageIndex] : *m_CreditsTextLineObj, &Object());
     line->GetTransform().SetLocalPosition({});
     line->SetLayer(Object().Layer());
 
@@ -187,7 +194,8 @@ const Credits::Line& Credits::InstantiateCreditsComponent() {
         text.Text = entry.m_Text;
         material.SetColor(m_TextColor);
     }
-    return m_CreditsComponents.emplace_back(Line{line, renderer.WorldBounds().size.y * (isImage ? kImageSpacing : 1)});
+    return m_CreditsComponents.emplace_back(
+        Line{line, renderer.WorldBounds().size.y * (isImage ? kImageSpacing : 1)});
 }
 
 float Credits::TextSizeOf(TextType type) const {

@@ -73,7 +73,8 @@ void legal::ESRBButtonEffect::LogTelemetry() {
 void ZQVESRBButtonEffect::OnCreate() {
     ESRBButtonEffect::OnCreate();
     Object().SetActive(Logo().Show);
-    m_IsFromSettings = !FlowManager::IsInstanceNull() && Contains(FlowManager::Instance().LastActiveViewKey(), "SETTINGS");
+    m_IsFromSettings =
+        !FlowManager::IsInstanceNull() && Contains(FlowManager::Instance().LastActiveViewKey(), "SETTINGS");
 }
 
 void ESRBTag::Describe(Fields<ESRBTag>& fields) {

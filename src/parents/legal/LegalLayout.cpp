@@ -20,7 +20,9 @@ void FollowHeight(canvas::AnchoredRect& rect, const canvas::AnchoredRect* model,
 
 void AdjustTextBasedOnLocale::TextOverrideData::Describe(Fields<TextOverrideData>& fields) {
     using Self = TextOverrideData;
-    fields.Add("FontSize", &Self::FontSize).Add("MinTextSize", &Self::MinTextSize).Add("MaxTextSize", &Self::MaxTextSize);
+    fields.Add("FontSize", &Self::FontSize)
+        .Add("MinTextSize", &Self::MinTextSize)
+        .Add("MaxTextSize", &Self::MaxTextSize);
     fields.Add("Orientation", &Self::Orientation).Add("LocaleId", &Self::LocaleId);
 }
 
@@ -34,7 +36,8 @@ void AdjustTextBasedOnLocale::OnCreate() {
     if (!locale || !m_TextToAdjust)
         return;
     const auto match = std::ranges::find_if(m_OverrideData, [&](const TextOverrideData& data) {
-        return data.LocaleId == locale->ID() && (data.Orientation == TextOrientationOptions::Portrait) == IsPortrait();
+        return data.LocaleId == locale->ID() &&
+               (data.Orientation == TextOrientationOptions::Portrait) == IsPortrait();
     });
     if (match == m_OverrideData.end())
         return;

@@ -15,7 +15,9 @@ LegalPopupConfiguration* g_Configuration = nullptr;
 
 } // namespace
 
-PopupItem::PopupItem(const ValueTable& table) : TextKey(GetValue(table, "Text", "")), UrlMap(GetValueOrDefault<ValueTable>(table, "URL")), UseAgeGate(GetValue(table, "UseAgeGate", true)) {}
+PopupItem::PopupItem(const ValueTable& table)
+    : TextKey(GetValue(table, "Text", "")), UrlMap(GetValueOrDefault<ValueTable>(table, "URL")),
+      UseAgeGate(GetValue(table, "UseAgeGate", true)) {}
 
 void LegalPopupConfiguration::LoadFromJsonFile(const JSONFile& document) {
     const ValueTable& values = document.Values();
@@ -54,7 +56,8 @@ bool ShouldShowPopup() {
         return false;
     if (g_Configuration->InternalForceShow)
         return Device::IsInternal();
-    return g_Configuration->Enabled && HasLocalizedString(g_Configuration->MessageKey) && ShouldShowCurrentPopup(*g_Configuration);
+    return g_Configuration->Enabled && HasLocalizedString(g_Configuration->MessageKey) &&
+           ShouldShowCurrentPopup(*g_Configuration);
 }
 
 bool HasLocalizedString(const std::string& key) {
@@ -64,7 +67,8 @@ bool HasLocalizedString(const std::string& key) {
 
 bool ShouldShowCurrentPopup(const LegalPopupConfiguration& configuration) {
     const SaveManager& saves = SaveManager::Instance();
-    return saves.Load(SaveKeys::LAST_SHOWN_APP_VERSION, "") != AppInfo::kVersion || saves.Load(SaveKeys::LAST_SHOWN_CONFIG_KEY, "") != configuration.MessageKey;
+    return saves.Load(SaveKeys::LAST_SHOWN_APP_VERSION, "") != AppInfo::kVersion ||
+           saves.Load(SaveKeys::LAST_SHOWN_CONFIG_KEY, "") != configuration.MessageKey;
 }
 
 void SaveLastShown(const LegalPopupConfiguration& configuration) {

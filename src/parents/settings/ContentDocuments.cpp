@@ -43,7 +43,9 @@ void CreditsConfiguration::LoadFromJsonFile(const JSONFile& document) {
     }
 }
 
-QuestionAnswerPair::QuestionAnswerPair(const Value& entry) : Question(entry.Member("Question").GetOr<std::string>("")), Answer(entry.Member("Answer").GetOr<std::string>("")) {
+QuestionAnswerPair::QuestionAnswerPair(const Value& entry)
+    : Question(entry.Member("Question").GetOr<std::string>("")),
+      Answer(entry.Member("Answer").GetOr<std::string>("")) {
     for (const Value& platform : entry.Member("Platforms").GetOr(ValueList())) {
         if (std::string name = platform.GetOr<std::string>(""); !name.empty())
             Platforms.push_back(std::move(name));
@@ -51,7 +53,9 @@ QuestionAnswerPair::QuestionAnswerPair(const Value& entry) : Question(entry.Memb
 }
 
 bool HelpConfiguration::ShouldShowQuestionAnswerPair(const QuestionAnswerPair& faq) {
-    const auto isOurs = [](const std::string& platform) { return platform == "GOOGLEPLAY" || platform == "ANDROID"; };
+    const auto isOurs = [](const std::string& platform) {
+        return platform == "GOOGLEPLAY" || platform == "ANDROID";
+    };
     return !faq.Question.empty() && !faq.Answer.empty() && std::ranges::any_of(faq.Platforms, isOurs);
 }
 
@@ -69,7 +73,10 @@ HowToPlayEntries HelpConfiguration::LoadHowToPlay(const ValueList& entries) {
     for (const Value& entry : entries) {
         const QuestionAnswerPair pair(entry);
         if (ShouldShowQuestionAnswerPair(pair) && !howToPlay.try_emplace(pair.Question, pair.Answer).second)
-            Veltolog::LogWarningFormat(UserPreferences::DEBUG_TAG, "Attempted to add the same {0} twice. Check your Help.json file for conflicts.", pair.Question);
+            Veltolog::LogWarningFormat(
+                UserPreferences::DEBUG_TAG,
+                "Attempted to add the same {0} twice. Check your Help.json file for conflicts.",
+                pair.Question);
     }
     return howToPlay;
 }
@@ -83,7 +90,8 @@ std::string LocalizedTextFileConfiguration::Text() const {
     const std::string tag = locale ? locale->ID() : "";
     if (const std::string* text = m_Content.Find(tag))
         return *text;
-    Veltolog::LogWarningFormat(kTextFileTag, "No localized content found for \"{0}\"; defaulting to \"{1}\".", tag, DEFAULT_LANGUAGE_CODE);
+    Veltolog::LogWarningFormat(kTextFileTag, "No localized content found for \"{0}\"; defaulting to \"{1}\".",
+                               tag, DEFAULT_LANGUAGE_CODE);
     if (const std::string* text = m_Content.Find(DEFAULT_LANGUAGE_CODE))
         return *text;
     Log::Error("No content found for {}", DEFAULT_LANGUAGE_CODE);

@@ -18,7 +18,9 @@ namespace {
 
 std::string EscapeForScript(std::string text) {
     // The backslash first. The last two also end a line of script.
-    constexpr std::pair<const char*, const char*> kEscapes[] = {{"\\", "\\\\"}, {"'", "\\'"}, {"\"", "\\\""}, {"\n", "\\n"}, {"\r", "\\r"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"}};
+    constexpr std::pair<const char*, const char*> kEscapes[] = {
+        {"\\", "\\\\"}, {"'", "\\'"},          {"\"", "\\\""},       {"\n", "\\n"},
+        {"\r", "\\r"},  {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"}};
     for (const auto& [raw, escaped] : kEscapes)
         text = Replace(text, raw, escaped);
     return text;
@@ -29,7 +31,8 @@ std::string EscapeForScript(std::string text) {
 void AgeGateButtonEffect::Describe(Fields<AgeGateButtonEffect>& fields) {
     using Self = AgeGateButtonEffect;
     fields.Inherit<VUIButtonEffect>();
-    fields.Add("m_ChallengeType", &Self::m_ChallengeType).Add("m_ShowLeavingAgeGate", &Self::m_ShowLeavingAgeGate);
+    fields.Add("m_ChallengeType", &Self::m_ChallengeType)
+        .Add("m_ShowLeavingAgeGate", &Self::m_ShowLeavingAgeGate);
     fields.Add("m_UseAgeGate", &Self::UseAgeGate).Add("m_AgeGateFlowAction", &Self::AgeGateFlowAction);
 }
 
@@ -84,7 +87,8 @@ void OpenUrlButtonEffect::OpenUrl(const std::string& url, bool useNativeView) {
 
 void OpenUrlButtonEffect::OpenNativeWebView(const std::string& url) const {
     std::vector<NativeWebViewOption> options;
-    const std::string script = m_JavascriptSource.empty() ? "" : Resources::LoadText(m_JavascriptSource).value_or("");
+    const std::string script =
+        m_JavascriptSource.empty() ? "" : Resources::LoadText(m_JavascriptSource).value_or("");
     if (!script.empty())
         options.push_back(NativeWebViewOption::Javascript(ProcessJavascript(script)));
     NativeWebViewManager::Instance().OpenNativeWebView(url, options);

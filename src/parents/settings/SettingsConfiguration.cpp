@@ -7,7 +7,8 @@ namespace plumette {
 
 void AuthoredSettings::Describe(Fields<AuthoredSettings>& fields) {
     using Self = AuthoredSettings;
-    fields.Add("m_AgeGateFlowAction", &Self::AgeGateFlowAction).Add("m_HomeButtonFlowAction", &Self::HomeButtonFlowAction);
+    fields.Add("m_AgeGateFlowAction", &Self::AgeGateFlowAction)
+        .Add("m_HomeButtonFlowAction", &Self::HomeButtonFlowAction);
     fields.Add("m_MobileDataPreferenceKey", &Self::MobileDataPreferenceKey);
     fields.Add("m_MusicPreferenceKey", &Self::MusicPreferenceKey);
     fields.Add("m_SoundEffectsPreferenceKey", &Self::SoundEffectsPreferenceKey);
@@ -16,7 +17,9 @@ void AuthoredSettings::Describe(Fields<AuthoredSettings>& fields) {
 }
 
 SettingsConfiguration::SettingsConfiguration() {
-    const std::initializer_list<DynamicConfiguration*> texts{&m_CreditsConfiguration, &m_HelpConfiguration, &m_PrivacyPolicyConfiguration, &m_UserAgreementConfiguration, &m_HelpAndFaqConfiguration};
+    const std::initializer_list<DynamicConfiguration*> texts{
+        &m_CreditsConfiguration, &m_HelpConfiguration, &m_PrivacyPolicyConfiguration,
+        &m_UserAgreementConfiguration, &m_HelpAndFaqConfiguration};
     for (DynamicConfiguration* text : texts)
         text->Updated.Add(this, &SettingsConfiguration::InvokeUpdatedEvent);
 }

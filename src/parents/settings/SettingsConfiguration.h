@@ -31,8 +31,18 @@ public:
 /// Updated is also raised for the documents of its texts, with that document as the argument.
 class SettingsConfiguration : public SwrveDynamicConfiguration {
 public:
-    enum class eUrlType { NONE, VELTO, FACEBOOK, MORE_APPS, MORE_FAQ, PRIVACY_POLICY, USER_AGREEMENT, YOUTUBE };
-    BOOST_DESCRIBE_NESTED_ENUM(eUrlType, NONE, VELTO, FACEBOOK, MORE_APPS, MORE_FAQ, PRIVACY_POLICY, USER_AGREEMENT, YOUTUBE)
+    enum class eUrlType {
+        NONE,
+        VELTO,
+        FACEBOOK,
+        MORE_APPS,
+        MORE_FAQ,
+        PRIVACY_POLICY,
+        USER_AGREEMENT,
+        YOUTUBE
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(eUrlType, NONE, VELTO, FACEBOOK, MORE_APPS, MORE_FAQ, PRIVACY_POLICY,
+                               USER_AGREEMENT, YOUTUBE)
 
     /// Those that code asks about; the rest are in the settings scene.
     struct SectionIds {

@@ -82,7 +82,8 @@ void VeltoSettingsNavigationLayout::UpdateNavigationLinks() {
     // A row whose keys are all hidden would be a dead end.
     std::vector<SelectableList> rows;
     for (NavigationGroup* group : m_NavigationGroups) {
-        if (group && group->Object().IsActiveInHierarchy() && group->GetComponentInChildren<canvas::Selectable>()) {
+        if (group && group->Object().IsActiveInHierarchy() &&
+            group->GetComponentInChildren<canvas::Selectable>()) {
             group->UpdateNavigationLinks();
             rows.push_back(group->Selectables());
         }
@@ -103,7 +104,8 @@ void VeltoSettingsNavigationLayout::UpdateNavigationLinks() {
 }
 
 void AdvertisementsSectionViewComponent::Describe(Fields<AdvertisementsSectionViewComponent>& fields) {
-    fields.Inherit<ViewComponent>().Add("m_SectionContainer", &AdvertisementsSectionViewComponent::m_SectionContainer);
+    fields.Inherit<ViewComponent>().Add("m_SectionContainer",
+                                        &AdvertisementsSectionViewComponent::m_SectionContainer);
 }
 
 void AdvertisementsSectionViewComponent::OnFocusGain() {

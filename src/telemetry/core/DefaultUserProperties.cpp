@@ -5,9 +5,9 @@
 #include "data/saving/SaveManager.h"
 #include "native/Utils.h"
 #include "native/device/Device.h"
+#include "parents/settings/UserPreferences.h"
 #include "platform/AppInfo.h"
 #include "platform/device/Clock.h"
-#include "parents/settings/UserPreferences.h"
 
 namespace plumette {
 namespace {

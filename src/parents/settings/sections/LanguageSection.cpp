@@ -12,11 +12,15 @@ namespace plumette {
 namespace {
 
 /// The languages whose name is under "LANGUAGE_NAME_" and their tag.
-constexpr std::string_view kPlainTags[] = {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi", "fo", "fr", "he", "hi", "hr", "hu", "id", "is", "it", "ja", "ko", "lt", "lv", "ms", "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sl", "sv", "th", "tr", "uk", "vi", "zh"};
+constexpr std::string_view kPlainTags[] = {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es",
+                                           "et", "eu", "fi", "fo", "fr", "he", "hi", "hr", "hu", "id", "is",
+                                           "it", "ja", "ko", "lt", "lv", "ms", "nb", "nl", "pl", "pt", "ro",
+                                           "ru", "sk", "sl", "sv", "th", "tr", "uk", "vi", "zh"};
 
 constexpr std::pair<std::string_view, const char*> kQualifiedKeys[] = {
-    {"en-US", "LANGUAGE_EN_US"}, {"en-GB", "LANGUAGE_EN_GB"}, {"es-419", "LANGUAGE_ES_LA"}, {"fr-FR", "LANGUAGE_FR_EU"},
-    {"fr-CA", "LANGUAGE_FR_CA"}, {"pt-BR", "LANGUAGE_NAME_PT"}, {"zh-Hans", "LANGUAGE_NAME_ZH"}, {"zh-Hant", "LANGUAGE_NAME_ZH_HANT"},
+    {"en-US", "LANGUAGE_EN_US"},     {"en-GB", "LANGUAGE_EN_GB"},          {"es-419", "LANGUAGE_ES_LA"},
+    {"fr-FR", "LANGUAGE_FR_EU"},     {"fr-CA", "LANGUAGE_FR_CA"},          {"pt-BR", "LANGUAGE_NAME_PT"},
+    {"zh-Hans", "LANGUAGE_NAME_ZH"}, {"zh-Hant", "LANGUAGE_NAME_ZH_HANT"},
 };
 
 std::shared_ptr<ILocalizationService> Localization() {
@@ -38,7 +42,9 @@ std::string LanguageData::GetEndonym(const Locale& locale, bool isQualified) {
 
 void LanguageToggleButton::SetLocale(const Locale& locale, const std::string& name) {
     m_Locale = locale;
-    if (const LocalizedFont* rule = Localization() ? Localization()->GetFont(locale, GetFont().get()) : nullptr; rule && rule->Font)
+    if (const LocalizedFont* rule =
+            Localization() ? Localization()->GetFont(locale, GetFont().get()) : nullptr;
+        rule && rule->Font)
         SetFont(rule->Font);
     SetText(name);
     if (const auto telemetry = GetComponent<TelemetryButtonEffect>())
@@ -47,7 +53,8 @@ void LanguageToggleButton::SetLocale(const Locale& locale, const std::string& na
 
 void LanguageSection::Describe(Fields<LanguageSection>& fields) {
     fields.Inherit<SettingsSection>();
-    fields.Add("m_ToggleGroup", &LanguageSection::m_ToggleGroup).Add("m_TogglePrefab", &LanguageSection::m_TogglePrefab);
+    fields.Add("m_ToggleGroup", &LanguageSection::m_ToggleGroup)
+        .Add("m_TogglePrefab", &LanguageSection::m_TogglePrefab);
 }
 
 void LanguageSection::OnEnable() {
@@ -103,7 +110,8 @@ void LanguageSection::CreateButton(const Locale& locale, const std::string& text
 }
 
 void LanguageSection::SetActiveButton(const Locale& locale) {
-    const auto match = std::ranges::find(m_Buttons, locale, [](const auto& button) { return button->GetLocale(); });
+    const auto match =
+        std::ranges::find(m_Buttons, locale, [](const auto& button) { return button->GetLocale(); });
     if (match == m_Buttons.end())
         return;
     (*match)->SetOn(true);
@@ -116,7 +124,8 @@ void LanguageSection::OnActiveToggleChanged(canvas::Toggle* toggle) {
     if (m_IsRebuilding)
         return;
     const auto* button = dynamic_cast<LanguageToggleButton*>(toggle);
-    if (const auto localization = Localization(); button && localization && localization->GetLocale() != button->GetLocale()) {
+    if (const auto localization = Localization();
+        button && localization && localization->GetLocale() != button->GetLocale()) {
         localization->SetLocale(button->GetLocale());
         localization->SetPreferredLocale(button->GetLocale());
     }
