@@ -78,6 +78,11 @@ std::string Text(std::string_view key) {
     return Find<std::string>(key);
 }
 
+std::string Origin(std::string_view key) {
+    const std::string host = Text(key);
+    return host.empty() || host.find("://") != host.npos ? host : "https://" + host;
+}
+
 std::vector<std::string> List(std::string_view key) {
     return Find<Texts>(key);
 }

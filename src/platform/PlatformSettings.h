@@ -12,6 +12,8 @@
 namespace plumette::PlatformSettings {
 
 std::string Text(std::string_view key);
+/// "https://HOST" for a host name. A value that has a scheme, or is empty, stays as it is.
+std::string Origin(std::string_view key);
 std::vector<std::string> List(std::string_view key);
 /// Nothing for an empty value. Throws when the value is not a whole number.
 std::optional<std::int64_t> Number(std::string_view key);

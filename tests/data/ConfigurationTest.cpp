@@ -63,7 +63,7 @@ protected:
 TEST_F(Configuration, TheShippedDocumentAppliesUntilADifferentOneIsServed) {
     m_Shop.Load();
     EXPECT_EQ(m_Shop.price, 1);
-    m_Shop.OnDataServerResponse({.Data = R"({"Price": 5})", .DidError = true});
+    m_Shop.OnDataServerResponse({.Data = R"({"Price": 5})", .ErrorType = eRequestError::SERVER_ERROR});
     EXPECT_TRUE(m_Shop.DidReceiveServerResponse());
     EXPECT_EQ(m_Shop.Location(), "Local");
 

@@ -1,5 +1,6 @@
 #include "content/localisation/LocalizationService.h"
 
+#include "data/cloud/CloudSaving.h"
 #include "framework/core/Veltolog.h"
 
 namespace plumette {
@@ -12,7 +13,7 @@ LocalizationService::LocalizationService(const std::vector<LocalizedFont>& fonts
     }
     m_Configuration->Updated.Add(this, &LocalizationService::Refresh);
     m_Configuration->Load();
-    // TODO(cloud): Refresh once the first cloud read is complete, or at once if there has been one.
+    CloudSaving::WhenReadComplete({this, &LocalizationService::Refresh});
 }
 
 void LocalizationService::Refresh() {

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "data/config/FilterableConfiguration.h"
 #include "data/saving/SaveManager.h"
+#include "data/server/DataServerClient.h"
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Lookups.h"
 #include "native/device/Device.h"
@@ -68,17 +69,17 @@ class OSVersionFilter : public ConfigurationFilter {
 /// Holds in the listed "Countries", narrowed to "Regions" when there are any.
 class RegionFilter : public ConfigurationFilter {
     bool AreRequirementsMet(const ValueTable& entry) override {
-        // TODO(cloud): DataServerClient::ClientCountryCode() and ClientRegionCode(), which store these keys.
-        const std::string country = SaveManager::Instance().Load("LastKnownCountryCode", "XX");
-        const std::string region = SaveManager::Instance().Load("LastKnownRegionCode", "XX");
+        const std::string country = DataServerClient::ClientCountryCode();
+        const std::string region = DataServerClient::ClientRegionCode();
 
         const auto countries = GetValue<ValueList>(entry, "Countries");
         const auto regions = GetValue<ValueList>(entry, "Regions");
         const auto lists = [](const ValueList& codes, const Value& code) {
             return std::ranges::count(codes, code) > 0;
         };
-        return lists(countries, "*") || (country != "XX" && lists(countries, country) &&
-                                         (regions.empty() || lists(regions, region) || lists(regions, "*")));
+        return lists(countries, CountryCodes::WILDCARD) ||
+               (country != CountryCodes::UNKNOWN && lists(countries, country) &&
+                (regions.empty() || lists(regions, region) || lists(regions, CountryCodes::WILDCARD)));
     }
 };
 

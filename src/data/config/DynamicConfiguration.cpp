@@ -1,8 +1,9 @@
 #include "data/config/DynamicConfiguration.h"
 
 #include "base/Text.h"
-#include "data/server/DataServerRequest.h"
+#include "data/server/DataServerClient.h"
 #include "framework/core/Veltolog.h"
+#include "native/device/Device.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette {
@@ -23,31 +24,45 @@ std::string_view LocationText(eLocation location) {
     }
 }
 
+/// Lets staff see the document as it stands after its filters.
+void WriteDebugCopy(const JSONFile& document, std::string_view key) {
+    try {
+        document.WriteFile(DataServerClient::GetDebugFilePath(key));
+    } catch (const std::exception& failure) {
+        Veltolog::LogException(kLogTag, failure);
+    }
+}
+
 } // namespace
 
 DynamicConfiguration::DynamicConfiguration() {
-    // TODO(cloud): subscribe OnDataServerClientInitialized to DataServerClient::OnDataServerInitialized. It
-    // takes IsGdprComplianceRequired(Key()), calls GetJSONFileForKey(Key(), OnDataServerResponse) and, with
-    // caching on, passes the result to Reload. (ValidatedTime's document is loaded in no other way.)
+    DataServerClient::OnDataServerInitialized.Add(this, &DynamicConfiguration::OnDataServerClientInitialized);
     m_Metadata.VersionChanged.Add(this, &DynamicConfiguration::OnVersionChanged);
 }
 
 void DynamicConfiguration::Load(std::string_view key) {
-    // TODO(cloud): with caching off, DeleteFromCache(key). Prefer the key's cache file to the shipped
-    // document, but only if its signature verifies. When the client exists, or nothing is applied here,
-    // go on to OnDataServerClientInitialized instead.
-    const auto path = JSONFile::DefaultPathWithKey(key);
-    if (!path || !IsCacheEnabled())
-        return;
-    JSONFile document;
-    document.Initialize(*path);
-    Reload(std::move(document));
+    if (!IsCacheEnabled()) {
+        DataServerClient::DeleteFromCache(key);
+    } else if (DataServerClient::IsInstanceNull()) {
+        // The server is asked once its client has started.
+        if (auto document = DataServerClient::CachedJSONFileForKey(key))
+            return Reload(std::move(*document));
+    }
+    OnDataServerClientInitialized();
+}
+
+void DynamicConfiguration::OnDataServerClientInitialized() {
+    m_IsGdprComplianceRequired = DataServerClient::IsGdprComplianceRequired(Key());
+    JSONFile document =
+        DataServerClient::GetJSONFileForKey(Key(), {this, &DynamicConfiguration::OnDataServerResponse});
+    if (IsCacheEnabled())
+        Reload(std::move(document));
 }
 
 void DynamicConfiguration::OnDataServerResponse(const DataServerRequest& request) {
     m_DidReceiveServerResponse = true;
     m_IsGdprComplianceRequired = request.IsGdprComplianceRequired;
-    if (request.DidError)
+    if (request.DidError())
         return OnServerResponseError(request);
     SetLocation(eLocation::DataServer);
     LoadFromJsonString(request.Data);
@@ -73,8 +88,8 @@ void DynamicConfiguration::Reload(JSONFile document) {
     m_Metadata.Load(m_Configuration->Values());
     ReadFields(*m_Configuration);
     Veltolog::LogFormat(kLogTag, "Updated configuration: \"{0}\".", Key());
-    // TODO(cloud): if Device::IsInternal(),
-    // m_Configuration->WriteFile(DataServerClient::GetDebugFilePath(Key()))
+    if (Device::IsInternal())
+        WriteDebugCopy(*m_Configuration, Key());
     InvokeUpdatedEvent(*this);
 }
 

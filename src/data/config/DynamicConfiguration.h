@@ -78,6 +78,8 @@ protected:
     std::optional<JSONFile> m_Configuration;
 
 private:
+    void OnDataServerClientInitialized();
+
     Metadata m_Metadata;
     eLocation m_Location = eLocation::Local;
     eLocation m_PreviousLocation = eLocation::None;

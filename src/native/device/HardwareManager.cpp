@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "data/cloud/PersistentData.h"
 #include "engine/render/Screen.h"
 #include "native/Bridges.h"
 #include "native/device/Device.h"
@@ -60,7 +61,7 @@ HardwareManager::HardwareManager()
       m_HardwareMemory(MemoryMegabytesOf(m_DeviceType)) {}
 
 void HardwareManager::LoadPlayerId() {
-    // TODO(cloud): load the persistent data and, on completion, set m_UUID to its private id.
+    PersistentData::LoadData({this, [this] { m_UUID = PersistentData::PrivateId(); }});
 }
 
 bool HardwareManager::IsPortrait() const {

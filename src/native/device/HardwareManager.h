@@ -28,7 +28,7 @@ public:
     float GetDeviceScreenSize() const;
     bool IsTablet() const;
 
-    /// The player's private id; empty until cloud saving has loaded it.
+    /// The player's private id.
     const std::string& UUID() const { return m_UUID; }
     /// Such as "10".
     std::string GetOSVersion() const;

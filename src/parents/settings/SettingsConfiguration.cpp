@@ -1,5 +1,6 @@
 #include "parents/settings/SettingsConfiguration.h"
 
+#include "data/cloud/CloudSaving.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/extensions/Lookups.h"
 
@@ -101,7 +102,7 @@ void SettingsInitializer::OnApplicationLaunch() {
             ConfigurationUpdated().Raise(Configuration());
     });
     UserPreferences::Load();
-    // TODO(cloud): run UserPreferences::Load() again on each ReadComplete of cloud saving.
+    CloudSaving::WhenReadComplete(&UserPreferences::Load);
 }
 
 SettingsConfiguration& SettingsInitializer::Configuration() {
