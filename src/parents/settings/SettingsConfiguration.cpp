@@ -102,7 +102,7 @@ void SettingsInitializer::OnApplicationLaunch() {
             ConfigurationUpdated().Raise(Configuration());
     });
     UserPreferences::Load();
-    CloudSaving::WhenReadComplete(&UserPreferences::Load);
+    CloudSaving::WhenReadComplete([] { UserPreferences::Load(); });
 }
 
 SettingsConfiguration& SettingsInitializer::Configuration() {

@@ -1,0 +1,121 @@
+#include "base/Files.h"
+#include "data/abtest/ABTest.h"
+#include "data/cloud/CloudSaving.h"
+#include "data/cloud/PersistentData.h"
+#include "data/config/ConfigurationManager.h"
+#include "data/saving/SaveManager.h"
+#include "data/server/DataServerClient.h"
+#include "drive/Driver.h"
+#include "support/TestServices.h"
+
+namespace plumette {
+namespace {
+
+using Fault = services::Behaviour::Fault;
+
+/// Launches of the whole game against the local services, each in a process of its own.
+class RemoteServices : public testing::Test {
+protected:
+    enum class Link { Online, Offline };
+
+    RemoteServices() { m_Services.Serve("Configurations", R"({"DailyManiChallengesLimit": 5})"); }
+
+    void Launch(Link link, const std::function<void(Driver&)>& play, std::string_view profile = "first") {
+        const auto launch = [&] {
+            Driver game({.dataDir = m_Folder / profile, .settingsFile = m_Services.SettingsFile()});
+            game.SetNetwork(link == Link::Online);
+            game.WaitView("MAIN_MENU");
+            play(game);
+            game.Finish();
+            return int{HasFailure()};
+        };
+        EXPECT_EQ(InFreshProcess(launch), 0);
+    }
+
+    void ExpectDailyLimit(Link link, int limit) {
+        Launch(link, [limit](Driver& game) {
+            game.Wait(3);
+            EXPECT_EQ(ConfigurationManager::Instance().GetIntValue("DailyManiChallengesLimit", 0), limit);
+        });
+    }
+
+    TempFolder m_Folder;
+    TestServices m_Services;
+};
+
+TEST_F(RemoteServices, AServedDocumentAppliesAndIsKeptUntilItsCopyIsEdited) {
+    ExpectDailyLimit(Link::Online, 5);
+    ExpectDailyLimit(Link::Offline, 5);
+    ExpectDailyLimit(Link::Online, 5);
+    EXPECT_EQ(m_Services.Requests("\"Configurations:").size(), 1u);
+
+    Launch(Link::Offline, [](Driver&) {
+        const auto file = DataServerClient::Cache().GetFilePath("Configurations");
+        EXPECT_TRUE(file.string().ends_with("Configurations/US/California/Configurations.json"));
+        std::string text = Files::ReadOrThrow(file);
+        text[text.find('5')] = '9';
+        Files::Write(file, text);
+    });
+    ExpectDailyLimit(Link::Offline, 3);
+}
+
+TEST_F(RemoteServices, BadAnswersLeaveTheShippedValues) {
+    for (const Fault fault : {Fault::WrongSignature, Fault::Garbage, Fault::Silent}) {
+        m_Services.SetBehaviour({.affects = "/query", .fault = fault});
+        ExpectDailyLimit(Link::Online, 3);
+    }
+    EXPECT_GE(m_Services.Requests("/query").size(), 3u);
+}
+
+TEST_F(RemoteServices, ARegionCannotLeadOutOfTheCache) {
+    m_Services.SetBehaviour({.country = "DE", .region = "../x"});
+    Launch(Link::Online, [](Driver&) {
+        EXPECT_EQ(DataServerClient::ClientRegionCode(), "XX");
+        EXPECT_EQ(DataServerClient::Cache().GetUsedCountryCodes("Configurations"),
+                  std::vector<std::string>{"DE"});
+    });
+}
+
+TEST_F(RemoteServices, ATestGroupGetsItsVariantAndIsSentBack) {
+    m_Services.Serve("Daily/More/Configurations", R"({"DailyManiChallengesLimit": 7})");
+    m_Services.SetBehaviour({.test = "Daily", .variant = "More"});
+    ExpectDailyLimit(Link::Online, 7);
+    m_Services.SetBehaviour({});
+    ExpectDailyLimit(Link::Online, 5);
+    EXPECT_FALSE(m_Services.Requests("\"More\"").empty());
+    Launch(Link::Offline, [](Driver&) { EXPECT_TRUE(ABTest::Configuration()->UserGroups().empty()); });
+}
+
+TEST_F(RemoteServices, AChangeThatTheServerFailedReachesASecondDeviceAfterTheNextLaunch) {
+    const auto waitForUpload = [](Driver& game) {
+        game.WaitUntil([] { return SaveManager::Instance().Load("LEVELIsSent", false); }, "the upload", 40);
+    };
+    Launch(Link::Online, [&](Driver& game) {
+        SaveManager::Instance().Save("LEVEL", 2);
+        waitForUpload(game);
+        Files::Write(m_Folder / "private", PersistentData::PrivateId());
+        Files::Write(m_Folder / "public", PersistentData::PublicId());
+    });
+    m_Services.SetBehaviour({.affects = "/live", .status = 503});
+    Launch(Link::Online, [](Driver& game) {
+        SaveManager::Instance().Save("LEVEL", 4);
+        game.Wait(31);
+        EXPECT_FALSE(SaveManager::Instance().Load("LEVELIsSent", true));
+    });
+    m_Services.SetBehaviour({});
+    Launch(Link::Online, waitForUpload);
+
+    const auto takeIds = [&](Driver&) {
+        PersistentData::SaveString("VELTO_UNIQUE_USER_ID", Files::ReadOrThrow(m_Folder / "private"));
+        PersistentData::SavePublicId(Files::ReadOrThrow(m_Folder / "public"));
+    };
+    Launch(Link::Offline, takeIds, "second");
+    const auto expectLevel = [](Driver& game) {
+        game.WaitUntil(&CloudSaving::IsReadComplete, "the first read");
+        game.ExpectSaved("LEVEL", "4");
+    };
+    Launch(Link::Online, expectLevel, "second");
+}
+
+} // namespace
+} // namespace plumette
