@@ -10,19 +10,21 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+// clang-format off
 #define PLUMETTE_FFMPEG_FUNCTIONS(F)                                                                         \
     F(av_dict_free)                                                                                          \
     F(av_dict_get)                                                                                           \
     F(av_dict_set)                                                                                           \
     F(av_find_best_stream)                                                                                   \
     F(av_find_input_format) F(av_frame_alloc) F(av_frame_free) F(av_guess_frame_rate) F(av_log_set_level)    \
-        F(av_packet_alloc) F(av_packet_free) F(av_packet_unref) F(av_read_frame) F(av_seek_frame)            \
+    F(av_packet_alloc) F(av_packet_free) F(av_packet_unref) F(av_read_frame) F(av_seek_frame)            \
             F(av_strerror) F(avcodec_alloc_context3) F(avcodec_find_decoder) F(avcodec_flush_buffers)        \
                 F(avcodec_free_context) F(avcodec_open2) F(avcodec_parameters_to_context)                    \
                     F(avcodec_receive_frame) F(avcodec_send_packet) F(avformat_close_input)                  \
                         F(avformat_find_stream_info) F(avformat_open_input) F(swr_alloc_set_opts2)           \
                             F(swr_convert) F(swr_free) F(swr_get_out_samples) F(swr_init) F(sws_freeContext) \
                                 F(sws_getCachedContext) F(sws_scale)
+// clang-format on
 
 namespace plumette {
 
