@@ -98,6 +98,17 @@ TEST_F(Dialog, AMessageBoxClosesByItsButtonTheBackKeyOrATapBesideIt) {
     }
 }
 
+TEST_F(Dialog, TheQuitPromptAsksItsQuestionAndShieldsTheMenu) {
+    m_Driver.Wait(12);
+    m_Driver.Back();
+    WaitOpen();
+    EXPECT_EQ(Message(), "Do you want to leave the salon?");
+    // On the menu's settings button. Outside the dialog, a tap only closes it.
+    m_Driver.Tap("968,54");
+    m_Driver.Wait(2);
+    m_Driver.ExpectView("MAIN_MENU");
+}
+
 TEST_F(Dialog, TheQuitPromptAnswersTheKeys) {
     m_Driver.Back();
     WaitOpen();
