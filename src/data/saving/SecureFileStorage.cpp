@@ -1,6 +1,8 @@
 #include "data/saving/SecureFileStorage.h"
 
 #include "base/Files.h"
+#include "data/saving/AndroidFileStorage.h"
+#include "data/saving/EncryptedSaveFile.h"
 #include "data/saving/SaveManagerTelemetry.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/Folders.h"
@@ -10,6 +12,9 @@ namespace {
 
 using SaveManagerTelemetry::eEventType;
 using SaveManagerTelemetry::kSignedSaveFileLogType;
+
+constexpr std::string_view kLegacyFolder = "SaveManager";
+constexpr std::string_view kLegacyBaseName = "appSaveFile";
 
 std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const std::filesystem::path& source) {
     try {
@@ -59,8 +64,75 @@ std::unique_ptr<SignedSaveFile> LoadFile() {
             file = nullptr;
         }
     }
-    // TODO(legacy): migrate a ".vsesf" file into `file`, which may be null.
+    if (const auto source = LoadEncryptedSaveFile()) {
+        try {
+            source->Load();
+        } catch (const std::exception& failure) {
+            SaveManagerTelemetry::SendException(EncryptedSaveFile::LOG_TYPE,
+                                                eEventType::SAVE_FILE_READ_EXCEPTION, failure);
+        }
+        AttemptFileFormatUpgrade(*source, file.get());
+    }
     return file;
+}
+
+std::unique_ptr<EncryptedSaveFile> LoadEncryptedSaveFile() {
+    for (const auto& folder :
+         {AndroidFileStorage::InternalFilesPath(), AndroidFileStorage::ExternalFilesPath()}) {
+        if (!folder || folder->empty())
+            continue;
+        const std::filesystem::path candidate =
+            std::filesystem::path(*folder) / kLegacyFolder / (std::string(kLegacyBaseName) + ".vsesf");
+        if (!AndroidFileStorage::FileExists(candidate.string()))
+            continue;
+        auto source = std::make_unique<EncryptedSaveFile>(kLegacyFolder, kLegacyBaseName);
+        source->SetFoundFile(candidate);
+        return source;
+    }
+    return nullptr;
+}
+
+bool AttemptFileFormatUpgrade(EncryptedSaveFile& source, SignedSaveFile* destination) {
+    const auto fail = [] {
+        SaveManagerTelemetry::SendEvent(kSignedSaveFileLogType, eEventType::MODULE_UPDATE_FAILURE);
+        return false;
+    };
+    if (!destination)
+        return fail();
+    const auto data = source.CopyData();
+    // Nothing readable is no reason to touch either file: the legacy one may be readable on the next launch.
+    if (!data || !source.LoadSucceeded() || data->empty())
+        return fail();
+
+    try {
+        // A migration that failed half-way is tried again later, over values that are newer than the legacy
+        // ones.
+        ValueTable merged = destination->Data();
+        for (const auto& [key, value] : *data)
+            if (!merged.contains(key))
+                merged[key] = value;
+        destination->SetSignedData(merged);
+        destination->Save();
+        destination->Load();
+    } catch (const std::exception& failure) {
+        SaveManagerTelemetry::SendException(kSignedSaveFileLogType, eEventType::MODULE_UPDATE_FAILURE,
+                                            failure);
+        return false;
+    }
+    for (const auto& [key, value] : *data)
+        if (!destination->ContainsKey(key))
+            return fail();
+
+    SaveManagerTelemetry::SendEvent(kSignedSaveFileLogType, eEventType::MODULE_UPDATE_SUCCESS);
+    TryWrite([destination] { Files::Copy(destination->FilePath(), GetBackupPath()); });
+    try {
+        source.Delete();
+    } catch (const std::exception& failure) {
+        // Tried again at the next opening, which then adds nothing.
+        SaveManagerTelemetry::SendException(EncryptedSaveFile::LOG_TYPE,
+                                            eEventType::SAVE_FILE_WRITE_EXCEPTION, failure);
+    }
+    return true;
 }
 
 bool SaveFile(ISaveFile* file) {
