@@ -2,6 +2,10 @@
 
 namespace plumette {
 
-void RegisterCrossPromoTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterHubTypes(TypeRegistry& types);
+
+void RegisterCrossPromoTypes([[maybe_unused]] TypeRegistry& types) {
+    RegisterHubTypes(types);
+}
 
 } // namespace plumette

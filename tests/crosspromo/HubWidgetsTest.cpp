@@ -1,0 +1,92 @@
+#include "crosspromo/hub/widgets/HubWidgets.h"
+#include "crosspromo/hub/telemetry/UserActivity.h"
+#include "engine/canvas/AnchoredRect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "support/TestScene.h"
+#include "ui/elements/VUIImage.h"
+#include "ui/text/VUIText.h"
+
+#include <gtest/gtest.h>
+
+namespace plumette {
+namespace {
+
+constexpr std::string_view kIcon = R"(
+- name: Icon
+  components:
+    Rect: {}
+    UIIcon: {m_IconImage: ./Frame/Picture, SplitTitle: false, m_SingleLineAppName: ./Name, m_AssetType: Ico}
+  children:
+    - name: Frame
+      components: {Rect: {}}
+      children:
+        - {name: Picture, components: {VUIImage: {sprite: Ui/RoundTurquoise}}}
+    - {name: Name, components: {VUIText: {}}}
+)";
+
+std::shared_ptr<Texture> Downloaded() {
+    return Texture::Create(Image(64, 32, Color::White()));
+}
+
+TEST(HubIcon, ShowsTheDownloadedPictureAndTheNameOnOneLine) {
+    LoadTestScene(kIcon);
+    ObjectAt("Icon/Frame").SetActive(false);
+    const auto texture = Downloaded();
+    ComponentAt<UIIcon>("Icon").SetupIcon(texture, "store.abc", "Alpha", "Beta", "ABC", "ABC_icon.png", 3);
+    EXPECT_TRUE(ObjectAt("Icon/Frame").IsActive());
+    EXPECT_EQ(ComponentAt<VUIImage>("Icon/Frame/Picture").GetSprite()->texture, texture);
+    EXPECT_EQ(ComponentAt<VUIImage>("Icon/Frame/Picture").GetSprite()->size, Vec2(64, 32));
+    EXPECT_EQ(ComponentAt<VUIText>("Icon/Name").Text(), "Alpha Beta");
+    EXPECT_EQ(ComponentAt<UIIcon>("Icon").Metadata()->AppPosition, 3);
+}
+
+TEST(HubIcon, FreesOnlyPicturesFromTheContentCache) {
+    LoadTestScene(std::string(kIcon) + std::string(kIcon).replace(kIcon.find("Icon"), 4, "Other"));
+    const std::shared_ptr<Texture> authored =
+        ComponentAt<VUIImage>("Icon/Frame/Picture").GetSprite()->texture;
+    const IVec2 authoredSize = authored->Size();
+    const auto texture = Downloaded();
+    ComponentAt<UIIcon>("Other").SetupIcon(texture, "", "", "", "DEF", "DEF_icon.png", 1);
+
+    // A picture never set leaves the template's own, which other copies share.
+    Destroy(&ObjectAt("Icon"));
+    Destroy(&ObjectAt("Other"));
+    StepFrames();
+    EXPECT_EQ(authored->Size(), authoredSize);
+    EXPECT_EQ(texture->Size(), IVec2(0));
+}
+
+TEST(HubIcon, ATapRecordsTheCreativeAndPassesTheApp) {
+    LoadTestScene(kIcon);
+    UIIcon& icon = ComponentAt<UIIcon>("Icon");
+    std::vector<UIIcon::IconMetadata> tapped;
+    icon.ButtonTapped.Add([&](const UIIcon::IconMetadata& metadata) { tapped.push_back(metadata); });
+    icon.OnIconClicked();
+    EXPECT_TRUE(tapped.empty());
+
+    icon.SetupIcon(Downloaded(), "store.abc", "Alpha", "Beta", "ABC", "ABC_icon.png", 2);
+    icon.OnIconClicked();
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0].AppAcronym, "ABC");
+    EXPECT_EQ(UserActivity::GetValueForKey("cross_promo_type"), "Ico");
+    EXPECT_EQ(UserActivity::GetValueForKey("app_name"), "ABC");
+}
+
+TEST(HubAdLabel, WidensToTheLeftWithTheWord) {
+    LoadTestScene(R"(
+- name: Label
+  components:
+    Rect: {size: [200, 60]}
+    UILocalizedAdText: {m_AdText: ./Text, m_AdTextColorFill: ./Fill}
+  children:
+    - {name: Fill, components: {Rect: {margin: [-10, 0, 0, 0]}, VUIImage: {}}}
+    - {name: Text, components: {VUIText: {text: ANNONCEPUB}}}
+)");
+    ComponentAt<UILocalizedAdText>("Label").UpdateAdText();
+    EXPECT_EQ(ComponentAt<canvas::AnchoredRect>("Label/Fill").Margin().low.x, -70);
+    EXPECT_EQ(ComponentAt<canvas::AnchoredRect>("Label/Fill").Margin().low.y, 0);
+}
+
+} // namespace
+} // namespace plumette
