@@ -1,0 +1,112 @@
+#include "ads/records/AdService.h"
+
+#include "toolkit/timing/UpdateRunner.h"
+
+#include <algorithm>
+#include <set>
+
+namespace plumette {
+
+namespace {
+
+/// Started trackers that their record no longer holds still run to their end.
+std::set<std::shared_ptr<AdvertisementTimerTracker>>& RunningTrackers() {
+    static std::set<std::shared_ptr<AdvertisementTimerTracker>> trackers;
+    return trackers;
+}
+
+void Forget(AdvertisementTimerTracker* tracker) {
+    std::erase_if(RunningTrackers(), [tracker](const auto& running) { return running.get() == tracker; });
+}
+
+} // namespace
+
+AdvertisementTimerTracker::AdvertisementTimerTracker(float seconds) : m_Timer(seconds, true) {}
+
+AdvertisementTimerTracker::~AdvertisementTimerTracker() {
+    UpdateRunner::UpdateCallback.Remove({this, &AdvertisementTimerTracker::OnUpdate});
+}
+
+void AdvertisementTimerTracker::Start(eTimerType type) {
+    if (m_Timer.IsStarted())
+        return;
+    m_Type = type;
+    UpdateRunner::UpdateCallback.AddOnce({this, &AdvertisementTimerTracker::OnUpdate});
+    m_Timer.m_OnDone.Clear();
+    m_Timer.m_OnDone.Add(this, &AdvertisementTimerTracker::OnTimeOut);
+    m_Timer.Start();
+}
+
+void AdvertisementTimerTracker::Stop() {
+    UpdateRunner::UpdateCallback.Remove({this, &AdvertisementTimerTracker::OnUpdate});
+    m_Timer.m_OnDone.Clear();
+    m_Timer.Stop();
+    Forget(this);
+}
+
+void AdvertisementTimerTracker::OnUpdate() {
+    if (std::exchange(m_Resume, false))
+        return;
+    m_Timer.Update();
+}
+
+void AdvertisementTimerTracker::OnTimeOut() {
+    UpdateRunner::UpdateCallback.Remove({this, &AdvertisementTimerTracker::OnUpdate});
+    // Keeps this alive while the report runs: a listener may drop it.
+    std::shared_ptr<AdvertisementTimerTracker> self;
+    for (const auto& running : RunningTrackers())
+        if (running.get() == this)
+            self = running;
+    Forget(this);
+    // TODO(ads): report AD_CACHE_TIME_OUT, AD_DISPLAY_TIME_OUT or UNKNOWN (by m_Type) to the listener of the
+    // facade's CurrentProcessingAdService, and nothing when no service is being asked.
+}
+
+const AdService::Info& AdService::Info::Empty() {
+    static const Info empty{std::make_shared<std::list<std::string>>(std::list<std::string>{"DEFAULT"}), "",
+                            0, ""};
+    return empty;
+}
+
+AdStatusListener& AdStatusListener::DEFAULT_SERVICE() {
+    static auto* listener = [] {
+        auto* created = new AdStatusListener(std::string(DEFAULT_SERVICE_NAME));
+        created->m_Timer = std::make_shared<AdvertisementTimerTracker>(DEFAULT_WAIT_TIME);
+        return created;
+    }();
+    return *listener;
+}
+
+AdStatusListener::AdStatusListener(std::string serviceName) : m_AdInfo(AdService::Info::Empty()) {
+    m_AdInfo.ServiceName = std::move(serviceName);
+    // Raising never finds the event empty.
+    m_OnAdStatusReceived.Add([](AdStatusListener&) {});
+}
+
+void AdStatusListener::SendServiceStatus(eAdvertisementServiceStatus status) {
+    m_Status = status;
+    if (status == eAdvertisementServiceStatus::AD_DISPLAYED) {
+        // TODO(ads): move the facade's LocationBeingShown to the front of m_AdInfo.LocationsServed (adding it
+        // when it is new), make it LastShownLocation, and set LastShownTime to AdUtils::GetUnixTimestamp().
+        StopAdvertisementTimer();
+    }
+    m_OnAdStatusReceived.Raise(*this);
+}
+
+void AdStatusListener::StartAdvertisementTimer(AdvertisementTimerTracker::eTimerType type, float seconds) {
+    m_Timer = std::make_shared<AdvertisementTimerTracker>(seconds);
+    RunningTrackers().insert(m_Timer);
+    m_Timer->Start(type);
+}
+
+void AdStatusListener::StopAdvertisementTimer() {
+    if (const auto timer = std::exchange(m_Timer, nullptr))
+        timer->Stop();
+}
+
+void AdStatusListener::ResumeTimer() {
+    if (m_Timer)
+        m_Timer->Resume();
+}
+
+} // namespace plumette
