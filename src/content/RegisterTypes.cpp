@@ -2,6 +2,7 @@
 #include "content/assets/SyncAddressableLoader.h"
 #include "content/assets/sources/AddressableResources.h"
 #include "content/assets/sources/BuiltinResources.h"
+#include "content/assets/sources/BundleResources.h"
 #include "content/localisation/LocalizationInitializer.h"
 #include "content/localisation/components/LocalizedFontText.h"
 #include "content/localisation/components/LocalizedText.h"
@@ -12,8 +13,8 @@
 namespace plumette {
 
 void RegisterContentTypes(TypeRegistry& types) {
-    types
-        .Add<AssetDependencies, AddressableResourcesAsset, AddressableSettingsAsset, BuiltinResourcesAsset>();
+    types.Add<AssetDependencies, AddressableResourcesAsset, AddressableSettingsAsset, BuiltinResourcesAsset,
+              BundleResourcesAsset>();
     types.Add<LocalizationInitializer, LocalizationSettings>();
     types.Add<LocalizedFontText, LocalizedLayout, LocalizedSprite, LocalizedText, LocalizedTextArea,
               LocalizedTextShadow>();

@@ -60,6 +60,14 @@ AssetBundle::~AssetBundle() {
     Unload(true);
 }
 
+std::optional<std::string> AssetBundle::Locate(std::string_view name) const {
+    for (const AssetEntry& entry : m_Entries) {
+        if (auto path = entry.Locate(name))
+            return path;
+    }
+    return std::nullopt;
+}
+
 AnyAsset AssetBundle::LoadAsset(std::string_view name, const AssetType& type) {
     for (const AssetEntry& entry : m_Entries) {
         const auto path = entry.Locate(name);

@@ -30,6 +30,9 @@ public:
     std::string Name() const { return m_File.stem(); }
     bool IsLoaded() const { return m_IsLoaded; }
 
+    /// The resource path of the first entry that names it, whether or not a file lies there.
+    std::optional<std::string> Locate(std::string_view name) const;
+
     AnyAsset LoadAsset(std::string_view name, const AssetType& type);
     std::shared_ptr<AssetRequest> LoadAssetAsync(std::string name, const AssetType& type);
 
