@@ -1,7 +1,9 @@
 #include "app/Game.h"
+#include "drive/Sight.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "framework/flow/FlowManager.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
 #include "toolkit/touch/TouchComponents.h"
@@ -11,6 +13,8 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <future>
 
@@ -89,6 +93,52 @@ TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
     EXPECT_EQ(button->calls, "fire cancel back");
     EXPECT_LT(Time::FrameCount(), Time::UnscaledNow() * Application::TargetFrameRate() * 1.5)
         << "frames are paced";
+}
+
+/// Plays the shipped game as a person at a desktop would: it waits for the main menu, clicks the club
+/// design's card with the real pointer, and ends once the nail selection has opened.
+struct ClubCardClicker : Component {
+    void OnFrame() override {
+        if (FlowManager::IsInstanceNull() || FlowManager::Instance().IsBusy())
+            return;
+        const std::string view = FlowManager::Instance().CurrentViewKey();
+        if (view == "HAND_NAIL_SELECTION" || Time::UnscaledNow() > 90) {
+            reached = view;
+            Application::Quit();
+        } else if (view == "MAIN_MENU" && !click.valid()) {
+            const Sight::Match card = Sight::Find(Target("ClubDesign/Card"));
+            if (!card.object)
+                return;
+            const Sight::Reach reach = Sight::FindReach(*card.object, std::nullopt);
+            if (!reach.obstacle.empty())
+                return;
+            const Vec2 pixel = Sight::Flip(reach.point);
+            const std::string command =
+                fmt::format("xdotool search --sync --name 'nail salon' windowfocus --sync"
+                            " mousemove --window %1 {:.0f} {:.0f} click 1",
+                            pixel.x, pixel.y);
+            click = std::async(std::launch::async, [command] { return std::system(command.c_str()); });
+        }
+    }
+
+    std::future<int> click;
+    std::string reached;
+};
+
+TEST(Desktop, RealClicksTakeTheShippedGameFromItsMoviesIntoAClubDesign) {
+    const VirtualDisplay display;
+    const TempFolder data;
+    Game game({.window = {.title = "Plumette's nail salon", .size = {1024, 768}},
+               .platform = {.dataDir = data.Path(), .headless = true}});
+    const Ref<SceneObject> watcher = SceneObject::Create("Watcher");
+    watcher->KeepAcrossLoads();
+    const auto clicker = watcher->AddComponent<ClubCardClicker>();
+
+    Application::Run(game.GetWindow());
+
+    ASSERT_TRUE(clicker->click.valid()) << "the main menu never showed the card";
+    EXPECT_EQ(clicker->click.get(), 0);
+    EXPECT_EQ(clicker->reached, "HAND_NAIL_SELECTION");
 }
 
 } // namespace
