@@ -1,7 +1,10 @@
+#include "ads/startup/GUIWindow.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace plumette {
 
-void RegisterAdsTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAdsTypes(TypeRegistry& types) {
+    types.Add<GUIWindow>();
+}
 
 } // namespace plumette

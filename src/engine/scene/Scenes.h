@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Enum.h"
 #include "engine/scene/Operation.h"
 #include "engine/scene/SceneObject.h"
 
@@ -28,6 +29,7 @@ private:
 };
 
 enum class LoadMode { Single, Additive };
+BOOST_DESCRIBE_ENUM(LoadMode, Single, Additive)
 
 /// The loaded scenes. A scene is the file NAME.yaml anywhere under scenes/: a list of objects.
 namespace Scenes {

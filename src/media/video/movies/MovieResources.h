@@ -8,8 +8,6 @@
 
 namespace plumette {
 
-BOOST_DESCRIBE_ENUM(LoadMode, Single, Additive)
-
 /// A movie: its files, its scaling, the buttons that the device's player shows, and what follows it.
 class VideoResource : public SettingsAsset {
 public:

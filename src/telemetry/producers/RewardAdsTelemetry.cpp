@@ -1,0 +1,100 @@
+#include "telemetry/producers/RewardAdsTelemetry.h"
+
+#include "telemetry/core/TelemetryEvent.h"
+#include "telemetry/core/VeltoTelemetry.h"
+
+#include <cmath>
+
+namespace plumette {
+
+namespace RewardAdsTelemetry {
+namespace {
+
+constexpr std::string_view kThirdParty = "ThirdParty";
+
+struct RewardContext {
+    std::string entryPoint = "Unknown";
+    std::string entryPointDetails = "Unknown";
+    int currencyValueRewarded = 0;
+};
+
+RewardContext& Context() {
+    static RewardContext context;
+    return context;
+}
+
+} // namespace
+
+void CacheRewardedAd(std::string_view adResult, std::string_view adType) {
+    VeltoTelemetry::LogEvent("CacheRewardedAd",
+                             {{"result", std::string(adResult)}, {"type", std::string(adType)}});
+}
+
+void ShowRewardedAdButton(std::string_view entryPoint, std::string_view entryPointDetails,
+                          int currencyValueRewarded) {
+    LogRewardedAdButtonEvent("ShowRewardedAdButton", entryPoint, entryPointDetails, currencyValueRewarded);
+}
+
+void TapRewardedAdButton(std::string_view entryPoint, std::string_view entryPointDetails,
+                         int currencyValueRewarded) {
+    LogRewardedAdButtonEvent("TapRewardedAdButton", entryPoint, entryPointDetails, currencyValueRewarded);
+    // TODO(crosspromo): "AD_REWARDED_TOTAL_TAPS" = VeltoNetworkService::User's UserTelemetry
+    // TotalRewardedAdButtonTaps + 1; store it in the record, then SaveTelemetry.
+}
+
+void TapRewardedAdCTA(std::string_view entryPoint, std::string_view entryPointDetails,
+                      int currencyValueRewarded) {
+    LogRewardedAdButtonEvent("TapRewardedAdCTA", entryPoint, entryPointDetails, currencyValueRewarded);
+}
+
+void LogRewardedAdButtonEvent(std::string_view eventName, std::string_view entryPoint,
+                              std::string_view entryPointDetails, int currencyValueRewarded) {
+    Context() = {std::string(entryPoint), std::string(entryPointDetails), currencyValueRewarded};
+    TelemetryEvent event{std::string(eventName)};
+    event.AddParameter("entry_point", entryPoint);
+    event.AddParameter("entry_point_details", entryPointDetails);
+    event.AddParameter("currency_given_qty", currencyValueRewarded);
+    event.AddParameter("type", kThirdParty);
+    VeltoTelemetry::LogEvent(event);
+}
+
+eSkipResult SkipResult(int rewardResult, bool isSkippable) {
+    if (rewardResult == REWARD_RESULT_SUCCESS && !isSkippable)
+        return eSkipResult::NotSkippable;
+    return rewardResult == REWARD_RESULT_FAILED ? eSkipResult::Skipped : eSkipResult::NotSkipped;
+}
+
+void CloseRewardedAd(int rewardResult, double duration, bool isSkippable) {
+    const RewardContext& context = Context();
+    TelemetryEvent event{"CloseRewardedAd"};
+    event.AddParameter("entry_point", context.entryPoint);
+    event.AddParameter("entry_point_details", context.entryPointDetails);
+    event.AddParameter("currency_given_qty", context.currencyValueRewarded);
+    event.AddParameter("type", kThirdParty);
+    event.AddParameter("skippable_result", EnumName(SkipResult(rewardResult, isSkippable)));
+    event.AddParameter("total_duration", static_cast<std::int64_t>(std::trunc(duration)));
+    event.AddParameter("exit_reason", "ReturnGame");
+    VeltoTelemetry::LogEvent(event);
+}
+
+void UpdateTotalRewardedAdsCached() {
+    // TODO(crosspromo): "AD_REWARDED_TOTAL_CACHE" = VeltoNetworkService::User's UserTelemetry
+    // TotalRewardedAdsCached + 1; store it in the record, then SaveTelemetry.
+}
+
+void UpdateTotalRewardedAdsViewed() {
+    // TODO(crosspromo): "AD_REWARDED_TOTAL_VIEWS" = the record's TotalRewardedAdsViewed + 1; store, save.
+}
+
+void UpdateTotalCurrencyFromRewardedAds([[maybe_unused]] int currencyValue) {
+    // TODO(crosspromo): "AD_REWARDED_TOTAL_CURRENCY" = the record's TotalCurrencyFromRewardedAds +
+    // currencyValue, also for 0; store, save.
+}
+
+void UpdateRewardedAdsEligibility(bool eligible) {
+    VeltoTelemetry::SetUserProperty("AD_REWARDED_ELIGIBLE", eligible ? "True" : "False");
+    // TODO(crosspromo): store `eligible` in the record's RewardedAdsEligible, then SaveTelemetry.
+}
+
+} // namespace RewardAdsTelemetry
+} // namespace plumette
