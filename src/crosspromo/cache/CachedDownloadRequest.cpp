@@ -1,0 +1,120 @@
+#include "crosspromo/cache/CachedDownloadRequest.h"
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "base/Uri.h"
+#include "native/Utils.h"
+#include "platform/network/WebRequest.h"
+#include "toolkit/timing/UpdateRunner.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace plumette {
+namespace {
+
+/// What may stand in an address unescaped.
+bool IsAddressCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) !=
+                                                              std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<std::string> CachedDownloadRequest::AbsoluteUri(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (IsAddressCharacter(c))
+            escaped += c;
+        else
+            escaped += Uri::Escape({&c, 1});
+    }
+    const auto uri = Uri::Parse(escaped);
+    if (!uri || uri->scheme.empty() || !uri->hasAuthority)
+        return std::nullopt;
+    return uri->ToString();
+}
+
+std::optional<std::filesystem::path> CachedDownloadRequest::LocalPathOf(std::string_view text,
+                                                                         const std::filesystem::path& root) {
+    const auto absolute = AbsoluteUri(text);
+    const auto uri = absolute ? Uri::Parse(*absolute) : std::nullopt;
+    if (!uri)
+        return std::nullopt;
+    std::filesystem::path local = root;
+    bool hasSegment = false;
+    for (const std::string& escaped : Split(uri->path, "/", EmptyPieces::Drop)) {
+        // The path comes from a server document: nothing in it may climb out of the data folder.
+        const std::string segment = Uri::Unescape(escaped);
+        if (segment == "." || segment == ".." || segment.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+            return std::nullopt;
+        local /= segment;
+        hasSegment = true;
+    }
+    if (!hasSegment)
+        return std::nullopt;
+    return local;
+}
+
+CachedDownloadRequest::CachedDownloadRequest(std::string_view uriInfo) : m_Root(Utils::PersistentDataPath()) {
+    const auto absolute = AbsoluteUri(uriInfo);
+    m_RemoteUri = absolute.value_or(std::string(uriInfo));
+    if (absolute)
+        m_LocalUri = LocalPathOf(*absolute, m_Root).value_or(std::filesystem::path());
+}
+
+CachedDownloadRequest::~CachedDownloadRequest() { UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckFirstByte); }
+
+void CachedDownloadRequest::Send() {
+    if (!IsUsable())
+        return Fail("Not a usable address: " + m_RemoteUri);
+    if (Files::Exists(m_LocalUri)) {
+        m_LoadedFromCache = true;
+        Completed(*this);
+        return;
+    }
+    m_Request = WebRequest::Get(m_RemoteUri);
+    m_Request->Completed.Add(this, &CachedDownloadRequest::OnRequestCompleted);
+    m_ResponseTracker.Begin(true);
+    m_DownloadTracker.Begin(true);
+    UpdateRunner::UpdateCallback.Add(this, &CachedDownloadRequest::CheckFirstByte);
+    m_Request->Send();
+}
+
+void CachedDownloadRequest::CheckFirstByte() {
+    if (!m_Request || m_Request->DownloadedBytes() == 0)
+        return;
+    m_ResponseTime = std::trunc(m_ResponseTracker.CurrentTimeElapsed(true) * 1000);
+    UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckFirstByte);
+}
+
+void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
+    UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckFirstByte);
+    const auto keep = weak_from_this().lock();
+    m_Error = request.Error();
+    m_IsHttpError = request.IsHttpError();
+    m_IsNetworkError = request.IsNetworkError();
+    m_ResponseCode = request.ResponseCode();
+    m_Request.reset();
+    if (m_IsHttpError || m_IsNetworkError) {
+        Failed(*this);
+        return;
+    }
+    const std::string& body = request.Body();
+    m_KBsDownloaded = body.size() / 1024;
+    const double elapsed = m_DownloadTracker.CurrentTimeElapsed(true);
+    m_DataTransferSpeed = elapsed > 0 ? std::trunc(double(m_KBsDownloaded) / elapsed) : 0;
+    m_DownloadTime = std::trunc(elapsed * 1000);
+    if (const auto server = request.GetResponseHeader("Server"))
+        m_SeverInfo = *server;
+    m_DownloadedBytes.emplace(body.begin(), body.end());
+    Completed(*this);
+}
+
+void CachedDownloadRequest::Fail(std::string error) {
+    m_Error = std::move(error);
+    m_IsNetworkError = true;
+    Failed(*this);
+}
+
+} // namespace plumette

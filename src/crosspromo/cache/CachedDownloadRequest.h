@@ -1,0 +1,83 @@
+#pragma once
+
+#include "base/Event.h"
+#include "crosspromo/network/NetworkUtilities.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plumette {
+
+class WebRequest;
+
+/// One download of the content cache: an address, the file that keeps it, and the figures of the transfer.
+class CachedDownloadRequest : public Tracked, public std::enable_shared_from_this<CachedDownloadRequest> {
+public:
+    /// A text that is no absolute address, or whose path would lead out of the data folder, makes a request
+    /// that fails when it is sent, without reading or writing anything.
+    explicit CachedDownloadRequest(std::string_view uriInfo);
+    ~CachedDownloadRequest() override;
+
+    /// The escaped absolute form of an address text, by which the cache knows it; nothing for a text that is
+    /// no absolute address.
+    static std::optional<std::string> AbsoluteUri(std::string_view text);
+    /// The cached file of an address: the data folder and the address's unescaped path. Scheme, host, port
+    /// and query play no part. Nothing when a segment is "." or "..", or hides a "/" or "\" in an escape.
+    static std::optional<std::filesystem::path> LocalPathOf(std::string_view uri, const std::filesystem::path& root);
+
+    /// Completes at once from the file when there is one; otherwise asks the server.
+    void Send();
+
+    /// The escaped absolute address, or the text as given when it is no address.
+    const std::string& RemoteUri() const { return m_RemoteUri; }
+    /// Empty when the address is not usable.
+    const std::filesystem::path& LocalUri() const { return m_LocalUri; }
+    bool IsUsable() const { return !m_LocalUri.empty(); }
+
+    const std::string& Error() const { return m_Error; }
+    bool IsHttpError() const { return m_IsHttpError; }
+    bool IsNetworkError() const { return m_IsNetworkError; }
+    std::int64_t ResponseCode() const { return m_ResponseCode; }
+    /// Null for a request answered from its file.
+    const std::optional<std::vector<std::uint8_t>>& DownloadedBytes() const { return m_DownloadedBytes; }
+    bool LoadedFromCache() const { return m_LoadedFromCache; }
+    /// Whole milliseconds from sending to the first byte, and to the end.
+    double ResponseTime() const { return m_ResponseTime; }
+    double DownloadTime() const { return m_DownloadTime; }
+    std::uint64_t KBsDownloaded() const { return m_KBsDownloaded; }
+    /// Whole kilobytes a second.
+    double DataTransferSpeed() const { return m_DataTransferSpeed; }
+    /// The answer's "Server" header, or "NA".
+    const std::string& SeverInfo() const { return m_SeverInfo; }
+
+    Event<CachedDownloadRequest&> Completed;
+    Event<CachedDownloadRequest&> Failed;
+
+private:
+    void CheckFirstByte();
+    void OnRequestCompleted(WebRequest& request);
+    void Fail(std::string error);
+
+    std::string m_RemoteUri;
+    std::filesystem::path m_LocalUri;
+    std::filesystem::path m_Root;
+    std::string m_Error;
+    bool m_IsHttpError = false;
+    bool m_IsNetworkError = false;
+    std::int64_t m_ResponseCode = -1;
+    std::optional<std::vector<std::uint8_t>> m_DownloadedBytes;
+    bool m_LoadedFromCache = false;
+    double m_ResponseTime = 0;
+    double m_DownloadTime = 0;
+    std::uint64_t m_KBsDownloaded = 0;
+    double m_DataTransferSpeed = 0;
+    std::string m_SeverInfo = "NA";
+    DurationTracker m_ResponseTracker;
+    DurationTracker m_DownloadTracker;
+    std::shared_ptr<WebRequest> m_Request;
+};
+
+} // namespace plumette

@@ -1,0 +1,294 @@
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "crosspromo/network/VeltoNetworkService.h"
+#include "data/config/ConfigurationRecords.h"
+#include "engine/render/Texture.h"
+#include "framework/core/Veltolog.h"
+#include "native/Utils.h"
+#include "platform/PerRun.h"
+#include "telemetry/core/VeltoTelemetry.h"
+
+#include <deque>
+#include <set>
+
+namespace plumette {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTexturePrefix = "VeltoNetworkContent:";
+
+struct Batch {
+    std::vector<std::string> uris;
+    Callback<> downloadCompleted;
+};
+
+struct State {
+    std::deque<Batch> queue;
+    std::optional<Batch> current;
+    std::size_t requestCount = 0;
+    std::size_t completedCount = 0;
+    std::vector<std::shared_ptr<CachedDownloadRequest>> activeRequests;
+    std::vector<std::shared_ptr<CachedDownloadRequest>> completedDownloads;
+    /// Escaped absolute address to file.
+    std::map<std::string, fs::path, std::less<>> available;
+    bool canSave = true;
+
+    std::deque<std::vector<std::string>> cleanupQueue;
+    bool processingCleanup = false;
+    std::set<fs::path> keep;
+    int keepListsReceived = 0;
+    int participants = 0;
+};
+
+State& TheState() { return PerRun<State>(); }
+
+void StartNextBatch();
+
+std::shared_ptr<CachedDownloadRequest> TakeActive(CachedDownloadRequest& request) {
+    auto& active = TheState().activeRequests;
+    const auto found = std::ranges::find(active, &request, &std::shared_ptr<CachedDownloadRequest>::get);
+    if (found == active.end())
+        return nullptr;
+    auto taken = *found;
+    active.erase(found);
+    return taken;
+}
+
+void Unsubscribe(CachedDownloadRequest& request) {
+    request.Completed.Clear();
+    request.Failed.Clear();
+}
+
+void LogDebug(std::string_view type, TelemetryParameters parameters) { VeltoTelemetry::LogDebug(type, std::move(parameters)); }
+
+/// Whether the storage lets the batch be written.
+bool CheckStorage(CachedDownloadRequest& last) {
+    State& state = TheState();
+    if (state.canSave && Utils::GetAvailableFreeSpace() <= VeltoNetworkContentProvider::MIN_REQUIRED_SPACE) {
+        state.canSave = false;
+        Unsubscribe(last);
+        LogDebug("VeltoNetworkHubImageDiskWriteFail", {{"Error", "DiskFull"}, {"Filename", last.RemoteUri()}});
+    }
+    return state.canSave;
+}
+
+void WriteDownloads() {
+    State& state = TheState();
+    for (const auto& download : state.completedDownloads) {
+        const auto& bytes = download->DownloadedBytes();
+        if (!bytes || bytes->empty()) {
+            Veltolog::LogError("Can't save " + download->LocalUri().string());
+            state.available.erase(download->RemoteUri());
+            continue;
+        }
+        try {
+            fs::create_directories(download->LocalUri().parent_path());
+            Files::Write(download->LocalUri(), std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        } catch (const std::exception& error) {
+            Veltolog::LogError("Can't save " + download->LocalUri().string() + ": " + error.what());
+            state.available.erase(download->RemoteUri());
+        }
+    }
+}
+
+void CheckBatch(CachedDownloadRequest& last) {
+    State& state = TheState();
+    if (state.completedCount != state.requestCount)
+        return;
+    if (CheckStorage(last)) {
+        WriteDownloads();
+    } else {
+        // Nothing was written, so these addresses have no picture to give.
+        for (const auto& download : state.completedDownloads)
+            state.available.erase(download->RemoteUri());
+    }
+    state.completedDownloads.clear();
+    const Callback<> callback = state.current ? state.current->downloadCompleted : Callback<>();
+    callback();
+    state.completedCount = 0;
+    state.current.reset();
+    StartNextBatch();
+}
+
+void OnRequestCompleted(CachedDownloadRequest& request) {
+    State& state = TheState();
+    const auto keep = TakeActive(request);
+    Unsubscribe(request);
+    state.available.insert_or_assign(request.RemoteUri(), request.LocalUri());
+    if (request.DownloadedBytes() && keep)
+        state.completedDownloads.push_back(keep);
+    ++state.completedCount;
+    CheckBatch(request);
+    VeltoNetworkContentProvider::DownloadCompleted(request);
+}
+
+void OnRequestFailed(CachedDownloadRequest& request) {
+    State& state = TheState();
+    const auto keep = TakeActive(request);
+    ++state.completedCount;
+    CheckBatch(request);
+    Unsubscribe(request);
+    LogDebug("VeltoNetworkHubImageDownloadFailed", {{"Error", request.Error()},
+                                                    {"ErrorCode", FormatText("{0}", request.ResponseCode())},
+                                                    {"Filename", request.RemoteUri()}});
+    VeltoNetworkContentProvider::DownloadFailed(request);
+}
+
+void StartNextBatch() {
+    State& state = TheState();
+    if (state.current || state.queue.empty())
+        return;
+    state.current = std::move(state.queue.front());
+    state.queue.pop_front();
+    state.requestCount = state.current->uris.size();
+    state.completedCount = 0;
+    // A request that is answered from its file, or fails at once, may end this batch and start the next
+    // inside this loop.
+    const std::vector<std::string> uris = state.current->uris;
+    if (uris.empty()) {
+        const Callback<> callback = state.current->downloadCompleted;
+        state.current.reset();
+        callback();
+        StartNextBatch();
+        return;
+    }
+    for (const std::string& uri : uris) {
+        const auto request = std::make_shared<CachedDownloadRequest>(uri);
+        request->Completed.Add(&OnRequestCompleted);
+        request->Failed.Add(&OnRequestFailed);
+        state.activeRequests.push_back(request);
+        request->Send();
+    }
+}
+
+fs::path Root() { return Utils::PersistentDataPath(); }
+
+void RunCleanup() {
+    const VeltoNetworkConfiguration* configuration = VeltoNetworkService::Configuration();
+    if (!configuration)
+        return;
+    const fs::path root = Root();
+    const auto local = CachedDownloadRequest::LocalPathOf(configuration->BaseURI(), root);
+    if (!local)
+        return;
+    const fs::path folder = local->parent_path();
+    // Only a folder of its own: never the data folder itself, where the saves are.
+    const fs::path relative = folder.lexically_relative(root);
+    if (relative.empty() || relative == "." || *relative.begin() == "..")
+        return;
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return;
+    const std::set<fs::path>& keep = TheState().keep;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && !keep.contains(entry.path()))
+            fs::remove(entry.path(), error);
+    }
+}
+
+void ProcessCleanupQueue() {
+    State& state = TheState();
+    if (state.processingCleanup)
+        return;
+    state.processingCleanup = true;
+    const fs::path root = Root();
+    while (!state.cleanupQueue.empty()) {
+        const std::vector<std::string> uris = std::move(state.cleanupQueue.front());
+        state.cleanupQueue.pop_front();
+        for (const std::string& uri : uris) {
+            if (const auto local = CachedDownloadRequest::LocalPathOf(uri, root))
+                state.keep.insert(*local);
+        }
+        if (++state.keepListsReceived >= state.participants) {
+            RunCleanup();
+            break;
+        }
+    }
+    state.processingCleanup = false;
+}
+
+} // namespace
+
+void VeltoNetworkContentProvider::Download(const std::vector<std::string>& uris, Callback<> callback,
+                                           bool queueCleanup) {
+    TheState().queue.push_back({uris, std::move(callback)});
+    if (queueCleanup)
+        QueueCachedAssetsCleanup(uris);
+    StartNextBatch();
+}
+
+void VeltoNetworkContentProvider::RequiresCachedAssetCleanup() { ++TheState().participants; }
+
+void VeltoNetworkContentProvider::QueueCachedAssetsCleanup(const std::vector<std::string>& uris) {
+    TheState().cleanupQueue.push_back(uris);
+    ProcessCleanupQueue();
+}
+
+std::shared_ptr<Texture> VeltoNetworkContentProvider::GetTextureForUri(std::string_view assetName) {
+    if (assetName.empty())
+        return nullptr;
+    const auto uri = CachedDownloadRequest::AbsoluteUri(URIExtensions::BuildAssetURI(assetName));
+    if (!uri)
+        return nullptr;
+    const auto local = GetLocalPath(*uri);
+    return local ? LoadTexture(*local) : nullptr;
+}
+
+std::shared_ptr<Texture> VeltoNetworkContentProvider::GetTextureForRemoteURI(std::string_view uri) {
+    const auto absolute = CachedDownloadRequest::AbsoluteUri(uri);
+    const auto local = absolute ? GetLocalPath(*absolute) : std::nullopt;
+    if (!local) {
+        Veltolog::LogError(uri);
+        return nullptr;
+    }
+    return LoadTexture(*local);
+}
+
+std::optional<fs::path> VeltoNetworkContentProvider::GetLocalPath(std::string_view uri) {
+    const auto absolute = CachedDownloadRequest::AbsoluteUri(uri);
+    if (!absolute)
+        return std::nullopt;
+    const auto& available = TheState().available;
+    const auto found = available.find(*absolute);
+    return found == available.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path& filePath) {
+    std::optional<Image> image;
+    if (Files::Exists(filePath))
+        image = Image::Load(filePath);
+    auto texture = Texture::Create(image.value_or(Image()));
+    texture->Name = std::string(kTexturePrefix) + filePath.filename().string();
+    texture->Wrap = TextureWrap::Clamp;
+    texture->AllowsMipmaps = false;
+    return texture;
+}
+
+bool VeltoNetworkContentProvider::IsCachedTexture(const Texture& texture) { return texture.Name.starts_with(kTexturePrefix); }
+
+int VeltoNetworkContentProvider::TextureCount() { return static_cast<int>(TheState().available.size()); }
+
+int VeltoNetworkContentProvider::ActiveRequestsCount() { return static_cast<int>(TheState().activeRequests.size()); }
+
+namespace URIExtensions {
+
+std::string BuildAssetURI(std::string_view assetName) {
+    const VeltoNetworkConfiguration* configuration = VeltoNetworkService::Configuration();
+    if (!VeltoNetworkService::Get() || !configuration)
+        return "";
+    return FormatText(configuration->BaseURI(), assetName);
+}
+
+void BuildAssetURI(const ConfigURIs* config, std::vector<std::string>& uris) {
+    if (!config || !VeltoNetworkService::Get())
+        return;
+    for (const auto& creative : config->Creatives)
+        uris.push_back(BuildAssetURI(creative.URI));
+}
+
+} // namespace URIExtensions
+} // namespace plumette

@@ -1,0 +1,114 @@
+#include "crosspromo/network/VeltoNetworkService.h"
+#include "crosspromo/network/VeltoNetworkTelemetry.h"
+#include "data/cloud/PersistentData.h"
+#include "data/saving/SaveManager.h"
+#include "data/time/ValidatedTime.h"
+#include "framework/core/Services.h"
+#include "platform/device/DeviceInfo.h"
+#include "support/TestPlatform.h"
+#include "telemetry/core/VeltoTelemetry.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using namespace testing;
+
+class NetworkProfile : public Test {
+protected:
+    NetworkProfile() { ListenToEvents(); }
+
+    void ListenToEvents() {
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event.EventName); });
+    }
+
+    /// What the network step does at each launch.
+    static VeltoNetworkTracking& Launch() {
+        const auto service = std::make_shared<VeltoNetworkService>();
+        CoreServices::Set<IVeltoNetworkService>(service);
+        service->LoadProfile();
+        service->Initialize("NailSalon");
+        return VeltoNetworkService::User()->UserTelemetry();
+    }
+
+    static VeltoNetworkTracking Stored() {
+        return JsonConvert::Deserialize<VeltoNetworkTracking>(PersistentData::LoadString("VeltoNetwork"));
+    }
+
+    void Relaunch() {
+        World::NotifyQuit();
+        DestroyObjects();
+        m_Platform.Restart();
+        events.clear();
+        if (VeltoTelemetry::EventLogged().IsEmpty())
+            ListenToEvents();
+    }
+
+    static void DestroyObjects() {
+        for (const auto& root : Scenes::AllRoots())
+            DestroyNow(root);
+    }
+
+    static std::string Today() { return ValidatedTime::UtcTime().Date().ToString("yyyy-MM-dd"); }
+
+    TestPlatform m_Platform;
+    LogCapture m_Log;
+    std::vector<std::string> events;
+};
+
+TEST_F(NetworkProfile, FirstLaunchCountsOneInstallAndTheNextOneMoreLaunch) {
+    const VeltoNetworkTracking& first = Launch();
+    EXPECT_EQ(first.TotalNbInstall, 1);
+    EXPECT_EQ(first.TotalNbLaunch, 1);
+    EXPECT_EQ(first.InitialInstallDate, Today());
+    EXPECT_EQ(first.FirstTimeInstallDate, Today());
+    EXPECT_EQ(first.ReInstallDate, std::nullopt);
+    EXPECT_EQ(first.NbDaysSinceInitialInstall, 0);
+    EXPECT_EQ(first.ProjectID, "NailSalon");
+    EXPECT_TRUE(SaveManager::Instance().ContainsKey("VeltoNetworkFirstInstall"));
+    EXPECT_EQ(Stored().TotalNbLaunch, 1);
+    EXPECT_THAT(events, Contains("FirstInstall"));
+    EXPECT_THAT(events, Not(Contains("Launch")));
+    StepSeconds(2.2f);
+    EXPECT_THAT(events, Contains("Launch"));
+
+    Relaunch();
+    const VeltoNetworkTracking& second = Launch();
+    EXPECT_EQ(second.TotalNbInstall, 1);
+    EXPECT_EQ(second.TotalNbLaunch, 2);
+    EXPECT_EQ(Stored().TotalNbLaunch, 2);
+    EXPECT_THAT(events, Not(Contains(AnyOf("FirstInstall", "Reinstall"))));
+}
+
+TEST_F(NetworkProfile, ARecordThatSurvivedTheInstallCountsAReinstall) {
+    PersistentData::SaveString("VeltoNetwork",
+                               R"({"TotalNbInstall": 1, "TotalNbLaunch": 7, "InitialInstallDate": "uNkNoWn",
+                                   "FirstTimeInstallDate": ""})");
+    const VeltoNetworkTracking& record = Launch();
+    EXPECT_EQ(record.TotalNbInstall, 2);
+    EXPECT_EQ(record.TotalNbLaunch, 8);
+    EXPECT_EQ(record.InitialInstallDate, Today());
+    EXPECT_EQ(record.ReInstallDate, Today());
+    // Not the initial date: this install is a later one.
+    EXPECT_EQ(record.FirstTimeInstallDate, Today());
+    EXPECT_THAT(events, Contains("Reinstall"));
+}
+
+TEST_F(NetworkProfile, ADamagedRecordIsLoggedAndStartsAgain) {
+    PersistentData::SaveString("VeltoNetwork", "{\"TotalNbLaunch\": 4,");
+    const VeltoNetworkTracking& record = Launch();
+    EXPECT_THAT(m_Log.errors, Contains(HasSubstr("network profile")));
+    EXPECT_EQ(record.TotalNbLaunch, 1);
+    EXPECT_EQ(Stored().TotalNbLaunch, 1);
+}
+
+TEST_F(NetworkProfile, ListsTheStudiosInstalledAppsOnceEachInOrder) {
+    DeviceInfo::Facts().installedApps = {"com.velto.dinodig", "org.other.app", "com.velto.bunnybakery",
+                                         "com.velto.dinodig"};
+    const VeltoNetworkTracking& record = Launch();
+    EXPECT_EQ(record.ListOfInstalledApps, "DNO,BKY");
+}
+
+} // namespace
+} // namespace plumette
