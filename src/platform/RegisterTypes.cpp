@@ -1,4 +1,5 @@
 #include "engine/scene/TypeRegistry.h"
+#include "platform/ads/InterstitialAdScreen.h"
 #include "platform/desktop/MovieScreen.h"
 #include "platform/desktop/SystemDialogView.h"
 
@@ -6,6 +7,7 @@ namespace plumette {
 
 void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<SystemDialogView, SystemDialogButton, MovieScreen>();
+    types.Add<InterstitialAdScreen>();
 }
 
 } // namespace plumette

@@ -196,6 +196,10 @@ void Driver::SetNetwork(bool on) {
     Network::SetOnline(on);
 }
 
+void Driver::SetAdFill(AdFill fill) {
+    MediationSdk::SetFill(fill);
+}
+
 void Driver::LeaveAndReturn() {
     Input::CancelAll();
     m_Finger.reset();

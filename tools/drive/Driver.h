@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "drive/Target.h"
 #include "engine/input/Input.h"
+#include "platform/ads/MediationSdk.h"
 
 #include <chrono>
 #include <filesystem>
@@ -109,6 +110,8 @@ public:
 
     void AdvanceClock(std::chrono::seconds span);
     void SetNetwork(bool on);
+    /// What the desktop's ad networks do for the rest of this launch.
+    void SetAdFill(AdFill fill);
     /// Puts the game in the background and brings it back.
     void LeaveAndReturn();
     /// Quits the game and checks what it logged on the way out.

@@ -195,6 +195,13 @@ const Command kCommands[] = {
      [](Words& w) {
          return Call{&Driver::SetNetwork, w.OneOf<bool>({{"on", true}, {"off", false}})};
      }},
+    {"ads fill|none|silent|fail", "the ad networks serve, have no ad, never answer, or fail every show",
+     [](Words& w) {
+         return Call{&Driver::SetAdFill, w.OneOf<AdFill>({{"fill", AdFill::Fill},
+                                                          {"none", AdFill::NoFill},
+                                                          {"silent", AdFill::Silent},
+                                                          {"fail", AdFill::Fail}})};
+     }},
     {"leave", "sends the game to the background and back",
      [](Words&) { return Call{&Driver::LeaveAndReturn}; }},
     {"restart [SCENE]", "quits the game and launches it again", nullptr},
