@@ -1,0 +1,139 @@
+#include "ads/records/AdService.h"
+#include "data/saving/SaveManager.h"
+#include "ads/AdTestNetwork.h"
+
+namespace plumette::testads {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Answer = Network::Answer;
+
+void Show(const std::string& location) { AdvertisementHelper::ShowAdvertisement(location, 0, "", false); }
+
+TEST_F(AdRoad, AShowWaitsForThePreloadBeforeItAndEndsWithItsResult) {
+    Start({"A"}, {Entry("MainMenu", "a1")});
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    Show("MainMenu");
+    EXPECT_FALSE(AdvertisementHelper::IsAttemptingToShowAd());
+    EXPECT_THAT(g_Networks["A"].loads, IsEmpty());
+
+    EXPECT_THAT(Events(), ElementsAre("preload true MainMenu", "success", "result"));
+    EXPECT_THAT(g_Networks["A"].loads, ElementsAre("a1"));
+    EXPECT_THAT(g_Networks["A"].shows, ElementsAre("a1"));
+    EXPECT_EQ(AdvertisementHelper::LastServedService(), "A");
+    EXPECT_EQ(SaveManager::Instance().Load("LAST_SUCCESSFUL_SERVICE", ""), "A");
+    EXPECT_EQ(SaveManager::Instance().Load("MainMenu", 0), 1);
+}
+
+TEST_F(AdRoad, ARefusedRequestAnswersInsideTheCall) {
+    Start({"A"}, {Entry("MainMenu", "a1")}, R"("ListOfDisabledLocations": ["MainMenu"])");
+    Show("MainMenu");
+    EXPECT_THAT(g_Events, ElementsAre("failure", "result"));
+    EXPECT_FALSE(AdvertisementHelper::IsAttemptingToShowAd());
+    EXPECT_EQ(SaveManager::Instance().Load("MainMenu", 0), 0);
+}
+
+TEST_F(AdRoad, AFailedServiceHandsTheRequestToTheNextAndUnregisteredNamesArePassedOver) {
+    Start({"A", "B"}, {Entry("MainMenu", "x")});
+    StartFacade({"GHOST", "A", "GHOST", "B"});
+    g_Networks["A"].show = Answer::Fail;
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    EXPECT_THAT(g_Networks["A"].shows, ElementsAre("x"));
+    EXPECT_THAT(g_Networks["B"].shows, ElementsAre("x"));
+    EXPECT_EQ(AdvertisementHelper::LastServedService(), "B");
+
+    // The service before a name that is not registered is not asked a second time.
+    StartFacade({"A", "GHOST"});
+    g_Networks["A"].shows.clear();
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("failure", "result"));
+    EXPECT_THAT(g_Networks["A"].shows, ElementsAre("x"));
+}
+
+TEST_F(AdRoad, WithNoServiceRegisteredEveryRequestFailsAfterOneCountedAttempt) {
+    Start({"A"}, {Entry("MainMenu", "x")});
+    StartFacade({"DEFAULTSERVICE"});
+    Show("MainMenu");
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("failure", "result", "failure", "result"));
+    EXPECT_EQ(SaveManager::Instance().Load("MainMenu", 0), 2);
+}
+
+TEST_F(AdRoad, TheCycleOrderStartsFromTheStoredIndexAndMovesOnWithEachPassedCheck) {
+    SaveManager::Instance().Save("ADVERTISEMENT_INDEX", 1);
+    Start({"A", "B", "C"}, {Entry("MainMenu", "x")}, R"("PriorityType": "cycle")");
+    std::string shown;
+    for (int i = 0; i < 4; ++i) {
+        Show("MainMenu");
+        Events();
+        shown += AdvertisementHelper::LastServedService();
+    }
+    EXPECT_EQ(shown, "BCAB");
+    EXPECT_EQ(SaveManager::Instance().Load("ADVERTISEMENT_INDEX", -1), 2);
+}
+
+TEST_F(AdRoad, AFrequencyOfThreeShowsAtTheThirdAndSixthAttemptCountedOnFromTheStoredCount) {
+    Start({"A"}, {Entry("NailStep", "x", R"("PaidFrequency": 3)")});
+    SaveManager::Instance().Save("NailStep", 1);
+    std::string shown;
+    for (int i = 0; i < 6; ++i) {
+        Show("NailStep");
+        shown += Events().front() == "success" ? '*' : '.';
+    }
+    EXPECT_EQ(shown, ".*..*.");
+    EXPECT_EQ(SaveManager::Instance().Load("NailStep", 0), 7);
+}
+
+TEST_F(AdRoad, APreloadRaisesAResultAfterEachServiceFalseBeforeTrue) {
+    Start({"A", "B"}, {Entry("MainMenu", "x")});
+    g_Networks["A"].load = Answer::Fail;
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    EXPECT_THAT(Events(), ElementsAre("preload false MainMenu", "preload true MainMenu"));
+    EXPECT_THAT(g_Networks["A"].loads, ElementsAre("x"));
+    EXPECT_THAT(g_Networks["B"].loads, ElementsAre("x"));
+
+    // Loaded already: no handler is made.
+    g_Networks["A"].loaded = true;
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    EXPECT_THAT(g_Events, ElementsAre("preload true MainMenu"));
+    EXPECT_THAT(g_Networks["A"].loads, ElementsAre("x"));
+}
+
+TEST_F(AdRoad, ALoadThatKeepsFailingWalksOnToTheLastEntryAndTheQueueGoesOn) {
+    Start({"A"}, {Entry("MainMenu", "x1", R"("Priority": 2)"), Entry("MainMenu", "x2", R"("Priority": 1)")});
+    g_Networks["A"].load = Answer::Fail;
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    g_Networks["A"].loaded = true;
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("preload false MainMenu", "success", "result"));
+    EXPECT_THAT(g_Networks["A"].loads, ElementsAre("x2", "x1"));
+}
+
+TEST_F(AdRoad, AnEntryOfNoKnownTypeFailsItsAttemptAndTheNextServiceShows) {
+    StartServices({"A"}, WrapperDocument({Entry("MainMenu", "a", R"("Type": "interstitial")")}));
+    StartServices({"B"}, WrapperDocument({Entry("MainMenu", "b")}));
+    StartFacade({"A", "B"});
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    EXPECT_EQ(AdvertisementHelper::LastServedService(), "B");
+
+    // Without preloading the handler meets the entry, and ends the same way.
+    Wrapper("A").Answer(WrapperDocument({Entry("MainMenu", "a", R"("Type": "Movie")")}, R"("PreloadRequired": false)"));
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    EXPECT_THAT(g_Networks["A"].loads, IsEmpty());
+    EXPECT_THAT(g_Networks["B"].shows, ElementsAre("b", "b"));
+}
+
+TEST_F(AdRoad, ServicesStartWhenTheFacadeAnswersAfterTheirDocuments) {
+    StartServices({"A"}, WrapperDocument({Entry("MainMenu", "x")}));
+    EXPECT_FALSE(Wrapper("A").Initialized());
+    StartFacade({"A"});
+    EXPECT_TRUE(Wrapper("A").Initialized());
+    EXPECT_TRUE(AdvertisementHelper::Initialized());
+}
+
+} // namespace
+} // namespace plumette::testads
