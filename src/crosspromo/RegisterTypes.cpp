@@ -1,5 +1,6 @@
 #include "crosspromo/network/NetworkUtilities.h"
 #include "crosspromo/startup/CrossPromotionInitializers.h"
+#include "crosspromo/startup/VeltoNetworkHubButtonUIAnchorScale.h"
 #include "crosspromo/startup/VeltoNetworkInitializer.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -13,7 +14,7 @@ void RegisterCrossPromoTypes(TypeRegistry& types) {
     types.Add<VeltoNetworkCrossPromotionInitializer, VeltoNetworkCrossPromotionSettings>();
     types.Add<CrossPromoInitializer, CrossPromoSettings>();
     types.Add<VeltoNetworkHubInitializer>();
-    types.Add<VeltoNetworkHubButtonInitializer, VeltoNetworkHubButtonSettings>();
+    types.Add<VeltoNetworkHubButtonInitializer, VeltoNetworkHubButtonSettings, VeltoNetworkHubButtonUIAnchorScale>();
 }
 
 } // namespace plumette

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "content/localisation/ILocalizationService.h"
+#include "crosspromo/network/VeltoNetworkService.h"
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerClient.h"
 #include "framework/extensions/Lookups.h"
@@ -65,8 +66,8 @@ void ABTestConfiguration::SetIsInternal(bool isInternal) {
 void ABTestConfiguration::SetLocalValues() {
     if (const auto locale = CurrentLocale())
         SetLanguage(locale->GetLanguage().GetTag());
-    // TODO(crosspromo): the default is VeltoNetworkService::User().UserTelemetry().TotalNbInstall < 2.
-    SetIsUserNew(LoadSecure(IS_USER_NEW_SAVE_KEY, true));
+    const VeltoNetworkUser* networkUser = VeltoNetworkService::User();
+    SetIsUserNew(LoadSecure(IS_USER_NEW_SAVE_KEY, !networkUser || networkUser->UserTelemetry().TotalNbInstall < 2));
     SetIsUserEligible(LoadSecure(IS_USER_ELIGIBLE_SAVE_KEY, true));
 
     SetIsInternal(m_IsInternal || Device::IsInternal());

@@ -1,6 +1,7 @@
 #include "parents/gate/AgeGateTelemetry.h"
 
 #include "base/Text.h"
+#include "crosspromo/network/VeltoNetworkService.h"
 #include "data/saving/SaveManager.h"
 #include "platform/device/Clock.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -25,8 +26,8 @@ void AddDefault(const std::string& key, const std::string& value) {
 }
 
 void CollectWhetherInstalled() {
-    // TODO(crosspromo): the network user's comma-separated list of installed apps.
-    const std::string installedApps;
+    const VeltoNetworkUser* user = VeltoNetworkService::User();
+    const std::string installedApps = user ? user->UserTelemetry().ListOfInstalledApps : std::string();
     const std::string* app = g_Collected.Find("app_name");
     const bool isInstalled =
         app && std::ranges::count(Split(installedApps, ",", EmptyPieces::Drop), *app) > 0;

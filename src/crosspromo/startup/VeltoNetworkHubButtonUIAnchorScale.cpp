@@ -1,0 +1,40 @@
+#include "crosspromo/startup/VeltoNetworkHubButtonUIAnchorScale.h"
+
+#include "engine/scene/SceneObject.h"
+#include "framework/core/Veltolog.h"
+
+namespace plumette {
+
+void VeltoNetworkHubButtonUIAnchorScale::Describe(Fields<VeltoNetworkHubButtonUIAnchorScale>& fields) {
+    using Self = VeltoNetworkHubButtonUIAnchorScale;
+    fields.Inherit<ScaleByDeviceScreenSize>().Add("m_ScreenPosition", &Self::m_ScreenPosition);
+    fields.Add("m_VeltoNetworkHubButtonContainer", &Self::m_VeltoNetworkHubButtonContainer);
+    fields.Add("m_VeltoNetworkHubButtonTransform", &Self::m_VeltoNetworkHubButtonTransform);
+}
+
+void VeltoNetworkHubButtonUIAnchorScale::UpdateScale() {
+    if (!m_VeltoNetworkHubButtonContainer || !m_VeltoNetworkHubButtonTransform) {
+        Veltolog::LogError("VeltoNetworkHubButton: the button and/or its container are not set.");
+        return;
+    }
+    Transform& container = m_VeltoNetworkHubButtonContainer->GetTransform();
+    const Transform& button = m_VeltoNetworkHubButtonTransform->GetTransform();
+    container.SetLocalPosition({});
+    const float w = button.LocalScale().x / 2, h = button.LocalScale().y / 2, z = button.Position().z;
+    Vec2 place{};
+    switch (m_ScreenPosition) {
+    case eScreenPosition::TOP_LEFT: place = {w, -h}; break;
+    case eScreenPosition::TOP_RIGHT: place = {-w, -h}; break;
+    case eScreenPosition::BOTTOM_RIGHT: place = {-w, h}; break;
+    case eScreenPosition::BOTTOM_LEFT: place = {w, h}; break;
+    case eScreenPosition::RIGHT_EDGE: place = {-w, 0}; break;
+    case eScreenPosition::LEFT_EDGE: place = {w, 0}; break;
+    case eScreenPosition::TOP_EDGE: place = {0, -h}; break;
+    case eScreenPosition::BOTTOM_EDGE: place = {0, h}; break;
+    }
+    container.SetPosition({place.x, place.y, z});
+    if (!m_ScreenSizeData.empty())
+        ScaleByDeviceScreenSize::UpdateScale();
+}
+
+} // namespace plumette
