@@ -1,5 +1,6 @@
 #include "content/assets/AssetDependencies.h"
 #include "content/assets/SyncAddressableLoader.h"
+#include "content/assets/loader/ResourceAssetLoader.h"
 #include "content/assets/sources/AddressableResources.h"
 #include "content/assets/sources/BuiltinResources.h"
 #include "content/assets/sources/BundleResources.h"
@@ -15,6 +16,7 @@ namespace plumette {
 void RegisterContentTypes(TypeRegistry& types) {
     types.Add<AssetDependencies, AddressableResourcesAsset, AddressableSettingsAsset, BuiltinResourcesAsset,
               BundleResourcesAsset>();
+    types.Add<ResourceAssetLoader::Loader, ResourceAssetLoader::AutoLoader>();
     types.Add<LocalizationInitializer, LocalizationSettings>();
     types.Add<LocalizedFontText, LocalizedLayout, LocalizedSprite, LocalizedText, LocalizedTextArea,
               LocalizedTextShadow>();
