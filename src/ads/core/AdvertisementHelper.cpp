@@ -3,6 +3,7 @@
 #include "ads/config/AdvertisementHelperConfiguration.h"
 #include "ads/records/AdService.h"
 #include "ads/records/AdUtils.h"
+#include "ads/timers/PlayTimeTracker.h"
 #include "ads/wrapper/AdWrapper.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
@@ -47,7 +48,8 @@ void AdvertisementHelper::Initialize() {
     m_LastServedService = store.Load(LAST_SUCCESSFUL_SERVICE_KEY, m_LastServedService);
     // TODO(ads): AdvertisementTelemetry::LoadAdWatchedCount().
     UpdateConfiguration();
-    // TODO(ads): m_PlayTimeTracker = PlayTimeTracker(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE), started.
+    m_PlayTimeTracker = std::make_shared<PlayTimeTracker>(static_cast<float>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE));
+    m_PlayTimeTracker->StartTimer();
 }
 
 AdvertisementHelperConfiguration& AdvertisementHelper::Configuration() {

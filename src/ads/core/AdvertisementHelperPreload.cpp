@@ -7,6 +7,7 @@
 #include "ads/wrapper/AdWrapper.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
+#include "telemetry/producers/RewardAdsTelemetry.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ void AdvertisementHelper::RewardAdResultPreloadCallback(bool success) {
         FinishedCachingReward();
     else
         CacheAdvertisement();
-    // TODO(ads): RewardAdsTelemetry::UpdateRewardedAdsEligibility(success).
+    RewardAdsTelemetry::UpdateRewardedAdsEligibility(success);
     OnRewardPreloadResult(success, location);
 }
 

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "telemetry/producers/RewardAdsTelemetry.h"
 #include "toolkit/timing/Timer.h"
 
 namespace plumette {
@@ -179,8 +180,8 @@ void AdHandler::AttemptNextAdEntry() {
 
 void AdHandler::CacheSuccess(const std::string& /*info*/) {
     if (m_AdBeingProcessed.Type == "Reward" && m_Service) {
-        // TODO(ads): RewardAdsTelemetry::CacheRewardedAd("success", the wrapper's GetSDKType name), then
-        // RewardAdsTelemetry::UpdateTotalRewardedAdsCached().
+        RewardAdsTelemetry::CacheRewardedAd("success", EnumName(m_Service->Advertisement()->GetSDKType()));
+        RewardAdsTelemetry::UpdateTotalRewardedAdsCached();
     }
     if (m_IsPreloadAction) {
         m_PreloadSuccess = true;
@@ -197,9 +198,8 @@ void AdHandler::CacheFailed(const std::string& /*error*/) {
 }
 
 void AdHandler::ThirdPartyCacheFailed(const std::string& error) {
-    if (m_AdBeingProcessed.Type == "Reward" && m_Service) {
-        // TODO(ads): RewardAdsTelemetry::CacheRewardedAd("failure", the wrapper's GetSDKType name).
-    }
+    if (m_AdBeingProcessed.Type == "Reward" && m_Service)
+        RewardAdsTelemetry::CacheRewardedAd("failure", EnumName(m_Service->Advertisement()->GetSDKType()));
     m_PreloadFailed = true;
     CacheFailed(error);
 }
@@ -227,10 +227,11 @@ void AdHandler::HandleRewardResult(AdRewardInfo::eRewardResult result) {
     if (result == eRewardResult::NONE)
         result = m_RewardGiven ? eRewardResult::REWARD_SUCCESS : eRewardResult::REWARD_FAILED;
     if (result == eRewardResult::REWARD_SUCCESS) {
-        // TODO(ads): RewardAdsTelemetry::UpdateTotalRewardedAdsViewed(), then, for a reward given only,
-        // RewardAdsTelemetry::UpdateTotalCurrencyFromRewardedAds(m_AdBeingProcessed.CurrencyValue).
+        RewardAdsTelemetry::UpdateTotalRewardedAdsViewed();
+        // Only a reward that was given counts towards the currency earned.
+        RewardAdsTelemetry::UpdateTotalCurrencyFromRewardedAds(m_AdBeingProcessed.CurrencyValue);
     }
-    // TODO(ads): RewardAdsTelemetry::CloseRewardedAd(result, GetAdDuration(), m_AdBeingProcessed.ShowCloseButton).
+    RewardAdsTelemetry::CloseRewardedAd(static_cast<int>(result), GetAdDuration(), m_AdBeingProcessed.ShowCloseButton);
     AdvertisementHelper::AdRewardResult(result);
 }
 

@@ -9,6 +9,7 @@
 #include "native/device/VeltoInternetReachability.h"
 #include "parents/settings/SettingsConfiguration.h"
 #include "parents/settings/UserPreferences.h"
+#include "telemetry/producers/RewardAdsTelemetry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,9 +196,8 @@ Result AdWrapper::CanShowInterstitial(const std::string& location, const std::st
     entries = EntriesAt(location);
     Result result = ServiceRules(Result::SUCCESS, ignoreTimers);
     result = LocationRules(result, location, locationPrefix, entries, frequency);
-    if (!entries.empty() && entries.front().Type == "Reward") {
-        // TODO(ads): RewardAdsTelemetry::UpdateRewardedAdsEligibility(result == Result::SUCCESS).
-    }
+    if (!entries.empty() && entries.front().Type == "Reward")
+        RewardAdsTelemetry::UpdateRewardedAdsEligibility(result == Result::SUCCESS);
     return result;
 }
 
