@@ -81,6 +81,7 @@ public:
     }
     LoadState IsInterstitialLoaded(const AdEntry&) override { return g_Networks[ModuleKey()].loaded; }
     LoadState IsVideoAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
+    LoadState IsRewardAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
     void CreateInstance() override { GetHandlerInstance<TestAdHandler>(); }
 
 protected:
@@ -105,13 +106,21 @@ inline std::string Entry(std::string_view location, std::string_view id, std::st
                        location, id, more.empty() ? "" : ", ", more);
 }
 
+/// A network's document; `more` may give any option, and replaces the defaults of the tests.
 inline std::string WrapperDocument(const std::vector<std::string>& entries, std::string_view more = "") {
     std::string list;
     for (const std::string& entry : entries)
         list += (list.empty() ? "" : ", ") + entry;
-    return fmt::format(R"({{"Enabled": true, "InterstitialsFirstRun": true, "AdHandlerWaitTime": 1,
-                          "Locations": [{}]{}{}}})",
-                       list, more.empty() ? "" : ", ", more);
+    std::string options(more);
+    for (const auto& [key, value] : {std::pair{"Enabled", "true"}, {"InterstitialsFirstRun", "true"},
+                                     {"AdHandlerWaitTime", "1"}})
+        if (more.find(fmt::format("\"{}\"", key)) == std::string_view::npos)
+            options += fmt::format("{}\"{}\": {}", options.empty() ? "" : ", ", key, value);
+    return fmt::format(R"({{"Locations": [{}], {}}})", list, options);
+}
+
+inline TestAdWrapper& Wrapper(const std::string& name) {
+    return static_cast<TestAdWrapper&>(*AdvertisementHelper::GetAdServiceFromName(name)->Advertisement());
 }
 
 /// Ads on, through the listed services, on a device with the internet, on the view "Menu".
@@ -158,14 +167,12 @@ protected:
         std::string list;
         for (const std::string& name : listed)
             list += (list.empty() ? "\"" : ", \"") + name + "\"";
+        std::string options(more);
+        if (more.find("CooldownIntervals") == std::string_view::npos)
+            options += std::string(options.empty() ? "" : ", ") + R"("CooldownIntervals": {"0": 0})";
         AdvertisementHelper::Configuration().OnDataServerResponse(
-            {.Data = fmt::format(R"({{"Enabled": true, "ListOfAdServices": [{}], "CooldownIntervals": {{"0": 0}}{}{}}})",
-                                 list, more.empty() ? "" : ", ", more)});
+            {.Data = fmt::format(R"({{"Enabled": true, "ListOfAdServices": [{}], {}}})", list, options)});
         g_Events.clear();
-    }
-
-    static TestAdWrapper& Wrapper(const std::string& name) {
-        return static_cast<TestAdWrapper&>(*AdvertisementHelper::GetAdServiceFromName(name)->Advertisement());
     }
 
     /// Steps until no request is left, and gives the events since the last call.
