@@ -1,0 +1,171 @@
+#include "base/Files.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "crosspromo/network/VeltoNetworkService.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "framework/core/Services.h"
+#include "native/Utils.h"
+#include "native/device/VeltoInternetReachability.h"
+#include "platform/device/DeviceInfo.h"
+#include "support/TestPlatform.h"
+#include "support/TestServices.h"
+#include "telemetry/core/VeltoTelemetry.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+using Provider = VeltoNetworkContentProvider;
+
+std::string Picture(Color32 colour) { return Image(4, 2, colour).EncodePng(); }
+
+/// The content server of the test services, with the network started on it.
+class ContentCache : public Test {
+protected:
+    explicit ContentCache(std::string_view networkDocument = "") {
+        if (!networkDocument.empty())
+            AddTestAsset("configs/Configs/VeltoNetwork.json", networkDocument);
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
+            if (event.EventName == "DEBUG")
+                debugTypes.push_back(event.Parameters.Find("TYPE") ? *event.Parameters.Find("TYPE") : "");
+        });
+        VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
+        const auto service = std::make_shared<VeltoNetworkService>();
+        CoreServices::Set<IVeltoNetworkService>(service);
+        service->LoadProfile();
+        service->Initialize("NailSalon");
+        for (const std::string name : {"BKY_icon.png", "PTL_icon.png", "my icon.png"})
+            m_Services.ServeContent("prod/" + name, Picture(Color32{200, 100, 50, 255}));
+    }
+
+    static fs::path Data() { return Utils::PersistentDataPath(); }
+    static std::string Address(std::string_view name) { return URIExtensions::BuildAssetURI(name); }
+
+    /// Downloads a batch and waits for its end.
+    static bool Fetch(const std::vector<std::string>& uris) {
+        bool done = false;
+        Provider::Download(uris, [&] { done = true; });
+        return StepUntil([&] { return done; });
+    }
+
+    TestServices m_Services;
+    TestPlatform m_Platform{m_Services.Settings()};
+    LogCapture m_Log;
+    std::vector<std::string> debugTypes;
+};
+
+TEST_F(ContentCache, KeepsPicturesUnderProdAndAsksTheServerOnlyOnce) {
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png"), Address("PTL_icon.png")}));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+    const auto texture = Provider::GetTextureForUri("BKY_icon.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), IVec2(4, 2));
+    EXPECT_TRUE(Provider::IsCachedTexture(*texture));
+    EXPECT_THAT(m_Services.Requests("/prod/"), SizeIs(2));
+
+    // A second batch of the same files is answered from them before Download returns.
+    std::vector<bool> fromFiles;
+    Provider::DownloadCompleted.Add([&](CachedDownloadRequest& request) {
+        fromFiles.push_back(request.LoadedFromCache() && !request.DownloadedBytes());
+    });
+    bool done = false;
+    Provider::Download({Address("BKY_icon.png"), Address("PTL_icon.png")}, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_THAT(fromFiles, ElementsAre(true, true));
+    EXPECT_THAT(m_Services.Requests("/prod/"), SizeIs(2));
+}
+
+TEST_F(ContentCache, AFailedDownloadEndsItsBatchOnceAndGivesNoPicture) {
+    int batches = 0;
+    Provider::Download({Address("BKY_icon.png"), Address("missing.png"), Address("PTL_icon.png")},
+                       [&] { ++batches; });
+    ASSERT_TRUE(StepUntil([&] { return batches > 0; }));
+    StepFrames(3);
+    EXPECT_EQ(batches, 1);
+    EXPECT_TRUE(Provider::GetTextureForUri("PTL_icon.png"));
+    EXPECT_FALSE(Provider::GetTextureForUri("missing.png"));
+    EXPECT_THAT(debugTypes, ElementsAre("VeltoNetworkHubImageDownloadFailed"));
+}
+
+TEST_F(ContentCache, AddressesThatLeaveTheFolderFailWithoutReadingOrWriting) {
+    Files::Write(Data() / "outside.png", Picture(Color32{1, 2, 3, 255}));
+    m_Services.ServeContent("evil.png", Picture(Color32{9, 9, 9, 255}));
+    const std::string origin = m_Services.Origin();
+    const std::vector<std::string> unsafe{origin + "/prod/../evil.png", origin + "/prod/..%2Fevil.png",
+                                          origin + "/prod/%2E%2E/%2E%2E/evil.png", origin + "/prod/a%5C..%5Cx.png",
+                                          origin + "/prod/../outside.png", "not an address at all"};
+    std::vector<std::string> failed;
+    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { failed.push_back(request.RemoteUri()); });
+    // The unsafe batch ends at once, and the next one still runs.
+    bool unsafeDone = false;
+    Provider::Download(unsafe, [&] { unsafeDone = true; });
+    EXPECT_TRUE(unsafeDone);
+    EXPECT_THAT(failed, SizeIs(unsafe.size()));
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png")}));
+
+    EXPECT_FALSE(Files::Exists(Data().parent_path() / "evil.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "evil.png"));
+    EXPECT_FALSE(Provider::GetTextureForRemoteURI(origin + "/prod/../outside.png"));
+    EXPECT_THAT(m_Services.Requests("evil"), IsEmpty());
+    EXPECT_THAT(m_Services.Requests("outside"), IsEmpty());
+    EXPECT_EQ(Provider::TextureCount(), 1);
+}
+
+TEST_F(ContentCache, FindsANameThatNeedsEscaping) {
+    ASSERT_TRUE(Fetch({Address("my icon.png")}));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/my icon.png"));
+    EXPECT_TRUE(Provider::GetTextureForUri("my icon.png"));
+    EXPECT_TRUE(Provider::GetTextureForRemoteURI(Address("my%20icon.png")));
+}
+
+TEST_F(ContentCache, WritesNothingAtTheStorageFloorAndSaysSoOnce) {
+    DeviceInfo::Facts().freeBytes = Provider::MIN_REQUIRED_SPACE;
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png")}));
+    ASSERT_TRUE(Fetch({Address("PTL_icon.png")}));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/BKY_icon.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/PTL_icon.png"));
+    // No empty picture for what was never written.
+    EXPECT_FALSE(Provider::GetTextureForUri("BKY_icon.png"));
+    EXPECT_THAT(debugTypes, ElementsAre("VeltoNetworkHubImageDiskWriteFail"));
+}
+
+TEST_F(ContentCache, OneByteAboveTheFloorIsEnough) {
+    DeviceInfo::Facts().freeBytes = Provider::MIN_REQUIRED_SPACE + 1;
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png")}));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+    EXPECT_THAT(debugTypes, IsEmpty());
+}
+
+TEST_F(ContentCache, CleanUpDeletesOnlyStrayFilesDirectlyInTheFolder) {
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png")}));
+    Files::Write(Data() / "prod/stray.png", "x");
+    Files::Write(Data() / "prod/sub/kept.png", "x");
+    Provider::RequiresCachedAssetCleanup();
+    Provider::RequiresCachedAssetCleanup();
+    Provider::QueueCachedAssetsCleanup({Address("BKY_icon.png")});
+    EXPECT_TRUE(Files::Exists(Data() / "prod/stray.png"));
+    Provider::QueueCachedAssetsCleanup({});
+    EXPECT_FALSE(Files::Exists(Data() / "prod/stray.png"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/sub/kept.png"));
+}
+
+class ContentCacheWithoutFolder : public ContentCache {
+protected:
+    ContentCacheWithoutFolder() : ContentCache(R"({"BaseURI": "http://127.0.0.1:1/{0}"})") {}
+};
+
+TEST_F(ContentCacheWithoutFolder, CleanUpNeverTouchesTheDataFolderItself) {
+    ASSERT_EQ(VeltoNetworkService::Configuration()->BaseURI(), "http://127.0.0.1:1/{0}");
+    Files::Write(Data() / "stray.json", "{}");
+    Provider::RequiresCachedAssetCleanup();
+    Provider::QueueCachedAssetsCleanup({});
+    EXPECT_TRUE(Files::Exists(Data() / "stray.json"));
+    EXPECT_FALSE(fs::is_empty(Data()));
+}
+
+} // namespace
+} // namespace plumette
