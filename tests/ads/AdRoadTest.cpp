@@ -135,5 +135,17 @@ TEST_F(AdRoad, ServicesStartWhenTheFacadeAnswersAfterTheirDocuments) {
     EXPECT_TRUE(AdvertisementHelper::Initialized());
 }
 
+TEST_F(AdRoad, APreloadPassesOverUnregisteredNamesWithoutAskingTheSameServiceAgain) {
+    Start({"A", "B"}, {Entry("MainMenu", "x")});
+    StartFacade({"GHOST", "A", "GHOST", "B", "GHOST"});
+    g_Networks["A"].load = Answer::Fail;
+    g_Networks["B"].load = Answer::Fail;
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    // The first name finds no service at all, and counts as a failed attempt.
+    EXPECT_THAT(Events(), ElementsAre("preload false MainMenu", "preload false MainMenu", "preload false MainMenu"));
+    EXPECT_THAT(g_Networks["A"].loads, ElementsAre("x"));
+    EXPECT_THAT(g_Networks["B"].loads, ElementsAre("x"));
+}
+
 } // namespace
 } // namespace plumette::testads
