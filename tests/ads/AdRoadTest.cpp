@@ -1,6 +1,6 @@
+#include "ads/AdTestNetwork.h"
 #include "ads/records/AdService.h"
 #include "data/saving/SaveManager.h"
-#include "ads/AdTestNetwork.h"
 
 namespace plumette::testads {
 namespace {
@@ -9,7 +9,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Answer = Network::Answer;
 
-void Show(const std::string& location) { AdvertisementHelper::ShowAdvertisement(location, 0, "", false); }
+void Show(const std::string& location) {
+    AdvertisementHelper::ShowAdvertisement(location, 0, "", false);
+}
 
 TEST_F(AdRoad, AShowWaitsForThePreloadBeforeItAndEndsWithItsResult) {
     Start({"A"}, {Entry("MainMenu", "a1")});
@@ -120,7 +122,8 @@ TEST_F(AdRoad, AnEntryOfNoKnownTypeFailsItsAttemptAndTheNextServiceShows) {
     EXPECT_EQ(AdvertisementHelper::LastServedService(), "B");
 
     // Without preloading the handler meets the entry, and ends the same way.
-    Wrapper("A").Answer(WrapperDocument({Entry("MainMenu", "a", R"("Type": "Movie")")}, R"("PreloadRequired": false)"));
+    Wrapper("A").Answer(
+        WrapperDocument({Entry("MainMenu", "a", R"("Type": "Movie")")}, R"("PreloadRequired": false)"));
     Show("MainMenu");
     EXPECT_THAT(Events(), ElementsAre("success", "result"));
     EXPECT_THAT(g_Networks["A"].loads, IsEmpty());
@@ -142,7 +145,8 @@ TEST_F(AdRoad, APreloadPassesOverUnregisteredNamesWithoutAskingTheSameServiceAga
     g_Networks["B"].load = Answer::Fail;
     AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
     // The first name finds no service at all, and counts as a failed attempt.
-    EXPECT_THAT(Events(), ElementsAre("preload false MainMenu", "preload false MainMenu", "preload false MainMenu"));
+    EXPECT_THAT(Events(),
+                ElementsAre("preload false MainMenu", "preload false MainMenu", "preload false MainMenu"));
     EXPECT_THAT(g_Networks["A"].loads, ElementsAre("x"));
     EXPECT_THAT(g_Networks["B"].loads, ElementsAre("x"));
 }

@@ -15,7 +15,9 @@ int Bits(const std::string& location, const std::string& prefix = "", int freque
     return static_cast<int>(Wrapper("A").CanShowInterstitial(location, prefix, frequency, false));
 }
 
-void Show(const std::string& location) { AdvertisementHelper::ShowAdvertisement(location, 0, "", false); }
+void Show(const std::string& location) {
+    AdvertisementHelper::ShowAdvertisement(location, 0, "", false);
+}
 
 TEST_F(AdRules, EachRuleReportsItsOwnBit) {
     Start({"A"}, {});
@@ -49,7 +51,8 @@ TEST_F(AdRules, EachRuleReportsItsOwnBit) {
     };
     for (const auto& test : cases) {
         Wrapper("A").Answer(WrapperDocument({test.entries}, test.options));
-        EXPECT_EQ(Bits("MainMenu", test.prefix, test.frequency), test.expected) << test.entries << test.options;
+        EXPECT_EQ(Bits("MainMenu", test.prefix, test.frequency), test.expected)
+            << test.entries << test.options;
     }
 }
 
@@ -78,7 +81,8 @@ TEST_F(AdRules, AnAdHoldsBackTheNextForTheCooldownAndItsLocationForItsOwnTime) {
 
 TEST_F(AdRules, ASessionWaitsForItsSecondsAfterTheServiceIsReady) {
     Start({"A"}, {Entry("MainMenu", "x")});
-    Wrapper("A").Answer(WrapperDocument({Entry("MainMenu", "x")}, R"("SecondsBeforeFirstAdForSession": 100)"));
+    Wrapper("A").Answer(
+        WrapperDocument({Entry("MainMenu", "x")}, R"("SecondsBeforeFirstAdForSession": 100)"));
     EXPECT_EQ(Bits("MainMenu"), 8192);
     EXPECT_EQ(static_cast<int>(Wrapper("A").CanShowInterstitial("MainMenu", "", 1, true)), 0);
 }

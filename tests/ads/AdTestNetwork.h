@@ -112,8 +112,8 @@ inline std::string WrapperDocument(const std::vector<std::string>& entries, std:
     for (const std::string& entry : entries)
         list += (list.empty() ? "" : ", ") + entry;
     std::string options(more);
-    for (const auto& [key, value] : {std::pair{"Enabled", "true"}, {"InterstitialsFirstRun", "true"},
-                                     {"AdHandlerWaitTime", "1"}})
+    for (const auto& [key, value] :
+         {std::pair{"Enabled", "true"}, {"InterstitialsFirstRun", "true"}, {"AdHandlerWaitTime", "1"}})
         if (more.find(fmt::format("\"{}\"", key)) == std::string_view::npos)
             options += fmt::format("{}\"{}\": {}", options.empty() ? "" : ", ", key, value);
     return fmt::format(R"({{"Locations": [{}], {}}})", list, options);
@@ -178,7 +178,10 @@ protected:
     /// Steps until no request is left, and gives the events since the last call.
     static std::vector<std::string> Events() {
         EXPECT_TRUE(StepUntil(
-            [] { return !AdvertisementHelper::CurrentProcessingAdService() && !AdvertisementHelper::IsAttemptingToShowAd(); },
+            [] {
+                return !AdvertisementHelper::CurrentProcessingAdService() &&
+                       !AdvertisementHelper::IsAttemptingToShowAd();
+            },
             30));
         StepFrames(2);
         return std::exchange(g_Events, {});

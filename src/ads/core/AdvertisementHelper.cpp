@@ -23,7 +23,9 @@ bool Contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-bool IsInternetReachable() { return VeltoInternetReachability::Instance().IsInternetReachable(); }
+bool IsInternetReachable() {
+    return VeltoInternetReachability::Instance().IsInternetReachable();
+}
 
 /// The object name of the flow's current view; nothing when there is none.
 std::optional<std::string> CurrentViewName() {
@@ -48,7 +50,8 @@ void AdvertisementHelper::Initialize() {
     m_LastServedService = store.Load(LAST_SUCCESSFUL_SERVICE_KEY, m_LastServedService);
     // TODO(ads): AdvertisementTelemetry::LoadAdWatchedCount().
     UpdateConfiguration();
-    m_PlayTimeTracker = std::make_shared<PlayTimeTracker>(static_cast<float>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE));
+    m_PlayTimeTracker =
+        std::make_shared<PlayTimeTracker>(static_cast<float>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE));
     m_PlayTimeTracker->StartTimer();
 }
 
@@ -60,7 +63,8 @@ AdvertisementHelperConfiguration& AdvertisementHelper::Configuration() {
 
 void AdvertisementHelper::InitConfiguration() {
     m_Configuration = DynamicConfiguration::Create<AdvertisementHelperConfiguration>();
-    m_Configuration->ServerResponseReceived.Add([](DynamicConfiguration&) { OnResponseReceivedFromServer(); });
+    m_Configuration->ServerResponseReceived.Add(
+        [](DynamicConfiguration&) { OnResponseReceivedFromServer(); });
     m_Configuration->Load();
 }
 
@@ -71,7 +75,9 @@ void AdvertisementHelper::UpdateConfiguration() {
         m_Configuration->Load();
 }
 
-bool AdvertisementHelper::IsAdvertisementEnabled() { return Configuration().Enabled(); }
+bool AdvertisementHelper::IsAdvertisementEnabled() {
+    return Configuration().Enabled();
+}
 
 void AdvertisementHelper::OnResponseReceivedFromServer() {
     m_OnServerResponseReceived = true;
@@ -90,14 +96,16 @@ void AdvertisementHelper::OnResponseReceivedFromServer() {
     // TODO(ads): UpdateUnderageStatus().
     OnServerResponseReceivedCallback();
     // A wrapper's document may have answered before this one; its service starts now.
-    InitializeServices();
+    if (m_InitializeCompleted)
+        InitializeServices();
 }
 
 void AdvertisementHelper::InitializeServices() {
     if (!m_OnServerResponseReceived)
         return;
     for (const std::string& name : Configuration().AdServices())
-        if (const auto service = GetAdServiceFromName(name); service && !service->Advertisement()->Initialized())
+        if (const auto service = GetAdServiceFromName(name);
+            service && !service->Advertisement()->Initialized())
             service->Advertisement()->Initialize();
 }
 
@@ -112,7 +120,8 @@ void AdvertisementHelper::UpdateReadyStatus() {
 
 // The registry.
 
-void AdvertisementHelper::RegisterAdvertisement(std::shared_ptr<AdWrapper> wrapper, const std::string& serviceName) {
+void AdvertisementHelper::RegisterAdvertisement(std::shared_ptr<AdWrapper> wrapper,
+                                                const std::string& serviceName) {
     auto service = std::make_shared<AdService>(serviceName, std::move(wrapper),
                                                std::make_shared<AdStatusListener>(serviceName), 0);
     const auto found = std::find_if(m_Advertisements.begin(), m_Advertisements.end(),
@@ -123,7 +132,9 @@ void AdvertisementHelper::RegisterAdvertisement(std::shared_ptr<AdWrapper> wrapp
         m_Advertisements.emplace_back(serviceName, std::move(service));
 }
 
-bool AdvertisementHelper::CanRegisterService(const std::string& name) { return !GetAdServiceFromName(name); }
+bool AdvertisementHelper::CanRegisterService(const std::string& name) {
+    return !GetAdServiceFromName(name);
+}
 
 std::shared_ptr<AdService> AdvertisementHelper::GetAdServiceFromName(const std::string& name) {
     for (const auto& [serviceName, service] : m_Advertisements)
@@ -153,8 +164,9 @@ bool AdvertisementHelper::IsUsing3rdPartySDK() {
 
 // Requests.
 
-void AdvertisementHelper::QueueRequest(const std::string& location, float reward, const std::string& locationPrefix,
-                                       AdRequest::eType type, bool ignoreTimers) {
+void AdvertisementHelper::QueueRequest(const std::string& location, float reward,
+                                       const std::string& locationPrefix, AdRequest::eType type,
+                                       bool ignoreTimers) {
     auto ad = std::make_shared<Advertisement>(location, reward, locationPrefix);
     if (type == AdRequest::eType::SHOW_AD || type == AdRequest::eType::SHOW_REWARD_AD)
         ad->SetIgnoreTimersValue(ignoreTimers);
@@ -173,7 +185,8 @@ void AdvertisementHelper::ShowRewardAdvertisement(const std::string& location, b
     QueueRequest(location, 0, "", AdRequest::eType::SHOW_REWARD_AD, ignoreTimers);
 }
 
-void AdvertisementHelper::ShowTelemetryInterstitial(const std::string& eventName, const std::string& locationPrefix) {
+void AdvertisementHelper::ShowTelemetryInterstitial(const std::string& eventName,
+                                                    const std::string& locationPrefix) {
     if (IsAdvertisementEnabled() && eventName != "ADIMPRESSION" &&
         Contains(Configuration().ListOfEnabledTelemetryLocations(), eventName))
         ShowAdvertisement(eventName, 0, locationPrefix, false);
@@ -189,13 +202,9 @@ void AdvertisementHelper::ProcessQueue() {
         return;
     switch (request->Type()) {
     case AdRequest::eType::PRELOAD_AD:
-    case AdRequest::eType::PRELOAD_REWARD_AD:
-        PreloadAd(request);
-        break;
+    case AdRequest::eType::PRELOAD_REWARD_AD: PreloadAd(request); break;
     case AdRequest::eType::SHOW_AD:
-    case AdRequest::eType::SHOW_REWARD_AD:
-        DisplayAd(request);
-        break;
+    case AdRequest::eType::SHOW_REWARD_AD: DisplayAd(request); break;
     case AdRequest::eType::NONE:
         // Nothing to do, and nothing else will finish it.
         m_CurrentProcessingAdRequest = nullptr;
@@ -271,7 +280,8 @@ void AdvertisementHelper::ShowAd(bool ignoreTimers) {
     const auto service = m_CurrentProcessingAdService;
     service->Listener()->SendServiceStatus(eAdvertisementServiceStatus::AD_DISPLAY_REQUESTED);
     if (ignoreTimers)
-        service->Advertisement()->ShowAd(m_LocationBeingShown, m_RequestedReward, AttemptCallback(&AdResultCallback));
+        service->Advertisement()->ShowAd(m_LocationBeingShown, m_RequestedReward,
+                                         AttemptCallback(&AdResultCallback));
     else
         service->Advertisement()->ShowInterstitial(m_LocationBeingShown, m_LocationPrefix, m_RequestedReward,
                                                    frequency, AttemptCallback(&AdResultCallback), false);
@@ -394,7 +404,8 @@ bool AdvertisementHelper::CanShowAdvertisement(const std::string& location, bool
     const int frequency = AttemptCount(location);
     for (const auto& [name, service] : m_Advertisements)
         if (Contains(configuration.AdServices(), name) &&
-            service->Advertisement()->CanShowInterstitial(location, m_LocationPrefix, frequency, ignoreTimer) ==
+            service->Advertisement()->CanShowInterstitial(location, m_LocationPrefix, frequency,
+                                                          ignoreTimer) ==
                 AdWrapper::eShowInterstitialResult::SUCCESS)
             return true;
     return false;
@@ -408,7 +419,8 @@ void AdvertisementHelper::AdRewardResult(AdRewardInfo::eRewardResult result) {
 void AdvertisementHelper::OnAdPromptShown(const std::string& location) {
     if (location.empty())
         return;
-    // TODO(ads): AdvertisementTelemetry's "ADPROMPT" for ToUpper(location), no service, without mediation data.
+    // TODO(ads): AdvertisementTelemetry's "ADPROMPT" for ToUpper(location), no service, without mediation
+    // data.
 }
 
 void AdvertisementHelper::ResetAll() {

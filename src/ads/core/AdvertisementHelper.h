@@ -101,9 +101,10 @@ public:
 
     // Requests. Each answers through the events.
 
-    static void ShowAdvertisement(const std::string& location, float reward, const std::string& locationPrefix,
-                                  bool ignoreTimers);
-    static void ShowInterstitial(const std::string& location, float reward, const std::string& locationPrefix) {
+    static void ShowAdvertisement(const std::string& location, float reward,
+                                  const std::string& locationPrefix, bool ignoreTimers);
+    static void ShowInterstitial(const std::string& location, float reward,
+                                 const std::string& locationPrefix) {
         ShowAdvertisement(location, reward, locationPrefix, false);
     }
     static void ShowRewardAdvertisement(const std::string& location, bool ignoreTimers);

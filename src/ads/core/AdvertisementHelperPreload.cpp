@@ -161,7 +161,8 @@ void AdvertisementHelper::RefreshCache() {
         return;
     for (const auto& [name, service] : m_Advertisements) {
         const auto* configuration = service->Advertisement()->Configuration();
-        if (configuration && configuration->Enabled() && IsListed(name) && !service->Listener()->RefreshRequested()) {
+        if (configuration && configuration->Enabled() && IsListed(name) &&
+            !service->Listener()->RefreshRequested()) {
             service->Listener()->SetRefreshRequested(true);
             service->Advertisement()->RefreshCache();
         }

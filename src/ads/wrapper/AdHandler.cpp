@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view kNameSuffix = "AdHandler";
 
-std::string StatusName(eAdvertisementServiceStatus status) { return EnumName(status); }
+std::string StatusName(eAdvertisementServiceStatus status) {
+    return EnumName(status);
+}
 
 } // namespace
 
@@ -87,17 +89,12 @@ void AdHandler::PreLoadAdService(const std::string& id) {
     m_Listener->StartAdvertisementTimer(AdvertisementTimerTracker::eTimerType::AD_CACHING,
                                         static_cast<float>(m_WaitTime));
     switch (m_AdType) {
-    case AdType::Interstitial:
-        return LoadInterstitialAd(id);
-    case AdType::Video:
-        return LoadVideoAd(id);
-    case AdType::Reward:
-        return LoadRewardedAd(id);
-    case AdType::HubButton:
-        return LoadHubButtonAd(id);
+    case AdType::Interstitial: return LoadInterstitialAd(id);
+    case AdType::Video: return LoadVideoAd(id);
+    case AdType::Reward: return LoadRewardedAd(id);
+    case AdType::HubButton: return LoadHubButtonAd(id);
     case AdType::None:
-    case AdType::Banner:
-        return;
+    case AdType::Banner: return;
     }
 }
 
@@ -116,9 +113,9 @@ void AdHandler::LogDisplayRequest() {
 }
 
 void AdHandler::LogTelemetry(const std::string& eventName, bool trackPreviousService) {
-    // TODO(ads): AdvertisementTelemetry: eventName without mediation data; eventName "." ServiceName() and then
-    // eventName with it and the duration fmt::format("{}", m_AdDuration), the last with "previous_network" =
-    // LastServedService or "FIRST_IMPRESSION" when trackPreviousService.
+    // TODO(ads): AdvertisementTelemetry: eventName without mediation data; eventName "." ServiceName() and
+    // then eventName with it and the duration fmt::format("{}", m_AdDuration), the last with
+    // "previous_network" = LastServedService or "FIRST_IMPRESSION" when trackPreviousService.
     (void)eventName, (void)trackPreviousService;
 }
 
@@ -131,8 +128,9 @@ void AdHandler::OnCallbackReceived(AdStatusListener& listener) {
     const eAdvertisementServiceStatus status = listener.Status();
     if (m_IsPreloadAction) {
         const std::string& location = m_AdBeingProcessed.Location;
-        VeltoTelemetry::LogEvent(fmt::format("ADCACHERESULT.{}.{}.{}", location.empty() ? "UNKNOWN" : ToUpper(location),
-                                             ServiceName(), StatusName(status)));
+        VeltoTelemetry::LogEvent(fmt::format("ADCACHERESULT.{}.{}.{}",
+                                             location.empty() ? "UNKNOWN" : ToUpper(location), ServiceName(),
+                                             StatusName(status)));
     }
     listener.StopAdvertisementTimer();
     switch (status) {
@@ -159,8 +157,7 @@ void AdHandler::OnCallbackReceived(AdStatusListener& listener) {
     case eAdvertisementServiceStatus::AD_CACHE_TIME_OUT:
         LogFailure("ADCACHEREQUEST", status);
         return AttemptNextAdEntry();
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -173,7 +170,8 @@ void AdHandler::FinishAdCycle() {
 
 void AdHandler::AttemptNextAdEntry() {
     if (m_Listener && m_Listener->RefreshRequested())
-        RefreshCacheCallback(m_AdBeingProcessed, m_PreloadFailed ? eCacheStatus::FAILED : eCacheStatus::SUCCESS);
+        RefreshCacheCallback(m_AdBeingProcessed,
+                             m_PreloadFailed ? eCacheStatus::FAILED : eCacheStatus::SUCCESS);
     m_AdFailed = m_PreloadSuccess = m_PreloadFailed = m_AdSuccess = false;
     m_IsCurrentlyProcessingAd = false;
 }
@@ -231,7 +229,8 @@ void AdHandler::HandleRewardResult(AdRewardInfo::eRewardResult result) {
         // Only a reward that was given counts towards the currency earned.
         RewardAdsTelemetry::UpdateTotalCurrencyFromRewardedAds(m_AdBeingProcessed.CurrencyValue);
     }
-    RewardAdsTelemetry::CloseRewardedAd(static_cast<int>(result), GetAdDuration(), m_AdBeingProcessed.ShowCloseButton);
+    RewardAdsTelemetry::CloseRewardedAd(static_cast<int>(result), GetAdDuration(),
+                                        m_AdBeingProcessed.ShowCloseButton);
     AdvertisementHelper::AdRewardResult(result);
 }
 

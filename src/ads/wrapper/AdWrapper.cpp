@@ -23,7 +23,9 @@ bool Contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-bool IsInternetReachable() { return VeltoInternetReachability::Instance().IsInternetReachable(); }
+bool IsInternetReachable() {
+    return VeltoInternetReachability::Instance().IsInternetReachable();
+}
 
 /// By priority, lower first; equal priorities keep their order.
 std::vector<AdEntry> SortedByPriority(std::vector<AdEntry> entries) {
@@ -72,7 +74,8 @@ void AdWrapper::OnResponseReceivedFromServer(DynamicConfiguration& /*configurati
 void AdWrapper::Initialize() {
     if (m_IsInitialized || !m_IsUpdatedFromServer)
         return;
-    VeltoInternetReachability::Instance().RegisterCallback(Callback<bool>(this, &AdWrapper::OnInternetStatusChanged));
+    VeltoInternetReachability::Instance().RegisterCallback(
+        Callback<bool>(this, &AdWrapper::OnInternetStatusChanged));
     m_IsInitialized = true;
 }
 
@@ -162,16 +165,19 @@ void AdWrapper::HandleAd(const std::vector<AdEntry>& entries, Callback<bool> cal
             handler->ManageAd(entries, callback, m_Configuration->TestModeEnabled());
     } else if (handler) {
         // Loads first, then shows with a handler of its own.
-        handler->ManagePreloadAd(entries, Callback<bool>(this, [this, entries, callback](bool loaded) {
-                                     if (!loaded)
-                                         return callback(false);
-                                     CleanHandlerInstance();
-                                     CreateInstance();
-                                     if (const Ref<AdHandler> show = m_CurrentAdHandler)
-                                         show->ManageAd(entries, callback, m_Configuration->TestModeEnabled());
-                                     else
-                                         callback(false);
-                                 }),
+        handler->ManagePreloadAd(entries,
+                                 Callback<bool>(this,
+                                                [this, entries, callback](bool loaded) {
+                                                    if (!loaded)
+                                                        return callback(false);
+                                                    CleanHandlerInstance();
+                                                    CreateInstance();
+                                                    if (const Ref<AdHandler> show = m_CurrentAdHandler)
+                                                        show->ManageAd(entries, callback,
+                                                                       m_Configuration->TestModeEnabled());
+                                                    else
+                                                        callback(false);
+                                                }),
                                  nullptr);
     }
     const double now = AdUtils::GetUnixTimestamp();
@@ -185,8 +191,8 @@ void AdWrapper::HandleAd(const std::vector<AdEntry>& entries, Callback<bool> cal
 
 // The rules.
 
-Result AdWrapper::CanShowInterstitial(const std::string& location, const std::string& locationPrefix, int frequency,
-                                      bool ignoreTimers) {
+Result AdWrapper::CanShowInterstitial(const std::string& location, const std::string& locationPrefix,
+                                      int frequency, bool ignoreTimers) {
     std::vector<AdEntry> entries;
     return CanShowInterstitial(location, locationPrefix, entries, frequency, ignoreTimers);
 }
@@ -208,14 +214,15 @@ Result AdWrapper::ServiceRules(Result result, bool ignoreTimer) {
     if (!IsInternetReachable())
         result |= Result::INTERNET_UNREACHABLE;
     const AdType current = AdvertisementHelper::CurrentAdType();
-    if (m_IsFirstLaunch && !(configuration && configuration->InterstitialsFirstRun()) && current != AdType::None &&
-        current != AdType::HubButton)
+    if (m_IsFirstLaunch && !(configuration && configuration->InterstitialsFirstRun()) &&
+        current != AdType::None && current != AdType::HubButton)
         result |= Result::FIRST_LAUNCH_CHECK_FAILED;
     if (!ignoreTimer && configuration &&
         SaveManager::Instance().Load("TotalPlayTime", 0) < configuration->MinutesBeforeFirstAd())
         result |= Result::SHOW_MINUTES_BEFORE_FIRST_AD_FAILED;
     if (!ignoreTimer && configuration &&
-        AdUtils::GetSecondsSinceInitialization(m_InitializationTime) < configuration->SecondsBeforeFirstAdForSession())
+        AdUtils::GetSecondsSinceInitialization(m_InitializationTime) <
+            configuration->SecondsBeforeFirstAdForSession())
         result |= Result::SESSION_PLAY_TIME_BEFORE_FIRST_AD_FAILED;
     if (ignoreTimer)
         return result;
@@ -231,7 +238,8 @@ Result AdWrapper::LocationRules(Result result, const std::string& location, cons
         return result | Result::NO_ADS_IN_LOCATION_ENABLED;
 
     // The day's window moves on before the cap is tested, or a reached cap would never be lifted.
-    if (std::any_of(entries.begin(), entries.end(), [](const AdEntry& entry) { return entry.Type == "Reward"; }))
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const AdEntry& entry) { return entry.Type == "Reward"; }))
         UpdateMaxAdsTimeStamp(AdType::Reward);
     if (MaxAdsPerDayShown(entries))
         return result | Result::MAX_ADS_SHOWN_TODAY;
@@ -249,7 +257,9 @@ Result AdWrapper::LocationRules(Result result, const std::string& location, cons
         return result | Result::PROMO_TOGGLE_DISABLED;
 
     // TODO(ads): AdvertisementStatusHandler::DidShowAdAtLocation in place of this.
-    const auto DidShowAdAtLocation = [](const std::string&, const std::vector<std::string>&) { return false; };
+    const auto DidShowAdAtLocation = [](const std::string&, const std::vector<std::string>&) {
+        return false;
+    };
     for (const auto& rule : AdvertisementHelper::Configuration().ConditionalLocations()) {
         if (!rule.ServicesToCheck.empty() && !Contains(rule.ServicesToCheck, m_ModuleKey))
             continue;
@@ -303,7 +313,8 @@ void AdWrapper::UpdateMaxAdsTimeStamp(AdType type) {
     if (store.Load(ADS_SHOWN_TODAY_COUNT, 0) == 0)
         store.Save(FIRST_SHOWN_DAILY_AD, AdUtils::GetValidatedUnixTimestamp());
     const float start = store.Load(FIRST_SHOWN_DAILY_AD, AdUtils::GetValidatedUnixTimestamp());
-    const double hours = std::trunc((ValidatedTime::UtcTime() - AdUtils::FromUnixTimeStamp(start)).TotalHours());
+    const double hours =
+        std::trunc((ValidatedTime::UtcTime() - AdUtils::FromUnixTimeStamp(start)).TotalHours());
     if (hours >= FULL_DAY) {
         store.Save(FIRST_SHOWN_DAILY_AD, AdUtils::GetValidatedUnixTimestamp());
         store.Save(ADS_SHOWN_TODAY_COUNT, 0);
@@ -315,21 +326,12 @@ AdWrapper::LoadState AdWrapper::CheckAdLoadStatus(const std::vector<AdEntry>& en
     for (const AdEntry& entry : entries) {
         LoadState loaded;
         switch (AdExtensions::AdType(entry)) {
-        case AdType::Interstitial:
-            loaded = IsInterstitialLoaded(entry);
-            break;
-        case AdType::Video:
-            loaded = IsVideoAdLoaded(entry);
-            break;
-        case AdType::Reward:
-            loaded = IsRewardAdLoaded(entry);
-            break;
-        case AdType::HubButton:
-            loaded = IsHubButtonAdLoaded(entry);
-            break;
+        case AdType::Interstitial: loaded = IsInterstitialLoaded(entry); break;
+        case AdType::Video: loaded = IsVideoAdLoaded(entry); break;
+        case AdType::Reward: loaded = IsRewardAdLoaded(entry); break;
+        case AdType::HubButton: loaded = IsHubButtonAdLoaded(entry); break;
         case AdType::None:
-        case AdType::Banner:
-            break;
+        case AdType::Banner: break;
         }
         if (loaded == false)
             return false;
@@ -338,10 +340,18 @@ AdWrapper::LoadState AdWrapper::CheckAdLoadStatus(const std::vector<AdEntry>& en
     return answered ? LoadState(true) : std::nullopt;
 }
 
-AdWrapper::LoadState AdWrapper::IsRewardAdLoaded(const AdEntry& /*entry*/) { return false; }
-AdWrapper::LoadState AdWrapper::IsInterstitialLoaded(const AdEntry& /*entry*/) { return false; }
-AdWrapper::LoadState AdWrapper::IsVideoAdLoaded(const AdEntry& /*entry*/) { return false; }
-AdWrapper::LoadState AdWrapper::IsHubButtonAdLoaded(const AdEntry& /*entry*/) { return false; }
+AdWrapper::LoadState AdWrapper::IsRewardAdLoaded(const AdEntry& /*entry*/) {
+    return false;
+}
+AdWrapper::LoadState AdWrapper::IsInterstitialLoaded(const AdEntry& /*entry*/) {
+    return false;
+}
+AdWrapper::LoadState AdWrapper::IsVideoAdLoaded(const AdEntry& /*entry*/) {
+    return false;
+}
+AdWrapper::LoadState AdWrapper::IsHubButtonAdLoaded(const AdEntry& /*entry*/) {
+    return false;
+}
 
 void AdWrapper::TriggerTimedCleanUp() {
     if (m_CurrentAdHandler)

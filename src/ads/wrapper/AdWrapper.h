@@ -79,16 +79,18 @@ public:
     /// Hands the location's entries to a handler without any rule.
     virtual void ShowAd(const std::string& location, float reward, Callback<bool> callback);
     /// Applies the rules first; the callback says whether an ad was shown.
-    virtual void ShowInterstitial(const std::string& location, const std::string& locationPrefix, float reward,
-                                  int frequency, Callback<bool> callback, bool ignoreTimers);
+    virtual void ShowInterstitial(const std::string& location, const std::string& locationPrefix,
+                                  float reward, int frequency, Callback<bool> callback, bool ignoreTimers);
     virtual LoadState IsRewardAdLoaded(const AdEntry& entry);
     virtual LoadState IsInterstitialLoaded(const AdEntry& entry);
     virtual LoadState IsVideoAdLoaded(const AdEntry& entry);
     virtual LoadState IsHubButtonAdLoaded(const AdEntry& entry);
-    virtual eShowInterstitialResult CanShowInterstitial(const std::string& location, const std::string& locationPrefix,
-                                                        int frequency, bool ignoreTimers);
+    virtual eShowInterstitialResult CanShowInterstitial(const std::string& location,
+                                                        const std::string& locationPrefix, int frequency,
+                                                        bool ignoreTimers);
     /// `entries` comes back holding the entries that survived the rules.
-    virtual eShowInterstitialResult CanShowInterstitial(const std::string& location, const std::string& locationPrefix,
+    virtual eShowInterstitialResult CanShowInterstitial(const std::string& location,
+                                                        const std::string& locationPrefix,
                                                         std::vector<AdEntry>& entries, int frequency,
                                                         bool ignoreTimers);
     virtual bool IsAdsSDK() const { return true; }
@@ -106,8 +108,8 @@ public:
 
     /// Preloads every enabled entry of the network.
     virtual void PreloadService(Callback<bool> callback);
-    virtual void PreloadAdvertisement(const std::string& location, const std::string& locationPrefix, int frequency,
-                                      Callback<bool> callback);
+    virtual void PreloadAdvertisement(const std::string& location, const std::string& locationPrefix,
+                                      int frequency, Callback<bool> callback);
     void PreLoadAdvertisement(const std::string& location, const std::string& locationPrefix, int frequency,
                               Callback<bool> callback) {
         PreloadAdvertisement(location, locationPrefix, frequency, std::move(callback));
@@ -158,8 +160,8 @@ protected:
     virtual void OnWrapperLoaded();
     virtual eShowInterstitialResult ServiceRules(eShowInterstitialResult result, bool ignoreTimer);
     virtual eShowInterstitialResult LocationRules(eShowInterstitialResult result, const std::string& location,
-                                                  const std::string& locationPrefix, std::vector<AdEntry>& entries,
-                                                  int frequency);
+                                                  const std::string& locationPrefix,
+                                                  std::vector<AdEntry>& entries, int frequency);
     /// The network's document; null in the base.
     virtual std::shared_ptr<DynamicConfiguration> GetWrapperConfiguration() { return nullptr; }
     virtual void HandlePreloadAdvertisement(const std::vector<AdEntry>& entries, Callback<bool> callback);
