@@ -76,6 +76,22 @@ TEST_F(AdRoad, TheCycleOrderStartsFromTheStoredIndexAndMovesOnWithEachPassedChec
     EXPECT_EQ(SaveManager::Instance().Load("ADVERTISEMENT_INDEX", -1), 2);
 }
 
+TEST_F(AdRoad, InTheCycleTheServiceThatShowedLastGoesBehindTheOthers) {
+    StartServices({"A"}, WrapperDocument({Entry("Launch", "x")}));
+    StartServices({"B"}, WrapperDocument({Entry("MainMenu", "x")}));
+    StartFacade({"A", "B"}, R"("PriorityType": "CYCLE")");
+    std::string asked;
+    for (int i = 0; i < 3; ++i) {
+        Show("MainMenu");
+        Events();
+        asked += std::exchange(g_Asked, {}) + " ";
+    }
+    // A has nothing at the location, so only B moves the index; B then leads at every other request, and
+    // goes behind A because it showed the last ad.
+    EXPECT_EQ(asked, "AB AB AB ");
+    EXPECT_EQ(AdvertisementHelper::GetAdServiceIndex(), 1);
+}
+
 TEST_F(AdRoad, AFrequencyOfThreeShowsAtTheThirdAndSixthAttemptCountedOnFromTheStoredCount) {
     Start({"A"}, {Entry("NailStep", "x", R"("PaidFrequency": 3)")});
     SaveManager::Instance().Save("NailStep", 1);

@@ -34,6 +34,8 @@ struct Network {
 inline std::map<std::string, Network, std::less<>> g_Networks;
 /// The facade's events, in order.
 inline std::vector<std::string> g_Events;
+/// The services whose rules a show request asked, in order.
+inline std::string g_Asked;
 
 class TestAdConfiguration : public AdWrapperConfiguration {
 public:
@@ -83,6 +85,12 @@ public:
     LoadState IsVideoAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
     LoadState IsRewardAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
     void CreateInstance() override { GetHandlerInstance<TestAdHandler>(); }
+    void ShowInterstitial(const std::string& location, const std::string& locationPrefix, float reward,
+                          int frequency, Callback<bool> callback, bool ignoreTimers) override {
+        g_Asked += ModuleKey();
+        AdWrapper::ShowInterstitial(location, locationPrefix, reward, frequency, std::move(callback),
+                                    ignoreTimers);
+    }
 
 protected:
     std::shared_ptr<DynamicConfiguration> GetWrapperConfiguration() override {
