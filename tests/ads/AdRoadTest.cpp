@@ -92,6 +92,14 @@ TEST_F(AdRoad, InTheCycleTheServiceThatShowedLastGoesBehindTheOthers) {
     EXPECT_EQ(AdvertisementHelper::GetAdServiceIndex(), 1);
 }
 
+TEST_F(AdRoad, AnOrderThatTheDocumentDoesNotNameKeepsTheListedOrder) {
+    Start({"A", "B"}, {Entry("MainMenu", "x")}, R"("PriorityType": "SHUFFLE")");
+    g_Networks["A"].show = Answer::Fail;
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    EXPECT_EQ(AdvertisementHelper::LastServedService(), "B");
+}
+
 TEST_F(AdRoad, AFrequencyOfThreeShowsAtTheThirdAndSixthAttemptCountedOnFromTheStoredCount) {
     Start({"A"}, {Entry("NailStep", "x", R"("PaidFrequency": 3)")});
     SaveManager::Instance().Save("NailStep", 1);

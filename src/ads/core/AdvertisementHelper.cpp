@@ -37,6 +37,15 @@ std::optional<std::string> CurrentViewName() {
     return view->Object().Name();
 }
 
+/// A document that names no order keeps its own: a request in progress must not stop at it.
+bool IsCycleOrder() {
+    try {
+        return AdvertisementHelper::Configuration().AdPriorityType() == PriorityType::CYCLE;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
 } // namespace
 
 // Start-up and configuration.
@@ -333,7 +342,7 @@ void AdvertisementHelper::ShowAdvertisementFinished() {
 // Service order.
 
 void AdvertisementHelper::ReOrderAdServiceList() {
-    if (m_ListOfAdServices.empty() || Configuration().AdPriorityType() != PriorityType::CYCLE)
+    if (m_ListOfAdServices.empty() || !IsCycleOrder())
         return;
     const auto rotate = [] {
         m_ListOfAdServices.push_back(m_ListOfAdServices.front());
@@ -347,7 +356,7 @@ void AdvertisementHelper::ReOrderAdServiceList() {
 }
 
 void AdvertisementHelper::MoveToNextService() {
-    if (Configuration().AdPriorityType() != PriorityType::CYCLE)
+    if (!IsCycleOrder())
         return;
     if (++m_AdServiceIndex >= static_cast<int>(Configuration().AdServices().size()))
         m_AdServiceIndex = 0;
