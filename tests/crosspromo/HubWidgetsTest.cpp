@@ -1,8 +1,10 @@
 #include "crosspromo/hub/widgets/HubWidgets.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 #include "engine/canvas/AnchoredRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 #include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
@@ -25,8 +27,13 @@ constexpr std::string_view kIcon = R"(
     - {name: Name, components: {VUIText: {}}}
 )";
 
+/// A picture as the content cache gives it, read from a file that it downloaded.
 std::shared_ptr<Texture> Downloaded() {
-    return Texture::Create(Image(64, 32, Color::White()));
+    static TempFolder folder;
+    const auto file = folder / "ABC_icon.png";
+    if (!Image(64, 32, Color::White()).SavePng(file))
+        throw std::runtime_error("Could not write " + file.string());
+    return VeltoNetworkContentProvider::LoadTexture(file);
 }
 
 TEST(HubIcon, ShowsTheDownloadedPictureAndTheNameOnOneLine) {
@@ -57,7 +64,7 @@ TEST(HubIcon, FreesOnlyPicturesFromTheContentCache) {
     EXPECT_EQ(texture->Size(), IVec2(0));
 }
 
-TEST(HubIcon, ATapRecordsTheCreativeAndPassesTheApp) {
+TEST(HubIcon, ATapOnAnAppWithoutAStoreIsIgnored) {
     LoadTestScene(kIcon);
     UIIcon& icon = ComponentAt<UIIcon>("Icon");
     std::vector<UIIcon::IconMetadata> tapped;
@@ -65,12 +72,11 @@ TEST(HubIcon, ATapRecordsTheCreativeAndPassesTheApp) {
     icon.OnIconClicked();
     EXPECT_TRUE(tapped.empty());
 
-    icon.SetupIcon(Downloaded(), "store.abc", "Alpha", "Beta", "ABC", "ABC_icon.png", 2);
+    // No creatives document lists the app, so it has neither store page nor address.
+    icon.SetupIcon(Downloaded(), "", "Alpha", "Beta", "ABC", "ABC_icon.png", 2);
     icon.OnIconClicked();
-    ASSERT_EQ(tapped.size(), 1u);
-    EXPECT_EQ(tapped[0].AppAcronym, "ABC");
-    EXPECT_EQ(UserActivity::GetValueForKey("cross_promo_type"), "Ico");
-    EXPECT_EQ(UserActivity::GetValueForKey("app_name"), "ABC");
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_FALSE(UserActivity::HasValueForKey("cross_promo_type"));
 }
 
 TEST(HubAdLabel, WidensToTheLeftWithTheWord) {

@@ -2,6 +2,7 @@
 
 #include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
 #include "crosspromo/config/VeltoNetworkDistributionConfiguration.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
 #include "engine/scene/Layers.h"
 #include "framework/core/Veltolog.h"
 #include "native/device/VeltoInternetReachability.h"
@@ -93,7 +94,7 @@ bool CrossPromoInitializer::IsModuleInitialized() const {
 }
 
 void VeltoNetworkHubInitializer::InitializeModule() {
-    // TODO(crosspromo): VeltoNetworkHubWrapper::Load(), which registers the hub as "VELTONETWORKHUB".
+    VeltoNetworkHubWrapper::Load();
     if (Layers::FromName("VeltoNetworkHub") != kHubLayer)
         Veltolog::LogErrorFormat(DEBUG_TAG,
                                  "\"{0}\" can't be found at the correct position in your list of layers. Please add "
@@ -103,8 +104,7 @@ void VeltoNetworkHubInitializer::InitializeModule() {
 }
 
 bool VeltoNetworkHubInitializer::IsModuleInitialized() const {
-    // TODO(crosspromo): AdWrapper::IsInitialized for VeltoNetworkHubWrapper.
-    return true;
+    return AdWrapper::IsInitialized<VeltoNetworkHubWrapper>();
 }
 
 void VeltoNetworkHubButtonSettings::Describe(Fields<VeltoNetworkHubButtonSettings>& fields) {

@@ -1,6 +1,9 @@
 #include "crosspromo/hub/telemetry/UserActivity.h"
 
+#include "base/Format.h"
 #include "base/Text.h"
+#include "crosspromo/cache/CachedDownloadRequest.h"
+#include "crosspromo/network/VeltoNetworkService.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <algorithm>
@@ -62,13 +65,19 @@ std::string UserActivity::GetCurrentSessionInterstitialCount() {
 }
 
 std::string UserActivity::ListOfInstalledApps() {
-    // TODO(crosspromo): the installed-app list of VeltoNetworkService::User()'s tracking record.
-    return {};
+    const VeltoNetworkUser* user = VeltoNetworkService::User();
+    return user ? user->UserTelemetry().ListOfInstalledApps : std::string();
 }
 
 void UserActivity::SetCDNAnalytics(const CachedDownloadRequest* request) {
     if (request) {
-        // TODO(crosspromo): the figures of the content cache's request.
+        AddToHubTelemery("KB_size", std::to_string(request->KBsDownloaded()));
+        AddToHubTelemery("KB_speed", FormatDouble(request->DataTransferSpeed()));
+        AddToHubTelemery("download_time", FormatDouble(request->DownloadTime()));
+        AddToHubTelemery("serving_info", request->SeverInfo());
+        AddToHubTelemery("response_time", FormatDouble(request->ResponseTime()));
+        AddToHubTelemery("loaded_from_cache", request->LoadedFromCache() ? "True" : "False");
+        return;
     }
     AddToHubTelemery("KB_size", "0");
     AddToHubTelemery("KB_speed", "0");

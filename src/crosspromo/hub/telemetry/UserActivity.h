@@ -9,7 +9,7 @@
 
 namespace plumette {
 
-struct CachedDownloadRequest;
+class CachedDownloadRequest;
 
 class UserActivity {
 public:

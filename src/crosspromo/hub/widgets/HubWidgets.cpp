@@ -1,6 +1,8 @@
 #include "crosspromo/hub/widgets/HubWidgets.h"
 
 #include "base/Text.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 #include "engine/canvas/AnchoredRect.h"
 #include "engine/render/Sprite.h"
@@ -71,7 +73,7 @@ void UIIcon::ShowTexture(const std::shared_ptr<Texture>& texture) {
 }
 
 void UIIcon::DestroyTexture(std::shared_ptr<Texture>& texture) {
-    if (texture)
+    if (texture && VeltoNetworkContentProvider::IsCachedTexture(*texture))
         texture->SetPixels(Image());
     texture.reset();
 }
@@ -94,7 +96,9 @@ void UIIcon::ToggleTouch(bool enable) {
 void UIIcon::OnIconClicked() {
     if (!m_IconMetadata)
         return;
-    // TODO(crosspromo): nothing when the app's creatives metadata has neither StoreKey nor Url.
+    const auto app = VeltoNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata->AppAcronym);
+    if (!app || (m_IconMetadata->StoreKey.empty() && app->Url.empty()))
+        return;
     UserActivity::AddToHubTelemery("cross_promo_type", EnumName(m_AssetType));
     UserActivity::CreativesTapped(m_IconMetadata->AppAcronym, m_IconMetadata->AppAssetName);
     UserActivity::AddToHubTelemery("app_name", m_IconMetadata->AppAcronym);
@@ -167,7 +171,7 @@ void UIBanner::OnIconClicked() {
 }
 
 void UIBanner::OnDestroy() {
-    if (m_BannerTextureToAssign) {
+    if (m_BannerTextureToAssign && VeltoNetworkContentProvider::IsCachedTexture(*m_BannerTextureToAssign)) {
         if (m_BannerImage)
             m_BannerImage->SetSprite(nullptr);
         m_BannerTextureToAssign->SetPixels(Image());
