@@ -7,6 +7,7 @@
 #include "game/scene/cameras/CameraManager.h"
 #include "game/scene/cameras/CameraManagerInitializer.h"
 #include "game/scene/cameras/GrabPass.h"
+#include "game/scene/debug/DeveloperDiagnostics.h"
 #include "game/scene/effects/Confetti.h"
 #include "game/scene/effects/Outline.h"
 #include "game/scene/effects/PayoffFlash.h"
@@ -29,6 +30,10 @@ namespace plumette {
 
 void RegisterGameSceneTypes(TypeRegistry& types) {
     types.Add<PostSplashVideoScreen>();
+    types.Add<Debugging::DebugMenuButton, Debugging::DebugMenuView, Debugging::DebugSubMenu,
+              Debugging::DebugMenuConfirmationPopup, DebugMenu::SaveNailsDebugMenu, Gallery::GalleryDebugging,
+              InternalDeviceText, VNCloudStorageDebugButtons, TelemetryConsole,
+              ToggleTelemetryConsoleButton>();
 
     // Buttons
     types.Add<IconUIButton, PlumetteHomeButton, SelectableIconUIButton, HighlightableButton>();
