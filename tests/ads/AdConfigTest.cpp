@@ -2,6 +2,7 @@
 #include "ads/config/AdvertisementHelperConfiguration.h"
 #include "ads/config/MasterKey.h"
 #include "base/Text.h"
+#include "crosspromo/network/VeltoNetworkService.h"
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerClient.h"
 #include "data/server/DataServerRequest.h"
@@ -215,7 +216,7 @@ TEST_F(AdConfiguration, TheHelperDocumentReadsServicesOrderRulesAndWarnings) {
 }
 
 TEST_F(AdConfiguration, TheCooldownIsThatOfTheLastLaunchCountReached) {
-    // Before the network user's record counts launches, the count is 0.
+    // Without the network user's record, the launch count is 0.
     for (const auto& [intervals, seconds, interval] : {std::tuple(R"({"3": 45})", 0, 60),
                                                        {R"({"0": 10, "x": 20})", 20, 80},
                                                        {R"({"0": 5, "1": 60})", 5, 65}}) {

@@ -3,6 +3,7 @@
 #include "ads/config/AdListReading.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "crosspromo/network/VeltoNetworkService.h"
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Lookups.h"
 
@@ -78,9 +79,8 @@ void AdvertisementHelperConfiguration::ReadCooldownIntervals(const ValueTable& v
         byLaunchCount.insert_or_assign(ParseInt(launches, NumberStyle::Any).value_or(0),
                                        ParseInt(seconds.ToString(), NumberStyle::Any).value_or(0));
 
-    // TODO(crosspromo): the launch count of the network user's telemetry record (TotalNbLaunch), 0 without
-    // one.
-    const int launchCount = 0;
+    const VeltoNetworkUser* user = VeltoNetworkService::User();
+    const int launchCount = user ? user->UserTelemetry().TotalNbLaunch : 0;
     for (const auto& [launches, seconds] : byLaunchCount) {
         if (launches > launchCount)
             break;
