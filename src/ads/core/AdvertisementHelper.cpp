@@ -4,6 +4,7 @@
 #include "ads/records/AdService.h"
 #include "ads/records/AdUtils.h"
 #include "ads/timers/PlayTimeTracker.h"
+#include "ads/telemetry/AdvertisementTelemetry.h"
 #include "ads/wrapper/AdWrapper.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
@@ -57,7 +58,7 @@ void AdvertisementHelper::Initialize() {
     m_LastCountryInitialized = store.Load(LAST_COUNTRY_INITIALIZED, DataServerClient::ClientCountryCode());
     m_AdServiceIndex = store.Load(ADVERTISEMENT_INDEX_SAVE_KEY, m_AdServiceIndex);
     m_LastServedService = store.Load(LAST_SUCCESSFUL_SERVICE_KEY, m_LastServedService);
-    // TODO(ads): AdvertisementTelemetry::LoadAdWatchedCount().
+    AdvertisementTelemetry::LoadAdWatchedCount();
     UpdateConfiguration();
     m_PlayTimeTracker =
         std::make_shared<PlayTimeTracker>(static_cast<float>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE));
@@ -428,8 +429,10 @@ void AdvertisementHelper::AdRewardResult(AdRewardInfo::eRewardResult result) {
 void AdvertisementHelper::OnAdPromptShown(const std::string& location) {
     if (location.empty())
         return;
-    // TODO(ads): AdvertisementTelemetry's "ADPROMPT" for ToUpper(location), no service, without mediation
-    // data.
+    AdEntry entry = AdEntry::Empty;
+    entry.Location = ToUpper(location);
+    AdvertisementTelemetry::LogEvent(
+        AdvertisementTelemetry::GetTelemetryEvent({std::string(AdvertisementTelemetry::AD_PROMPT), entry, "", false}));
 }
 
 void AdvertisementHelper::ResetAll() {

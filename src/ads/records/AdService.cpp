@@ -1,5 +1,7 @@
 #include "ads/records/AdService.h"
 
+#include "ads/core/AdvertisementHelper.h"
+#include "ads/records/AdUtils.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 #include <algorithm>
@@ -58,8 +60,17 @@ void AdvertisementTimerTracker::OnTimeOut() {
         if (running.get() == this)
             self = running;
     Forget(this);
-    // TODO(ads): report AD_CACHE_TIME_OUT, AD_DISPLAY_TIME_OUT or UNKNOWN (by m_Type) to the listener of the
-    // facade's CurrentProcessingAdService, and nothing when no service is being asked.
+    const auto service = AdvertisementHelper::CurrentProcessingAdService();
+    if (!service)
+        return;
+    switch (m_Type) {
+    case eTimerType::AD_CACHING:
+        return service->Listener()->SendServiceStatus(eAdvertisementServiceStatus::AD_CACHE_TIME_OUT);
+    case eTimerType::AD_DISPLAY:
+        return service->Listener()->SendServiceStatus(eAdvertisementServiceStatus::AD_DISPLAY_TIME_OUT);
+    case eTimerType::NONE:
+        return service->Listener()->SendServiceStatus(eAdvertisementServiceStatus::UNKNOWN);
+    }
 }
 
 const AdService::Info& AdService::Info::Empty() {
@@ -86,8 +97,14 @@ AdStatusListener::AdStatusListener(std::string serviceName) : m_AdInfo(AdService
 void AdStatusListener::SendServiceStatus(eAdvertisementServiceStatus status) {
     m_Status = status;
     if (status == eAdvertisementServiceStatus::AD_DISPLAYED) {
-        // TODO(ads): move the facade's LocationBeingShown to the front of m_AdInfo.LocationsServed (adding it
-        // when it is new), make it LastShownLocation, and set LastShownTime to AdUtils::GetUnixTimestamp().
+        std::list<std::string>& served = *m_AdInfo.LocationsServed;
+        const std::string& location = AdvertisementHelper::LocationBeingShown();
+        if (const auto known = std::ranges::find(served, location); known != served.end())
+            served.splice(served.begin(), served, known);
+        else
+            served.push_front(location);
+        m_AdInfo.LastShownLocation = served.front();
+        m_AdInfo.LastShownTime = AdUtils::GetUnixTimestamp();
         StopAdvertisementTimer();
     }
     m_OnAdStatusReceived.Raise(*this);
@@ -107,6 +124,40 @@ void AdStatusListener::StopAdvertisementTimer() {
 void AdStatusListener::ResumeTimer() {
     if (m_Timer)
         m_Timer->Resume();
+}
+
+void AdvertisementStatusHandler::RegisterAdvertisementCallbacks(const Callback<AdStatusListener&>& callback) {
+    for (const auto& service : AdvertisementHelper::RegisteredServices()) {
+        service->Listener()->Unsubscribe(callback);
+        service->Listener()->Subscribe(callback);
+    }
+}
+
+void AdvertisementStatusHandler::UnRegisterAdvertisementCallbacks(
+    const Callback<AdStatusListener&>& callback) {
+    for (const auto& service : AdvertisementHelper::RegisteredServices())
+        service->Listener()->Unsubscribe(callback);
+}
+
+bool AdvertisementStatusHandler::DidShowAdAtLocation(std::string_view location,
+                                                     const std::vector<std::string>& servicesToCheck) {
+    return std::ranges::any_of(AdvertisementHelper::RegisteredServices(), [&](const auto& service) {
+        const bool isChecked =
+            servicesToCheck.empty() ||
+            std::ranges::find(servicesToCheck, service->ServiceName()) != servicesToCheck.end();
+        return isChecked && CheckIfLocationWasServed(location, *service);
+    });
+}
+
+bool AdvertisementStatusHandler::CheckIfLocationWasServed(std::string_view location,
+                                                          const AdService& service) {
+    const auto served = service.Listener()->AdInfo().LocationsServed;
+    return std::ranges::find(*served, location) != served->end();
+}
+
+void AdvertisementStatusHandler::StopAdvertisementTimerForAllServices() {
+    for (const auto& service : AdvertisementHelper::RegisteredServices())
+        service->Listener()->StopAdvertisementTimer();
 }
 
 } // namespace plumette

@@ -142,6 +142,18 @@ private:
     bool m_DidSucceedLastAttempt = false;
 };
 
-// TODO(ads): AdvertisementStatusHandler, over the facade's registered services.
+/// Reaches the status records of every registered service at once.
+namespace AdvertisementStatusHandler {
+
+/// Subscribes to the services registered now; later ones do not get the callback.
+void RegisterAdvertisementCallbacks(const Callback<AdStatusListener&>& callback);
+void UnRegisterAdvertisementCallbacks(const Callback<AdStatusListener&>& callback);
+/// Whether a registered service that `servicesToCheck` names (every one when it names none) has displayed an
+/// ad at the location. The served list is shared, so this is whether the location was ever displayed.
+bool DidShowAdAtLocation(std::string_view location, const std::vector<std::string>& servicesToCheck);
+bool CheckIfLocationWasServed(std::string_view location, const AdService& service);
+void StopAdvertisementTimerForAllServices();
+
+} // namespace AdvertisementStatusHandler
 
 } // namespace plumette

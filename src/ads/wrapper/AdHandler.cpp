@@ -3,6 +3,7 @@
 #include "ads/config/AdWrapperConfiguration.h"
 #include "ads/core/AdvertisementHelper.h"
 #include "ads/records/AdUtils.h"
+#include "ads/telemetry/AdvertisementTelemetry.h"
 #include "ads/wrapper/AdWrapper.h"
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -108,20 +109,34 @@ void AdHandler::CallService() {
 }
 
 void AdHandler::LogDisplayRequest() {
-    // TODO(ads): AdvertisementTelemetry: "ADDISPLAYREQUEST" for the entry and ServiceName() without mediation
-    // data, then with it and "error_code" "NONE".
+    AdvertisementTelemetry::LogEvent(
+        AdvertisementTelemetry::GetTelemetryEvent({"ADDISPLAYREQUEST", m_AdBeingProcessed, ServiceName(), false}));
+    const auto event =
+        AdvertisementTelemetry::GetTelemetryEvent({"ADDISPLAYREQUEST", m_AdBeingProcessed, ServiceName(), true});
+    event->AddParameter("error_code", "NONE");
+    AdvertisementTelemetry::LogEvent(event);
 }
 
 void AdHandler::LogTelemetry(const std::string& eventName, bool trackPreviousService) {
-    // TODO(ads): AdvertisementTelemetry: eventName without mediation data; eventName "." ServiceName() and
-    // then eventName with it and the duration fmt::format("{}", m_AdDuration), the last with
-    // "previous_network" = LastServedService or "FIRST_IMPRESSION" when trackPreviousService.
-    (void)eventName, (void)trackPreviousService;
+    const std::string duration = fmt::format("{}", m_AdDuration);
+    AdvertisementTelemetry::LogEvent(
+        AdvertisementTelemetry::GetTelemetryEvent({eventName, m_AdBeingProcessed, ServiceName(), false}));
+    AdvertisementTelemetry::LogEvent(AdvertisementTelemetry::GetTelemetryEvent(
+        {eventName + "." + ServiceName(), m_AdBeingProcessed, ServiceName(), true, duration}));
+    const auto event =
+        AdvertisementTelemetry::GetTelemetryEvent({eventName, m_AdBeingProcessed, ServiceName(), true, duration});
+    if (trackPreviousService) {
+        const std::string& previous = AdvertisementHelper::LastServedService();
+        event->AddParameter("previous_network", previous.empty() ? "FIRST_IMPRESSION" : previous);
+    }
+    AdvertisementTelemetry::LogEvent(event);
 }
 
 void AdHandler::LogFailure(const std::string& eventName, eAdvertisementServiceStatus status) {
-    // TODO(ads): AdvertisementTelemetry: eventName with mediation data and "error_code" = StatusName(status).
-    (void)eventName, (void)status;
+    const auto event =
+        AdvertisementTelemetry::GetTelemetryEvent({eventName, m_AdBeingProcessed, ServiceName(), true});
+    event->AddParameter("error_code", StatusName(status));
+    AdvertisementTelemetry::LogEvent(event);
 }
 
 void AdHandler::OnCallbackReceived(AdStatusListener& listener) {
@@ -139,7 +154,7 @@ void AdHandler::OnCallbackReceived(AdStatusListener& listener) {
         return AttemptNextAdEntry();
     case eAdvertisementServiceStatus::AD_DISPLAYED:
         m_AdDuration = 0;
-        // TODO(ads): AdvertisementTelemetry::SaveAdCount(m_AdType).
+        AdvertisementTelemetry::SaveAdCount(m_AdType);
         return LogTelemetry("ADIMPRESSION", true);
     case eAdvertisementServiceStatus::AD_DISPLAY_FAILED:
         LogFailure("ADFAILED", status);
@@ -237,9 +252,7 @@ void AdHandler::HandleRewardResult(AdRewardInfo::eRewardResult result) {
 void AdHandler::CleanUpHandler() {
     if (m_IsDestroyed)
         return;
-    // TODO(ads): AdvertisementStatusHandler::StopAdvertisementTimerForAllServices() in place of this.
-    for (const auto& service : AdvertisementHelper::RegisteredServices())
-        service->Listener()->StopAdvertisementTimer();
+    AdvertisementStatusHandler::StopAdvertisementTimerForAllServices();
     Detach();
     // Dropped with the handler: this may run inside the timer's own tick.
     if (m_AdHandlerTimer)

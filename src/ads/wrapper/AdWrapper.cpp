@@ -4,6 +4,8 @@
 #include "ads/config/AdvertisementHelperConfiguration.h"
 #include "ads/config/MasterKey.h"
 #include "ads/records/AdUtils.h"
+#include "ads/telemetry/AdvertisementTelemetry.h"
+#include "base/Text.h"
 #include "data/saving/SaveManager.h"
 #include "data/time/ValidatedTime.h"
 #include "native/device/VeltoInternetReachability.h"
@@ -148,8 +150,12 @@ void AdWrapper::ShowEntries(std::vector<AdEntry> entries, float reward, Callback
             return callback(false);
         }
         if (loaded == false) {
-            // TODO(ads): for each entry, AdvertisementTelemetry's "ADDISPLAYREQUEST" with mediation data for
-            // ToUpper(m_ModuleKey) and "error_code" "NO_AD_CACHED".
+            for (const AdEntry& entry : entries) {
+                const auto event = AdvertisementTelemetry::GetTelemetryEvent(
+                    {"ADDISPLAYREQUEST", entry, ToUpper(m_ModuleKey), true});
+                event->AddParameter("error_code", "NO_AD_CACHED");
+                AdvertisementTelemetry::LogEvent(event);
+            }
             return callback(false);
         }
     }
@@ -256,10 +262,7 @@ Result AdWrapper::LocationRules(Result result, const std::string& location, cons
         !UserPreferences::AreAdvertisementsEnabled() && !Narrow(entries, isWhiteListed))
         return result | Result::PROMO_TOGGLE_DISABLED;
 
-    // TODO(ads): AdvertisementStatusHandler::DidShowAdAtLocation in place of this.
-    const auto DidShowAdAtLocation = [](const std::string&, const std::vector<std::string>&) {
-        return false;
-    };
+    using AdvertisementStatusHandler::DidShowAdAtLocation;
     for (const auto& rule : AdvertisementHelper::Configuration().ConditionalLocations()) {
         if (!rule.ServicesToCheck.empty() && !Contains(rule.ServicesToCheck, m_ModuleKey))
             continue;
