@@ -3,8 +3,8 @@
 #include "ads/config/AdvertisementHelperConfiguration.h"
 #include "ads/records/AdService.h"
 #include "ads/records/AdUtils.h"
-#include "ads/timers/PlayTimeTracker.h"
 #include "ads/telemetry/AdvertisementTelemetry.h"
+#include "ads/timers/PlayTimeTracker.h"
 #include "ads/wrapper/AdWrapper.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
@@ -431,8 +431,8 @@ void AdvertisementHelper::OnAdPromptShown(const std::string& location) {
         return;
     AdEntry entry = AdEntry::Empty;
     entry.Location = ToUpper(location);
-    AdvertisementTelemetry::LogEvent(
-        AdvertisementTelemetry::GetTelemetryEvent({std::string(AdvertisementTelemetry::AD_PROMPT), entry, "", false}));
+    AdvertisementTelemetry::LogEvent(AdvertisementTelemetry::GetTelemetryEvent(
+        {std::string(AdvertisementTelemetry::AD_PROMPT), entry, "", false}));
 }
 
 void AdvertisementHelper::ResetAll() {
