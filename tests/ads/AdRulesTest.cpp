@@ -1,5 +1,6 @@
 #include "ads/AdTestNetwork.h"
 #include "ads/records/AdUtils.h"
+#include "ads/wrapper/AdConvert.h"
 #include "data/saving/SaveManager.h"
 
 namespace plumette::testads {
@@ -137,6 +138,18 @@ TEST_F(AdRules, AnUnansweredRewardAdFailsUnlessTheCleanUpTimeGaveTheReward) {
     Wrapper("A").TriggerTimedCleanUp();
     EXPECT_THAT(Events(), ElementsAre("success", "result"));
     EXPECT_THAT(results, ElementsAre(eRewardResult::REWARD_FAILED, eRewardResult::REWARD_SUCCESS));
+}
+
+TEST(AdConvert, ReadsMembersInAnyCaseAndReportsEveryFailureAsOne) {
+    EXPECT_EQ(AdExtensions::ConvertTo<AdType>(Value("hubbutton")), AdType::HubButton);
+    EXPECT_EQ(AdExtensions::ConvertTo<int>(Value(7)), 7);
+    EXPECT_THROW(AdExtensions::ConvertTo<int>(Value("7")), std::runtime_error);
+    try {
+        AdExtensions::ConvertTo<AdType>(Value("Movie"));
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Convert exception");
+    }
 }
 
 } // namespace
