@@ -4,6 +4,7 @@
 #include "content/assets/sources/AddressableResources.h"
 #include "content/assets/sources/BuiltinResources.h"
 #include "content/assets/sources/BundleResources.h"
+#include "content/expansion/OBBDownloader.h"
 #include "content/localisation/LocalizationInitializer.h"
 #include "content/localisation/components/LocalizedFontText.h"
 #include "content/localisation/components/LocalizedText.h"
@@ -16,7 +17,7 @@ namespace plumette {
 void RegisterContentTypes(TypeRegistry& types) {
     types.Add<AssetDependencies, AddressableResourcesAsset, AddressableSettingsAsset, BuiltinResourcesAsset,
               BundleResourcesAsset>();
-    types.Add<ResourceAssetLoader::Loader, ResourceAssetLoader::AutoLoader>();
+    types.Add<ResourceAssetLoader::Loader, ResourceAssetLoader::AutoLoader, OBBDownloader>();
     types.Add<LocalizationInitializer, LocalizationSettings>();
     types.Add<LocalizedFontText, LocalizedLayout, LocalizedSprite, LocalizedText, LocalizedTextArea,
               LocalizedTextShadow>();
