@@ -142,13 +142,13 @@ TEST(HubLayouts, EachKindOfShowingHasItsLayout) {
 
 TEST(StoreLink, CarriesTheCampaignAndEscapesWhatTheDocumentsGive) {
     TestPlatform platform;
-    EXPECT_EQ(GooglePlay::BuildLink("com.example.app", {{"utm_campaign", "C"}, {"utm_medium", "M"}, {"utm_source", "S"}}),
+    EXPECT_EQ(Distribution::GooglePlay::BuildLink("com.example.app", {{"utm_campaign", "C"}, {"utm_medium", "M"}, {"utm_source", "S"}}),
               "https://play.google.com/store/apps/details?id=com.example.app&utm_campaign=C&utm_medium=M&utm_source=S");
-    const std::string link = GooglePlay::BuildLink(
+    const std::string link = Distribution::GooglePlay::BuildLink(
         "com.x&id=com.evil", {{"utm_campaign", "VN_A B#x"}, {"utm_medium", "Ico"}, {"utm_source", "a&utm_source=b"}});
     EXPECT_EQ(link, "https://play.google.com/store/apps/details?id=com.x%26id%3Dcom.evil&utm_campaign=VN_A%20B%23x"
                     "&utm_medium=Ico&utm_source=a%26utm_source%3Db");
-    EXPECT_THROW(GooglePlay::BuildLink("com.example.app", {{"utm_campaign", "C"}}), std::invalid_argument);
+    EXPECT_THROW(Distribution::GooglePlay::BuildLink("com.example.app", {{"utm_campaign", "C"}}), std::invalid_argument);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ std::string Parameter(const ValueTable& parameters, std::string_view key) {
 
 void AppDistributor::OpenUrl(std::string_view url) { Utils::OpenUrl(url); }
 
+namespace Distribution {
+
 std::string GooglePlay::BuildLink(const std::string& appIdentifier, const ValueTable& parameters) {
     // The values come from server documents: escaped, none of them can add to the query or leave it.
     return FormatText(PlatformSettings::Origin("stores.googlePlayHost") +
@@ -41,4 +43,5 @@ void AmazonAppStore::OpenProductPage(const std::string& appIdentifier, const Val
     Utils::OpenAmazonStore("amzn://apps/android?p=" + Uri::Escape(appIdentifier));
 }
 
+} // namespace Distribution
 } // namespace plumette

@@ -35,6 +35,9 @@ private:
     static inline Event<bool> m_StoreViewOpened;
 };
 
+// The openers. Their names are those of the rating prompt's store platforms too, hence a namespace of their own.
+namespace Distribution {
+
 /// The opener of this platform.
 class GooglePlay : public AppDistributor {
 public:
@@ -50,4 +53,5 @@ public:
     void OpenProductPage(const std::string& appIdentifier, const ValueTable& parameters) override;
 };
 
+} // namespace Distribution
 } // namespace plumette

@@ -74,7 +74,7 @@ void VeltoNetworkService::Initialize(const std::string& projectID) {
     });
     if (VeltoInternetReachability::Instance().IsInternetReachable())
         CreateConfig();
-    TheState().distributer = std::make_unique<GooglePlay>();
+    TheState().distributer = std::make_unique<Distribution::GooglePlay>();
     BehaviourHelper::Init();
 }
 
