@@ -1,3 +1,4 @@
+#include "crosspromo/button/HubButtonTypes.h"
 #include "crosspromo/network/NetworkUtilities.h"
 #include "crosspromo/startup/CrossPromotionInitializers.h"
 #include "crosspromo/startup/VeltoNetworkHubButtonUIAnchorScale.h"
@@ -15,6 +16,7 @@ void RegisterCrossPromoTypes(TypeRegistry& types) {
     types.Add<CrossPromoInitializer, CrossPromoSettings>();
     types.Add<VeltoNetworkHubInitializer>();
     types.Add<VeltoNetworkHubButtonInitializer, VeltoNetworkHubButtonSettings, VeltoNetworkHubButtonUIAnchorScale>();
+    RegisterHubButtonTypes(types);
 }
 
 } // namespace plumette

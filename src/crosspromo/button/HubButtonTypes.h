@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumette {
+
+class TypeRegistry;
+
+void RegisterHubButtonTypes(TypeRegistry& types);
+
+} // namespace plumette
