@@ -4,10 +4,12 @@
 #include "base/Text.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "crosspromo/button/VeltoNetworkHubButtonUIEffects.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubCycle.h"
 #include "data/saving/SaveManager.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/Veltolog.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "toolkit/touch/TouchManager.h"
 
@@ -25,8 +27,13 @@ Wait WaitFor(float seconds, bool unscaled) {
     return unscaled ? Wait(UnscaledSeconds{seconds}) : Wait(Seconds{seconds});
 }
 
-bool IsCycleType(std::string_view cycleType, std::string_view name) {
-    return EqualsIgnoreCase(cycleType, name);
+VeltoNetworkHubCycle::eType ParseCycleType(std::string_view name) {
+    try {
+        return VeltoNetworkHubCycle::CycleType(name);
+    } catch (const std::invalid_argument& error) {
+        Veltolog::LogException("VeltoNetworkHubButton", error);
+        return VeltoNetworkHubCycle::eType::NoCycle;
+    }
 }
 
 } // namespace
@@ -103,6 +110,11 @@ void VeltoNetworkHubButton::InitializeButton(const LocationEntry& entry, std::st
                      : Vec3(0, offset.y + hidden.y, hidden.z);
     }
     transform.SetLocalPosition(position - offset);
+    // The template places the button where it shows; it waits beside that until its first slide.
+    if (m_VeltoNetworkHubButtonUIPanel) {
+        m_VeltoNetworkHubButtonUIPanel->Initialize();
+        m_VeltoNetworkHubButtonUIPanel->UIPanel::HideImmediate(true);
+    }
 }
 
 void VeltoNetworkHubButton::SetCurrentStatus(eVeltoNetworkHubButtonStatus status) {
@@ -230,22 +242,23 @@ void VeltoNetworkHubButton::OnPanelStatus(bool hidden) {
 
 void VeltoNetworkHubButton::LoadCycleSettings() {
     const auto& configuration = Manager().Configuration();
-    m_CycleType = configuration ? configuration->CycleType() : std::string();
-    if (IsCycleType(m_CycleType, "ResumeCycle")) {
+    m_CycleType = ParseCycleType(configuration ? configuration->CycleType() : std::string());
+    if (m_CycleType == VeltoNetworkHubCycle::eType::ResumeCycle) {
         s_CurrentImageIndex = SaveManager::Instance().Load(kAppPositionKey, s_CurrentImageIndex);
         if (!configuration || s_CurrentImageIndex >= static_cast<int>(configuration->Apps().size()))
             s_CurrentImageIndex = 0;
-    } else if (!IsCycleType(m_CycleType, "SessionCycle")) {
+    } else if (m_CycleType == VeltoNetworkHubCycle::eType::NoCycle) {
         s_CurrentImageIndex = 0;
     }
 }
 
 void VeltoNetworkHubButton::SaveCycleSettings() {
-    if (IsCycleType(m_CycleType, "ResumeCycle")) {
+    if (m_CycleType == VeltoNetworkHubCycle::eType::ResumeCycle) {
         if (!SaveManager::IsInstanceNull())
             SaveManager::Instance().Save(kAppPositionKey, s_CurrentImageIndex);
-    } else if (!IsCycleType(m_CycleType, "SessionCycle"))
+    } else if (m_CycleType == VeltoNetworkHubCycle::eType::NoCycle) {
         s_CurrentImageIndex = 0;
+    }
 }
 
 void VeltoNetworkHubButton::SetNextImageIndex() {

@@ -4,6 +4,7 @@
 
 #include "crosspromo/button/VeltoNetworkHubButtonConfiguration.h"
 #include "crosspromo/button/VeltoNetworkHubButtonService.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubCycle.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIPanel.h"
 
@@ -113,7 +114,7 @@ private:
     bool m_IsAnimating = false;
     bool m_InitialWaitDone = false;
     LocationEntry m_LocationEntry = LocationEntry::Empty;
-    std::string m_CycleType;
+    VeltoNetworkHubCycle::eType m_CycleType = VeltoNetworkHubCycle::eType::NoCycle;
 };
 
 } // namespace plumette

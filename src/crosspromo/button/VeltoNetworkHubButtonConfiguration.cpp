@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
+#include "crosspromo/hub/telemetry/UserActivity.h"
 
 
 namespace plumette {
@@ -105,8 +106,7 @@ void VeltoNetworkHubButtonConfiguration::LoadFromJsonFile(const JSONFile& docume
         std::vector<std::string> apps;
         for (const Value& app : document.GetObjectValue(Keys::Apps).As<ValueList>())
             apps.push_back(app.ToString());
-        // TODO(crosspromo): the installed studio apps of the network user.
-        const std::string installedApps;
+        const std::string installedApps = UserActivity::ListOfInstalledApps();
         m_Apps = ReprioritizeAndFilter(std::move(apps), installedApps, m_ReprioritizeInstalledApps,
                                        m_IconCountToReprioritizeInstalledApps, m_MaxNbIconToShow);
     }

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "crosspromo/button/VeltoNetworkHubButton.h"
+#include "crosspromo/hub/telemetry/UserActivity.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Random.h"
@@ -146,7 +147,8 @@ void VeltoNetworkHubButtonManager::OnPreloadComplete(bool success, const std::st
         ShowVeltoNetworkHubButtonFromCache();
     if (std::exchange(m_IsOpeningHub, false)) {
         OnVeltoNetworkHubButtonOpening();
-        // TODO(ads): record "button_animation" in the hub telemetry and show AdLocation() ignoring timers.
+        UserActivity::AddToHubTelemery("button_animation", s_CurrentButtonAnimationName);
+        // TODO(ads): show AdLocation() through AdvertisementHelper, reward 0, no prefix, ignoring timers.
     }
 }
 
@@ -332,7 +334,7 @@ void VeltoNetworkHubButtonManager::OnAgeGateClosed(int result) {
 void VeltoNetworkHubButtonManager::OpenHub() {
     if (m_VeltoNetworkHubButton) {
         if (const std::string app = m_VeltoNetworkHubButton->GetCurrentImage(); !app.empty()) {
-            // TODO(crosspromo): record "icon_button_tapped" = app in the hub telemetry.
+            UserActivity::AddToHubTelemery("icon_button_tapped", app);
             LogTelemetryEventWithLocation(FormatText("VeltoNetworkHubButton.{0}_Tapped", app), std::nullopt);
         }
     }
