@@ -10,8 +10,9 @@ namespace plumette {
 void RegisterHubButtonTypes(TypeRegistry& types) {
     types.Add<VeltoNetworkHubButtonManager, VeltoNetworkHubButton, VeltoNetworkHubButtonUI,
               VeltoNetworkHubButtonUIPanel>();
-    types.Add<VeltoNetworkHubButtonUIEffect, VeltoNetworkHubButtonUIBlurbBalloon, VeltoNetworkHubButtonUIBlurbWave,
-              VeltoNetworkHubButtonUISpinner, VeltoNetworkHubButtonUIPunchScale, VeltoNetworkHubButtonUIShine,
+    types.Add<VeltoNetworkHubButtonUIEffect, VeltoNetworkHubButtonUIBlurbBalloon,
+              VeltoNetworkHubButtonUIBlurbWave, VeltoNetworkHubButtonUISpinner,
+              VeltoNetworkHubButtonUIPunchScale, VeltoNetworkHubButtonUIShine,
               VeltoNetworkHubButtonUISparkle>();
 }
 

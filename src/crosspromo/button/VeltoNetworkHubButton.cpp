@@ -105,7 +105,8 @@ void VeltoNetworkHubButton::InitializeButton(const LocationEntry& entry, std::st
     const Vec3 offset{*x / 100 * position.x, *y / 100 * position.y, 0};
     if (m_VeltoNetworkHubButtonUIPanel) {
         Vec3& hidden = m_VeltoNetworkHubButtonUIPanel->m_HiddenPositionDiff;
-        hidden = m_VeltoNetworkHubButtonUIPanel->m_CustomSlideAxis == VeltoNetworkHubButtonUIPanel::eSlideAxis::HORIZONTAL
+        hidden = m_VeltoNetworkHubButtonUIPanel->m_CustomSlideAxis ==
+                         VeltoNetworkHubButtonUIPanel::eSlideAxis::HORIZONTAL
                      ? Vec3(offset.x + hidden.x, 0, hidden.z)
                      : Vec3(0, offset.y + hidden.y, hidden.z);
     }
@@ -154,8 +155,8 @@ void VeltoNetworkHubButton::ShowButton() {
 }
 
 void VeltoNetworkHubButton::Show() {
-    const bool isReachable =
-        !VeltoInternetReachability::IsInstanceNull() && VeltoInternetReachability::Instance().IsInternetReachable();
+    const bool isReachable = !VeltoInternetReachability::IsInstanceNull() &&
+                             VeltoInternetReachability::Instance().IsInternetReachable();
     if (!isReachable || m_IsAnimating || !m_Button || !m_Button->IsEnabled())
         return;
     StartAnimation();

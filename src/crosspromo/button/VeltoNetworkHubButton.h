@@ -59,7 +59,9 @@ public:
     void Hide();
     void HideImmediately();
     void SetCurrentStatus(eVeltoNetworkHubButtonStatus status);
-    eVeltoNetworkHubButtonStatus CurrentStatus() const { return m_VeltoNetworkHubButtonService.CurrentStatus(); }
+    eVeltoNetworkHubButtonStatus CurrentStatus() const {
+        return m_VeltoNetworkHubButtonService.CurrentStatus();
+    }
     /// "" when the index is outside the list.
     std::string GetCurrentImage() const;
     void SetStatusListener(VeltoNetworkHubButtonService::StatusListener listener) {

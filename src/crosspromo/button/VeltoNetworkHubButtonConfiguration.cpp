@@ -5,7 +5,6 @@
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 
-
 namespace plumette {
 
 namespace VeltoNetworkHubButtonConfig {
@@ -13,7 +12,8 @@ namespace VeltoNetworkHubButtonConfig {
 const LocationEntry LocationEntry::Empty{};
 
 std::shared_ptr<const std::vector<std::string>> LocationEntry::EmptyButtonTypes() {
-    static const auto types = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Complex"});
+    static const auto types =
+        std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Complex"});
     return types;
 }
 
@@ -62,10 +62,10 @@ std::string VeltoNetworkHubButtonConfiguration::ExpandIconName([[maybe_unused]] 
     return {};
 }
 
-std::vector<std::string> VeltoNetworkHubButtonConfiguration::ReprioritizeAndFilter(std::vector<std::string> apps,
-                                                                                    std::string_view installedApps,
-                                                                                    bool reprioritize, int threshold,
-                                                                                    int maxCount) {
+std::vector<std::string>
+VeltoNetworkHubButtonConfiguration::ReprioritizeAndFilter(std::vector<std::string> apps,
+                                                          std::string_view installedApps, bool reprioritize,
+                                                          int threshold, int maxCount) {
     if (reprioritize) {
         const auto isInstalled = [installedApps](const std::string& app) {
             const std::string_view code = std::string_view(app).substr(0, app.find('_'));
@@ -92,11 +92,12 @@ void VeltoNetworkHubButtonConfiguration::LoadFromJsonFile(const JSONFile& docume
     m_UseButtonAgeGate = document.GetBoolValue(Keys::UseButtonAgeGate, Defaults::UseButtonAgeGate);
     m_StandardImageResolution =
         document.GetIntValue(Keys::StandardImageResolution, Defaults::StandardImageResolution);
-    m_FetchFromServerInHours = document.GetIntValue(Keys::FetchFromServerInHours, Defaults::FetchFromServerInHours);
+    m_FetchFromServerInHours =
+        document.GetIntValue(Keys::FetchFromServerInHours, Defaults::FetchFromServerInHours);
     m_ReprioritizeInstalledApps =
         document.GetBoolValue(Keys::ReprioritizeInstalledApps, Defaults::ReprioritizeInstalledApps);
-    m_IconCountToReprioritizeInstalledApps = document.GetIntValue(Keys::IconCountToReprioritizeInstalledApps,
-                                                                  Defaults::IconCountToReprioritizeInstalledApps);
+    m_IconCountToReprioritizeInstalledApps = document.GetIntValue(
+        Keys::IconCountToReprioritizeInstalledApps, Defaults::IconCountToReprioritizeInstalledApps);
     m_MaxNbIconToShow = document.GetIntValue(Keys::MaxNbIconToShow, Defaults::MaxNbIconToShow);
     m_CycleType = document.GetStringValue(Keys::CycleType, Defaults::CycleType);
     m_Mask = document.GetStringValue(Keys::Mask);
@@ -104,7 +105,8 @@ void VeltoNetworkHubButtonConfiguration::LoadFromJsonFile(const JSONFile& docume
 
     if (document.ContainsKey(Keys::Apps)) {
         std::vector<std::string> apps;
-        for (const Value& app : document.GetObjectValue(Keys::Apps).As<ValueList>())
+        const Value list = document.GetObjectValue(Keys::Apps);
+        for (const Value& app : list.As<ValueList>())
             apps.push_back(app.ToString());
         const std::string installedApps = UserActivity::ListOfInstalledApps();
         m_Apps = ReprioritizeAndFilter(std::move(apps), installedApps, m_ReprioritizeInstalledApps,
@@ -114,7 +116,8 @@ void VeltoNetworkHubButtonConfiguration::LoadFromJsonFile(const JSONFile& docume
         if (!document.ContainsKey(key))
             return;
         animations.clear();
-        for (const Value& name : document.GetObjectValue(key).As<ValueList>())
+        const Value list = document.GetObjectValue(key);
+        for (const Value& name : list.As<ValueList>())
             animations.push_back({name.ToString()});
     };
     readAnimations(Keys::SimpleAnimations, SimpleAnimations);

@@ -65,7 +65,8 @@ void VeltoNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
     // TODO(ads): register OnAdstatusReceived with every ad service's status listener.
     // TODO(crosspromo): announce a participant to the content cache's clean-up, and listen to the hub ad
     // service's OnIntialized with OnDownloadsComplete.
-    VeltoInternetReachability::Instance().RegisterCallback({this, &VeltoNetworkHubButtonManager::InternetStatusChange});
+    VeltoInternetReachability::Instance().RegisterCallback(
+        {this, &VeltoNetworkHubButtonManager::InternetStatusChange});
     m_UseUnscaledTime = useUnscaledTime;
     m_TappedTimeoutTimer = std::make_unique<Timer>(kTappedTimeoutSeconds, useUnscaledTime);
     m_TappedTimeoutTimer->m_OnDone.Add(this, &VeltoNetworkHubButtonManager::OnTappedTimeoutTimerDone);
@@ -164,7 +165,8 @@ void VeltoNetworkHubButtonManager::ShowVeltoNetworkHubButtonFromCache() {
 }
 
 void VeltoNetworkHubButtonManager::ShowVeltoNetworkHubButton(const std::string& location,
-                                                             const std::string& templatePath, Transform* parent) {
+                                                             const std::string& templatePath,
+                                                             Transform* parent) {
     if (!s_Initialized)
         return;
     m_LocationCache = location;
@@ -265,7 +267,8 @@ bool VeltoNetworkHubButtonManager::TryCreateVeltoNetworkHubButton() {
         return false;
     SceneObject* parent = m_ParentObject ? &m_ParentObject->Object() : &Object();
     const Ref<SceneObject> object = Instantiate(*source, parent);
-    const Ref<VeltoNetworkHubButton> button = object->GetComponentInChildren<VeltoNetworkHubButton>(Search::IncludeInactive);
+    const Ref<VeltoNetworkHubButton> button =
+        object->GetComponentInChildren<VeltoNetworkHubButton>(Search::IncludeInactive);
     m_VeltoNetworkHubButtonObject = object;
     m_VeltoNetworkHubButton = button;
     if (!button)
@@ -316,9 +319,8 @@ void VeltoNetworkHubButtonManager::OpenVeltoNetworkHub() {
         return;
     if (!m_Configuration || !m_Configuration->UseButtonAgeGate())
         return OpenHub();
-    const Callback<AgeGate::eResult> closed{this, [this](AgeGate::eResult result) {
-                                                 OnAgeGateClosed(static_cast<int>(result));
-                                             }};
+    const Callback<AgeGate::eResult> closed{
+        this, [this](AgeGate::eResult result) { OnAgeGateClosed(static_cast<int>(result)); }};
     FlowManager::Instance().TriggerAction(kVerificationAction, {{"CLOSED_ACTION", Value::Of(closed)}});
 }
 
@@ -395,7 +397,8 @@ std::shared_ptr<Texture> VeltoNetworkHubButtonManager::GetTexture(const std::str
 }
 
 std::shared_ptr<Texture> VeltoNetworkHubButtonManager::GetMaskTexture() const {
-    return m_Configuration && !m_Configuration->Mask().empty() ? GetTexture(m_Configuration->Mask()) : nullptr;
+    return m_Configuration && !m_Configuration->Mask().empty() ? GetTexture(m_Configuration->Mask())
+                                                               : nullptr;
 }
 
 std::shared_ptr<Texture> VeltoNetworkHubButtonManager::GetOutlineTexture() const {
@@ -405,7 +408,8 @@ std::shared_ptr<Texture> VeltoNetworkHubButtonManager::GetOutlineTexture() const
 
 void VeltoNetworkHubButtonManager::LogShowButtonTelemetry() const {
     std::vector<std::string> codes;
-    const std::vector<std::string> apps = m_Configuration ? m_Configuration->Apps() : std::vector<std::string>();
+    const std::vector<std::string> apps =
+        m_Configuration ? m_Configuration->Apps() : std::vector<std::string>();
     for (const std::string& app : apps)
         codes.push_back(app.substr(0, app.find('_')));
     const std::string lastView = LastActiveViewKey();
@@ -422,8 +426,8 @@ void VeltoNetworkHubButtonManager::LogShowButtonTelemetry() const {
     LogTelemetryEventWithLocation("VeltoNetworkHubButton.ButtonServed", std::nullopt);
 }
 
-void VeltoNetworkHubButtonManager::LogTelemetryEventWithLocation(std::string_view eventName,
-                                                                 std::optional<TelemetryParameters> parameters) const {
+void VeltoNetworkHubButtonManager::LogTelemetryEventWithLocation(
+    std::string_view eventName, std::optional<TelemetryParameters> parameters) const {
     if (!m_LocationCache.empty()) {
         if (!parameters)
             parameters.emplace();

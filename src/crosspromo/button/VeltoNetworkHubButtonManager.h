@@ -48,7 +48,9 @@ public:
     virtual void CreateVeltoNetworkHubButton();
 
     // For the button and its effects.
-    const std::shared_ptr<VeltoNetworkHubButtonConfiguration>& Configuration() const { return m_Configuration; }
+    const std::shared_ptr<VeltoNetworkHubButtonConfiguration>& Configuration() const {
+        return m_Configuration;
+    }
     bool UseUnscaledTime() const { return m_UseUnscaledTime; }
     /// An asset name when it has "mask" or "outline" in it, else an app code. Throws for no key.
     std::shared_ptr<Texture> GetTexture(const std::string* key) const;
@@ -56,7 +58,8 @@ public:
     std::shared_ptr<Texture> GetMaskTexture() const;
     std::shared_ptr<Texture> GetOutlineTexture() const;
     void LogShowButtonTelemetry() const;
-    void LogTelemetryEventWithLocation(std::string_view eventName, std::optional<TelemetryParameters> parameters) const;
+    void LogTelemetryEventWithLocation(std::string_view eventName,
+                                       std::optional<TelemetryParameters> parameters) const;
 
     Ref<VeltoNetworkHubButton> Button() const { return m_VeltoNetworkHubButton; }
     const std::string& LocationCache() const { return m_LocationCache; }

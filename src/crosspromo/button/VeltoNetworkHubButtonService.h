@@ -21,8 +21,9 @@ public:
         NO_APP_ICONS_FOUND = 9,
         SWITCH_ICON = 10
     };
-    BOOST_DESCRIBE_NESTED_ENUM(eVeltoNetworkHubButtonStatus, UNKOWN, DISPLAYED, HIDDEN, WILL_DISPLAY, SLIDING_OUT,
-                               SLIDING_IN, ACTIVE, IN_ACTIVE, INTERNAL_ERROR, NO_APP_ICONS_FOUND, SWITCH_ICON)
+    BOOST_DESCRIBE_NESTED_ENUM(eVeltoNetworkHubButtonStatus, UNKOWN, DISPLAYED, HIDDEN, WILL_DISPLAY,
+                               SLIDING_OUT, SLIDING_IN, ACTIVE, IN_ACTIVE, INTERNAL_ERROR, NO_APP_ICONS_FOUND,
+                               SWITCH_ICON)
 
     using StatusListener = std::function<void(eVeltoNetworkHubButtonStatus)>;
 

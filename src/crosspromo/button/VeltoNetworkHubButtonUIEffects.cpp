@@ -16,7 +16,7 @@ namespace {
 
 using eStatus = VeltoNetworkHubButtonService::eVeltoNetworkHubButtonStatus;
 
-float Lerp(float from, float to, float t) {
+float ClampedLerp(float from, float to, float t) {
     return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
 }
 
@@ -48,7 +48,8 @@ void VeltoNetworkHubButtonUIEffect::ChangeIcon() {
 }
 
 bool VeltoNetworkHubButtonUIEffect::UseUnscaledTime() const {
-    return !VeltoNetworkHubButtonManager::IsInstanceNull() && VeltoNetworkHubButtonManager::Instance().UseUnscaledTime();
+    return !VeltoNetworkHubButtonManager::IsInstanceNull() &&
+           VeltoNetworkHubButtonManager::Instance().UseUnscaledTime();
 }
 
 Wait VeltoNetworkHubButtonUIEffect::WaitFor(float seconds) const {
@@ -180,9 +181,9 @@ void VeltoNetworkHubButtonUISpinner::ScaleTo(Vec3 scale, Callback<> onComplete) 
 
 void VeltoNetworkHubButtonUISpinner::StartEffect() {
     ScaleTo({m_SpinScaleThreshold, m_RestScale.y, m_RestScale.z}, {this, [this] {
-                ChangeIcon();
-                ScaleTo(m_RestScale, {});
-            }});
+                                                                       ChangeIcon();
+                                                                       ScaleTo(m_RestScale, {});
+                                                                   }});
     m_IsSpinning = true;
 }
 
@@ -204,10 +205,11 @@ void VeltoNetworkHubButtonUIPunchScale::Describe(Fields<VeltoNetworkHubButtonUIP
 }
 
 void VeltoNetworkHubButtonUIPunchScale::StartEffect() {
-    ScaleTo(Vec3(m_SpinScaleThreshold), {this, [this] {
-                ScaleTo(m_RestScale + Vec3(m_MaxScaleUp), {this, [this] { ScaleTo(m_RestScale, {}); }});
-                ChangeIcon();
-            }});
+    ScaleTo(Vec3(m_SpinScaleThreshold),
+            {this, [this] {
+                 ScaleTo(m_RestScale + Vec3(m_MaxScaleUp), {this, [this] { ScaleTo(m_RestScale, {}); }});
+                 ChangeIcon();
+             }});
     m_IsSpinning = true;
 }
 
@@ -234,7 +236,7 @@ Routine VeltoNetworkHubButtonUIShine::Shine() {
     while (m_Renderer && t <= m_ShiningTime) {
         t += FrameSeconds();
         m_PreviousShineLerp = m_ShineLerp;
-        m_ShineLerp = Lerp(0, 2, t * speed);
+        m_ShineLerp = ClampedLerp(0, 2, t * speed);
         m_Renderer->GetMaterial()->SetFloat("_ShineLocation", m_ShineLerp);
         ChangeIcon();
         co_await NextFrame{};
@@ -269,7 +271,7 @@ Routine VeltoNetworkHubButtonUISparkle::Flash() {
     const float speed = 1 / m_ShiningTime;
     while (t <= m_ShiningTime) {
         t += FrameSeconds();
-        m_ShineLerp = Lerp(0, 0.7f, t * speed);
+        m_ShineLerp = ClampedLerp(0, 0.7f, t * speed);
         if (m_Renderer)
             m_Renderer->GetMaterial()->SetFloat("_FlashAmount", m_ShineLerp);
         ChangeIcon();
@@ -277,7 +279,7 @@ Routine VeltoNetworkHubButtonUISparkle::Flash() {
             m_Sparkles->Play();
         co_await NextFrame{};
     }
-    m_ShineLerp = Lerp(0.7f, 0, t * speed);
+    m_ShineLerp = ClampedLerp(0.7f, 0, t * speed);
     if (m_Renderer)
         m_Renderer->GetMaterial()->SetFloat("_FlashAmount", m_ShineLerp);
 }

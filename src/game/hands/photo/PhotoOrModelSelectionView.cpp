@@ -1,5 +1,6 @@
 #include "game/hands/photo/PhotoOrModelSelectionView.h"
 
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Services.h"
@@ -59,7 +60,7 @@ void PhotoOrModelSelectionView::Describe(Fields<PhotoOrModelSelectionView>& fiel
 
 void PhotoOrModelSelectionView::OnViewLoaded(const ValueTable& parameters) {
     View::OnViewLoaded(parameters);
-    // TODO(crosspromo): RemoveVeltoNetworkHubButton, clearing its cache.
+    VeltoNetworkHubButtonManager::Instance().RemoveVeltoNetworkHubButton(true);
     m_ModelButton->ButtonFiredResponse.Add(this, &PhotoOrModelSelectionView::OnModelButtonFired);
     m_PhotoButton->ButtonFiredResponse.Add(this, &PhotoOrModelSelectionView::OnPhotoButtonFired);
     m_VOTimer.m_OnDone.Add(this, &PhotoOrModelSelectionView::PlaySelectExtremityVO);

@@ -1,4 +1,5 @@
 // The celebration on the hand view, between the last nail and the choice of model or photo.
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/SceneObject.h"
@@ -26,7 +27,7 @@ void HandNailSelectionView::StartPayoff() {
     if (GoesStraightToPopup() || m_PayoffSequence.IsActive())
         return;
     TouchManager::Instance().CancelAllTouches();
-    // TODO(crosspromo): RemoveVeltoNetworkHubButton, clearing its cache.
+    VeltoNetworkHubButtonManager::Instance().RemoveVeltoNetworkHubButton(true);
     m_HomeButtonPanel->Hide();
     for (const auto& panel : m_UIPanels)
         panel->Hide();

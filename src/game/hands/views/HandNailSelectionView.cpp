@@ -1,5 +1,6 @@
 #include "game/hands/views/HandNailSelectionView.h"
 
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "data/saving/SaveManager.h"
 #include "engine/input/Collider.h"
 #include "engine/motion/ParticleSystem.h"
@@ -191,7 +192,7 @@ void HandNailSelectionView::OnViewOpened() {
     if (GoesStraightToPopup())
         return SkipToPopup();
     // TODO(ads): when AllUnmodifiedNails has at most 4, preload and show the interstitial of "Activity".
-    // TODO(crosspromo): ShowHubButton at "InGame" under this view.
+    VeltoNetworkHubButtonManager::Instance().ShowHubButton("InGame", &GetTransform());
 }
 
 void HandNailSelectionView::LogDesignStart() {

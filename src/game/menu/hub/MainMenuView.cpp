@@ -1,5 +1,6 @@
 #include "game/menu/hub/MainMenuView.h"
 
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
@@ -104,7 +105,9 @@ void MainMenuView::LogExit() {
 
 void MainMenuView::OnDestroy() {
     View::OnDestroy();
-    // TODO(crosspromo): VeltoNetworkHubButtonManager::RemoveVeltoNetworkHubButton(true).
+    // Nothing to remove when no button was ever asked for.
+    if (!VeltoNetworkHubButtonManager::IsInstanceNull())
+        VeltoNetworkHubButtonManager::Instance().RemoveVeltoNetworkHubButton(true);
 }
 
 void MainMenuView::GoToMatchThis() {

@@ -1,5 +1,6 @@
 #include "game/menu/states/SteadyStates.h"
 
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "game/FlowUtilities.h"
 #include "game/menu/MenuHelpers.h"
 #include "game/menu/carousel/MainMenuScroller.h"
@@ -50,7 +51,7 @@ void MainMenuIdleState::OnBegin() {
 }
 
 void MainMenuIdleState::ShowHubButton() {
-    // TODO(crosspromo): VeltoNetworkHubButtonManager::ShowHubButton at "MainMenu", under this transform.
+    VeltoNetworkHubButtonManager::Instance().ShowHubButton("MainMenu", &GetTransform());
 }
 
 void MainMenuIdleState::PlayOpeningLine() {
