@@ -130,6 +130,7 @@ public:
 
     /// Null until the document has been created.
     const AdWrapperConfiguration* Configuration() const { return m_Configuration.get(); }
+    AdWrapperConfiguration* Configuration() { return m_Configuration.get(); }
     bool Initialized() const { return m_IsInitialized; }
     bool IsUpdatedFromServer() const { return m_IsUpdatedFromServer; }
     bool IsFirstLaunch() const { return m_IsFirstLaunch; }

@@ -1,5 +1,6 @@
 #include "crosspromo/button/VeltoNetworkHubButton.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
@@ -41,7 +42,8 @@ VeltoNetworkHubCycle::eType ParseCycleType(std::string_view name) {
 // The touch control.
 
 void VeltoNetworkHubButtonUI::OnButtonFire() {
-    // TODO(ads): ignore the tap entirely while AdvertisementHelper::IsAttemptingToShowAd.
+    if (AdvertisementHelper::IsAttemptingToShowAd())
+        return;
     UIButton::OnButtonFire();
     VeltoNetworkHubButtonManager::Instance().OpenVeltoNetworkHub();
     TouchManager::Instance().CancelAllTouches();

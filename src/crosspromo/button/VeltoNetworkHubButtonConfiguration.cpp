@@ -3,6 +3,9 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
+#include "crosspromo/config/VeltoNetworkDistributionConfiguration.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 
 namespace plumette {
@@ -57,9 +60,12 @@ ValueTable VeltoNetworkHubButtonConfiguration::Defaults::Locations() {
     return ValueTable{{"MainMenu", "MainMenu"}, {"InGame", "InGame"}};
 }
 
-std::string VeltoNetworkHubButtonConfiguration::ExpandIconName([[maybe_unused]] std::string_view app) {
-    // TODO(crosspromo): the weighted pick among the app's icons in the creatives configuration.
-    return {};
+std::string VeltoNetworkHubButtonConfiguration::ExpandIconName(std::string_view app) {
+    const auto metadata = VeltoNetworkCreativesConfiguration::GetAppMetadata(app);
+    if (!metadata)
+        return {};
+    metadata->SetWeightSelectedURI(metadata->IconURIInfo);
+    return metadata->IconURI();
 }
 
 std::vector<std::string>
@@ -79,7 +85,8 @@ VeltoNetworkHubButtonConfiguration::ReprioritizeAndFilter(std::vector<std::strin
             std::ranges::move(installed, std::back_inserter(others));
         apps = std::move(others);
     }
-    // TODO(crosspromo): keep only the apps that the distribution rules let this user see.
+    std::erase_if(
+        apps, [](const std::string& app) { return !VeltoNetworkDistributionUtility::IsAppAvailable(app); });
     if (maxCount > 0 && static_cast<int>(apps.size()) > maxCount)
         apps.resize(maxCount);
     return apps;
@@ -131,8 +138,16 @@ void VeltoNetworkHubButtonConfiguration::LoadFromJsonFile(const JSONFile& docume
 
 void VeltoNetworkHubButtonConfiguration::ComputeTextureUris() {
     m_TextureUris.clear();
-    // TODO(crosspromo): for each app, the full addresses of its icons in the creatives configuration, then
-    // those of the mask and the outline.
+    for (const std::string& app : m_Apps) {
+        if (const auto metadata = VeltoNetworkCreativesConfiguration::GetAppMetadata(app))
+            URIExtensions::BuildAssetURI(metadata->IconURIInfo ? &*metadata->IconURIInfo : nullptr,
+                                         m_TextureUris);
+        // Once for each app, as the served lists have always had them.
+        if (!m_Mask.empty())
+            m_TextureUris.push_back(URIExtensions::BuildAssetURI(m_Mask));
+        if (!m_Outline.empty())
+            m_TextureUris.push_back(URIExtensions::BuildAssetURI(m_Outline));
+    }
 }
 
 void VeltoNetworkHubButtonConfiguration::ApplyOverrides(JSONFile& document, const ValueTable& overrides) {

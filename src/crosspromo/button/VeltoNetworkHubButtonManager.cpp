@@ -1,8 +1,13 @@
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 
+#include "ads/config/AdWrapperConfiguration.h"
+#include "ads/core/AdvertisementHelper.h"
+#include "ads/records/AdService.h"
+#include "ads/wrapper/AdWrapper.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "crosspromo/button/VeltoNetworkHubButton.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
@@ -63,8 +68,8 @@ void VeltoNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
     if (s_Initialized || !IsInternetReachable())
         return;
     // TODO(ads): register OnAdstatusReceived with every ad service's status listener.
-    // TODO(crosspromo): announce a participant to the content cache's clean-up, and listen to the hub ad
-    // service's OnIntialized with OnDownloadsComplete.
+    VeltoNetworkContentProvider::RequiresCachedAssetCleanup();
+    // TODO(crosspromo): listen to the hub ad service's OnIntialized with OnDownloadsComplete.
     VeltoInternetReachability::Instance().RegisterCallback(
         {this, &VeltoNetworkHubButtonManager::InternetStatusChange});
     m_UseUnscaledTime = useUnscaledTime;
@@ -108,15 +113,23 @@ void VeltoNetworkHubButtonManager::ShowHubButton(std::string_view location, Tran
     const Value* entryObject = m_Configuration->Locations()->Find(m_LocationCache);
     if (!entryObject || !entryObject->Is<ValueTable>())
         return;
-    if (ShouldShow(LocationEntry::FromHashtable(entryObject->As<ValueTable>()))) {
+    const LocationEntry entry = LocationEntry::FromHashtable(entryObject->As<ValueTable>());
+    if (ShouldShow(entry)) {
+        m_HubButtonAdEntry = AdConfig::AdEntry::Empty;
+        m_HubButtonAdEntry.Location = AdLocation();
+        m_HubButtonAdEntry.EntryPoint = kAdLocationSuffix;
+        m_HubButtonAdEntry.Type = EnumName(AdConfig::AdType::HubButton);
+        m_HubButtonAdEntry.Enabled = true;
+        m_HubButtonAdEntry.ShowExitGate = m_Configuration->ShowExitGate();
+        // Frequency 1 lets every show pass the frequency rule.
+        m_HubButtonAdEntry.PaidFrequency = entry.EnabledForPaidUser ? 1 : 0;
         CheckForHubButtonAdLocation();
         PreloadAdvertisement();
     }
 }
 
 bool VeltoNetworkHubButtonManager::ShouldShow(const LocationEntry& entry) const {
-    // TODO(crosspromo): also at least one cached asset in the content cache.
-    return entry.EnabledForPaidUser;
+    return VeltoNetworkContentProvider::TextureCount() >= 1 && entry.EnabledForPaidUser;
 }
 
 std::string VeltoNetworkHubButtonManager::AdLocation() const {
@@ -128,8 +141,17 @@ void VeltoNetworkHubButtonManager::CheckForHubButtonAdLocation() {
 }
 
 void VeltoNetworkHubButtonManager::RegisterAdLocation() {
-    // TODO(ads): fill the hub button's ad entry for AdLocation() and add it to the configuration of the
-    // "VELTONETWORKHUB" service, again after each reload of that configuration.
+    for (const auto& service : AdvertisementHelper::RegisteredServices()) {
+        if (service->ServiceName() != kAdServiceName)
+            continue;
+        AdWrapperConfiguration* configuration =
+            service->Advertisement() ? service->Advertisement()->Configuration() : nullptr;
+        if (configuration) {
+            configuration->Updated.AddOnce(this, &VeltoNetworkHubButtonManager::ConfigurationOnUpdated);
+            configuration->AddLocation(m_HubButtonAdEntry);
+        }
+        return;
+    }
 }
 
 void VeltoNetworkHubButtonManager::ConfigurationOnUpdated(DynamicConfiguration& /*configuration*/) {
@@ -137,19 +159,20 @@ void VeltoNetworkHubButtonManager::ConfigurationOnUpdated(DynamicConfiguration& 
 }
 
 void VeltoNetworkHubButtonManager::PreloadAdvertisement() {
-    // TODO(ads): preload AdLocation() through AdvertisementHelper, ignoring the playtime timer, with
-    // OnPreloadComplete as the result handler.
+    AdvertisementHelper::OnPreloadResult.AddOnce(this, &VeltoNetworkHubButtonManager::OnPreloadComplete);
+    AdvertisementHelper::PreloadAdvertisement(AdLocation(), true);
 }
 
 void VeltoNetworkHubButtonManager::OnPreloadComplete(bool success, const std::string& /*location*/) {
     if (!success)
         return;
+    AdvertisementHelper::OnPreloadResult.Remove(this, &VeltoNetworkHubButtonManager::OnPreloadComplete);
     if (!m_VeltoNetworkHubButton || !m_VeltoNetworkHubButton->IsVisible())
         ShowVeltoNetworkHubButtonFromCache();
     if (std::exchange(m_IsOpeningHub, false)) {
         OnVeltoNetworkHubButtonOpening();
         UserActivity::AddToHubTelemery("button_animation", s_CurrentButtonAnimationName);
-        // TODO(ads): show AdLocation() through AdvertisementHelper, reward 0, no prefix, ignoring timers.
+        AdvertisementHelper::ShowAdvertisement(AdLocation(), 0, "", true);
     }
 }
 
@@ -374,8 +397,8 @@ void VeltoNetworkHubButtonManager::InitiateDownload(DynamicConfiguration& config
         return;
     if (m_Configuration->TextureUris().empty())
         return OnDownloadsComplete();
-    // TODO(crosspromo): download TextureUris() through the content cache, clean-up queued, then
-    // OnDownloadsComplete.
+    VeltoNetworkContentProvider::Download(m_Configuration->TextureUris(),
+                                          {this, &VeltoNetworkHubButtonManager::OnDownloadsComplete}, true);
 }
 
 void VeltoNetworkHubButtonManager::OnDownloadsComplete() {
@@ -391,9 +414,9 @@ std::shared_ptr<Texture> VeltoNetworkHubButtonManager::GetTexture(const std::str
         throw std::invalid_argument("key");
     if (key->empty())
         return nullptr;
-    // TODO(crosspromo): asset names (with "mask" or "outline") as they are, app codes through
-    // ExpandIconName, looked up in the content cache.
-    return nullptr;
+    const bool isAssetName = Contains(*key, "mask") || Contains(*key, "outline");
+    return VeltoNetworkContentProvider::GetTextureForUri(
+        isAssetName ? *key : VeltoNetworkHubButtonConfiguration::ExpandIconName(*key));
 }
 
 std::shared_ptr<Texture> VeltoNetworkHubButtonManager::GetMaskTexture() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/config/AdConfig.h"
 #include "crosspromo/button/VeltoNetworkHubButtonConfiguration.h"
 #include "crosspromo/button/VeltoNetworkHubButtonService.h"
 #include "framework/core/Observer.h"
@@ -114,6 +115,7 @@ private:
     bool m_CanShowHubButton = false;
     bool m_UseUnscaledTime = false;
     bool m_IsOpeningHub = false;
+    AdConfig::AdEntry m_HubButtonAdEntry = AdConfig::AdEntry::Empty;
     LocationEntry m_LocationEntry = LocationEntry::Empty;
     std::string m_LocationCache;
     std::string m_ViewLocation;

@@ -1,5 +1,6 @@
 #include "crosspromo/startup/CrossPromotionInitializers.h"
 
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
 #include "crosspromo/config/VeltoNetworkDistributionConfiguration.h"
 #include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
@@ -37,14 +38,17 @@ void VeltoNetworkCrossPromotionInitializer::InitializeModule() {
     OnSuccess();
 }
 
-bool VeltoNetworkCrossPromotionInitializer::IsModuleInitialized() const { return Creatives() != nullptr; }
+bool VeltoNetworkCrossPromotionInitializer::IsModuleInitialized() const {
+    return Creatives() != nullptr;
+}
 
 void VeltoNetworkCrossPromotionInitializer::LoadCreatives(bool reachable) {
     auto& creatives = PerRun<State>().creatives;
     if (!reachable || creatives)
         return;
     creatives = DynamicConfiguration::Create<VeltoNetworkCreativesConfiguration>();
-    creatives->ServerResponseReceived.AddOnce(this, &VeltoNetworkCrossPromotionInitializer::OnCreativesAnswered);
+    creatives->ServerResponseReceived.AddOnce(this,
+                                              &VeltoNetworkCrossPromotionInitializer::OnCreativesAnswered);
     creatives->Load();
 }
 
@@ -54,8 +58,8 @@ void VeltoNetworkCrossPromotionInitializer::OnCreativesAnswered(DynamicConfigura
 }
 
 void VeltoNetworkCrossPromotionInitializer::OnDistributionAnswered(DynamicConfiguration&) {
-    // TODO(ads): subscribe OnAdvertisementsReady to AdvertisementHelper::AdvertisementsReady, and RunNetworkStep
-    // to AdvertisementHelper::OnServerResponseReceivedCallback, before the ad step starts.
+    // TODO(ads): subscribe OnAdvertisementsReady to AdvertisementHelper::AdvertisementsReady, and
+    // RunNetworkStep to AdvertisementHelper::OnServerResponseReceivedCallback, before the ad step starts.
     if (m_AdvertisementHelperInitializer)
         m_AdvertisementHelperInitializer->Initialize();
 }
@@ -76,7 +80,8 @@ void VeltoNetworkCrossPromotionInitializer::OnAdvertisementsReady() {
 }
 
 void CrossPromoSettings::Describe(Fields<CrossPromoSettings>& fields) {
-    fields.Inherit<ModuleSettings>().Add("m_CrossPromoSceneMusic", &CrossPromoSettings::m_CrossPromoSceneMusic);
+    fields.Inherit<ModuleSettings>().Add("m_CrossPromoSceneMusic",
+                                         &CrossPromoSettings::m_CrossPromoSceneMusic);
 }
 
 std::shared_ptr<CrossPromoSettings> CrossPromoInitializer::Settings() {
@@ -96,10 +101,11 @@ bool CrossPromoInitializer::IsModuleInitialized() const {
 void VeltoNetworkHubInitializer::InitializeModule() {
     VeltoNetworkHubWrapper::Load();
     if (Layers::FromName("VeltoNetworkHub") != kHubLayer)
-        Veltolog::LogErrorFormat(DEBUG_TAG,
-                                 "\"{0}\" can't be found at the correct position in your list of layers. Please add "
-                                 "it at position 31.",
-                                 "VeltoNetworkHub");
+        Veltolog::LogErrorFormat(
+            DEBUG_TAG,
+            "\"{0}\" can't be found at the correct position in your list of layers. Please add "
+            "it at position 31.",
+            "VeltoNetworkHub");
     OnSuccess();
 }
 
@@ -118,14 +124,15 @@ std::shared_ptr<VeltoNetworkHubButtonSettings> VeltoNetworkHubButtonInitializer:
 }
 
 void VeltoNetworkHubButtonInitializer::InitializeModule() {
-    // TODO(crosspromo): VeltoNetworkHubButtonManager::Instance().Initialize(m_Settings->UseUnscaledTime()), then
-    // SetCustomOverlayPath(m_Settings->OverlayTemplatePath()) when it is not empty.
+    const auto settings = Settings();
+    VeltoNetworkHubButtonManager::Instance().Initialize(settings->UseUnscaledTime());
+    if (!settings->OverlayTemplatePath().empty())
+        VeltoNetworkHubButtonManager::Instance().SetCustomOverlayPath(settings->OverlayTemplatePath());
     OnSuccess();
 }
 
 bool VeltoNetworkHubButtonInitializer::IsModuleInitialized() const {
-    // TODO(crosspromo): VeltoNetworkHubButtonManager's Initialized.
-    return true;
+    return VeltoNetworkHubButtonManager::Initialized();
 }
 
 } // namespace plumette
