@@ -33,6 +33,8 @@ timeServer:
   port: {2}
 device:
   reachability: LocalNetwork
+  # One of the studio's apps, so that the cross-promotion has one to leave out.
+  installedApps: [com.velto.petalgarden]
 )";
 
 ServedFolders Served(const fs::path& folder, std::string_view kind) {
