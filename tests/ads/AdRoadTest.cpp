@@ -1,6 +1,7 @@
 #include "ads/AdTestNetwork.h"
 #include "ads/records/AdService.h"
 #include "data/saving/SaveManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette::testads {
 namespace {
@@ -173,6 +174,77 @@ TEST_F(AdRoad, APreloadPassesOverUnregisteredNamesWithoutAskingTheSameServiceAga
                 ElementsAre("preload false MainMenu", "preload false MainMenu", "preload false MainMenu"));
     EXPECT_THAT(g_Networks["A"].loads, ElementsAre("x"));
     EXPECT_THAT(g_Networks["B"].loads, ElementsAre("x"));
+}
+
+TEST_F(AdRoad, ARequestMadeOnAnotherViewIsRefusedWithoutCountingAnAttempt) {
+    Start({"A"}, {Entry("MainMenu", "x")});
+    g_Networks["A"].load = Answer::Silent;
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    Show("MainMenu");
+    EXPECT_TRUE(FlowManager::Instance().TriggerAction("GAME"));
+    Settle();
+    // The silent load ends with its time-out; then the show is taken up on the wrong view.
+    EXPECT_THAT(Events(), ElementsAre("failure", "result", "preload false MainMenu"));
+    EXPECT_THAT(g_Networks["A"].shows, IsEmpty());
+    EXPECT_EQ(SaveManager::Instance().Load("MainMenu", 0), 0);
+}
+
+TEST_F(AdRoad, APreloadThatIsRefusedAnswersFalseOnceTheNextRequestHasStarted) {
+    Start({"A"}, {Entry("Launch", "x")}, R"("ListOfDisabledLocations": ["MainMenu"])");
+    g_Networks["A"].show = Answer::Silent;
+    AdvertisementHelper::OnPreloadResult.Add([](bool, const std::string&) {
+        g_Events.push_back(AdvertisementHelper::IsAttemptingToShowAd() ? "showing" : "idle");
+    });
+    Show("Launch");
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    Show("Launch");
+    EXPECT_THAT(Events(),
+                ElementsAre("failure", "result", "preload false MainMenu", "showing", "failure", "result"));
+}
+
+TEST_F(AdRoad, SilentServicesEndTheirAttemptsWithTheWaitTime) {
+    Start({"A", "B"}, {Entry("MainMenu", "x")});
+    g_Networks["A"].show = Answer::Silent;
+    g_Networks["B"].show = Answer::Silent;
+    Show("MainMenu");
+    EXPECT_TRUE(AdvertisementHelper::IsAttemptingToShowAd());
+    EXPECT_THAT(Events(), ElementsAre("failure", "result"));
+    EXPECT_THAT(g_Networks["A"].shows, ElementsAre("x"));
+    EXPECT_THAT(g_Networks["B"].shows, ElementsAre("x"));
+}
+
+TEST_F(AdRoad, TheHandlerReportsEachStageOfAnAd) {
+    Start({"A"}, {Entry("MainMenu", "x")});
+    std::vector<std::string> logged;
+    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+        std::string line = event.EventName;
+        for (const auto& key : {"error_code", "previous_network", "duration"})
+            if (const auto found = event.Parameters.find(key); found != event.Parameters.end())
+                line += fmt::format(" {}={}", key, found->second);
+        logged.push_back(line);
+    });
+    AdvertisementHelper::PreloadAdvertisement("MainMenu", false);
+    Show("MainMenu");
+    Events();
+    EXPECT_THAT(logged,
+                ElementsAre("ADCACHERESULT.MAINMENU.A.AD_CACHE_REQUESTED",
+                            "ADDISPLAYREQUEST.INTERSTITIAL.MAINMENU.A", "ADDISPLAYREQUEST error_code=NONE",
+                            "StartAd.INTERSTITIAL.MAINMENU.A", "StartAd.A duration=0", "StartAd duration=0",
+                            "ADIMPRESSION.INTERSTITIAL.MAINMENU.A", "ADIMPRESSION.A duration=0",
+                            "ADIMPRESSION previous_network=FIRST_IMPRESSION duration=0",
+                            "CompleteAd.INTERSTITIAL.MAINMENU.A", "CompleteAd.A duration=0",
+                            "CompleteAd duration=0"));
+
+    logged.clear();
+    g_Networks["A"].show = Answer::Fail;
+    Show("MainMenu");
+    Events();
+    EXPECT_THAT(logged, testing::Contains("ADFAILED error_code=AD_DISPLAY_FAILED"));
+    g_Networks["A"].show = Answer::Succeed;
+    logged.clear();
+    Show("MainMenu");
+    Events();
+    EXPECT_THAT(logged, testing::Contains("ADIMPRESSION previous_network=A duration=0"));
 }
 
 } // namespace

@@ -109,10 +109,10 @@ void AdHandler::CallService() {
 }
 
 void AdHandler::LogDisplayRequest() {
-    AdvertisementTelemetry::LogEvent(
-        AdvertisementTelemetry::GetTelemetryEvent({"ADDISPLAYREQUEST", m_AdBeingProcessed, ServiceName(), false}));
-    const auto event =
-        AdvertisementTelemetry::GetTelemetryEvent({"ADDISPLAYREQUEST", m_AdBeingProcessed, ServiceName(), true});
+    AdvertisementTelemetry::LogEvent(AdvertisementTelemetry::GetTelemetryEvent(
+        {"ADDISPLAYREQUEST", m_AdBeingProcessed, ServiceName(), false}));
+    const auto event = AdvertisementTelemetry::GetTelemetryEvent(
+        {"ADDISPLAYREQUEST", m_AdBeingProcessed, ServiceName(), true});
     event->AddParameter("error_code", "NONE");
     AdvertisementTelemetry::LogEvent(event);
 }
@@ -123,8 +123,8 @@ void AdHandler::LogTelemetry(const std::string& eventName, bool trackPreviousSer
         AdvertisementTelemetry::GetTelemetryEvent({eventName, m_AdBeingProcessed, ServiceName(), false}));
     AdvertisementTelemetry::LogEvent(AdvertisementTelemetry::GetTelemetryEvent(
         {eventName + "." + ServiceName(), m_AdBeingProcessed, ServiceName(), true, duration}));
-    const auto event =
-        AdvertisementTelemetry::GetTelemetryEvent({eventName, m_AdBeingProcessed, ServiceName(), true, duration});
+    const auto event = AdvertisementTelemetry::GetTelemetryEvent(
+        {eventName, m_AdBeingProcessed, ServiceName(), true, duration});
     if (trackPreviousService) {
         const std::string& previous = AdvertisementHelper::LastServedService();
         event->AddParameter("previous_network", previous.empty() ? "FIRST_IMPRESSION" : previous);
