@@ -23,6 +23,15 @@ namespace {
 
 using Layouts = VeltoNetworkHubLayoutConfiguration;
 
+/// The app that was tapped, which in the list of icons need not be the one that the campaign promotes.
+std::shared_ptr<VeltoNetworkHubAdService::AppMetadata>
+TappedApp(const VeltoNetworkHubAdService::CachedAd& ad) {
+    if (ad.TappedIcon)
+        if (auto app = VeltoNetworkCreativesConfiguration::GetAppMetadata(ad.TappedIcon->AppAcronym))
+            return app;
+    return ad.App;
+}
+
 void SetTouchManager(bool enabled) {
     TouchManager::Instance().SetIsHandlingTouches(enabled);
 }
@@ -307,7 +316,8 @@ void VeltoNetworkHubAdService::OpenProductStorePage(const CachedAdPtr& cachedAd,
 
     const auto* network = VeltoNetworkService::Configuration();
     const auto* user = VeltoNetworkService::User();
-    const std::string& url = cachedAd->App ? cachedAd->App->Url : std::string();
+    const auto app = TappedApp(*cachedAd);
+    const std::string url = app ? app->Url : std::string();
     std::string prefix = network ? network->CampaignTokenPrefix() : std::string();
     if (!url.empty())
         prefix = Replace(prefix, "VN", "DD");

@@ -24,7 +24,11 @@ void VeltoNetworkHubAgeGate::Show(const VeltoNetworkHubAdService::CachedAdPtr& c
     gate.ChallengeType = AgeGate::eChallengeType::EXIT_SHAPE_IMAGE;
     gate.ChallengeParameters[ChallengeParameterKeys::IMAGE] = Value::Of(std::move(icon));
     gate.ChallengeParameters[ChallengeParameterKeys::APP_NAME] = appTitle;
-    if (cachedAd->App && !cachedAd->App->Url.empty())
+    const auto app =
+        cachedAd->TappedIcon
+            ? VeltoNetworkCreativesConfiguration::GetAppMetadata(cachedAd->TappedIcon->AppAcronym)
+            : cachedAd->App;
+    if (app && !app->Url.empty())
         gate.ChallengeParameters[ChallengeParameterKeys::EXTERNAL_URL] = true;
     if (!VeltoNetworkHardwareSettings::IsPortrait())
         gate.ChallengeParameters[ChallengeParameterKeys::SHOULD_CHANGE_LAYER] = true;
