@@ -247,5 +247,19 @@ TEST_F(AdRoad, TheHandlerReportsEachStageOfAnAd) {
     EXPECT_THAT(logged, testing::Contains("ADIMPRESSION previous_network=A duration=0"));
 }
 
+TEST_F(AdRoad, ListedTelemetryEventsBecomeAdLocationsButImpressionsNever) {
+    Start({"A"},
+          {Entry("FinishDesign", "x", R"("LocationPrefix": "EndTimedEvent")"), Entry("ADIMPRESSION", "y")},
+          R"("ListOfEnabledTelemetryLocations": ["FinishDesign", "ADIMPRESSION"])");
+    AdvertisementHelper::ShowTelemetryInterstitial("FinishDesign", "LogEvent");
+    EXPECT_THAT(Events(), ElementsAre("failure", "result"));
+    AdvertisementHelper::ShowTelemetryInterstitial("StartDesign", "EndTimedEvent");
+    AdvertisementHelper::ShowTelemetryInterstitial("ADIMPRESSION", "LogEvent");
+    EXPECT_THAT(Events(), IsEmpty());
+    AdvertisementHelper::ShowTelemetryInterstitial("FinishDesign", "EndTimedEvent");
+    EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    EXPECT_THAT(g_Networks["A"].shows, ElementsAre("x"));
+}
+
 } // namespace
 } // namespace plumette::testads
