@@ -91,7 +91,7 @@ bool AdvertisementHelper::IsAdvertisementEnabled() {
 
 void AdvertisementHelper::OnResponseReceivedFromServer() {
     m_OnServerResponseReceived = true;
-    // TODO(ads): CheckCountryChange(DataServerClient::ClientCountryCode()).
+    CheckCountryChange(DataServerClient::ClientCountryCode());
     if (m_InitializeStarted && !m_InitializeCompleted) {
         m_InitializeCompleted = true;
         m_InitializeStarted = false;
@@ -103,7 +103,7 @@ void AdvertisementHelper::OnResponseReceivedFromServer() {
         // A document that names no order is tried in its own order.
     }
     VeltoTelemetry::SetUserProperty("AD_PRIORITY_TYPE", priority);
-    // TODO(ads): UpdateUnderageStatus().
+    UpdateUnderageStatus();
     OnServerResponseReceivedCallback();
     // A wrapper's document may have answered before this one; its service starts now.
     if (m_InitializeCompleted)

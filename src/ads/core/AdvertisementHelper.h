@@ -7,6 +7,7 @@
 #include "ads/config/AdConfig.h"
 #include "ads/records/AdRequest.h"
 #include "base/Event.h"
+#include "parents/gate/AgeGate.h"
 
 #include <deque>
 #include <functional>
@@ -165,6 +166,48 @@ public:
 
     // Audience, country and warning rules; they live in AdvertisementHelperAudience.cpp.
 
+    static constexpr const char* MIXED_AUDIENCE_AGE_FLOW = "GO_TO_MIXED_AUDIENCE_AGE_GATE";
+    static constexpr const char* AGE_GATE_FLOW = "GO_TO_AGE_GATE";
+    static constexpr const char* WARNING_FREQUENCY = "AdvertisementWarningFrequency";
+    struct FilterActionKeys {
+        static constexpr const char* DISABLED_COUNTRIES_ACTION = "DisabledMixedAudienceAgeGate";
+        static constexpr const char* ENABLED_COUNTRIES_ACTION = "EnabledMixedAudienceAgeGate";
+    };
+    struct FilterActionValues {
+        static constexpr const char* COUNTRIES = "Countries";
+    };
+
+    static int AdulthoodAge();
+    /// Below the adulthood age by the stored birth year; without one, the child counts as under age.
+    static bool IsUnderage();
+    /// Stores "UNDERAGE".
+    static void UpdateUnderageStatus();
+    /// Counts an attempt at the location being shown, and tells whether the warning is due.
+    static bool ShouldShowAdvertisementWarning();
+    static AdvertisementAdConfig::eWarningViewAction GetWarningViewAction();
+    static bool ShouldShowMessageBox();
+    static bool ShouldShowAgeGateAfterMessageBox();
+    static bool ShouldShowMessageBoxAfterAgeGate();
+    static AgeGate::eChallengeType GetChallengeType();
+    /// The flow action of the gate that the warning asks for.
+    static std::string GetFlowAction();
+    static bool ShouldExitOnAgeGateFailure();
+    static bool ShouldRemoveAdvertisementOnAgeGateFail();
+    static bool ShouldShowStoreBanner();
+    static std::string RemoveAdsBannerOverrideKey();
+    /// Seconds.
+    static int IntroAdvertisementTimeOutTime();
+    static bool FullScreenCloseButtonEnabled();
+    /// Whether the parents may switch ads off: never while an outside ad network is registered.
+    static bool CanToggleAdvertisement();
+    static std::vector<std::string> CountriesFilteredByAction(const std::string& action);
+    static bool IsAdvertisementMixedAudienceGateEnabledByCountry();
+    /// At each server answer: a new country forgets the attempt counts, the birth year and the under-age
+    /// flag.
+    static void CheckCountryChange(const std::string& newCountry);
+    static void ResetAttemptCount();
+    static bool IsUnknownCountryCode(const std::string& code);
+
 private:
     using ServiceRegistry = std::vector<std::pair<std::string, std::shared_ptr<AdService>>>;
 
@@ -209,7 +252,8 @@ private:
     static inline AdRequestQueue m_Queue;
     /// Equal to AdEntry::Empty.
     static inline AdEntry m_LastCachedRewardAd;
-    static inline std::shared_ptr<PlayTimeTracker> m_PlayTimeTracker;
+    /// Never destroyed: at exit, the frame event that it leaves may be gone already.
+    static inline std::shared_ptr<PlayTimeTracker>& m_PlayTimeTracker = *new std::shared_ptr<PlayTimeTracker>;
     static inline double m_LastShownTime = 0;
     static inline float m_RequestedReward = 0;
     static inline bool m_IsAttemptingToShowAd = false;

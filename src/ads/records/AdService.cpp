@@ -13,8 +13,9 @@ namespace {
 
 /// Started trackers that their record no longer holds still run to their end.
 std::set<std::shared_ptr<AdvertisementTimerTracker>>& RunningTrackers() {
-    static std::set<std::shared_ptr<AdvertisementTimerTracker>> trackers;
-    return trackers;
+    // Never destroyed: at exit, the frame event that a tracker leaves may be gone.
+    static auto* trackers = new std::set<std::shared_ptr<AdvertisementTimerTracker>>;
+    return *trackers;
 }
 
 void Forget(AdvertisementTimerTracker* tracker) {

@@ -256,8 +256,7 @@ Result AdWrapper::LocationRules(Result result, const std::string& location, cons
         return result | Result::LOCATION_PREFIX_UNDEFINED;
 
     const auto isWhiteListed = [](const AdEntry& entry) { return entry.IsWhiteListed; };
-    // TODO(ads): AdvertisementHelper::CanToggleAdvertisement() in place of false.
-    const bool canToggle = false;
+    const bool canToggle = AdvertisementHelper::CanToggleAdvertisement();
     if (canToggle && SettingsInitializer::Configuration().IsSectionEnabled(ADVERTISEMENT_SECTION) &&
         !UserPreferences::AreAdvertisementsEnabled() && !Narrow(entries, isWhiteListed))
         return result | Result::PROMO_TOGGLE_DISABLED;
