@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "native/Utils.h"
 #include "native/popup/NativePopupProxy.h"
+#include "telemetry/searchads/SearchAdAttributionDetailsListener.h"
 
 namespace plumette {
 
@@ -37,13 +38,13 @@ void NativeUtilitiesInitializer::InitializeModule() {
         ShowInsufficientFreeSpaceDialog(*m_Settings, {this, &NativeUtilitiesInitializer::OnFailure});
         return;
     }
-    // TODO(crosspromo): with IsSearchAdAttributionEnabled, create the search-ad attribution listener.
+    if (m_Settings->IsSearchAdAttributionEnabled)
+        SearchAdAttributionDetailsListener::PrewarmInstance();
     OnSuccess();
 }
 
 bool NativeUtilitiesInitializer::IsModuleInitialized() const {
-    // TODO(crosspromo): true only once the search-ad attribution listener exists.
-    return true;
+    return !SearchAdAttributionDetailsListener::IsInstanceNull();
 }
 
 } // namespace plumette

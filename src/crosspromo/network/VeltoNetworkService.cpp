@@ -8,6 +8,7 @@
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/PerRun.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "telemetry/searchads/SearchAdAttributionDetailsListener.h"
 #include "toolkit/timing/DelayCall.h"
 
 namespace plumette {
@@ -30,7 +31,9 @@ std::optional<int> DaysSince(const std::optional<std::string>& date, DateTime to
     return (today - parsed->Date()).Days();
 }
 
-std::string Invariant(int number) { return Value(number).ToString(); }
+std::string Invariant(int number) {
+    return Value(number).ToString();
+}
 
 /// One of each for the run.
 struct State {
@@ -39,24 +42,37 @@ struct State {
     std::unique_ptr<IAppDistributor> distributer;
 };
 
-State& TheState() { return PerRun<State>(); }
+State& TheState() {
+    return PerRun<State>();
+}
 
 } // namespace
 
-VeltoNetworkUser* VeltoNetworkService::User() { return TheState().user.get(); }
+VeltoNetworkUser* VeltoNetworkService::User() {
+    return TheState().user.get();
+}
 
-VeltoNetworkConfiguration* VeltoNetworkService::Configuration() { return TheState().configuration.get(); }
+VeltoNetworkConfiguration* VeltoNetworkService::Configuration() {
+    return TheState().configuration.get();
+}
 
-IAppDistributor* VeltoNetworkService::Distributer() { return TheState().distributer.get(); }
+IAppDistributor* VeltoNetworkService::Distributer() {
+    return TheState().distributer.get();
+}
 
 VeltoNetworkService::~VeltoNetworkService() {
     if (!VeltoInternetReachability::IsInstanceNull())
-        VeltoInternetReachability::Instance().UnRegisterCallback({this, &VeltoNetworkService::OnReachabilityChanged});
+        VeltoInternetReachability::Instance().UnRegisterCallback(
+            {this, &VeltoNetworkService::OnReachabilityChanged});
 }
 
-std::shared_ptr<IVeltoNetworkService> VeltoNetworkService::Get() { return CoreServices::Get<IVeltoNetworkService>(); }
+std::shared_ptr<IVeltoNetworkService> VeltoNetworkService::Get() {
+    return CoreServices::Get<IVeltoNetworkService>();
+}
 
-void VeltoNetworkService::LoadProfile() { TheState().user = std::make_unique<VeltoNetworkUser>(); }
+void VeltoNetworkService::LoadProfile() {
+    TheState().user = std::make_unique<VeltoNetworkUser>();
+}
 
 void VeltoNetworkService::SaveUserData() {
     if (const VeltoNetworkUser* user = User())
@@ -64,7 +80,8 @@ void VeltoNetworkService::SaveUserData() {
 }
 
 void VeltoNetworkService::Initialize(const std::string& projectID) {
-    VeltoInternetReachability::Instance().RegisterCallback({this, &VeltoNetworkService::OnReachabilityChanged});
+    VeltoInternetReachability::Instance().RegisterCallback(
+        {this, &VeltoNetworkService::OnReachabilityChanged});
     InitializeUserTelemetry(projectID);
     SetUserProperties();
     VeltoNetworkTelemetry::LogInstall();
@@ -87,8 +104,15 @@ void VeltoNetworkService::InitializeUserTelemetry(const std::string& projectID) 
     if (!User())
         LoadProfile();
     User()->UserTelemetry().ProjectID = projectID;
-    // TODO(crosspromo): subscribe to SearchAdAttributionDetailsListener's result once it exists: unsubscribe,
-    // set SearchAdDataAvailable from the answer, VeltoNetworkTelemetry::LogIdentifySource() and save.
+    SearchAdAttributionDetailsListener::Instance().Result.Add(
+        this, [this](const ValueTable&, bool fromSearchAd) {
+            SearchAdAttributionDetailsListener::Instance().Result.RemoveAll(this);
+            if (VeltoNetworkUser* user = User()) {
+                user->UserTelemetry().SearchAdDataAvailable = fromSearchAd;
+                VeltoNetworkTelemetry::LogIdentifySource();
+                SaveUserData();
+            }
+        });
     // TODO(ads): on AdvertisementHelper::AdvertisementsReady, register OnAdSeenByUser with every service's
     // status listener (AdvertisementStatusHandler::RegisterAdvertisementCallbacks).
     CountInstallAndLaunch();
@@ -123,13 +147,14 @@ void VeltoNetworkService::SetUserProperties() {
     const VeltoNetworkTracking& record = User()->UserTelemetry();
     VeltoTelemetry::SetUserProperty("list_app_current", record.ListOfInstalledApps);
     if (!record.ListOfInstalledApps.empty())
-        VeltoTelemetry::SetUserProperty("nb_app_current",
-                                        Invariant(static_cast<int>(Split(record.ListOfInstalledApps, ",").size())));
+        VeltoTelemetry::SetUserProperty(
+            "nb_app_current", Invariant(static_cast<int>(Split(record.ListOfInstalledApps, ",").size())));
     if (!record.ProjectID.empty())
         VeltoTelemetry::SetUserProperty("project_name", record.ProjectID);
     if (!record.VeltoID.empty())
         VeltoTelemetry::SetUserProperty("velto_id", record.VeltoID);
-    VeltoTelemetry::SetUserProperty("NB_DAYS_SINCE_INITIAL_INSTALL", Invariant(record.NbDaysSinceInitialInstall));
+    VeltoTelemetry::SetUserProperty("NB_DAYS_SINCE_INITIAL_INSTALL",
+                                    Invariant(record.NbDaysSinceInitialInstall));
     VeltoTelemetry::SetUserProperty("NB_DAYS_SINCE_REINSTALL", Invariant(record.NbDaysSinceReInstall));
     VeltoTelemetry::SetUserProperty("total_ads_seen", Invariant(record.TotalAdsSeen));
     VeltoTelemetry::SetUserProperty("app_orientation",

@@ -1,17 +1,20 @@
 #include "crosspromo/network/VeltoNetworkTelemetry.h"
 
 #include "base/Format.h"
-#include "crosspromo/network/NetworkUtilities.h"
 #include "crosspromo/hub/popup/VeltoNetworkHardwareSettings.h"
+#include "crosspromo/network/NetworkUtilities.h"
 #include "crosspromo/network/VeltoNetworkService.h"
+#include "data/json/VeltoJson.h"
 #include "data/saving/SaveManager.h"
 #include "engine/render/Screen.h"
 #include "framework/flow/FlowManager.h"
 #include "native/Utils.h"
 #include "native/device/Device.h"
+#include "platform/PlatformSettings.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/network/Network.h"
+#include "platform/network/WebRequest.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <cmath>
@@ -21,15 +24,22 @@ namespace {
 
 constexpr std::string_view kFirstLaunchDateKey = "VeltoNetworkFirstLaunchDate";
 constexpr std::string_view kLoggedIdentifySourceKey = "LoggedIdentifySource";
+constexpr std::string_view kAttributionTokenSentKey = "AttributionTokenSent";
 
 bool g_IsFirstInstall = false;
 double g_ToBackgroundTimeStamp = 0;
 
-std::string Today() { return Timestamp::GetDateTime().ToString("yyyy-MM-dd"); }
+std::string Today() {
+    return Timestamp::GetDateTime().ToString("yyyy-MM-dd");
+}
 
-std::string Flag(bool value) { return value ? "True" : "False"; }
+std::string Flag(bool value) {
+    return value ? "True" : "False";
+}
 
-std::string Number(double value) { return Value(value).ToString(); }
+std::string Number(double value) {
+    return Value(value).ToString();
+}
 
 VeltoNetworkTracking* Record() {
     VeltoNetworkUser* user = VeltoNetworkService::User();
@@ -76,13 +86,14 @@ void Launch() {
     if (record->TotalNbInstall == 0)
         record->TotalNbInstall = 1;
     const bool firstLaunch = SaveManager::Instance().IsFirstLaunch();
-    TelemetryParameters parameters{{"projectID", record->ProjectID},
-                                   {"veltoID", record->VeltoID},
-                                   {"initial_launch_date", InitialLaunchDate()},
-                                   {"total_nb_install", Number(record->TotalNbInstall)},
-                                   {"total_nb_launch", Number(record->TotalNbLaunch)},
-                                   {"launch_from_first_install", firstLaunch && g_IsFirstInstall ? "true" : "false"},
-                                   {"launch_from_reinstall", firstLaunch && !g_IsFirstInstall ? "true" : "false"}};
+    TelemetryParameters parameters{
+        {"projectID", record->ProjectID},
+        {"veltoID", record->VeltoID},
+        {"initial_launch_date", InitialLaunchDate()},
+        {"total_nb_install", Number(record->TotalNbInstall)},
+        {"total_nb_launch", Number(record->TotalNbLaunch)},
+        {"launch_from_first_install", firstLaunch && g_IsFirstInstall ? "true" : "false"},
+        {"launch_from_reinstall", firstLaunch && !g_IsFirstInstall ? "true" : "false"}};
     SetConnectionStatus(parameters);
     SetHardwareInfoProperties();
     VeltoTelemetry::LogEvent("Launch", parameters);
@@ -105,6 +116,40 @@ void LogIdentifySource() {
     parameters.insert_or_assign("install_date", record->InitialInstallDate.value_or(""));
     VeltoTelemetry::LogEvent("IdentifySource", parameters);
     store.Save(kLoggedIdentifySourceKey, true);
+}
+
+void PostAttributionTokenEvent(const std::string& token) {
+    VeltoNetworkTracking* record = Record();
+    SaveManager& store = SaveManager::Instance();
+    if (!record || store.Load(kAttributionTokenSentKey, false))
+        return;
+    TelemetryParameters body{{"token", token},
+                             {"is_dev", Flag(Device::IsInternal())},
+                             {"icloud_enabled", Flag(record->iCloudEnabled)},
+                             {"veltoID", record->VeltoID},
+                             {"projectID", record->ProjectID},
+                             {"type", "UA"},
+                             {"source", "SearchAds"}};
+    if (record->TotalNbInstall > 1 || record->TotalNbLaunch > 1)
+        g_IsFirstInstall = false;
+    body.insert_or_assign("total_nb_install", Number(record->TotalNbInstall));
+    body.insert_or_assign("reinstall", g_IsFirstInstall ? "false" : "true");
+    body.insert_or_assign("install_date", record->InitialInstallDate.value_or(""));
+
+    const std::string endpoint = PlatformSettings::Origin("studioNetwork.apiHost") +
+                                 (record->ProjectID == "RMT" ? "/dev" : "/live") +
+                                 "/v1/ios-search-ads-attribution";
+    const auto request =
+        WebRequest::Post(FormatText("{0}?id={1}&app={2}", endpoint, record->VeltoID, record->ProjectID),
+                         VeltoJson::toJson(body));
+    request->SetRequestHeader("Content-Type", "application/json");
+    request->Completed.Add([](WebRequest& done) {
+        if (done.IsNetworkError() || done.IsHttpError())
+            Utils::SendLogsToConsole("AdServices", done.Error());
+        else if (done.ResponseCode() == 200)
+            SaveManager::Instance().Save(kAttributionTokenSentKey, true);
+    });
+    request->Send();
 }
 
 std::string InitialLaunchDate() {
@@ -144,7 +189,8 @@ std::string RemainingStorageText(std::int64_t freeBytes, std::int64_t totalBytes
     // Without a total there is no share to give.
     if (totalMegabytes <= 0)
         return "Unknown";
-    return Number(std::trunc(double(freeMegabytes) / double(totalMegabytes) * MathExtensions::PERCENTAGE)) + "%";
+    return Number(std::trunc(double(freeMegabytes) / double(totalMegabytes) * MathExtensions::PERCENTAGE)) +
+           "%";
 }
 
 void SetHardwareInfoProperties() {
@@ -188,15 +234,21 @@ std::string GetAudioOutputEntry() {
     return output;
 }
 
-bool IsInternalDevice() { return Device::IsInternal(); }
+bool IsInternalDevice() {
+    return Device::IsInternal();
+}
 
-bool GetIsLandscape() { return Screen::Width() >= Screen::Height(); }
+bool GetIsLandscape() {
+    return Screen::Width() >= Screen::Height();
+}
 
 } // namespace VeltoNetworkTelemetry
 
 namespace ResumeLaunch {
 
-void Init() { BehaviourHelper::OnApplicationPaused.AddOnce(&HandlePauseChange); }
+void Init() {
+    BehaviourHelper::OnApplicationPaused.AddOnce(&HandlePauseChange);
+}
 
 void HandlePauseChange(bool paused) {
     const VeltoNetworkConfiguration* configuration = VeltoNetworkService::Configuration();
@@ -213,13 +265,16 @@ void HandlePauseChange(bool paused) {
         LogTelemetry(background);
 }
 
-double GetCurrentDate() { return (Timestamp::GetUTCDateTime() - DateTime::UnixEpoch()).TotalSeconds(); }
+double GetCurrentDate() {
+    return (Timestamp::GetUTCDateTime() - DateTime::UnixEpoch()).TotalSeconds();
+}
 
 void LogTelemetry(double durationInBackground) {
     const VeltoNetworkTracking* record = Record();
     if (!record)
         return;
-    const float minutes = MathExtensions::TruncateToTwoDecimals(static_cast<float>(durationInBackground / 60));
+    const float minutes =
+        MathExtensions::TruncateToTwoDecimals(static_cast<float>(durationInBackground / 60));
     TelemetryParameters parameters{{"projectID", record->ProjectID},
                                    {"veltoID", record->VeltoID},
                                    {"initial_launch_date", VeltoNetworkTelemetry::InitialLaunchDate()},

@@ -15,6 +15,8 @@ void LogInstall();
 void Launch();
 /// "IdentifySource", once per device store.
 void LogIdentifySource();
+/// Reports a search-ad attribution token, until the network has answered 200 once.
+void PostAttributionTokenEvent(const std::string& token);
 
 /// The date of the first launch, stored the first time it is asked for.
 std::string InitialLaunchDate();
