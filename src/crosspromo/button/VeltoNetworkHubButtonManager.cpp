@@ -8,6 +8,8 @@
 #include "base/Text.h"
 #include "crosspromo/button/VeltoNetworkHubButton.h"
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubAdService.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
@@ -69,7 +71,7 @@ void VeltoNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
         return;
     // TODO(ads): register OnAdstatusReceived with every ad service's status listener.
     VeltoNetworkContentProvider::RequiresCachedAssetCleanup();
-    // TODO(crosspromo): listen to the hub ad service's OnIntialized with OnDownloadsComplete.
+    VeltoNetworkHubAdService::OnIntialized().Add(this, &VeltoNetworkHubButtonManager::OnDownloadsComplete);
     VeltoInternetReachability::Instance().RegisterCallback(
         {this, &VeltoNetworkHubButtonManager::InternetStatusChange});
     m_UseUnscaledTime = useUnscaledTime;
@@ -363,7 +365,7 @@ void VeltoNetworkHubButtonManager::OpenHub() {
             LogTelemetryEventWithLocation(FormatText("VeltoNetworkHubButton.{0}_Tapped", app), std::nullopt);
         }
     }
-    // TODO(crosspromo): VeltoNetworkHubWrapper::HubTrigger = HUB_BUTTON_TAPPED.
+    VeltoNetworkHubWrapper::HubTrigger = VeltoNetworkHubWrapper::eHubTrigger::HUB_BUTTON_TAPPED;
     m_IsOpeningHub = true;
     PreloadAdvertisement();
 }
@@ -404,7 +406,7 @@ void VeltoNetworkHubButtonManager::InitiateDownload(DynamicConfiguration& config
 void VeltoNetworkHubButtonManager::OnDownloadsComplete() {
     if (m_CanShowHubButton)
         ShowHubButton(m_LocationCache, nullptr);
-    // TODO(crosspromo): stop listening to the hub ad service's OnIntialized.
+    VeltoNetworkHubAdService::OnIntialized().Remove(this, &VeltoNetworkHubButtonManager::OnDownloadsComplete);
 }
 
 // Textures and telemetry.

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "crosspromo/hub/ads/VeltoNetworkHubAgeGate.h"
 #include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
@@ -200,7 +201,8 @@ void VeltoNetworkHubAdService::Dismiss(CachedAdPtr& slot, bool isHubButton) {
     if (isHubButton &&
         VeltoNetworkHubWrapper::HubTrigger == VeltoNetworkHubWrapper::eHubTrigger::HUB_BUTTON_TAPPED) {
         VeltoNetworkHubWrapper::HubTrigger = VeltoNetworkHubWrapper::eHubTrigger::NONE;
-        // TODO(crosspromo): VeltoNetworkHubButtonManager::Instance().VeltoNetworkHubButtonFinishedCallback().
+        if (!VeltoNetworkHubButtonManager::IsInstanceNull())
+            VeltoNetworkHubButtonManager::Instance().VeltoNetworkHubButtonFinishedCallback();
     }
     ClearCache(slot);
 }
