@@ -1,5 +1,6 @@
 #include "crosspromo/startup/CrossPromotionInitializers.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
 #include "crosspromo/config/VeltoNetworkDistributionConfiguration.h"
@@ -58,8 +59,10 @@ void VeltoNetworkCrossPromotionInitializer::OnCreativesAnswered(DynamicConfigura
 }
 
 void VeltoNetworkCrossPromotionInitializer::OnDistributionAnswered(DynamicConfiguration&) {
-    // TODO(ads): subscribe OnAdvertisementsReady to AdvertisementHelper::AdvertisementsReady, and
-    // RunNetworkStep to AdvertisementHelper::OnServerResponseReceivedCallback, before the ad step starts.
+    AdvertisementHelper::AdvertisementsReady.AddOnce(
+        this, &VeltoNetworkCrossPromotionInitializer::OnAdvertisementsReady);
+    AdvertisementHelper::OnServerResponseReceivedCallback.AddOnce(
+        this, &VeltoNetworkCrossPromotionInitializer::RunNetworkStep);
     if (m_AdvertisementHelperInitializer)
         m_AdvertisementHelperInitializer->Initialize();
 }
@@ -70,7 +73,10 @@ void VeltoNetworkCrossPromotionInitializer::RunNetworkStep() {
 }
 
 void VeltoNetworkCrossPromotionInitializer::OnAdvertisementsReady() {
-    // TODO(ads): unsubscribe both handlers from AdvertisementHelper.
+    AdvertisementHelper::AdvertisementsReady.Remove(
+        this, &VeltoNetworkCrossPromotionInitializer::OnAdvertisementsReady);
+    AdvertisementHelper::OnServerResponseReceivedCallback.Remove(
+        this, &VeltoNetworkCrossPromotionInitializer::RunNetworkStep);
     if (std::exchange(m_StartedCrossPromotion, true))
         return;
     for (const auto& step : m_CrossPromoInitializers) {

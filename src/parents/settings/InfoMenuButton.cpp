@@ -1,5 +1,6 @@
 #include "parents/settings/InfoMenuButton.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "parents/gate/AgeGateBuilder.h"
 #include "parents/gate/AgeGateTelemetry.h"
 #include "parents/settings/SettingsConfiguration.h"
@@ -15,8 +16,7 @@ void InfoMenuButton::Describe(Fields<InfoMenuButton>& fields) {
 
 void InfoMenuButton::OnButtonFire() {
     UIButton::OnButtonFire();
-    // TODO(ads): also return while AdvertisementHelper::IsAttemptingToShowAd().
-    if (!m_IsMoreAppsNotOpened)
+    if (AdvertisementHelper::IsAttemptingToShowAd() || !m_IsMoreAppsNotOpened)
         return;
     if (!SettingsInitializer::Configuration().ShouldUseAgeGate())
         return TriggerFlowAction();

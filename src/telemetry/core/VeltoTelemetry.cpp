@@ -1,5 +1,6 @@
 #include "telemetry/core/VeltoTelemetry.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -55,8 +56,8 @@ void Deliver(TelemetryService& service, const sQueuedEvent& event, bool mustWait
         service.LogEvent(event.EventName, event.Parameters);
 }
 
-void OfferAdLocation(std::string_view /*eventName*/, std::string_view /*prefix*/) {
-    // TODO(ads): AdvertisementHelper::ShowTelemetryInterstitial(eventName, prefix);
+void OfferAdLocation(std::string_view eventName, std::string_view prefix) {
+    AdvertisementHelper::ShowTelemetryInterstitial(std::string(eventName), std::string(prefix));
 }
 
 void OnServiceAdded(TelemetryService& service) {

@@ -1,5 +1,7 @@
 #include "telemetry/producers/RewardAdsTelemetry.h"
 
+#include "crosspromo/network/VeltoNetworkService.h"
+#include "crosspromo/network/VeltoNetworkUser.h"
 #include "telemetry/core/TelemetryEvent.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -23,6 +25,17 @@ RewardContext& Context() {
     return context;
 }
 
+/// The property first, then the record, which is saved. Without a network profile only the property is set.
+void UpdateTotal(std::string_view property, int VeltoNetworkTracking::*field, int amount) {
+    VeltoNetworkUser* user = VeltoNetworkService::User();
+    const int total = (user ? user->UserTelemetry().*field : 0) + amount;
+    VeltoTelemetry::SetUserProperty(property, std::to_string(total));
+    if (user) {
+        user->UserTelemetry().*field = total;
+        user->SaveTelemetry();
+    }
+}
+
 } // namespace
 
 void CacheRewardedAd(std::string_view adResult, std::string_view adType) {
@@ -38,8 +51,7 @@ void ShowRewardedAdButton(std::string_view entryPoint, std::string_view entryPoi
 void TapRewardedAdButton(std::string_view entryPoint, std::string_view entryPointDetails,
                          int currencyValueRewarded) {
     LogRewardedAdButtonEvent("TapRewardedAdButton", entryPoint, entryPointDetails, currencyValueRewarded);
-    // TODO(crosspromo): "AD_REWARDED_TOTAL_TAPS" = VeltoNetworkService::User's UserTelemetry
-    // TotalRewardedAdButtonTaps + 1; store it in the record, then SaveTelemetry.
+    UpdateTotal("AD_REWARDED_TOTAL_TAPS", &VeltoNetworkTracking::TotalRewardedAdButtonTaps, 1);
 }
 
 void TapRewardedAdCTA(std::string_view entryPoint, std::string_view entryPointDetails,
@@ -78,22 +90,24 @@ void CloseRewardedAd(int rewardResult, double duration, bool isSkippable) {
 }
 
 void UpdateTotalRewardedAdsCached() {
-    // TODO(crosspromo): "AD_REWARDED_TOTAL_CACHE" = VeltoNetworkService::User's UserTelemetry
-    // TotalRewardedAdsCached + 1; store it in the record, then SaveTelemetry.
+    UpdateTotal("AD_REWARDED_TOTAL_CACHE", &VeltoNetworkTracking::TotalRewardedAdsCached, 1);
 }
 
 void UpdateTotalRewardedAdsViewed() {
-    // TODO(crosspromo): "AD_REWARDED_TOTAL_VIEWS" = the record's TotalRewardedAdsViewed + 1; store, save.
+    UpdateTotal("AD_REWARDED_TOTAL_VIEWS", &VeltoNetworkTracking::TotalRewardedAdsViewed, 1);
 }
 
-void UpdateTotalCurrencyFromRewardedAds([[maybe_unused]] int currencyValue) {
-    // TODO(crosspromo): "AD_REWARDED_TOTAL_CURRENCY" = the record's TotalCurrencyFromRewardedAds +
-    // currencyValue, also for 0; store, save.
+void UpdateTotalCurrencyFromRewardedAds(int currencyValue) {
+    UpdateTotal("AD_REWARDED_TOTAL_CURRENCY", &VeltoNetworkTracking::TotalCurrencyFromRewardedAds,
+                currencyValue);
 }
 
 void UpdateRewardedAdsEligibility(bool eligible) {
     VeltoTelemetry::SetUserProperty("AD_REWARDED_ELIGIBLE", eligible ? "True" : "False");
-    // TODO(crosspromo): store `eligible` in the record's RewardedAdsEligible, then SaveTelemetry.
+    if (VeltoNetworkUser* user = VeltoNetworkService::User()) {
+        user->UserTelemetry().RewardedAdsEligible = eligible;
+        user->SaveTelemetry();
+    }
 }
 
 } // namespace RewardAdsTelemetry

@@ -1,5 +1,7 @@
 #include "game/hands/views/HandNailSelectionView.h"
 
+#include "ads/core/AdvertisementHelper.h"
+#include "ads/timers/InGameAdTimer.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "data/saving/SaveManager.h"
 #include "engine/input/Collider.h"
@@ -97,7 +99,7 @@ bool HandNailSelectionView::GoesStraightToPopup() const {
 void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
     HandView::OnViewLoaded(parameters);
     FlowUtilities::KeepInGame();
-    // TODO(ads): InGameAdTimer's ResumeTimer.
+    InGameAdTimer::ResumeTimer();
     if (FromViewKey() == kFreeStyleSelectionView) {
         // That screen has its home button in the same place, so it simply stays.
         std::erase(m_UIPanels, m_HomeButtonPanel);
@@ -191,7 +193,10 @@ void HandNailSelectionView::OnViewOpened() {
     PlaceNailItems();
     if (GoesStraightToPopup())
         return SkipToPopup();
-    // TODO(ads): when AllUnmodifiedNails has at most 4, preload and show the interstitial of "Activity".
+    if (std::ssize(HandController::Current().AllUnmodifiedNails()) <= 4) {
+        AdvertisementHelper::PreloadAdvertisement(AdvertisementLocationName::ACTIVITY, false);
+        AdvertisementHelper::ShowAdvertisement(AdvertisementLocationName::ACTIVITY, 0, "", false);
+    }
     VeltoNetworkHubButtonManager::Instance().ShowHubButton("InGame", &GetTransform());
 }
 

@@ -1,5 +1,6 @@
 #include "game/menu/states/SteadyStates.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "game/FlowUtilities.h"
 #include "game/menu/MenuHelpers.h"
@@ -18,7 +19,7 @@ void MainMenuMarketingState::Initialize(const ValueTable& parameters) {
         else
             m_AdLocation =
                 from->ToString() == "HAND_NAIL_SELECTION" ? eLocation::HomeButton : eLocation::MainMenu;
-        // TODO(ads): AdvertisementHelper::PreloadAdvertisement(EnumName(m_AdLocation), false).
+        AdvertisementHelper::PreloadAdvertisement(EnumName(m_AdLocation), false);
     }
     const ProgressionService& progression = menu::Progression();
     const int total = progression.TotalChallengesCompleted() + progression.TotalFreestyleCompleted();
@@ -31,8 +32,17 @@ void MainMenuMarketingState::OnBegin() {
     if (m_AdLocation == eLocation::MainMenu && m_DidCompleteAGameLoop &&
         RateThisAppManager::Instance().TriggerPopup())
         m_AdLocation = eLocation::NONE;
-    // TODO(ads): unless the location is NONE, ShowAdvertisement(EnumName(m_AdLocation), 0, "", false); while
-    // IsAttemptingToShowAd, be done at OnAdResult instead of now.
+    if (m_AdLocation != eLocation::NONE)
+        AdvertisementHelper::ShowAdvertisement(EnumName(m_AdLocation), 0, "", false);
+    // A refused request has already ended inside the call.
+    if (AdvertisementHelper::IsAttemptingToShowAd())
+        AdvertisementHelper::OnAdResult.AddOnce(this, &MainMenuMarketingState::OnAdResult);
+    else
+        SetIsDone(true);
+}
+
+void MainMenuMarketingState::OnAdResult() {
+    AdvertisementHelper::OnAdResult.Remove(this, &MainMenuMarketingState::OnAdResult);
     SetIsDone(true);
 }
 

@@ -15,6 +15,8 @@ public:
     void OnBegin() override;
 
 private:
+    void OnAdResult();
+
     /// The designs that had been finished at the last visit of this run.
     static inline std::optional<int> m_CompletedGameLoopCount;
 

@@ -1,5 +1,6 @@
 #include "game/nails/steps/NailView.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "base/Text.h"
 #include "engine/scene/Random.h"
 #include "framework/flow/FlowManager.h"
@@ -170,7 +171,11 @@ void NailView::OnZoomComplete() {
 
 void NailView::OnViewOpened() {
     InactivityView::OnViewOpened();
-    // TODO(ads): for PATTERNS, CHARACTER and STICKERS, preload and then show the interstitial NAIL_STEP.
+    using enum eNailViewActivity;
+    if (m_ActivityType == PATTERNS || m_ActivityType == CHARACTER || m_ActivityType == STICKERS) {
+        AdvertisementHelper::PreloadAdvertisement(std::string(NAIL_STEP), false);
+        AdvertisementHelper::ShowAdvertisement(std::string(NAIL_STEP), 0, "", false);
+    }
     Hand().OnTransitionEnded();
     Hand().CurrentNailData().IsModified = true;
     m_NailStepEvent = std::make_unique<NailStepTelemetryEvent>("CompleteNailStep");

@@ -1,0 +1,111 @@
+#include "AdTestNetwork.h"
+#include "ads/timers/InGameAdTimer.h"
+#include "data/config/ConfigurationManager.h"
+#include "framework/pause/PauseManager.h"
+
+namespace plumette {
+namespace {
+
+using namespace testads;
+
+constexpr std::string_view kTimerFlow = R"(
+<flow>
+  <action key="CLOSE"/>
+  <action key="MENU" view="MENU"/>
+  <action key="POLISH" view="POLISH"/>
+  <view key="MENU" name="Menu"/>
+  <view key="POLISH" name="NailPolishMode"/>
+</flow>)";
+
+/// One service, "CLOCK", whose ads the test opens and closes by hand, on the menu of a two-view flow.
+class AdTimers : public testing::Test {
+protected:
+    explicit AdTimers(int inGameSeconds = 120) {
+        AddTestAsset("configs/Configs/Configurations.json",
+                     fmt::format(R"({{"InGameAdSeconds": {}}})", inGameSeconds));
+        ConfigurationManager::Instance().Initialize();
+        plumette::Network::SetOnline(true);
+        EXPECT_TRUE(StepUntil([] { return VeltoInternetReachability::Instance().IsInternetReachable(); }));
+        LoadTestScene("");
+        AddTestAsset("configs/TimerFlow.xml", kTimerFlow);
+        for (const std::string name : {"Menu", "NailPolishMode"})
+            AddTestAsset("scenes/" + name + ".yaml", "[{name: " + name + ", components: {View: }}]");
+        AddTestAsset("scenes/Initialization.yaml", "");
+        FlowManager::Instance().Launch("TimerFlow", "MENU");
+        Settle();
+
+        AdWrapper::RegisterService<TestAdWrapper>("CLOCK");
+        Wrapper().Answer(WrapperDocument({Entry("InGame", "in-game"), Entry("TimedAd", "timed")}));
+        AdvertisementHelper::Initialize();
+        AdvertisementHelper::Configuration().OnDataServerResponse(
+            {.Data = R"({"Enabled": true, "ListOfAdServices": ["CLOCK"], "CooldownIntervals": {"0": 0},
+                         "BaseTimedAdCooldown": 5})"});
+        AdvertisementHelper::OnAdResult.Add([this] { ++m_Results; });
+    }
+
+    static void Settle() {
+        EXPECT_TRUE(StepUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        StepFrames();
+    }
+    static TestAdWrapper& Wrapper() {
+        return static_cast<TestAdWrapper&>(
+            *AdvertisementHelper::GetAdServiceFromName("CLOCK")->Advertisement());
+    }
+    static AdStatusListener& Listener() {
+        return *AdvertisementHelper::GetAdServiceFromName("CLOCK")->Listener();
+    }
+    static testads::Network& Clock() { return g_Networks["CLOCK"]; }
+
+    TestPlatform m_Platform;
+    int m_Results = 0;
+};
+
+class InGameAdTimerOff : public AdTimers {
+protected:
+    InGameAdTimerOff() : AdTimers(0) {}
+};
+
+TEST_F(InGameAdTimerOff, RemovesItselfAndNeverAsks) {
+    InGameAdTimer::ResumeTimer();
+    StepFrames(2);
+    EXPECT_FALSE(Scenes::FindObject(InGameAdTimer::OBJECT_NAME));
+    FlowManager::Instance().TriggerAction("POLISH");
+    StepSeconds(200);
+    EXPECT_TRUE(Clock().shows.empty());
+}
+
+TEST_F(AdTimers, TheInGameAdWaitsForADesignViewAndHoldsTheGameWhileItShows) {
+    Clock().show = testads::Network::Answer::Silent;
+    InGameAdTimer::ResumeTimer();
+    StepSeconds(121);
+    EXPECT_TRUE(Clock().shows.empty());
+    EXPECT_EQ(m_Results, 0);
+    // Full and still, until the hand view starts it again.
+    ASSERT_TRUE(InGameAdTimer::Instance());
+    EXPECT_TRUE(InGameAdTimer::Instance()->GetTimer().IsPaused());
+    EXPECT_EQ(InGameAdTimer::Instance()->GetTimer().TimeLeft(), 120);
+
+    FlowManager::Instance().TriggerAction("POLISH");
+    Settle();
+    InGameAdTimer::ResumeTimer();
+    StepSeconds(119);
+    EXPECT_TRUE(Clock().shows.empty());
+    StepSeconds(2);
+    ASSERT_EQ(Clock().shows, std::vector<std::string>{"in-game"});
+    EXPECT_TRUE(InGameAdTimer::Instance()->IsAttempting());
+    EXPECT_FALSE(PauseManager::Instance().IsPaused());
+
+    Listener().SendServiceStatus(eAdvertisementServiceStatus::AD_DISPLAYED);
+    StepFrames(2);
+    EXPECT_TRUE(PauseManager::Instance().IsPaused());
+
+    Listener().SendServiceStatus(eAdvertisementServiceStatus::AD_DISMISSED);
+    EXPECT_TRUE(StepUntil([this] { return m_Results > 0; }, 40));
+    EXPECT_FALSE(PauseManager::Instance().IsPaused());
+    EXPECT_FALSE(InGameAdTimer::Instance()->IsAttempting());
+    EXPECT_TRUE(InGameAdTimer::Instance()->GetTimer().IsStarted());
+    EXPECT_GT(InGameAdTimer::Instance()->GetTimer().TimeLeft(), 110);
+}
+
+} // namespace
+} // namespace plumette
