@@ -2,6 +2,7 @@
 #include "ads/records/AdUtils.h"
 #include "ads/wrapper/AdConvert.h"
 #include "data/saving/SaveManager.h"
+#include "parents/settings/UserPreferences.h"
 
 namespace plumette::testads {
 namespace {
@@ -138,6 +139,39 @@ TEST_F(AdRules, AnUnansweredRewardAdFailsUnlessTheCleanUpTimeGaveTheReward) {
     Wrapper("A").TriggerTimedCleanUp();
     EXPECT_THAT(Events(), ElementsAre("success", "result"));
     EXPECT_THAT(results, ElementsAre(eRewardResult::REWARD_FAILED, eRewardResult::REWARD_SUCCESS));
+}
+
+TEST_F(AdRules, AdsSwitchedOffByTheParentsLeaveOnlyTheWhitelistedEntries) {
+    g_Networks["A"].isAdsSDK = false;
+    Start({"A"}, {Entry("MainMenu", "x"), Entry("Launch", "y")}, R"("CanToggleAdvertisement": true)");
+    EXPECT_EQ(Bits("MainMenu"), 0);
+    UserPreferences::SetAdvertisementsEnabled(false);
+    EXPECT_EQ(Bits("MainMenu"), 64);
+    Wrapper("A").Answer(WrapperDocument({Entry("MainMenu", "x", R"("IsWhiteListed": true)")}));
+    EXPECT_EQ(Bits("MainMenu"), 0);
+
+    // An outside ad network never lets the parents switch ads off.
+    g_Networks["A"].isAdsSDK = true;
+    Wrapper("A").Answer(WrapperDocument({Entry("MainMenu", "x")}));
+    EXPECT_EQ(Bits("MainMenu"), 0);
+}
+
+TEST_F(AdRules, AnAdShownAtOneLocationHoldsBackAnotherUnlessItsEntryIsWhitelisted) {
+    const std::string rule = R"("ConditionalLocations": [{"LocationsCheckedForCondition": ["Launch"],
+        "SkipDisplayForTheseLocations": ["MainMenu"], "ServicesToCheck": []}])";
+    Start({"A"},
+          {Entry("Launch", "l"), Entry("MainMenu", "m"), Entry("MainMenu", "w", R"("IsWhiteListed": true)")},
+          rule);
+    Show("MainMenu");
+    Show("Launch");
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("success", "result", "success", "result", "success", "result"));
+    EXPECT_THAT(g_Networks["A"].shows, ElementsAre("m", "l", "w"));
+
+    Wrapper("A").Answer(WrapperDocument({Entry("MainMenu", "m")}));
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("failure", "result"));
+    EXPECT_THAT(g_Networks["A"].shows, ElementsAre("m", "l", "w"));
 }
 
 TEST(AdConvert, ReadsMembersInAnyCaseAndReportsEveryFailureAsOne) {

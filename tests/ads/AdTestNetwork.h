@@ -27,6 +27,8 @@ struct Network {
     Answer show = Answer::Succeed;
     /// Whether the wrapper says that the ads are loaded; no answer counts as loaded.
     AdWrapper::LoadState loaded;
+    /// False for a network of the studio's own, which lets the parents switch ads off.
+    bool isAdsSDK = true;
     std::vector<std::string> loads;
     std::vector<std::string> shows;
 };
@@ -84,6 +86,7 @@ public:
     LoadState IsInterstitialLoaded(const AdEntry&) override { return g_Networks[ModuleKey()].loaded; }
     LoadState IsVideoAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
     LoadState IsRewardAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
+    bool IsAdsSDK() const override { return g_Networks[ModuleKey()].isAdsSDK; }
     void CreateInstance() override { GetHandlerInstance<TestAdHandler>(); }
     void ShowInterstitial(const std::string& location, const std::string& locationPrefix, float reward,
                           int frequency, Callback<bool> callback, bool ignoreTimers) override {
