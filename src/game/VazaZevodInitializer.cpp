@@ -1,5 +1,6 @@
 #include "game/VazaZevodInitializer.h"
 
+#include "ads/sdk/IronSourceAdWrapper.h"
 #include "content/assets/AssetLoader.h"
 #include "content/localisation/LocalizationInitializer.h"
 #include "data/saving/SaveManager.h"
@@ -25,7 +26,7 @@ void VazaZevodInitializer::Describe(Fields<VazaZevodInitializer>& fields) {
 }
 
 void VazaZevodInitializer::InitializeGame() {
-    // TODO(ads): IronSourceAdWrapper::Load().
+    IronSourceAdWrapper::Load();
 
     devices::DeviceInfo::InitializeQuality();
 

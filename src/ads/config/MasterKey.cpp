@@ -17,7 +17,11 @@ std::string AdKeyEncryption::SaltFor(std::string_view path) {
 }
 
 MasterKey::MasterKey(std::string path) : m_Path(std::move(path)) {
-    const auto text = Resources::LoadText(m_Path);
+    // The resource is named with or without its extension.
+    std::string_view name = m_Path;
+    if (name.ends_with(".json"))
+        name.remove_suffix(5);
+    const auto text = Resources::LoadText(name);
     if (!text)
         return;
     const Value record = VeltoJson::jsonDecode(*text);
