@@ -6,6 +6,7 @@
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerClient.h"
 #include "drive/Driver.h"
+#include "engine/scene/Time.h"
 #include "support/TestServices.h"
 
 namespace plumette {
@@ -115,6 +116,28 @@ TEST_F(RemoteServices, AChangeThatTheServerFailedReachesASecondDeviceAfterTheNex
         game.ExpectSaved("LEVEL", "4");
     };
     Launch(Link::Online, expectLevel, "second");
+}
+
+TEST_F(RemoteServices, ADataServerThatNeverAnswersFailsTheQueueAfterTenSeconds) {
+    m_Services.SetBehaviour({.affects = "/query", .fault = Fault::Silent});
+    Launch(Link::Online, [](Driver& game) {
+        // The launch's own keys have failed by then, and are not sent again in this run.
+        game.Wait(15);
+        const double queued = Time::Now();
+        std::optional<double> failed;
+        eRequestError error = eRequestError::OK;
+        DataServerClient::GetJSONFileForKey("Probe", [&](const DataServerRequest& request) {
+            if (!failed) {
+                failed = Time::Now();
+                error = request.ErrorType;
+            }
+        });
+        game.WaitUntil([&] { return failed.has_value(); }, "the failure", 20);
+        // A second for the batch, then ten for the answer.
+        EXPECT_GE(*failed - queued, 10);
+        EXPECT_LE(*failed - queued, 11.5);
+        EXPECT_EQ(error, eRequestError::UNKNOWN);
+    });
 }
 
 } // namespace
