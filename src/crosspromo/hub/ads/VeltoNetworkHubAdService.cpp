@@ -194,7 +194,7 @@ void VeltoNetworkHubAdService::Dismiss(CachedAdPtr& slot, bool isHubButton) {
                                               : &VeltoNetworkHubAdService::OnInterstitialAdDismissed);
     }
     if (!isHubButton)
-        UserActivity::SetCDNAnalytics(MoreVeltoView::LastDownloadRequest.get());
+        UserActivity::SetCDNAnalytics(MoreVeltoView::LastDownloadRequest().get());
     if (m_AgeGate && !FlowManager::IsInstanceNull())
         FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
     m_HubAdStatusUpdated(eAdvertisementServiceStatus::AD_DISMISSED);

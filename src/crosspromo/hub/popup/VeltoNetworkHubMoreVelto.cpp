@@ -89,6 +89,8 @@ void VeltoNetworkHubMoreVelto::Cache(const CachedAdPtr& cachedAd) {
                      VeltoNetworkHardwareSettings::AspectName(VeltoNetworkHardwareSettings::DefaultAspect());
         const Ref<SceneObject> object =
             Templates::Instantiate(fmt::format("{0}/{1}", folder, section), m_LayoutContainer.Get());
+        // What a section draws outside the canvas, such as its video, must be seen by the hub's camera.
+        object->SetLayerRecursively(Object().Layer());
         const Ref<MoreVeltoView> view = object->GetComponent<MoreVeltoView>();
         if (!view) {
             Log::Error("The hub section {}/{} has no MoreVeltoView", folder, section);

@@ -41,6 +41,11 @@ void FreeCachedTexture(std::shared_ptr<Texture>& texture) {
 
 } // namespace
 
+std::shared_ptr<CachedDownloadRequest>& MoreVeltoView::LastDownloadRequest() {
+    static auto* last = new std::shared_ptr<CachedDownloadRequest>;
+    return *last;
+}
+
 void MoreVeltoView::Describe(Fields<MoreVeltoView>& fields) {
     fields.Inherit<Observer>();
 }
@@ -214,7 +219,7 @@ void MoreVeltoVideoPopupView::OnCreativeDownloaded(CachedDownloadRequest& reques
         resource->IsLooping = true;
         m_CachedAd->Video = {.Path = path, .VideoResource = std::move(resource), .IsReady = true};
         if (!request.LoadedFromCache())
-            LastDownloadRequest = request.shared_from_this();
+            LastDownloadRequest() = request.shared_from_this();
         CacheSuccess();
         return;
     }
@@ -368,7 +373,7 @@ void MoreVeltoImagePopupView::OnCreativeDownloaded(CachedDownloadRequest& reques
         FreeCachedTexture(m_CachedAd->Image.Texture);
         m_CachedAd->Image = {.Path = path, .Texture = std::move(texture), .IsReady = true};
         if (!request.LoadedFromCache())
-            LastDownloadRequest = request.shared_from_this();
+            LastDownloadRequest() = request.shared_from_this();
         CacheSuccess();
         return;
     }

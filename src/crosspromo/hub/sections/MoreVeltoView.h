@@ -16,8 +16,9 @@ public:
     using CachedAdPtr = VeltoNetworkHubAdService::CachedAdPtr;
 
     static constexpr int INITIAL_APP_INDEX = 0;
-    /// The last creative download of a section that did not come from the disk.
-    static inline std::shared_ptr<CachedDownloadRequest> LastDownloadRequest;
+    /// The last creative download of a section that did not come from the disk. It is never freed: a
+    /// request leaves the content cache's events as it goes, which may be gone at the end of the run.
+    static std::shared_ptr<CachedDownloadRequest>& LastDownloadRequest();
 
     static void Describe(Fields<MoreVeltoView>& fields);
 

@@ -70,6 +70,8 @@ void UIIcon::ShowTexture(const std::shared_ptr<Texture>& texture) {
         DestroyTexture(m_ShownTexture);
     m_ShownTexture = texture;
     m_IconImage->SetSprite(TextureToSprite(texture));
+    // A template may keep its picture unseen until there is one to show.
+    m_IconImage->SetEnabled(true);
 }
 
 void UIIcon::DestroyTexture(std::shared_ptr<Texture>& texture) {
