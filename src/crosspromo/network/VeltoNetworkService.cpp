@@ -1,6 +1,9 @@
 #include "crosspromo/network/VeltoNetworkService.h"
 
+#include "ads/core/AdvertisementHelper.h"
+#include "ads/records/AdService.h"
 #include "base/Text.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
 #include "crosspromo/network/NetworkUtilities.h"
 #include "crosspromo/network/VeltoNetworkTelemetry.h"
 #include "data/saving/SaveManager.h"
@@ -113,9 +116,22 @@ void VeltoNetworkService::InitializeUserTelemetry(const std::string& projectID) 
                 SaveUserData();
             }
         });
-    // TODO(ads): on AdvertisementHelper::AdvertisementsReady, register OnAdSeenByUser with every service's
-    // status listener (AdvertisementStatusHandler::RegisterAdvertisementCallbacks).
+    AdvertisementHelper::AdvertisementsReady.AddOnce(this, &VeltoNetworkService::OnAdvertisementsReady);
     CountInstallAndLaunch();
+    SaveUserData();
+}
+
+void VeltoNetworkService::OnAdvertisementsReady() {
+    AdvertisementStatusHandler::RegisterAdvertisementCallbacks({this, &VeltoNetworkService::OnAdSeenByUser});
+}
+
+void VeltoNetworkService::OnAdSeenByUser(AdStatusListener& listener) {
+    if (listener.Status() != eAdvertisementServiceStatus::AD_DISPLAYED ||
+        VeltoNetworkHubWrapper::HubTrigger != VeltoNetworkHubWrapper::eHubTrigger::AUTOMATIC)
+        return;
+    VeltoNetworkTracking& record = User()->UserTelemetry();
+    ++record.TotalAdsSeen;
+    VeltoTelemetry::SetUserProperty("total_ads_seen", Invariant(record.TotalAdsSeen));
     SaveUserData();
 }
 

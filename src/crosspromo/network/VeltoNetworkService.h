@@ -8,6 +8,7 @@
 
 namespace plumette {
 
+class AdStatusListener;
 class DynamicConfiguration;
 
 /// The studio network as the start-up step registers it in CoreServices. Code that must cope without the
@@ -46,6 +47,7 @@ private:
     void OnConfigUpdated(DynamicConfiguration& configuration);
     void OnReachabilityChanged(bool reachable);
     void OnAdvertisementsReady();
+    void OnAdSeenByUser(AdStatusListener& listener);
 };
 
 } // namespace plumette
