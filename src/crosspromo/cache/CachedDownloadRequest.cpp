@@ -63,7 +63,9 @@ CachedDownloadRequest::CachedDownloadRequest(std::string_view uriInfo) : m_Root(
         m_LocalUri = LocalPathOf(*absolute, m_Root).value_or(std::filesystem::path());
 }
 
-CachedDownloadRequest::~CachedDownloadRequest() { UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckFirstByte); }
+// The per-frame check ends with this object, as every callback with an owner does. A request may outlive the
+// update runner's event, so it leaves that event alone.
+CachedDownloadRequest::~CachedDownloadRequest() = default;
 
 void CachedDownloadRequest::Send() {
     if (!IsUsable())
