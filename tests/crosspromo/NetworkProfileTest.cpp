@@ -4,6 +4,7 @@
 #include "data/saving/SaveManager.h"
 #include "data/time/ValidatedTime.h"
 #include "framework/core/Services.h"
+#include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/TestPlatform.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -108,6 +109,48 @@ TEST_F(NetworkProfile, ListsTheStudiosInstalledAppsOnceEachInOrder) {
                                          "com.velto.dinodig"};
     const VeltoNetworkTracking& record = Launch();
     EXPECT_EQ(record.ListOfInstalledApps, "DNO,BKY");
+}
+
+} // namespace
+} // namespace plumette
+
+namespace plumette {
+namespace {
+
+TEST(NetworkTelemetry, DeviceTextsKeepTheirFormsAndAnUnknownTotalGivesUnknown) {
+    using namespace VeltoNetworkTelemetry;
+    EXPECT_EQ(TimeZoneText(TimeSpan(0, 5, 30, 0)), "UTC05:30:00");
+    EXPECT_EQ(TimeZoneText(-TimeSpan(0, 5, 0, 0)), "UTC-05:00:00");
+    EXPECT_EQ(TimeZoneText(TimeSpan()), "UTC00:00:00");
+    EXPECT_EQ(RemainingStorageText(512LL << 20, 2048LL << 20), "25%");
+    EXPECT_EQ(RemainingStorageText(512LL << 20, 0), "Unknown");
+}
+
+class ResumeLaunchTelemetry : public NetworkProfile {
+protected:
+    ResumeLaunchTelemetry() {
+        Launch();
+        ResumeLaunch::Init();
+    }
+
+    static void Background(double seconds) {
+        ResumeLaunch::HandlePauseChange(true);
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+        ResumeLaunch::HandlePauseChange(false);
+    }
+};
+
+TEST_F(ResumeLaunchTelemetry, OnlyALongEnoughStayCountsAndAReturnWithoutAPauseIsIgnored) {
+    events.clear();
+    std::vector<std::string> durations;
+    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+        if (event.EventName == "ResumeLaunch")
+            durations.push_back(*event.Parameters.Find("duration_minimized"));
+    });
+    ResumeLaunch::HandlePauseChange(false);
+    Background(3599);
+    Background(3600);
+    EXPECT_THAT(durations, ElementsAre("60"));
 }
 
 } // namespace
