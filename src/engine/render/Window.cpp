@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace plumette {
 namespace {
@@ -20,6 +22,24 @@ Rect FitScreen(IVec2 area) {
 bool LacksDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// The GL driver does not free all it has when it is unloaded, which the leak checker then reports with
+/// no names to tell them from ours. Under the sanitizers the libraries that are loaded once a context
+/// exists stay loaded to the end, so their allocations count as reachable.
+void KeepDriverLoadedForTheLeakChecker() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 } // namespace
@@ -62,6 +82,7 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context)
         fail("OpenGL ES 3 is not available");
+    KeepDriverLoadedForTheLeakChecker();
 
     static int contextsOpened = 0;
     GpuObject::s_Context = ++contextsOpened;
