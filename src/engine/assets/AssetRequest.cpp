@@ -8,10 +8,29 @@ namespace {
 // A fixed wait, so that a recorded run repeats exactly. The first draw waits for whatever work is left.
 constexpr int kDecodingFrames = 3;
 
+/// A request whose next step is posted. When the world drops that step unrun, the request is abandoned.
+class Pending {
+public:
+    explicit Pending(std::shared_ptr<AssetRequest> request) : m_Request(std::move(request)) {}
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    ~Pending() {
+        if (m_Request && !m_Request->IsDone())
+            m_Request->Abandon();
+    }
+
+    std::shared_ptr<AssetRequest> Take() { return std::exchange(m_Request, nullptr); }
+
+private:
+    std::shared_ptr<AssetRequest> m_Request;
+};
+
 void CompleteAfter(int frames, const std::shared_ptr<AssetRequest>& request, const AnyAsset& asset) {
     if (frames > 0) {
         request->SetProgress(1.0f / static_cast<float>(frames + 1));
-        World::Post([=] { CompleteAfter(frames - 1, request, asset); });
+        World::Post([pending = std::make_shared<Pending>(request), frames, asset] {
+            CompleteAfter(frames - 1, pending->Take(), asset);
+        });
         return;
     }
     request->Result = asset;
@@ -21,7 +40,8 @@ void CompleteAfter(int frames, const std::shared_ptr<AssetRequest>& request, con
 } // namespace
 
 void AssetRequest::CompleteLater(std::shared_ptr<AssetRequest> request, std::function<AnyAsset()> load) {
-    World::Post([request = std::move(request), load = std::move(load)] {
+    World::Post([pending = std::make_shared<Pending>(std::move(request)), load = std::move(load)] {
+        const std::shared_ptr<AssetRequest> request = pending->Take();
         AnyAsset asset;
         World::Guard("an asset load", [&] { asset = load(); });
         CompleteAfter(asset.StartDecoding() ? kDecodingFrames : 0, request, asset);

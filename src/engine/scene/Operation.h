@@ -16,6 +16,9 @@ public:
 
     void SetProgress(float progress) { m_Progress = progress; }
     void Complete();
+    /// Forgets who waits, for work that was dropped before it could end, as when the world ends first.
+    /// Whoever waited may hold this operation, and would otherwise keep it and themselves for good.
+    void Abandon() { m_Waiting.clear(); }
 
 private:
     bool m_Done = false;
