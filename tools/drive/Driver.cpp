@@ -126,8 +126,16 @@ void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what,
 }
 
 void Driver::WaitView(std::string_view key, float seconds) {
-    if (StepUntil([&] { return CurrentView() == key && !FlowManager::Instance().IsBusy(); }, seconds))
-        return;
+    // A wait for a later screen goes on past the landing page as a player would, by its button.
+    constexpr std::string_view kLandingPage = "LANDING_PAGE";
+    const auto isAt = [&](std::string_view view) {
+        return CurrentView() == view && !FlowManager::Instance().IsBusy();
+    };
+    while (StepUntil([&] { return isAt(key) || (key != kLandingPage && isAt(kLandingPage)); }, seconds)) {
+        if (isAt(key))
+            return;
+        Tap("LandingPage/Continue");
+    }
     ExpectView(key);
     throw DriveFailure(fmt::format("{} is still opening or closing after {} s", key, seconds));
 }

@@ -14,6 +14,8 @@ public:
     const std::string& Key() const { return m_LocalizedKey; }
     virtual void SetKey(std::string key);
     virtual void RefreshText();
+    /// Shown when the key has no translation.
+    void SetDefaultText(std::string text) { m_DefaultText = std::move(text); }
 
 protected:
     void OnStart() override;
