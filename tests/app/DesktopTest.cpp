@@ -95,8 +95,9 @@ TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
         << "frames are paced";
 }
 
-/// Plays the shipped game as a person at a desktop would: it waits for the main menu, clicks the club
-/// design's card with the real pointer, and ends once the nail selection has opened.
+/// Plays the shipped game as a person at a desktop would: it goes on from the landing page, waits for the
+/// main menu, clicks the club design's card with the real pointer, and ends once the nail selection has
+/// opened.
 struct ClubCardClicker : Component {
     void OnFrame() override {
         if (FlowManager::IsInstanceNull() || FlowManager::Instance().IsBusy())
@@ -105,22 +106,29 @@ struct ClubCardClicker : Component {
         if (view == "HAND_NAIL_SELECTION" || Time::UnscaledNow() > 90) {
             reached = view;
             Application::Quit();
+        } else if (view == "LANDING_PAGE" && !goOn.valid()) {
+            goOn = Click("LandingPage/Continue");
         } else if (view == "MAIN_MENU" && !click.valid()) {
-            const Sight::Match card = Sight::Find(Target("ClubDesign/Card"));
-            if (!card.object)
-                return;
-            const Sight::Reach reach = Sight::FindReach(*card.object, std::nullopt);
-            if (!reach.obstacle.empty())
-                return;
-            const Vec2 pixel = Sight::Flip(reach.point);
-            const std::string command =
-                fmt::format("xdotool search --sync --name 'nail salon' windowfocus --sync"
-                            " mousemove --window %1 {:.0f} {:.0f} click 1",
-                            pixel.x, pixel.y);
-            click = std::async(std::launch::async, [command] { return std::system(command.c_str()); });
+            click = Click("ClubDesign/Card");
         }
     }
 
+    /// Nothing while the object cannot be reached yet.
+    static std::future<int> Click(std::string_view path) {
+        const Sight::Match match = Sight::Find(Target(path));
+        if (!match.object)
+            return {};
+        const Sight::Reach reach = Sight::FindReach(*match.object, std::nullopt);
+        if (!reach.obstacle.empty())
+            return {};
+        const Vec2 pixel = Sight::Flip(reach.point);
+        const std::string command = fmt::format("xdotool search --sync --name 'nail salon' windowfocus --sync"
+                                                " mousemove --window %1 {:.0f} {:.0f} click 1",
+                                                pixel.x, pixel.y);
+        return std::async(std::launch::async, [command] { return std::system(command.c_str()); });
+    }
+
+    std::future<int> goOn;
     std::future<int> click;
     std::string reached;
 };

@@ -1,5 +1,7 @@
 #include "crosspromo/landing/CrossPromoView.h"
 
+#include "crosspromo/network/VeltoNetworkService.h"
+#include "crosspromo/startup/CrossPromotionInitializers.h"
 #include "crosspromo/tray/CrossPromoDrawer.h"
 #include "crosspromo/tray/DrawerUserActivity.h"
 #include "engine/render/Renderer.h"
@@ -59,9 +61,8 @@ void CrossPromoView::OnViewLoaded(const ValueTable& parameters) {
 }
 
 void CrossPromoView::PlayCrossPromoMusic() {
-    // TODO(crosspromo): the name is CrossPromoInitializer::Settings()->CrossPromoSceneMusic, once the
-    // cross-promotion settings are built.
-    const std::string music;
+    const auto settings = CrossPromoInitializer::Settings();
+    const std::string music = settings ? settings->CrossPromoSceneMusic() : std::string();
     if (music.empty() || AudioManager::IsInstanceNull())
         return;
     AudioManager::Instance().PlayMusic(music, true, 1.0f);
@@ -120,9 +121,10 @@ void CrossPromoView::OnViewClosed() {
 void CrossPromoView::OnAppPause(bool paused) {
     if (!paused)
         return;
-    // TODO(crosspromo): "PromptOpen" while the distributor's StoreViewActive, once the store openers are built;
-    // no opener of this platform ever has one.
-    DrawerUserActivity::AddTelemetry(DrawerUserActivity::CLOSE_REASON, "CloseApp");
+    const IAppDistributor* distributor = VeltoNetworkService::Distributer();
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::CLOSE_REASON,
+                                     distributor && distributor->StoreViewActive() ? "PromptOpen"
+                                                                                   : "CloseApp");
     TriggerLandingPageNextAction();
 }
 

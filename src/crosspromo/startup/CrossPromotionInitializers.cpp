@@ -8,6 +8,7 @@
 #include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
 #include "crosspromo/config/VeltoNetworkDistributionConfiguration.h"
 #include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
+#include "crosspromo/tray/CrossPromoDrawer.h"
 #include "engine/scene/Layers.h"
 #include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
 #include "framework/core/Veltolog.h"
@@ -99,13 +100,12 @@ std::shared_ptr<CrossPromoSettings> CrossPromoInitializer::Settings() {
 }
 
 void CrossPromoInitializer::InitializeModule() {
-    // TODO(crosspromo): create the tray's persistent object, CrossPromoDrawer.
+    CrossPromoDrawer::PrewarmInstance();
     OnSuccess();
 }
 
 bool CrossPromoInitializer::IsModuleInitialized() const {
-    // TODO(crosspromo): true once CrossPromoDrawer exists.
-    return true;
+    return !CrossPromoDrawer::IsInstanceNull();
 }
 
 void VeltoNetworkHubInitializer::InitializeModule() {

@@ -1,49 +1,36 @@
 #include "crosspromo/tray/CrossPromoConfiguration.h"
 
 #include "base/Text.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
+#include "crosspromo/config/VeltoNetworkDistributionConfiguration.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubCycle.h"
 #include "data/saving/SaveManager.h"
 #include "framework/extensions/Lookups.h"
 
 namespace plumette {
 namespace {
 
-enum class eCycle { NoCycle, SessionCycle, ResumeCycle };
+using eCycle = VeltoNetworkHubCycle::eType;
 
-// TODO(crosspromo): VeltoNetworkHubCycle::CycleType, once the hub has it.
-eCycle ParseCycle(std::string_view text) {
-    if (text.empty())
-        return eCycle::NoCycle;
-    for (const auto& [name, value] : {std::pair{"NoCycle", eCycle::NoCycle}, {"SessionCycle", eCycle::SessionCycle},
-                                      {"ResumeCycle", eCycle::ResumeCycle}})
-        if (EqualsIgnoreCase(text, name))
-            return value;
-    throw std::invalid_argument(fmt::format("Requested value '{}' was not found.", text));
-}
-
-// TODO(crosspromo): AppFilter::IsAppInstalled, once the network profile lists the installed apps.
-bool IsAppInstalled(std::string_view /*appCode*/) {
-    return false;
-}
-
-// TODO(crosspromo): VeltoNetworkDistributionUtility::IsAppAvailable, once it is built.
-bool IsAppAvailable(std::string_view /*appCode*/) {
-    return true;
+std::shared_ptr<VeltoNetworkCreativesConfiguration::AppMetadata> MetadataOf(const std::string& appCode) {
+    return VeltoNetworkCreativesConfiguration::GetAppMetadata(appCode);
 }
 
 } // namespace
 
-// TODO(crosspromo): the values below come from VeltoNetworkCreativesConfiguration::GetAppMetadata, once it is
-// built; until then no app has metadata, and the tray offers none.
 bool CrossPromoAppData::HasMetadata() const {
-    return false;
+    return MetadataOf(m_AppAcronym) != nullptr;
 }
 
 std::string CrossPromoAppData::StoreKey() const {
-    return {};
+    const auto metadata = MetadataOf(m_AppAcronym);
+    return metadata ? metadata->StoreKey.value_or("") : std::string();
 }
 
 std::string CrossPromoAppData::AppFullTitle() const {
-    return {};
+    const auto metadata = MetadataOf(m_AppAcronym);
+    return metadata ? metadata->EndCardText.value_or("") : std::string();
 }
 
 std::string CrossPromoAppData::TrayIconImagePath() const {
@@ -52,7 +39,8 @@ std::string CrossPromoAppData::TrayIconImagePath() const {
 }
 
 bool CrossPromoAppData::CheckUserInterest() const {
-    return false;
+    const auto metadata = MetadataOf(m_AppAcronym);
+    return metadata && metadata->CheckUserInterest;
 }
 
 void CrossPromoAppData::CalculateWeightedCreative() {
@@ -61,15 +49,19 @@ void CrossPromoAppData::CalculateWeightedCreative() {
 }
 
 ConfigURIs* CrossPromoAppData::IconURIs() const {
-    return nullptr;
+    const auto metadata = MetadataOf(m_AppAcronym);
+    return metadata && metadata->IconURIInfo ? &*metadata->IconURIInfo : nullptr;
 }
 
 CrossPromoLocation::CrossPromoLocation(const ValueTable& table) {
     m_Enabled = GetValue(table, Keys::ENABLED, Defaults::ENABLED);
-    m_SkipUntilSessionCount = GetValue(table, Keys::SKIP_UNTIL_SESSION_COUNT, Defaults::SKIP_UNTIL_SESSION_COUNT);
+    m_SkipUntilSessionCount =
+        GetValue(table, Keys::SKIP_UNTIL_SESSION_COUNT, Defaults::SKIP_UNTIL_SESSION_COUNT);
     m_FrequencyCountType = GetValue(table, Keys::FREQUENCY_COUNT_TYPE, Defaults::FREQUENCY_COUNT_TYPE);
-    m_TrayClosedUntilCount = GetValue(table, Keys::TRAY_CLOSED_UNTIL_COUNT, Defaults::TRAY_CLOSED_UNTIL_COUNT);
-    m_TrayHiddenUntilCount = GetValue(table, Keys::TRAY_HIDDEN_UNTIL_COUNT, Defaults::TRAY_HIDDEN_UNTIL_COUNT);
+    m_TrayClosedUntilCount =
+        GetValue(table, Keys::TRAY_CLOSED_UNTIL_COUNT, Defaults::TRAY_CLOSED_UNTIL_COUNT);
+    m_TrayHiddenUntilCount =
+        GetValue(table, Keys::TRAY_HIDDEN_UNTIL_COUNT, Defaults::TRAY_HIDDEN_UNTIL_COUNT);
     m_TrayOpenFrequency = GetValue(table, Keys::TRAY_OPEN_FREQUENCY, Defaults::TRAY_OPEN_FREQUENCY);
     m_MaxCountOpen = GetValue(table, Keys::MAX_COUNT_OPEN, Defaults::MAX_COUNT_OPEN);
     m_MaxCountAvailable = GetValue(table, Keys::MAX_COUNT_AVAILABLE, Defaults::MAX_COUNT_AVAILABLE);
@@ -147,9 +139,9 @@ void CrossPromoConfiguration::LoadFromJsonFile(const JSONFile& document) {
 
     m_AppDetails.clear();
     for (const std::string& code : GetArray<std::string>(values, Keys::APP_DETAILS)) {
-        if (!m_ShowInstalledApps && IsAppInstalled(code))
+        if (!m_ShowInstalledApps && AppFilter::IsAppInstalled(code))
             continue;
-        if (!IsAppAvailable(code))
+        if (!VeltoNetworkDistributionUtility::IsAppAvailable(code))
             continue;
         if (m_MaxNbIconInTray != 0 && static_cast<int>(m_AppDetails.size()) >= m_MaxNbIconInTray)
             continue;
@@ -164,25 +156,26 @@ void CrossPromoConfiguration::LoadFromJsonFile(const JSONFile& document) {
     if (m_ReprioritizeInstalledApps) {
         std::vector<std::string> order, installed;
         for (const auto& [code, app] : m_AppDetails)
-            (IsAppInstalled(code) ? installed : order).push_back(code);
+            (AppFilter::IsAppInstalled(code) ? installed : order).push_back(code);
         order.insert(order.end(), installed.begin(), installed.end());
         Rebuild(order);
     }
     FilterAppsByCycleType();
 }
 
+void CrossPromoConfiguration::Reload(JSONFile document) {
+    SwrveDynamicConfiguration::Reload(std::move(document));
+    m_AppliedAppIndex = m_AppIndex;
+}
+
 void CrossPromoConfiguration::FilterAppsByCycleType() {
     const int count = static_cast<int>(m_AppDetails.size());
-    switch (ParseCycle(m_CycleType)) {
-    case eCycle::NoCycle:
-        m_AppIndex = 0;
-        break;
+    switch (VeltoNetworkHubCycle::CycleType(m_CycleType)) {
+    case eCycle::NoCycle: m_AppIndex = 0; break;
     case eCycle::SessionCycle:
-        m_AppIndex = count == 0 ? m_AppIndex + 1 : (m_AppIndex + 1) % count;
+        m_AppIndex = count == 0 ? m_AppliedAppIndex + 1 : (m_AppliedAppIndex + 1) % count;
         break;
-    case eCycle::ResumeCycle:
-        m_AppIndex = SaveManager::Instance().Load(APP_POSITION_KEY, m_AppIndex);
-        break;
+    case eCycle::ResumeCycle: m_AppIndex = SaveManager::Instance().Load(APP_POSITION_KEY, m_AppIndex); break;
     }
     if (m_AppIndex >= count)
         m_AppIndex = 0;
@@ -193,10 +186,12 @@ void CrossPromoConfiguration::FilterAppsByCycleType() {
     m_ReorderedAppList.assign(codes.begin() + m_AppIndex, codes.end());
     m_ReorderedAppList.insert(m_ReorderedAppList.end(), codes.begin(), codes.begin() + m_AppIndex);
 
-    if (const auto pinned = std::ranges::find(m_ReorderedAppList, PINNED_APP); pinned != m_ReorderedAppList.end()) {
+    if (const auto pinned = std::ranges::find(m_ReorderedAppList, PINNED_APP);
+        pinned != m_ReorderedAppList.end()) {
         m_ReorderedAppList.erase(pinned);
         const auto place = std::min<std::size_t>(PINNED_INDEX, m_ReorderedAppList.size());
-        m_ReorderedAppList.insert(m_ReorderedAppList.begin() + static_cast<std::ptrdiff_t>(place), PINNED_APP);
+        m_ReorderedAppList.insert(m_ReorderedAppList.begin() + static_cast<std::ptrdiff_t>(place),
+                                  PINNED_APP);
     }
     Rebuild(m_ReorderedAppList);
 }
@@ -211,21 +206,27 @@ void CrossPromoConfiguration::Rebuild(const std::vector<std::string>& order) {
 void CrossPromoConfiguration::SaveAppCycleSettings() {
     bool resumes = false;
     try {
-        resumes = ParseCycle(m_CycleType) == eCycle::ResumeCycle;
+        resumes = VeltoNetworkHubCycle::CycleType(m_CycleType) == eCycle::ResumeCycle;
     } catch (const std::invalid_argument&) {
         // The document's application already reported it.
     }
     if (resumes) {
         const int count = static_cast<int>(m_AppDetails.size());
         m_AppIndex = count == 0 ? m_AppIndex + 1 : (m_AppIndex + 1) % count;
+        m_AppliedAppIndex = m_AppIndex;
     }
     SaveManager::Instance().Save(APP_POSITION_KEY, m_AppIndex);
 }
 
 std::vector<std::string> CrossPromoConfiguration::GetRemoteTextureUris() const {
     std::vector<std::string> uris;
-    // TODO(crosspromo): URIExtensions::BuildAssetURI for each app's icon list, then for the mask and the
-    // highlight, once the content cache is built.
+    for (const auto& [code, app] : m_AppDetails)
+        if (app->HasMetadata())
+            URIExtensions::BuildAssetURI(app->IconURIs(), uris);
+    if (!m_Mask.empty())
+        uris.push_back(URIExtensions::BuildAssetURI(m_Mask));
+    if (!m_Highlight.empty())
+        uris.push_back(URIExtensions::BuildAssetURI(m_Highlight));
     return uris;
 }
 

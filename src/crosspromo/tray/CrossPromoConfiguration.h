@@ -187,6 +187,8 @@ public:
 
 protected:
     void LoadFromJsonFile(const JSONFile& document) override;
+    /// The fields are read more than once for a document; its cycle moves on once.
+    void Reload(JSONFile document) override;
 
 private:
     void FilterAppsByCycleType();
@@ -220,6 +222,8 @@ private:
     AppMap m_AppDetails;
     std::vector<std::string> m_ReorderedAppList;
     int m_AppIndex = 0;
+    /// The position of the last applied document.
+    int m_AppliedAppIndex = 0;
     LocationMap m_Locations;
 };
 

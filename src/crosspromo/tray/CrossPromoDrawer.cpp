@@ -1,7 +1,8 @@
 #include "crosspromo/tray/CrossPromoDrawer.h"
 
-#include "crosspromo/tray/CrossPromoUI.h"
 #include "base/Text.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "crosspromo/tray/CrossPromoUI.h"
 #include "crosspromo/tray/DrawerUserActivity.h"
 #include "data/saving/SaveManager.h"
 #include "engine/scene/Templates.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr int kLastCount = 2147483646;
 
 bool IsInternetReachable() {
-    return !VeltoInternetReachability::IsInstanceNull() && VeltoInternetReachability::Instance().IsInternetReachable();
+    return !VeltoInternetReachability::IsInstanceNull() &&
+           VeltoInternetReachability::Instance().IsInternetReachable();
 }
 
 } // namespace
@@ -163,7 +165,7 @@ void CrossPromoController::OnDestroy() {
 }
 
 void CrossPromoController::Init(CrossPromoUI& ui) {
-    // TODO(crosspromo): VeltoNetworkContentProvider::RequiresCachedAssetCleanup(), once the cache is built.
+    VeltoNetworkContentProvider::RequiresCachedAssetCleanup();
     m_CrossPromoUI = &ui;
     ui.TrayScaleChange.AddOnce(this, &CrossPromoController::OnTrayScaleChange);
     ui.Visible.AddOnce(this, &CrossPromoController::OnSetVisible);
@@ -175,7 +177,8 @@ void CrossPromoController::Init(CrossPromoUI& ui) {
 }
 
 bool CrossPromoController::TrayHasContent() const {
-    if (CrossPromoDrawer::IsInstanceNull() || !CrossPromoDrawer::Instance().Configuration()->HideTrayIfNoContent())
+    if (CrossPromoDrawer::IsInstanceNull() ||
+        !CrossPromoDrawer::Instance().Configuration()->HideTrayIfNoContent())
         return true;
     return m_TrayHasContent;
 }
@@ -183,25 +186,28 @@ bool CrossPromoController::TrayHasContent() const {
 void CrossPromoController::Enable(const std::string& location, const CrossPromoConfiguration& config) {
     const auto next = location.empty() ? nullptr : config.Location(location);
     if (!next) {
-        Veltolog::LogErrorFormat(LOG_TAG,
-                                 "Location '{0}' was triggered to be Enabled but that location was not found in the "
-                                 "CrossPromo.json",
-                                 location);
+        Veltolog::LogErrorFormat(
+            LOG_TAG,
+            "Location '{0}' was triggered to be Enabled but that location was not found in the "
+            "CrossPromo.json",
+            location);
         return;
     }
     if (m_CurrentLocation && location == m_CurrentLocationName) {
-        Veltolog::LogErrorFormat(LOG_TAG,
-                                 "Location '{0}' has already been Enabled and another Enable on this location was "
-                                 "attempted. Make sure to call Disable() before trying to Enable another location.",
-                                 location);
+        Veltolog::LogErrorFormat(
+            LOG_TAG,
+            "Location '{0}' has already been Enabled and another Enable on this location was "
+            "attempted. Make sure to call Disable() before trying to Enable another location.",
+            location);
         return;
     }
     if (m_CurrentLocation) {
-        Veltolog::LogWarningFormat(LOG_TAG,
-                                   "Location '{0}' has already been Enabled and an Enable on location {1} was "
-                                   "attempted. Calling Disable() on Location '{0}'. Make sure to Disable a location "
-                                   "before Enabling another.",
-                                   m_CurrentLocationName, location);
+        Veltolog::LogWarningFormat(
+            LOG_TAG,
+            "Location '{0}' has already been Enabled and an Enable on location {1} was "
+            "attempted. Calling Disable() on Location '{0}'. Make sure to Disable a location "
+            "before Enabling another.",
+            m_CurrentLocationName, location);
         Disable();
     } else if (!next->m_Enabled) {
         Disable();
@@ -219,12 +225,13 @@ void CrossPromoController::Enable(const std::string& location, const CrossPromoC
         return;
 
     m_PauseAutoOpen = false;
-    const int count = SaveManager::Instance().Load(
-        next->m_FrequencyCountType == CrossPromoLocation::FrequencyType::LAUNCHES ? CrossPromoDrawer::LAUNCH_COUNT_KEY
-                                                                                  : CrossPromoDrawer::GAME_LOOPS_COUNT_KEY,
-        0);
-    EvaluateStartState(next->TrayCanStartOpen(), count, next->m_TrayClosedUntilCount, next->m_TrayHiddenUntilCount,
-                       next->m_TrayOpenFrequency);
+    const int count =
+        SaveManager::Instance().Load(next->m_FrequencyCountType == CrossPromoLocation::FrequencyType::LAUNCHES
+                                         ? CrossPromoDrawer::LAUNCH_COUNT_KEY
+                                         : CrossPromoDrawer::GAME_LOOPS_COUNT_KEY,
+                                     0);
+    EvaluateStartState(next->TrayCanStartOpen(), count, next->m_TrayClosedUntilCount,
+                       next->m_TrayHiddenUntilCount, next->m_TrayOpenFrequency);
 }
 
 void CrossPromoController::EvaluateStartState(bool canStartOpen, int count, int closedUntil, int hiddenUntil,
@@ -234,7 +241,8 @@ void CrossPromoController::EvaluateStartState(bool canStartOpen, int count, int 
     } else if (count < closedUntil) {
         GoTo(eState::HIDE_WITH_TRAY_BUTTON);
     } else if (canStartOpen && frequency != 0 && (count - closedUntil) % frequency == 0) {
-        m_CurrentLocation->SetCurrentCountTrayStartedOpen(m_CurrentLocation->CurrentCountTrayStartedOpen() + 1);
+        m_CurrentLocation->SetCurrentCountTrayStartedOpen(m_CurrentLocation->CurrentCountTrayStartedOpen() +
+                                                          1);
         SendTrayOpenTelemetry(eTelemetryOpenReason::startOpen);
         GoTo(eState::SHOW);
     }
@@ -270,8 +278,8 @@ void CrossPromoController::Hide(bool hideImmediately, bool hideTrayButton) {
 void CrossPromoController::Show() {
     if (!TrayHasContent())
         return;
-    const bool autoScrolling =
-        CrossPromoDrawer::IsInstanceNull() || CrossPromoDrawer::Instance().Configuration()->AutoScrollingEnabled();
+    const bool autoScrolling = CrossPromoDrawer::IsInstanceNull() ||
+                               CrossPromoDrawer::Instance().Configuration()->AutoScrollingEnabled();
     if (!autoScrolling)
         StopScrolling();
     m_PauseScrolling = !autoScrolling;
@@ -371,10 +379,8 @@ void CrossPromoController::DownloadTextures(const CrossPromoConfiguration* confi
     if (!config)
         throw std::invalid_argument("Value cannot be null. (Parameter 'configuration')");
     const std::vector<std::string> uris = config->GetRemoteTextureUris();
-    if (uris.empty())
-        return;
-    // TODO(crosspromo): VeltoNetworkContentProvider::Download(uris, OnDownloadComplete, true), once the cache is
-    // built.
+    if (!uris.empty())
+        VeltoNetworkContentProvider::Download(uris, {this, &CrossPromoController::OnDownloadComplete}, true);
 }
 
 void CrossPromoController::OnDownloadComplete() {
@@ -397,9 +403,12 @@ void CrossPromoController::OnDownloadComplete() {
         CrossPromoItem& item = **found;
         item.SetStore(app->StoreKey());
         app->CalculateWeightedCreative();
-        // TODO(crosspromo): VeltoNetworkContentProvider::GetTextureForUri for the icon, the mask and the
-        // highlight, once the cache is built.
-        std::shared_ptr<Texture> icon, mask, highlight;
+        const std::shared_ptr<Texture> icon = VeltoNetworkContentProvider::GetTextureForUri(
+                                           app->TrayIconImagePath()),
+                                       mask = VeltoNetworkContentProvider::GetTextureForUri(
+                                           config.MaskImagePath()),
+                                       highlight = VeltoNetworkContentProvider::GetTextureForUri(
+                                           config.HighlightImagePath());
         m_TrayHasContent = m_TrayHasContent || icon != nullptr;
         item.SetTextures(icon, mask, highlight);
         if (config.HideTrayIfNoContent())
@@ -419,7 +428,8 @@ void CrossPromoController::OnDownloadComplete() {
         }
         displayed.push_back(code);
     }
-    DrawerUserActivity::AddTelemetry(DrawerUserActivity::NB_ICONS_DISPLAYED, std::to_string(displayed.size()));
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::NB_ICONS_DISPLAYED,
+                                     std::to_string(displayed.size()));
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::LIST_ICONS_DISPLAYED, Join(displayed, ","));
     if (config.HideTrayIfNoContent() && someHaveNoIcon)
         RefreshScrollData();
@@ -455,7 +465,8 @@ void CrossPromoController::UpdateScrollData(const CrossPromoConfiguration& confi
             continue;
         const Ref<SceneObject> copy = Instantiate(*itemTemplate, &data->Object());
         const Ref<ScrollDataItem> entry = copy->GetComponent<ScrollDataItem>();
-        const Ref<CrossPromoItem> item = copy->GetComponentInChildren<CrossPromoItem>(Search::IncludeInactive);
+        const Ref<CrossPromoItem> item =
+            copy->GetComponentInChildren<CrossPromoItem>(Search::IncludeInactive);
         if (entry)
             entry->SetItemId(code);
         if (item) {
@@ -539,7 +550,8 @@ void CrossPromoController::Disable() {
     if (m_State == eState::SHOW)
         SendTrayCloseTelemetry(eTelemetryCloseReason::automatic);
     GoTo(eState::HIDE_IMMEDIATE_WITHOUT_TRAY_BUTTON);
-    if (!CrossPromoDrawer::IsInstanceNull() && CrossPromoDrawer::Instance().Configuration()->DestroyCrossPromoOnDisable()) {
+    if (!CrossPromoDrawer::IsInstanceNull() &&
+        CrossPromoDrawer::Instance().Configuration()->DestroyCrossPromoOnDisable()) {
         Destroy(&Object());
         Destroy(&CrossPromoDrawer::Instance().Object());
     }
@@ -548,9 +560,10 @@ void CrossPromoController::Disable() {
 void CrossPromoController::SendTrayOpenTelemetry(eTelemetryOpenReason reason) {
     m_CurrentOpenReason = reason;
     m_TrayOpenTime = Clock::Now();
-    VeltoTelemetry::LogEvent(OPEN_EVENT, {{"location", m_CurrentLocationName},
-                                          {"open_reason", std::string(EnumName(reason))},
-                                          {"nb_icon_displayed", std::to_string(m_CurrentNumberOfActiveItems)}});
+    VeltoTelemetry::LogEvent(OPEN_EVENT,
+                             {{"location", m_CurrentLocationName},
+                              {"open_reason", std::string(EnumName(reason))},
+                              {"nb_icon_displayed", std::to_string(m_CurrentNumberOfActiveItems)}});
 }
 
 void CrossPromoController::SendTrayCloseTelemetry(eTelemetryCloseReason reason) {

@@ -1,8 +1,9 @@
 #include "crosspromo/tray/CrossPromoUI.h"
 
-#include "content/localisation/components/LocalizedText.h"
-#include "crosspromo/tray/CrossPromoDrawer.h"
 #include "base/Text.h"
+#include "content/localisation/components/LocalizedText.h"
+#include "crosspromo/network/VeltoNetworkService.h"
+#include "crosspromo/tray/CrossPromoDrawer.h"
 #include "crosspromo/tray/DrawerUserActivity.h"
 #include "crosspromo/tray/UserInterest.h"
 #include "engine/render/Camera.h"
@@ -45,8 +46,8 @@ void ResettableRepositionToResizeCam::Describe(Fields<ResettableRepositionToResi
 void ResettableRepositionToResizeCam::Refresh(bool forceReposition) {
     if (!m_Camera)
         Setup();
-    const Vec2 size =
-        m_Camera->ViewSize() * (m_RespectSafeArea ? GetSafeAreaRatiosForSymmetricInsets() : Vec2(1)) * m_Scaler;
+    const Vec2 size = m_Camera->ViewSize() *
+                      (m_RespectSafeArea ? GetSafeAreaRatiosForSymmetricInsets() : Vec2(1)) * m_Scaler;
     if ((forceReposition || size != m_ScreenSize) && ShouldReposition()) {
         m_ScreenSize = size;
         Reposition();
@@ -131,8 +132,9 @@ void CrossPromoUI::OnStart() {
 
     const StylePtr style = VUIStyle::Style();
     if (!style) {
-        Veltolog::LogWarning(LOG_TAG, "There currently is no Style set to choose material colours with for your "
-                                      "tray. Is your VUIStyle scriptable asset missing a reference?");
+        Veltolog::LogWarning(LOG_TAG,
+                             "There currently is no Style set to choose material colours with for your "
+                             "tray. Is your VUIStyle scriptable asset missing a reference?");
         return;
     }
     if (m_Background)
@@ -284,12 +286,13 @@ void CrossPromoUI::Hide(bool hideImmediately, bool hideTrayButton, bool trayHasC
 
 void CrossPromoUI::UpdateTrayButton() {
     const bool enabled = !CrossPromoDrawer::IsInstanceNull() && CrossPromoDrawer::Instance().IsActive();
-    const auto state = CrossPromoDrawer::IsInstanceNull() ? CrossPromoController::eState::HIDE_WITHOUT_TRAY_BUTTON
-                                                          : CrossPromoDrawer::Instance().CurrentState();
+    const auto state = CrossPromoDrawer::IsInstanceNull()
+                           ? CrossPromoController::eState::HIDE_WITHOUT_TRAY_BUTTON
+                           : CrossPromoDrawer::Instance().CurrentState();
     const bool withButton = enabled && state != CrossPromoController::eState::HIDE_WITHOUT_TRAY_BUTTON &&
                             state != CrossPromoController::eState::HIDE_IMMEDIATE_WITHOUT_TRAY_BUTTON;
-    for (const auto& holder : {m_TopShowTrayButtonParent, m_TopHideTrayButtonParent, m_BottomShowTrayButtonParent,
-                               m_BottomHideTrayButtonParent})
+    for (const auto& holder : {m_TopShowTrayButtonParent, m_TopHideTrayButtonParent,
+                               m_BottomShowTrayButtonParent, m_BottomHideTrayButtonParent})
         SetActive(holder, false);
     if (!withButton)
         return;
@@ -303,7 +306,8 @@ void CrossPromoUI::UpdateTrayButton() {
 void CrossPromoUI::SetCloseButtonVisible(bool visible) {
     if (!m_HideButtonAnchor)
         return;
-    const auto location = CrossPromoDrawer::IsInstanceNull() ? nullptr : CrossPromoDrawer::Instance().CurrentLocation();
+    const auto location =
+        CrossPromoDrawer::IsInstanceNull() ? nullptr : CrossPromoDrawer::Instance().CurrentLocation();
     m_HideButtonAnchor->SetActive(visible && location && location->m_AllowTrayToClose && m_IsVisible);
     const bool bottom = m_CurrentPosition == eScreenPosition::BOTTOM;
     if (const Ref<SceneObject> top = ObjectOf(m_HideButtonTop); top && top->GetTransform().Parent())
@@ -321,9 +325,11 @@ void CrossPromoUI::UpdateAdvertisementText(const CrossPromoConfiguration& config
     if (m_AdTextLastPosition != side && mesh)
         mesh->Anchor = side == eAdTextPosition::RIGHT ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
 
-    const auto location = CrossPromoDrawer::IsInstanceNull() ? nullptr : CrossPromoDrawer::Instance().CurrentLocation();
+    const auto location =
+        CrossPromoDrawer::IsInstanceNull() ? nullptr : CrossPromoDrawer::Instance().CurrentLocation();
     const bool closable = location && location->m_AllowTrayToClose;
-    Vec3 position = closable && side == eAdTextPosition::RIGHT ? m_AdTextWithButtonPosition : m_AdTextNoButtonPosition;
+    Vec3 position =
+        closable && side == eAdTextPosition::RIGHT ? m_AdTextWithButtonPosition : m_AdTextNoButtonPosition;
     if (side == eAdTextPosition::RIGHT)
         position.x = -position.x;
     if (m_AdvertisementTextResize) {
@@ -434,14 +440,15 @@ void CrossPromoItem::OnButtonFired() {
     if (m_ParentScrollDataItem) {
         const auto app = config->Item(appCode);
         const std::string path = app ? app->TrayIconImagePath() : std::string();
-        DrawerUserActivity::AddTelemetry(DrawerUserActivity::APP_NAME, std::string(SplitOnce(path, "_").first));
+        DrawerUserActivity::AddTelemetry(DrawerUserActivity::APP_NAME,
+                                         std::string(SplitOnce(path, "_").first));
         DrawerUserActivity::AddTelemetry(DrawerUserActivity::APP_NAME_DETAILS, path);
         VeltoTelemetry::LogEvent("TapIconCrossPromoDrawer", {{"app", appCode}});
         DrawerUserActivity::IconTapped(appCode, path);
         // An early concept asks the child's opinion instead of leading to a store, and may have no store.
         if (app && app->CheckUserInterest()) {
-            VeltoNetworkHubUserInterestService::PresentPopup(m_AgeGateImage, VeltoNetworkHubUserInterestView::eLocation::Drawer,
-                                                             eTappableAssetType::Ico);
+            VeltoNetworkHubUserInterestService::PresentPopup(
+                m_AgeGateImage, VeltoNetworkHubUserInterestView::eLocation::Drawer, eTappableAssetType::Ico);
             return;
         }
     }
@@ -461,15 +468,15 @@ void CrossPromoItem::OnButtonFired() {
     if (config->ShowAgeGateImage() && m_AgeGateImage)
         gate.ChallengeParameters[ChallengeParameterKeys::IMAGE] = Value::Of(m_AgeGateImage);
     gate.ChallengeParameters["MESSAGE_DISPLAY_DELAY_DURATION"] = Value(config->AgeGateMessageDisplayDelay());
-    gate.ChallengeParameters[ChallengeParameterKeys::APP_NAME] = Value(app ? app->AppFullTitle() : std::string());
+    gate.ChallengeParameters[ChallengeParameterKeys::APP_NAME] =
+        Value(app ? app->AppFullTitle() : std::string());
     gate.FlowParameters[AgeGateParameterKeys::AGE_GATE_FIRING_LOCATION] = Value(location);
     AgeGateTelemetry::AddProperty("entry_point", "Drawer");
     AgeGateTelemetry::AddProperty("entry_point_details", location);
     AgeGateTelemetry::AddProperty("creative_name", path);
     AgeGateTelemetry::AddProperty("app_name", appCode);
     AgeGateTelemetry::AddProperty("hub_type", "Drawer");
-    // TODO(crosspromo): DurationTracker, once the network utilities are built.
-    m_AgeGateStartTime = Time::UnscaledNow();
+    m_AgeGateDurationTracker.Begin();
     AgeGateTelemetry::OpenExitGate();
     if (!FlowManager::IsInstanceNull() && !FlowManager::Instance().OnBackButtonPressed.IsEmpty()) {
         m_SavedAndroidBackButtonPressed = FlowManager::Instance().OnBackButtonPressed;
@@ -480,7 +487,8 @@ void CrossPromoItem::OnButtonFired() {
 
 void CrossPromoItem::RestoreBackButton() {
     if (!FlowManager::IsInstanceNull() && m_SavedAndroidBackButtonPressed)
-        FlowManager::Instance().OnBackButtonPressed = *std::exchange(m_SavedAndroidBackButtonPressed, std::nullopt);
+        FlowManager::Instance().OnBackButtonPressed =
+            *std::exchange(m_SavedAndroidBackButtonPressed, std::nullopt);
 }
 
 void CrossPromoItem::AgeGateSucceeded() {
@@ -493,27 +501,41 @@ void CrossPromoItem::AgeGateSucceeded() {
 void CrossPromoItem::OnAgeGateClosed(AgeGate::eResult result) {
     RestoreBackButton();
     AgeGateTelemetry::AddProperty("close_reason", EnumName(result));
-    AgeGateTelemetry::AddProperty(
-        "duration", std::to_string(static_cast<long long>(Time::UnscaledNow() - m_AgeGateStartTime)));
+    AgeGateTelemetry::AddProperty("duration",
+                                  std::to_string(static_cast<long long>(m_AgeGateDurationTracker.End())));
     AgeGateTelemetry::CloseExitGate();
 }
 
 void CrossPromoItem::OpenProductPage(eStoreLoading loadType) {
     m_StoreParameters.clear();
-    const std::string location = CrossPromoDrawer::IsInstanceNull() ? "" : CrossPromoDrawer::Instance().CurrentLocationName();
-    // TODO(crosspromo): the prefix from VeltoNetworkService::Configuration()->CampaignTokenPrefix and the two
-    // tiers of VeltoNetworkService::User(), once the network service is built.
-    const std::string prefix, tierByLocale, spendingTier;
-    const std::string token = fmt::format("{}_{}_{}_{}_{}", prefix, tierByLocale, spendingTier, "Ico_Dra", location);
-    m_StoreParameters["utm_campaign"] = token;
-    m_StoreParameters["utm_medium"] = "Ico";
-    m_StoreParameters["utm_source"] = "Drawer";
+    const std::string location =
+        CrossPromoDrawer::IsInstanceNull() ? "" : CrossPromoDrawer::Instance().CurrentLocationName();
+    const VeltoNetworkConfiguration* network = VeltoNetworkService::Configuration();
+    const VeltoNetworkUser* user = VeltoNetworkService::User();
+    const std::string prefix = network ? network->CampaignTokenPrefix() : std::string();
+    const std::string tierByLocale = user ? user->PlayerTierByLocale() : std::string();
+    const std::string spendingTier = user ? user->PlayerSpendingTier() : std::string();
+    const std::string token =
+        fmt::format("{}_{}_{}_{}_{}", prefix, tierByLocale, spendingTier, "Ico_Dra", location);
+    m_StoreParameters["utm_campaign"] = Value(token);
+    m_StoreParameters["utm_medium"] = Value("Ico");
+    m_StoreParameters["utm_source"] = Value("Drawer");
     if (loadType != eStoreLoading::PRELOAD_STORE)
         DrawerUserActivity::PromptStore(token);
-    if (loadType != eStoreLoading::PRELOAD_STORE)
+    IAppDistributor* distributor = VeltoNetworkService::Distributer();
+    switch (loadType) {
+    case eStoreLoading::OPEN_STORE:
         DrawerUserActivity::OpenVNPromptDrawer();
-    // TODO(crosspromo): VeltoNetworkService::Distributer()->OpenProductPage(m_StoreKey, m_StoreParameters), once
-    // the store openers are built.
+        if (distributor)
+            distributor->OpenProductPage(m_StoreKey, m_StoreParameters);
+        break;
+    case eStoreLoading::OPEN_PRELOADED_STORE:
+        DrawerUserActivity::OpenVNPromptDrawer();
+        if (distributor)
+            distributor->OpenPreloadedProductPage(m_StoreKey, m_StoreParameters);
+        break;
+    case eStoreLoading::PRELOAD_STORE: break;
+    }
 }
 
 } // namespace plumette

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crosspromo/network/NetworkUtilities.h"
 #include "crosspromo/tray/CrossPromoConfiguration.h"
 #include "game/scene/layout/RepositionToResizeCam.h"
 #include "game/trays/ScrollData.h"
@@ -186,8 +187,8 @@ private:
     std::shared_ptr<Texture> m_AgeGateImage;
     std::shared_ptr<Texture> m_AgeGateMask;
     std::string m_StoreKey;
-    OrderedMap<std::string, std::string> m_StoreParameters;
-    double m_AgeGateStartTime = 0;
+    ValueTable m_StoreParameters;
+    DurationTracker m_AgeGateDurationTracker;
     std::optional<Event<>> m_SavedAndroidBackButtonPressed;
 };
 

@@ -1,6 +1,7 @@
 #include "crosspromo/tray/DrawerUserActivity.h"
 
 #include "base/Text.h"
+#include "crosspromo/network/VeltoNetworkService.h"
 #include "platform/network/Network.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -84,8 +85,8 @@ void AddConnectionInfo() {
 }
 
 std::string ListOfInstalledApps() {
-    // TODO(crosspromo): the network user's ListOfInstalledApps, once the network service is registered.
-    return {};
+    const VeltoNetworkUser* user = VeltoNetworkService::Get() ? VeltoNetworkService::User() : nullptr;
+    return user ? user->UserTelemetry().ListOfInstalledApps : std::string();
 }
 
 std::vector<std::string> ListOfAppsOwned(const std::string& appsInstalled) {
@@ -139,8 +140,10 @@ void CloseVNLandingPage() {
     AddTelemetry(NB_ICONS_TAPPED_OWNED, std::to_string(tappedOwned));
     AddProperty(LIST_APPS_OWNED);
 
-    const std::pair<const char*, const char*> fillers[] = {
-        {CLOSE_REASON, "Play"}, {EARLY_CONCEPT_RESPONSE, "N/A"}, {DURATION, "0"}, {DRAWER_DISPLAYED, "false"}};
+    const std::pair<const char*, const char*> fillers[] = {{CLOSE_REASON, "Play"},
+                                                           {EARLY_CONCEPT_RESPONSE, "N/A"},
+                                                           {DURATION, "0"},
+                                                           {DRAWER_DISPLAYED, "false"}};
     for (const auto& [key, value] : fillers)
         if (!visit.drawerTelemetry.contains(key))
             AddTelemetry(key, value);
@@ -150,9 +153,9 @@ void CloseVNLandingPage() {
         AddTelemetry(NB_ICONS_DISPLAYED, "0");
     }
     for (const char* key :
-         {ENTRY_POINT, NB_ICONS_TAPPED, LIST_ICONS_DISPLAYED, NB_ICONS_DISPLAYED, LIST_APPS_OWNED, NB_APPS_OWNED,
-          LIST_ICONS_TAPPED, LIST_ICONS_TAPPED_DETAILS, CAMPAIGN_NAME, NB_ICONS_TAPPED_OWNED, DURATION,
-          DRAWER_DISPLAYED, CLOSE_REASON, EARLY_CONCEPT_RESPONSE, POSITION_GAME_TAPPED})
+         {ENTRY_POINT, NB_ICONS_TAPPED, LIST_ICONS_DISPLAYED, NB_ICONS_DISPLAYED, LIST_APPS_OWNED,
+          NB_APPS_OWNED, LIST_ICONS_TAPPED, LIST_ICONS_TAPPED_DETAILS, CAMPAIGN_NAME, NB_ICONS_TAPPED_OWNED,
+          DURATION, DRAWER_DISPLAYED, CLOSE_REASON, EARLY_CONCEPT_RESPONSE, POSITION_GAME_TAPPED})
         AddProperty(key);
     AddConnectionInfo();
     Log("CloseLandingPage");

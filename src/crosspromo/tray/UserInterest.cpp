@@ -1,6 +1,7 @@
 #include "crosspromo/tray/UserInterest.h"
 
 #include "base/Enum.h"
+#include "crosspromo/hub/telemetry/UserActivity.h"
 #include "crosspromo/tray/DrawerUserActivity.h"
 #include "engine/motion/ParticleSystem.h"
 #include "framework/flow/FlowManager.h"
@@ -38,7 +39,8 @@ void VeltoNetworkHubUserInterestService::PresentPopup(std::shared_ptr<Texture> a
     parameters[VeltoNetworkHubUserInterestView::APP_ICON_IMAGE] = Value::Of(std::move(appImage));
     parameters[VeltoNetworkHubUserInterestView::LOCATION] = Value(std::string(EnumName(location)));
     parameters[VeltoNetworkHubUserInterestView::ASSET_TYPE] = Value(std::string(EnumName(assetType)));
-    // TODO(crosspromo): VeltoNetworkHubAdService::DisableTouches() when a hub popup exists, once the hub is built.
+    // TODO(crosspromo): VeltoNetworkHubAdService::DisableTouches() when a hub popup exists, once the hub is
+    // built.
     if (!FlowManager::IsInstanceNull())
         FlowManager::Instance().TriggerAction("GO_TO_USER_INTEREST_POPUP", parameters);
 }
@@ -108,16 +110,16 @@ Routine VeltoNetworkHubUserInterestView::CloseAfterPayoff(float seconds) {
 void VeltoNetworkHubUserInterestView::LogTelemetry(const std::string& response) {
     if (m_Location == eLocation::Drawer)
         DrawerUserActivity::AddTelemetry(DrawerUserActivity::EARLY_CONCEPT_RESPONSE, response);
-    // TODO(crosspromo): else UserActivity::AddToHubTelemery("early_concept_response", response), once the hub's
-    // telemetry is built.
+    else
+        UserActivity::AddToHubTelemery("early_concept_response", response);
 }
 
 void VeltoNetworkHubUserInterestView::OnPromptClosed() {
     if (m_Payoff)
         m_Payoff->SetActive(false);
     m_PopupImageReceived.Clear();
-    // TODO(crosspromo): VeltoNetworkHubAdService::EnabledHubTouches() when a hub popup exists, once the hub is
-    // built.
+    // TODO(crosspromo): VeltoNetworkHubAdService::EnabledHubTouches() when a hub popup exists, once the hub
+    // is built.
     if (!FlowManager::IsInstanceNull())
         FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
 }
