@@ -161,6 +161,8 @@ protected:
     CrossPromoDrawer& Launch(int earlierLaunches, std::string_view document = kDocument) {
         if (earlierLaunches > 0)
             SaveManager::Instance().Save(CrossPromoDrawer::LAUNCH_COUNT_KEY, earlierLaunches);
+        // The tray loads its document again after each download: the server's answer is the copy it finds.
+        AddTestAsset("configs/Configs/VeltoNetworkDrawer.json", document);
         CrossPromoDrawer& drawer = CrossPromoDrawer::Instance();
         drawer.Configuration()->OnDataServerResponse({.Data = std::string(document)});
         StepFrames(2);
@@ -349,6 +351,9 @@ protected:
                 response.set_content(png, "image/png");
             else
                 response.status = 404;
+        });
+        m_Server->Get("/prod/Tray/Shape.png", [png](const auto&, auto& response) {
+            response.set_content(png, "image/png");
         });
         const auto service = std::make_shared<VeltoNetworkService>();
         CoreServices::Set<IVeltoNetworkService>(service);

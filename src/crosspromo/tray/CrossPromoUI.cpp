@@ -130,6 +130,10 @@ void CrossPromoUI::OnStart() {
             resize->SetEnabled(false);
     m_InitialSizesSet = true;
 
+    // The document's first answer wakes the tray, and so comes before this start.
+    if (!CrossPromoDrawer::IsInstanceNull() && CrossPromoDrawer::Instance().UI() == this)
+        OnConfigurationUpdated(*CrossPromoDrawer::Instance().Configuration());
+
     const StylePtr style = VUIStyle::Style();
     if (!style) {
         Veltolog::LogWarning(LOG_TAG,

@@ -3,8 +3,10 @@
 #include "base/Enum.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 #include "crosspromo/tray/DrawerUserActivity.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/motion/ParticleSystem.h"
 #include "framework/flow/FlowManager.h"
+#include "game/scene/cameras/CameraManager.h"
 #include "ui/buttons/VUIButton.h"
 #include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
@@ -55,11 +57,18 @@ void VeltoNetworkHubUserInterestView::Describe(Fields<VeltoNetworkHubUserInteres
         .Add("m_NoButton", &VeltoNetworkHubUserInterestView::m_NoButton)
         .Add("m_ParticleSystem", &VeltoNetworkHubUserInterestView::m_ParticleSystem)
         .Add("m_Payoff", &VeltoNetworkHubUserInterestView::m_Payoff)
-        .Add("m_PayOffText", &VeltoNetworkHubUserInterestView::m_PayOffText);
+        .Add("m_PayOffText", &VeltoNetworkHubUserInterestView::m_PayOffText)
+        .Add("m_PopupCamera", &VeltoNetworkHubUserInterestView::m_PopupCamera);
 }
 
 void VeltoNetworkHubUserInterestView::OnViewLoaded(const ValueTable& parameters) {
     VUIView::OnViewLoaded(parameters);
+    if (m_PopupCamera && m_Canvas) {
+        if (!CameraManager::IsInstanceNull() && CameraManager::Instance().GUICamera())
+            m_PopupCamera->OrthographicSize = CameraManager::Instance().GUICamera()->OrthographicSize;
+        if (const Ref<canvas::Canvas> canvas = m_Canvas->GetComponent<canvas::Canvas>())
+            canvas->SetWorldCamera(m_PopupCamera.Get());
+    }
     PopUpAsset asset;
     asset.Image = TextureOf(parameters, APP_ICON_IMAGE);
     asset.Mask = TextureOf(parameters, APP_MASK_IMAGE);

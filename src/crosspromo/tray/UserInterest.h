@@ -4,6 +4,7 @@
 
 namespace plumette {
 
+class Camera;
 class IVUIButton;
 class ParticleSystem;
 class Texture;
@@ -59,6 +60,8 @@ private:
     Ref<ParticleSystem> m_ParticleSystem;
     Ref<SceneObject> m_Payoff;
     Ref<VUIText> m_PayOffText;
+    /// Draws the popup after every other camera, the hub's too.
+    Ref<Camera> m_PopupCamera;
 
     eLocation m_Location = eLocation::Hub;
     Event<const PopUpAsset&> m_PopupImageReceived;
