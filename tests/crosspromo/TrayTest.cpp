@@ -352,9 +352,8 @@ protected:
             else
                 response.status = 404;
         });
-        m_Server->Get("/prod/Tray/Shape.png", [png](const auto&, auto& response) {
-            response.set_content(png, "image/png");
-        });
+        m_Server->Get("/prod/Tray/Shape.png",
+                      [png](const auto&, auto& response) { response.set_content(png, "image/png"); });
         const auto service = std::make_shared<VeltoNetworkService>();
         CoreServices::Set<IVeltoNetworkService>(service);
         service->LoadProfile();
@@ -368,8 +367,11 @@ protected:
     CrossPromoController& Filled(std::string_view document) {
         CrossPromoDrawer& drawer = Launch(1, document);
         drawer.Enable("LandingPage");
-        EXPECT_TRUE(
-            StepUntil([&] { return DrawerUserActivity::Telemetry().contains("nb_icons_displayed"); }));
+        // An opening before the icons have come counts none.
+        EXPECT_TRUE(StepUntil([&] {
+            const std::string* shown = DrawerUserActivity::Telemetry().Find("nb_icons_displayed");
+            return shown && *shown != "0";
+        }));
         StepFrames(2);
         return *drawer.Controller();
     }
