@@ -172,6 +172,17 @@ TEST_F(AdConfiguration, AddLocationKeepsTheFirstEntryOfALocation) {
     EXPECT_EQ(m_Wrapper.Locations()[1].Priority, 1);
 }
 
+TEST_F(AdConfiguration, OnlyTheServersCopiesOfTheAdDocumentsApply) {
+    AddTestAsset("configs/Configs/AdvertisementHelper.json", R"({"Enabled": true})");
+    AddTestAsset("configs/Configs/IronSource.json", R"({"Enabled": true})");
+    m_Helper.Load();
+    m_Wrapper.Load();
+    EXPECT_FALSE(m_Helper.Enabled() || m_Wrapper.Enabled());
+    m_Helper.Serve(R"({"Enabled": true})");
+    m_Wrapper.Serve(R"({"Enabled": true})");
+    EXPECT_TRUE(m_Helper.Enabled() && m_Wrapper.Enabled());
+}
+
 TEST_F(AdConfiguration, TheHelperDocumentHasItsDefaultsBeforeAndAfterTheFirstLoad) {
     EXPECT_FALSE(m_Helper.Enabled());
     EXPECT_TRUE(m_Helper.AdServices().empty());
