@@ -1,6 +1,7 @@
 #include "crosspromo/button/HubButtonTypes.h"
 #include "crosspromo/landing/CrossPromoView.h"
 #include "crosspromo/network/NetworkUtilities.h"
+#include "crosspromo/network/VNWDebug.h"
 #include "crosspromo/startup/CrossPromotionInitializers.h"
 #include "crosspromo/startup/VeltoNetworkHubButtonUIAnchorScale.h"
 #include "crosspromo/startup/VeltoNetworkInitializer.h"
@@ -15,7 +16,7 @@ void RegisterHubTypes(TypeRegistry& types);
 
 void RegisterCrossPromoTypes(TypeRegistry& types) {
     RegisterHubTypes(types);
-    types.Add<VeltoNetworkInitializer, VeltoNetworkSettings, BehaviourHelper>();
+    types.Add<VeltoNetworkInitializer, VeltoNetworkSettings, BehaviourHelper, VNWDebug>();
     types.Add<VeltoNetworkCrossPromotionInitializer, VeltoNetworkCrossPromotionSettings>();
     types.Add<CrossPromoInitializer, CrossPromoSettings>();
     types.Add<VeltoNetworkHubInitializer>();
