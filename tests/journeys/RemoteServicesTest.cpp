@@ -140,5 +140,45 @@ TEST_F(RemoteServices, ADataServerThatNeverAnswersFailsTheQueueAfterTenSeconds) 
     });
 }
 
+TEST_F(RemoteServices, AChangeMadeOfflineWinsOverTheAccountAtTheFirstReadAndReachesTheNextDevice) {
+    const auto waitForUpload = [](Driver& game) {
+        game.WaitUntil([] { return SaveManager::Instance().Load("LEVELIsSent", false); }, "the upload", 40);
+    };
+    Launch(Link::Online, [&](Driver& game) {
+        SaveManager::Instance().Save("LEVEL", 2);
+        waitForUpload(game);
+        Files::Write(m_Folder / "private", PersistentData::PrivateId());
+        Files::Write(m_Folder / "public", PersistentData::PublicId());
+    });
+    const auto takeIds = [&](Driver&) {
+        PersistentData::SaveString("VELTO_UNIQUE_USER_ID", Files::ReadOrThrow(m_Folder / "private"));
+        PersistentData::SavePublicId(Files::ReadOrThrow(m_Folder / "public"));
+    };
+    const auto expectLevel = [](std::string level) {
+        return [level](Driver& game) {
+            game.WaitUntil(&CloudSaving::IsReadComplete, "the first read");
+            game.ExpectSaved("LEVEL", level);
+        };
+    };
+    // The second device has played offline: its change is newer than the account's value.
+    Launch(
+        Link::Offline,
+        [&](Driver& game) {
+            takeIds(game);
+            SaveManager::Instance().Save("LEVEL", 9);
+        },
+        "second");
+    Launch(
+        Link::Online,
+        [&](Driver& game) {
+            expectLevel("9")(game);
+            waitForUpload(game);
+        },
+        "second");
+
+    Launch(Link::Offline, takeIds, "third");
+    Launch(Link::Online, expectLevel("9"), "third");
+}
+
 } // namespace
 } // namespace plumette
