@@ -174,6 +174,32 @@ TEST_F(AdRules, AnAdShownAtOneLocationHoldsBackAnotherUnlessItsEntryIsWhiteliste
     EXPECT_THAT(g_Networks["A"].shows, ElementsAre("m", "l", "w"));
 }
 
+TEST_F(AdRules, AHubButtonAdMovesNoTimerAndLetsTheFirstRunRuleThrough) {
+    Start({"A"}, {Entry("MainMenuHubButton", "h", R"("Type": "HubButton")"), Entry("MainMenu", "x")},
+          R"("CooldownIntervals": {"0": 60})");
+    Wrapper("A").Answer(
+        WrapperDocument({Entry("MainMenuHubButton", "h", R"("Type": "HubButton")"), Entry("MainMenu", "x")},
+                        R"("InterstitialsFirstRun": false)"));
+    EXPECT_EQ(Bits("MainMenu"), 4);
+
+    // A handler that takes up a hub-button entry lifts the first-run rule.
+    bool preloaded = false;
+    AdvertisementHelper::PreloadService("a", [&](bool success) { preloaded = success; });
+    ASSERT_TRUE(StepUntil([&] { return preloaded; }));
+    EXPECT_THAT(g_Networks["A"].loads, ElementsAre("h"));
+    EXPECT_EQ(AdvertisementHelper::CurrentAdType(), AdType::HubButton);
+    EXPECT_EQ(Bits("MainMenu"), 0);
+    AdvertisementHelper::ShowAdvertisement("MainMenuHubButton", 0, "", true);
+    EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    EXPECT_EQ(AdvertisementHelper::LastShownTime(), 0);
+    EXPECT_EQ(AdvertisementHelper::CurrentAdType(), AdType::None);
+
+    Show("MainMenu");
+    EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    EXPECT_GT(AdvertisementHelper::LastShownTime(), 0);
+    EXPECT_EQ(Bits("MainMenu"), 128);
+}
+
 TEST(AdConvert, ReadsMembersInAnyCaseAndReportsEveryFailureAsOne) {
     EXPECT_EQ(AdExtensions::ConvertTo<AdType>(Value("hubbutton")), AdType::HubButton);
     EXPECT_EQ(AdExtensions::ConvertTo<int>(Value(7)), 7);

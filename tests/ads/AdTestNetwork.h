@@ -59,6 +59,7 @@ protected:
             CacheFailed("no fill");
     }
     void LoadVideoAd(const std::string& id) override { LoadInterstitialAd(id); }
+    void LoadHubButtonAd(const std::string& id) override { LoadInterstitialAd(id); }
 
     void CallService() override {
         AdHandler::CallService();
@@ -86,6 +87,7 @@ public:
     LoadState IsInterstitialLoaded(const AdEntry&) override { return g_Networks[ModuleKey()].loaded; }
     LoadState IsVideoAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
     LoadState IsRewardAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
+    LoadState IsHubButtonAdLoaded(const AdEntry& entry) override { return IsInterstitialLoaded(entry); }
     bool IsAdsSDK() const override { return g_Networks[ModuleKey()].isAdsSDK; }
     void CreateInstance() override { GetHandlerInstance<TestAdHandler>(); }
     void ShowInterstitial(const std::string& location, const std::string& locationPrefix, float reward,
