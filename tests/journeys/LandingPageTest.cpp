@@ -1,9 +1,20 @@
+#include "base/Text.h"
+#include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
+#include "crosspromo/network/VeltoNetworkService.h"
 #include "crosspromo/tray/CrossPromoDrawer.h"
+#include "crosspromo/tray/CrossPromoUI.h"
+#include "crosspromo/tray/DrawerUserActivity.h"
+#include "data/server/DataServerRequest.h"
 #include "drive/Driver.h"
+#include "drive/Gate.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/flow/FlowManager.h"
 #include "media/audio/AudioManager.h"
+#include "platform/desktop/Browser.h"
+#include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +99,91 @@ TEST_F(OfflineLandingPage, TheBackKeyGoesOnToo) {
     game.Back();
     game.WaitUntil([&] { return FlowManager::Instance().CurrentViewKey() == "MAIN_MENU"; }, "the main menu",
                    5);
+}
+
+/// A device on the studio's network, with the local services: their documents, and the invented apps'
+/// pictures. The tray is started as the cross-promotion step starts it, once the creatives have come.
+class LandingPageWithTray : public Test {
+protected:
+    LandingPageWithTray() {
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
+        game.SetNetwork(true);
+        game.WaitUntil([] { return VeltoNetworkCreativesConfiguration::GetAppMetadata("DNO") != nullptr; },
+                       "the creatives");
+        CrossPromoDrawer& drawer = CrossPromoDrawer::Instance();
+        game.WaitUntil([&] { return drawer.UI() != nullptr; }, "the tray's document");
+        game.WaitView("LANDING_PAGE");
+    }
+
+    std::optional<TelemetryParameters> Last(std::string_view name) const {
+        for (auto event = events.rbegin(); event != events.rend(); ++event)
+            if (event->EventName == name)
+                return event->Parameters;
+        return std::nullopt;
+    }
+    int Count(std::string_view name) const {
+        return static_cast<int>(std::ranges::count(events, name, &sQueuedEvent::EventName));
+    }
+    /// The pictures come over the loopback network, in real time, while the game may run much faster.
+    void WaitForIcons() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!(ItemCount() > 0 && DrawerUserActivity::Telemetry().contains("nb_icons_displayed"))) {
+            if (std::chrono::steady_clock::now() > end)
+                throw DriveFailure("the icons never came");
+            game.Wait(0.1f);
+        }
+    }
+
+    /// Of the apps that have an icon.
+    static int ItemCount() {
+        const auto& items = CrossPromoDrawer::Instance().Controller()->Items();
+        return static_cast<int>(
+            std::ranges::count_if(items, [](const auto& item) { return bool(item.second); }));
+    }
+
+    TestServices m_Services;
+    Driver game{{.settingsFile = m_Services.SettingsFile(), .outDir = OfflineLandingPage::ShotsFolder()}};
+    std::vector<sQueuedEvent> events;
+};
+
+TEST_F(LandingPageWithTray, OpensTheTrayAfter15SecondsAndLeadsATapPastTheGateToTheStore) {
+    CrossPromoDrawer& drawer = CrossPromoDrawer::Instance();
+    WaitForIcons();
+    EXPECT_EQ(drawer.CurrentState(), CrossPromoController::eState::HIDE_IMMEDIATE_WITHOUT_TRAY_BUTTON);
+    game.Wait(15.5f);
+    EXPECT_EQ(drawer.CurrentState(), CrossPromoController::eState::SHOW);
+    EXPECT_THAT(Last("DisplayCrossPromoDrawer").value(), testing::Contains(Pair("open_reason", "automatic")));
+    game.Wait(0.5f);
+    game.Screenshot("landing-page-tray");
+
+    game.Tap("Item[1]");
+    game.WaitView("AGE_GATE");
+    game.Screenshot("landing-page-gate");
+    AnswerGate(game, true);
+    game.WaitView("LANDING_PAGE");
+    ASSERT_EQ(Browser::History().size(), 1U);
+    EXPECT_THAT(Browser::History()[0], HasSubstr("_Ico_Dra_LandingPage&utm_medium=Ico&utm_source=Drawer"));
+}
+
+TEST_F(LandingPageWithTray, AnEarlyConceptAsksTheQuestionAndTheAnswerGoesIntoTheSummary) {
+    CrossPromoDrawer& drawer = CrossPromoDrawer::Instance();
+    WaitForIcons();
+    drawer.Controller()->OnTrayButtonFired();
+    game.Wait(1);
+    drawer.Controller()->Items().at("DNO")->OnButtonFired();
+    game.WaitView("USER_INTEREST_POPUP");
+    game.Wait(0.5f);
+    game.Screenshot("user-interest");
+    game.Tap("Answers/Yes");
+    game.Wait(0.5f);
+    game.Screenshot("user-interest-thanks");
+    game.WaitView("LANDING_PAGE", 3);
+    EXPECT_EQ(Count("OpenExitGate"), 0);
+    EXPECT_TRUE(Browser::History().empty());
+    game.Tap("LandingPage/Continue");
+    game.WaitView("MAIN_MENU");
+    EXPECT_THAT(Last("CloseLandingPage").value(),
+                IsSupersetOf({Pair("early_concept_response", "like"), Pair("drawer_displayed", "true")}));
 }
 
 } // namespace
