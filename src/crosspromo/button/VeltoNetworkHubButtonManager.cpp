@@ -71,7 +71,7 @@ void VeltoNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
         return;
     // TODO(ads): register OnAdstatusReceived with every ad service's status listener.
     VeltoNetworkContentProvider::RequiresCachedAssetCleanup();
-    VeltoNetworkHubAdService::OnIntialized().Add(this, &VeltoNetworkHubButtonManager::OnDownloadsComplete);
+    VeltoNetworkHubAdService::OnIntialized().AddOnce(this, &VeltoNetworkHubButtonManager::OnDownloadsComplete);
     VeltoInternetReachability::Instance().RegisterCallback(
         {this, &VeltoNetworkHubButtonManager::InternetStatusChange});
     m_UseUnscaledTime = useUnscaledTime;
