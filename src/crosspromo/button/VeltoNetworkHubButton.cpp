@@ -117,6 +117,7 @@ void VeltoNetworkHubButton::InitializeButton(const LocationEntry& entry, std::st
     if (m_VeltoNetworkHubButtonUIPanel) {
         m_VeltoNetworkHubButtonUIPanel->Initialize();
         m_VeltoNetworkHubButtonUIPanel->UIPanel::HideImmediate(true);
+        SetIsVisible(false);
     }
 }
 

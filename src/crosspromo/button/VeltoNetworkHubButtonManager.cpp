@@ -71,7 +71,8 @@ void VeltoNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
         return;
     // TODO(ads): register OnAdstatusReceived with every ad service's status listener.
     VeltoNetworkContentProvider::RequiresCachedAssetCleanup();
-    VeltoNetworkHubAdService::OnIntialized().AddOnce(this, &VeltoNetworkHubButtonManager::OnDownloadsComplete);
+    VeltoNetworkHubAdService::OnIntialized().AddOnce(this,
+                                                     &VeltoNetworkHubButtonManager::OnDownloadsComplete);
     VeltoInternetReachability::Instance().RegisterCallback(
         {this, &VeltoNetworkHubButtonManager::InternetStatusChange});
     m_UseUnscaledTime = useUnscaledTime;
@@ -95,8 +96,11 @@ void VeltoNetworkHubButtonManager::OnDestroy() {
         m_Configuration->ServerResponseReceived.Remove(this, &VeltoNetworkHubButtonManager::InitiateDownload);
     // TODO(ads): unregister from the ad services' status listeners.
     m_VeltoNetworkHubButton = nullptr;
-    if (s_Instance.Get() == this)
+    if (s_Instance.Get() == this) {
         s_Instance = nullptr;
+        // A manager made later starts afresh.
+        s_Initialized = false;
+    }
 }
 
 // Show requests.
