@@ -1,6 +1,7 @@
 #include "crosspromo/tray/UserInterest.h"
 
 #include "base/Enum.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubAdService.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
 #include "crosspromo/tray/DrawerUserActivity.h"
 #include "engine/canvas/Canvas.h"
@@ -41,8 +42,8 @@ void VeltoNetworkHubUserInterestService::PresentPopup(std::shared_ptr<Texture> a
     parameters[VeltoNetworkHubUserInterestView::APP_ICON_IMAGE] = Value::Of(std::move(appImage));
     parameters[VeltoNetworkHubUserInterestView::LOCATION] = Value(std::string(EnumName(location)));
     parameters[VeltoNetworkHubUserInterestView::ASSET_TYPE] = Value(std::string(EnumName(assetType)));
-    // TODO(crosspromo): VeltoNetworkHubAdService::DisableTouches() when a hub popup exists, once the hub is
-    // built.
+    if (VeltoNetworkHubAdService::MoreVeltoHubIsShowing())
+        VeltoNetworkHubAdService::DisableTouches();
     if (!FlowManager::IsInstanceNull())
         FlowManager::Instance().TriggerAction("GO_TO_USER_INTEREST_POPUP", parameters);
 }
@@ -127,8 +128,8 @@ void VeltoNetworkHubUserInterestView::OnPromptClosed() {
     if (m_Payoff)
         m_Payoff->SetActive(false);
     m_PopupImageReceived.Clear();
-    // TODO(crosspromo): VeltoNetworkHubAdService::EnabledHubTouches() when a hub popup exists, once the hub
-    // is built.
+    if (VeltoNetworkHubAdService::MoreVeltoHubIsShowing())
+        VeltoNetworkHubAdService::EnabledHubTouches();
     if (!FlowManager::IsInstanceNull())
         FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
 }

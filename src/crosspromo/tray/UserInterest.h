@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crosspromo/hub/widgets/HubWidgets.h"
 #include "ui/views/VUIView.h"
 
 namespace plumette {
@@ -12,9 +13,8 @@ class VUIButton;
 class VUIImage;
 class VUIText;
 
-/// The kinds of picture that a promoted app is shown with, by the names that the hub and the tray send.
-enum class eTappableAssetType { Ico, Img, Vid, Ban, Log, Scr };
-BOOST_DESCRIBE_ENUM(eTappableAssetType, Ico, Img, Vid, Ban, Log, Scr)
+/// The kinds of picture that a promoted app is shown with.
+using eTappableAssetType = TappableHubAsset::eType;
 
 /// An early concept's question: the app's picture with a yes and a no, a thank-you, and a close 2.5 s later.
 /// The answer only goes to telemetry.

@@ -4,6 +4,7 @@
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
+#include "crosspromo/tray/UserInterest.h"
 #include "engine/canvas/AnchoredRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -99,13 +100,20 @@ void UIIcon::OnIconClicked() {
     if (!m_IconMetadata)
         return;
     const auto app = VeltoNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata->AppAcronym);
+    // An early concept asks the question instead, and may have no store page.
+    if (app && app->CheckUserInterest && m_UserInterestSupported) {
+        UserActivity::AddToHubTelemery("cross_promo_type", EnumName(m_AssetType));
+        UserActivity::AddToHubTelemery("app_name", m_IconMetadata->AppAcronym);
+        VeltoNetworkHubUserInterestService::PresentPopup(
+            m_ShownTexture, VeltoNetworkHubUserInterestView::eLocation::Hub, m_AssetType);
+        return;
+    }
     if (!app || (m_IconMetadata->StoreKey.empty() && app->Url.empty()))
         return;
     UserActivity::AddToHubTelemery("cross_promo_type", EnumName(m_AssetType));
     UserActivity::CreativesTapped(m_IconMetadata->AppAcronym, m_IconMetadata->AppAssetName);
     UserActivity::AddToHubTelemery("app_name", m_IconMetadata->AppAcronym);
     AgeGateTelemetry::AddProperty("creative_name", m_IconMetadata->AppAssetName);
-    // TODO(crosspromo): an app with CheckUserInterest asks VeltoNetworkHubUserInterestService instead.
     ButtonTapped(*m_IconMetadata);
 }
 
