@@ -69,7 +69,8 @@ void VeltoNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
     m_Configuration->Load();
     if (s_Initialized || !IsInternetReachable())
         return;
-    // TODO(ads): register OnAdstatusReceived with every ad service's status listener.
+    AdvertisementStatusHandler::RegisterAdvertisementCallbacks(
+        {this, &VeltoNetworkHubButtonManager::OnAdstatusReceived});
     VeltoNetworkContentProvider::RequiresCachedAssetCleanup();
     VeltoNetworkHubAdService::OnIntialized().AddOnce(this,
                                                      &VeltoNetworkHubButtonManager::OnDownloadsComplete);
@@ -94,7 +95,8 @@ void VeltoNetworkHubButtonManager::OnDestroy() {
             {this, &VeltoNetworkHubButtonManager::InternetStatusChange});
     if (m_Configuration)
         m_Configuration->ServerResponseReceived.Remove(this, &VeltoNetworkHubButtonManager::InitiateDownload);
-    // TODO(ads): unregister from the ad services' status listeners.
+    AdvertisementStatusHandler::UnRegisterAdvertisementCallbacks(
+        {this, &VeltoNetworkHubButtonManager::OnAdstatusReceived});
     m_VeltoNetworkHubButton = nullptr;
     if (s_Instance.Get() == this) {
         s_Instance = nullptr;
@@ -180,6 +182,13 @@ void VeltoNetworkHubButtonManager::OnPreloadComplete(bool success, const std::st
         UserActivity::AddToHubTelemery("button_animation", s_CurrentButtonAnimationName);
         AdvertisementHelper::ShowAdvertisement(AdLocation(), 0, "", true);
     }
+}
+
+void VeltoNetworkHubButtonManager::OnAdstatusReceived(AdStatusListener& listener) {
+    // Once any other ad has gone, the hub is made ready again for the next tap.
+    if (AdvertisementHelper::CurrentAdType() != AdConfig::AdType::Reward &&
+        listener.Status() == eAdvertisementServiceStatus::AD_DISMISSED)
+        PreloadAdvertisement();
 }
 
 bool VeltoNetworkHubButtonManager::IsCurrentViewTheCachedOne() const {

@@ -9,6 +9,7 @@
 
 namespace plumette {
 
+class AdStatusListener;
 class Texture;
 class Transform;
 class View;
@@ -85,6 +86,7 @@ private:
     void ConfigurationOnUpdated(DynamicConfiguration& configuration);
     void PreloadAdvertisement();
     void OnPreloadComplete(bool success, const std::string& location);
+    void OnAdstatusReceived(AdStatusListener& listener);
     void ShowVeltoNetworkHubButtonFromCache();
     void ShowVeltoNetworkHubButton(const std::string& location, const std::string& templatePath,
                                    Transform* parent);
