@@ -102,8 +102,9 @@ void BundleResources::Load() {
     if (IsLoading())
         return;
     const auto operation = m_CreateOperation = AssetBundleUtility::LoadFromFileAsync(m_Path);
-    operation->WhenDone({this, [this, operation] {
-                             if (operation == m_CreateOperation)
+    // The operation keeps its callbacks until it ends, so they hold it weakly.
+    operation->WhenDone({this, [this, weak = std::weak_ptr(operation)] {
+                             if (const auto done = weak.lock(); done && done == m_CreateOperation)
                                  OnAssetBundleCreated();
                          }});
 }
@@ -197,8 +198,8 @@ void BundleAssetHandle::Load() {
         return;
     }
     const auto request = m_LoadOperation = source.GetOrCreate(Key(), name, Type());
-    request->WhenDone({this, [this, request] {
-                           if (request == m_LoadOperation)
+    request->WhenDone({this, [this, weak = std::weak_ptr(request)] {
+                           if (const auto done = weak.lock(); done && done == m_LoadOperation)
                                OnAssetLoaded();
                        }});
 }
