@@ -20,7 +20,8 @@ void RegisterCrossPromoTypes(TypeRegistry& types) {
     types.Add<VeltoNetworkCrossPromotionInitializer, VeltoNetworkCrossPromotionSettings>();
     types.Add<CrossPromoInitializer, CrossPromoSettings>();
     types.Add<VeltoNetworkHubInitializer>();
-    types.Add<VeltoNetworkHubButtonInitializer, VeltoNetworkHubButtonSettings, VeltoNetworkHubButtonUIAnchorScale>();
+    types.Add<VeltoNetworkHubButtonInitializer, VeltoNetworkHubButtonSettings,
+              VeltoNetworkHubButtonUIAnchorScale>();
     RegisterHubButtonTypes(types);
     types.Add<CrossPromoDrawer, CrossPromoController, CrossPromoUI, CrossPromoItem, CrossPromoScrollData,
               ResettableRepositionToResizeCam>();

@@ -20,7 +20,9 @@ using namespace testing;
 namespace fs = std::filesystem;
 using Provider = VeltoNetworkContentProvider;
 
-std::string Picture(Color32 colour) { return Image(4, 2, colour).EncodePng(); }
+std::string Picture(Color32 colour) {
+    return Image(4, 2, colour).EncodePng();
+}
 
 /// The content server of the test services, with the network started on it.
 class ContentCache : public Test {
@@ -94,11 +96,15 @@ TEST_F(ContentCache, AddressesThatLeaveTheFolderFailWithoutReadingOrWriting) {
     Files::Write(Data() / "outside.png", Picture(Color32{1, 2, 3, 255}));
     m_Services.ServeContent("evil.png", Picture(Color32{9, 9, 9, 255}));
     const std::string origin = m_Services.Origin();
-    const std::vector<std::string> unsafe{origin + "/prod/../evil.png", origin + "/prod/..%2Fevil.png",
-                                          origin + "/prod/%2E%2E/%2E%2E/evil.png", origin + "/prod/a%5C..%5Cx.png",
-                                          origin + "/prod/../outside.png", "not an address at all"};
+    const std::vector<std::string> unsafe{origin + "/prod/../evil.png",
+                                          origin + "/prod/..%2Fevil.png",
+                                          origin + "/prod/%2E%2E/%2E%2E/evil.png",
+                                          origin + "/prod/a%5C..%5Cx.png",
+                                          origin + "/prod/../outside.png",
+                                          "not an address at all"};
     std::vector<std::string> failed;
-    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { failed.push_back(request.RemoteUri()); });
+    Provider::DownloadFailed.Add(
+        [&](CachedDownloadRequest& request) { failed.push_back(request.RemoteUri()); });
     // The unsafe batch ends at once, and the next one still runs.
     bool unsafeDone = false;
     Provider::Download(unsafe, [&] { unsafeDone = true; });

@@ -54,8 +54,10 @@ TEST_F(CrossPromotionStartUp, OfflineItWaitsThenAsksForCreativesThenDistribution
     EXPECT_FALSE(VeltoNetworkCrossPromotionInitializer::Creatives());
 
     Network::SetOnline(true);
-    ASSERT_TRUE(StepUntil([&] { return VeltoNetworkDistributionUtility::Configuration() &&
-                                       VeltoNetworkDistributionUtility::Configuration()->DidReceiveServerResponse(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return VeltoNetworkDistributionUtility::Configuration() &&
+               VeltoNetworkDistributionUtility::Configuration()->DidReceiveServerResponse();
+    }));
     EXPECT_TRUE(VeltoNetworkCrossPromotionInitializer::Creatives());
     EXPECT_THAT(Asked(), ElementsAre("VeltoNetworkCreatives", "VeltoNetworkDistribution"));
     EXPECT_THAT(started, IsEmpty());

@@ -25,7 +25,9 @@ std::shared_ptr<T> LoadShipped(std::string_view json) {
     return configuration;
 }
 
-void SetCountry(std::string_view code) { SaveManager::Instance().Save("LastKnownCountryCode", code); }
+void SetCountry(std::string_view code) {
+    SaveManager::Instance().Save("LastKnownCountryCode", code);
+}
 
 constexpr std::string_view kCreatives = R"({
     "Tiers": {"Low": {"Resolution": "480", "Countries": ["BR"]}},
@@ -98,7 +100,8 @@ TEST_F(Campaigns, InstalledAppsGoAndTWXSitsFifth) {
         "HubButton": {"Locations": ["HubButton"], "Apps": ["TWX", "BKY", "PTL", "OCN", "PNY", "ROK", "DNO"]},
         "Short": {"Apps": ["TWX", "BKY", "OCN"], "MaxNbIconToShow": 2},
         "Bare": {}}})");
-    EXPECT_THAT(campaigns->GetLocationByType("HubButton")->Apps, ElementsAre("BKY", "OCN", "PNY", "ROK", "TWX"));
+    EXPECT_THAT(campaigns->GetLocationByType("HubButton")->Apps,
+                ElementsAre("BKY", "OCN", "PNY", "ROK", "TWX"));
     EXPECT_THAT(campaigns->GetLocationByType("Short")->Apps, ElementsAre("BKY", "OCN"));
     const auto bare = campaigns->GetLocationByType("Bare");
     ASSERT_TRUE(bare);
@@ -142,13 +145,18 @@ TEST(HubLayouts, EachKindOfShowingHasItsLayout) {
 
 TEST(StoreLink, CarriesTheCampaignAndEscapesWhatTheDocumentsGive) {
     TestPlatform platform;
-    EXPECT_EQ(Distribution::GooglePlay::BuildLink("com.example.app", {{"utm_campaign", "C"}, {"utm_medium", "M"}, {"utm_source", "S"}}),
-              "https://play.google.com/store/apps/details?id=com.example.app&utm_campaign=C&utm_medium=M&utm_source=S");
+    EXPECT_EQ(Distribution::GooglePlay::BuildLink(
+                  "com.example.app", {{"utm_campaign", "C"}, {"utm_medium", "M"}, {"utm_source", "S"}}),
+              "https://play.google.com/store/apps/"
+              "details?id=com.example.app&utm_campaign=C&utm_medium=M&utm_source=S");
     const std::string link = Distribution::GooglePlay::BuildLink(
-        "com.x&id=com.evil", {{"utm_campaign", "VN_A B#x"}, {"utm_medium", "Ico"}, {"utm_source", "a&utm_source=b"}});
-    EXPECT_EQ(link, "https://play.google.com/store/apps/details?id=com.x%26id%3Dcom.evil&utm_campaign=VN_A%20B%23x"
-                    "&utm_medium=Ico&utm_source=a%26utm_source%3Db");
-    EXPECT_THROW(Distribution::GooglePlay::BuildLink("com.example.app", {{"utm_campaign", "C"}}), std::invalid_argument);
+        "com.x&id=com.evil",
+        {{"utm_campaign", "VN_A B#x"}, {"utm_medium", "Ico"}, {"utm_source", "a&utm_source=b"}});
+    EXPECT_EQ(link,
+              "https://play.google.com/store/apps/details?id=com.x%26id%3Dcom.evil&utm_campaign=VN_A%20B%23x"
+              "&utm_medium=Ico&utm_source=a%26utm_source%3Db");
+    EXPECT_THROW(Distribution::GooglePlay::BuildLink("com.example.app", {{"utm_campaign", "C"}}),
+                 std::invalid_argument);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ protected:
     NetworkProfile() { ListenToEvents(); }
 
     void ListenToEvents() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event.EventName); });
+        VeltoTelemetry::EventLogged().Add(
+            [this](const sQueuedEvent& event) { events.push_back(event.EventName); });
     }
 
     /// What the network step does at each launch.

@@ -15,8 +15,8 @@ namespace {
 
 /// What may stand in an address unescaped.
 bool IsAddressCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) !=
-                                                              std::string_view::npos;
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ std::optional<std::string> CachedDownloadRequest::AbsoluteUri(std::string_view t
 }
 
 std::optional<std::filesystem::path> CachedDownloadRequest::LocalPathOf(std::string_view text,
-                                                                         const std::filesystem::path& root) {
+                                                                        const std::filesystem::path& root) {
     const auto absolute = AbsoluteUri(text);
     const auto uri = absolute ? Uri::Parse(*absolute) : std::nullopt;
     if (!uri)
@@ -46,7 +46,8 @@ std::optional<std::filesystem::path> CachedDownloadRequest::LocalPathOf(std::str
     for (const std::string& escaped : Split(uri->path, "/", EmptyPieces::Drop)) {
         // The path comes from a server document: nothing in it may climb out of the data folder.
         const std::string segment = Uri::Unescape(escaped);
-        if (segment == "." || segment == ".." || segment.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+        if (segment == "." || segment == ".." ||
+            segment.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
             return std::nullopt;
         local /= segment;
         hasSegment = true;

@@ -26,7 +26,8 @@ public:
     static std::optional<std::string> AbsoluteUri(std::string_view text);
     /// The cached file of an address: the data folder and the address's unescaped path. Scheme, host, port
     /// and query play no part. Nothing when a segment is "." or "..", or hides a "/" or "\" in an escape.
-    static std::optional<std::filesystem::path> LocalPathOf(std::string_view uri, const std::filesystem::path& root);
+    static std::optional<std::filesystem::path> LocalPathOf(std::string_view uri,
+                                                            const std::filesystem::path& root);
 
     /// Completes at once from the file when there is one; otherwise asks the server.
     void Send();

@@ -44,7 +44,9 @@ struct State {
     int participants = 0;
 };
 
-State& TheState() { return PerRun<State>(); }
+State& TheState() {
+    return PerRun<State>();
+}
 
 void StartNextBatch();
 
@@ -63,7 +65,9 @@ void Unsubscribe(CachedDownloadRequest& request) {
     request.Failed.Clear();
 }
 
-void LogDebug(std::string_view type, TelemetryParameters parameters) { VeltoTelemetry::LogDebug(type, std::move(parameters)); }
+void LogDebug(std::string_view type, TelemetryParameters parameters) {
+    VeltoTelemetry::LogDebug(type, std::move(parameters));
+}
 
 /// Whether the storage lets the batch be written.
 bool CheckStorage(CachedDownloadRequest& last) {
@@ -71,7 +75,8 @@ bool CheckStorage(CachedDownloadRequest& last) {
     if (state.canSave && Utils::GetAvailableFreeSpace() <= VeltoNetworkContentProvider::MIN_REQUIRED_SPACE) {
         state.canSave = false;
         Unsubscribe(last);
-        LogDebug("VeltoNetworkHubImageDiskWriteFail", {{"Error", "DiskFull"}, {"Filename", last.RemoteUri()}});
+        LogDebug("VeltoNetworkHubImageDiskWriteFail",
+                 {{"Error", "DiskFull"}, {"Filename", last.RemoteUri()}});
     }
     return state.canSave;
 }
@@ -87,7 +92,8 @@ void WriteDownloads() {
         }
         try {
             fs::create_directories(download->LocalUri().parent_path());
-            Files::Write(download->LocalUri(), std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+            Files::Write(download->LocalUri(),
+                         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         } catch (const std::exception& error) {
             Veltolog::LogError("Can't save " + download->LocalUri().string() + ": " + error.what());
             state.available.erase(download->RemoteUri());
@@ -165,7 +171,9 @@ void StartNextBatch() {
     }
 }
 
-fs::path Root() { return Utils::PersistentDataPath(); }
+fs::path Root() {
+    return Utils::PersistentDataPath();
+}
 
 void RunCleanup() {
     const VeltoNetworkConfiguration* configuration = VeltoNetworkService::Configuration();
@@ -221,7 +229,9 @@ void VeltoNetworkContentProvider::Download(const std::vector<std::string>& uris,
     StartNextBatch();
 }
 
-void VeltoNetworkContentProvider::RequiresCachedAssetCleanup() { ++TheState().participants; }
+void VeltoNetworkContentProvider::RequiresCachedAssetCleanup() {
+    ++TheState().participants;
+}
 
 void VeltoNetworkContentProvider::QueueCachedAssetsCleanup(const std::vector<std::string>& uris) {
     TheState().cleanupQueue.push_back(uris);
@@ -268,11 +278,17 @@ std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path
     return texture;
 }
 
-bool VeltoNetworkContentProvider::IsCachedTexture(const Texture& texture) { return texture.Name.starts_with(kTexturePrefix); }
+bool VeltoNetworkContentProvider::IsCachedTexture(const Texture& texture) {
+    return texture.Name.starts_with(kTexturePrefix);
+}
 
-int VeltoNetworkContentProvider::TextureCount() { return static_cast<int>(TheState().available.size()); }
+int VeltoNetworkContentProvider::TextureCount() {
+    return static_cast<int>(TheState().available.size());
+}
 
-int VeltoNetworkContentProvider::ActiveRequestsCount() { return static_cast<int>(TheState().activeRequests.size()); }
+int VeltoNetworkContentProvider::ActiveRequestsCount() {
+    return static_cast<int>(TheState().activeRequests.size());
+}
 
 namespace URIExtensions {
 

@@ -24,7 +24,8 @@ public:
 
     /// Queues a batch. `callback` runs once every address has completed or failed, at once when all come
     /// from files. With `queueCleanup` the list is also handed in as a keep-list.
-    static void Download(const std::vector<std::string>& uris, Callback<> callback = {}, bool queueCleanup = false);
+    static void Download(const std::vector<std::string>& uris, Callback<> callback = {},
+                         bool queueCleanup = false);
 
     /// A module announces that it will hand in a keep-list.
     static void RequiresCachedAssetCleanup();

@@ -17,9 +17,13 @@ struct State {
     OrderedMap<std::string, VeltoNetworkCreativesConfiguration::Tier> tiers;
 };
 
-State& TheState() { return PerRun<State>(); }
+State& TheState() {
+    return PerRun<State>();
+}
 
-std::string DefaultHubUIAssetPath() { return PlatformSettings::Origin("studioNetwork.contentHost") + "/VeltoNetworkHub/"; }
+std::string DefaultHubUIAssetPath() {
+    return PlatformSettings::Origin("studioNetwork.contentHost") + "/VeltoNetworkHub/";
+}
 
 std::optional<ConfigURIs> ReadList(const ValueTable& app, std::string_view key) {
     const Value* value = app.Find(key);
@@ -61,7 +65,8 @@ std::vector<std::shared_ptr<AppMetadata>> VeltoNetworkCreativesConfiguration::Ap
     return all;
 }
 
-std::string VeltoNetworkCreativesConfiguration::ApplyTier(std::string_view path, std::string_view resolution) {
+std::string VeltoNetworkCreativesConfiguration::ApplyTier(std::string_view path,
+                                                          std::string_view resolution) {
     std::vector<std::string> parts;
     for (const std::string& piece : Split(path, "_"))
         for (std::string& part : Split(piece, "."))
@@ -71,8 +76,8 @@ std::string VeltoNetworkCreativesConfiguration::ApplyTier(std::string_view path,
     return Replace(path, parts[parts.size() - 2], resolution);
 }
 
-const VeltoNetworkCreativesConfiguration::Tier* VeltoNetworkCreativesConfiguration::TierOfCountry(
-    std::string_view countryCode) {
+const VeltoNetworkCreativesConfiguration::Tier*
+VeltoNetworkCreativesConfiguration::TierOfCountry(std::string_view countryCode) {
     for (const auto& [name, tier] : TheState().tiers) {
         if (std::ranges::find(tier.Countries, countryCode) != tier.Countries.end())
             return &tier;

@@ -64,7 +64,9 @@ bool IsAppAvailable(std::string_view appCode) {
     return !configuration || configuration->IsAppAvailable(appCode, DataServerClient::ClientCountryCode());
 }
 
-VeltoNetworkDistributionConfiguration* Configuration() { return PerRun<State>().configuration.get(); }
+VeltoNetworkDistributionConfiguration* Configuration() {
+    return PerRun<State>().configuration.get();
+}
 
 } // namespace VeltoNetworkDistributionUtility
 

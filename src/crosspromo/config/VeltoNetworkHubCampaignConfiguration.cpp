@@ -18,9 +18,13 @@ const std::string& LocationEntry::GetApp() {
     return Apps.at(m_AppIndex);
 }
 
-VeltoNetworkHubCycle::eType LocationEntry::CycleType() const { return VeltoNetworkHubCycle::CycleType(m_CycleType); }
+VeltoNetworkHubCycle::eType LocationEntry::CycleType() const {
+    return VeltoNetworkHubCycle::CycleType(m_CycleType);
+}
 
-std::string LocationEntry::SaveKey() const { return FormatText("{0}_VELTO_NETWORK_CAMPAIGN_INDEX", Type); }
+std::string LocationEntry::SaveKey() const {
+    return FormatText("{0}_VELTO_NETWORK_CAMPAIGN_INDEX", Type);
+}
 
 void LocationEntry::SaveAppCyclePosition() {
     const int count = static_cast<int>(Apps.size());
@@ -32,13 +36,12 @@ void LocationEntry::SaveAppCyclePosition() {
     case VeltoNetworkHubCycle::eType::SessionCycle:
         m_AppIndex = count > 0 ? (m_AppIndex + 1) % count : 0;
         break;
-    case VeltoNetworkHubCycle::eType::NoCycle:
-        m_AppIndex = 0;
-        break;
+    case VeltoNetworkHubCycle::eType::NoCycle: m_AppIndex = 0; break;
     }
 }
 
-std::shared_ptr<LocationEntry> VeltoNetworkHubCampaignConfiguration::GetLocationByType(std::string_view type) const {
+std::shared_ptr<LocationEntry>
+VeltoNetworkHubCampaignConfiguration::GetLocationByType(std::string_view type) const {
     for (auto entry = m_Locations.rbegin(); entry != m_Locations.rend(); ++entry) {
         if ((*entry)->Type == type)
             return *entry;
@@ -46,8 +49,8 @@ std::shared_ptr<LocationEntry> VeltoNetworkHubCampaignConfiguration::GetLocation
     return nullptr;
 }
 
-std::shared_ptr<VeltoNetworkCreativesConfiguration::AppMetadata> VeltoNetworkHubCampaignConfiguration::GetAppMetadata(
-    std::string_view appCode) {
+std::shared_ptr<VeltoNetworkCreativesConfiguration::AppMetadata>
+VeltoNetworkHubCampaignConfiguration::GetAppMetadata(std::string_view appCode) {
     return VeltoNetworkCreativesConfiguration::GetAppMetadata(appCode);
 }
 
@@ -102,7 +105,8 @@ void VeltoNetworkHubCampaignConfiguration::LoadFromJsonFile(const JSONFile& docu
             entry->Apps = GetArray<std::string>(table, "Apps");
             FilterApps(entry->Apps);
             if (entry->MaxNbIconToShow != 0)
-                entry->Apps.resize(std::min<std::size_t>(entry->Apps.size(), std::max(0, entry->MaxNbIconToShow)));
+                entry->Apps.resize(
+                    std::min<std::size_t>(entry->Apps.size(), std::max(0, entry->MaxNbIconToShow)));
         }
         entry->Type = type;
         const int count = static_cast<int>(entry->Apps.size());
@@ -113,9 +117,7 @@ void VeltoNetworkHubCampaignConfiguration::LoadFromJsonFile(const JSONFile& docu
             break;
         }
         case VeltoNetworkHubCycle::eType::SessionCycle:
-        case VeltoNetworkHubCycle::eType::NoCycle:
-            entry->m_AppIndex = 0;
-            break;
+        case VeltoNetworkHubCycle::eType::NoCycle: entry->m_AppIndex = 0; break;
         }
         m_Locations.push_back(std::move(entry));
     }

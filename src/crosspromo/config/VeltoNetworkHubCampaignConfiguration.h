@@ -48,7 +48,8 @@ public:
     const std::vector<std::shared_ptr<LocationEntry>>& Locations() const { return m_Locations; }
     /// The last entry of that type, or null.
     std::shared_ptr<LocationEntry> GetLocationByType(std::string_view type) const;
-    static std::shared_ptr<VeltoNetworkCreativesConfiguration::AppMetadata> GetAppMetadata(std::string_view appCode);
+    static std::shared_ptr<VeltoNetworkCreativesConfiguration::AppMetadata>
+    GetAppMetadata(std::string_view appCode);
 
     /// Moves or removes installed apps by the document's flags, removes those that the player's country may
     /// not see, and puts "TWX" in its place.

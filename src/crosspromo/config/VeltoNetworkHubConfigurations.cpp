@@ -24,16 +24,15 @@ const std::vector<eLayout>& VeltoNetworkHubLayoutConfiguration::AllowedLayouts(A
     static const std::vector<eLayout> hubButton{eLayout::LargeIcons};
     static const std::vector<eLayout> other{eLayout::VideoPopup};
     switch (adType) {
-    case AdType::Interstitial:
-        return interstitial;
-    case AdType::HubButton:
-        return hubButton;
-    default:
-        return other;
+    case AdType::Interstitial: return interstitial;
+    case AdType::HubButton: return hubButton;
+    default: return other;
     }
 }
 
-const Layout& VeltoNetworkHubLayoutConfiguration::GetLayout(eLayout layout) const { return Layouts().at(layout); }
+const Layout& VeltoNetworkHubLayoutConfiguration::GetLayout(eLayout layout) const {
+    return Layouts().at(layout);
+}
 
 const Layout& VeltoNetworkHubLayoutConfiguration::GetRandomLayout(const AdEntry&, AdType adType) const {
     const auto& allowed = AllowedLayouts(adType);

@@ -20,7 +20,9 @@ std::string Parameter(const ValueTable& parameters, std::string_view key) {
 
 } // namespace
 
-void AppDistributor::OpenUrl(std::string_view url) { Utils::OpenUrl(url); }
+void AppDistributor::OpenUrl(std::string_view url) {
+    Utils::OpenUrl(url);
+}
 
 namespace Distribution {
 

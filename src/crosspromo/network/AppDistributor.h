@@ -35,7 +35,8 @@ private:
     static inline Event<bool> m_StoreViewOpened;
 };
 
-// The openers. Their names are those of the rating prompt's store platforms too, hence a namespace of their own.
+// The openers. Their names are those of the rating prompt's store platforms too, hence a namespace of their
+// own.
 namespace Distribution {
 
 /// The opener of this platform.

@@ -10,13 +10,21 @@
 namespace plumette {
 namespace Timestamp {
 
-DateTime GetDateTime() { return ValidatedTime::UtcTime().Date(); }
+DateTime GetDateTime() {
+    return ValidatedTime::UtcTime().Date();
+}
 
-DateTime GetUTCDateTime() { return ValidatedTime::UtcTime(); }
+DateTime GetUTCDateTime() {
+    return ValidatedTime::UtcTime();
+}
 
-double GetUnixTimestamp() { return std::trunc(GetUnixTimestampUnTruncated()); }
+double GetUnixTimestamp() {
+    return std::trunc(GetUnixTimestampUnTruncated());
+}
 
-double GetUnixTimestampUnTruncated() { return (Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds(); }
+double GetUnixTimestampUnTruncated() {
+    return (Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds();
+}
 
 } // namespace Timestamp
 
@@ -28,7 +36,9 @@ double Now(bool unTruncated) {
 
 } // namespace
 
-void DurationTracker::Begin(bool unTruncated) { m_StartTime = Now(unTruncated); }
+void DurationTracker::Begin(bool unTruncated) {
+    m_StartTime = Now(unTruncated);
+}
 
 double DurationTracker::End(bool unTruncated) {
     const double elapsed = Now(unTruncated) - m_StartTime;
@@ -43,17 +53,27 @@ double DurationTracker::CurrentTimeElapsed(bool unTruncated) {
 
 namespace MathExtensions {
 
-double Truncate(double v) { return std::trunc(v); }
+double Truncate(double v) {
+    return std::trunc(v);
+}
 
-float TruncateToTwoDecimals(float v) { return static_cast<float>(std::round(double{v} * PERCENTAGE) / PERCENTAGE); }
+float TruncateToTwoDecimals(float v) {
+    return static_cast<float>(std::round(double{v} * PERCENTAGE) / PERCENTAGE);
+}
 
-float TruncateTwoDecimalsNoRounding(float v) { return std::trunc(v * PERCENTAGE) / PERCENTAGE; }
+float TruncateTwoDecimalsNoRounding(float v) {
+    return std::trunc(v * PERCENTAGE) / PERCENTAGE;
+}
 
 } // namespace MathExtensions
 
-void BehaviourHelper::Describe(Fields<BehaviourHelper>& fields) { fields.Inherit<SingletonComponentBase>(); }
+void BehaviourHelper::Describe(Fields<BehaviourHelper>& fields) {
+    fields.Inherit<SingletonComponentBase>();
+}
 
-void BehaviourHelper::Init() { PrewarmInstance(); }
+void BehaviourHelper::Init() {
+    PrewarmInstance();
+}
 
 void BehaviourHelper::Initialize() {
     if (IsInstanceNull())
@@ -61,7 +81,9 @@ void BehaviourHelper::Initialize() {
     Object().KeepAcrossLoads();
 }
 
-void BehaviourHelper::OnAppPause(bool paused) { OnApplicationPaused(paused); }
+void BehaviourHelper::OnAppPause(bool paused) {
+    OnApplicationPaused(paused);
+}
 
 namespace GraphicExtensions {
 

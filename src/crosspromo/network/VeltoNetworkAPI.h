@@ -10,7 +10,8 @@ class VeltoNetworkAPI : public Tracked {
 public:
     /// Null asks with no properties at all, which is refused. Every outcome reaches Completed: the decoded
     /// answer, the error text, or "{}" for a refusal.
-    void RequestUserProperty(const ValueTable* userProperty, const std::string& id, const std::string& appName);
+    void RequestUserProperty(const ValueTable* userProperty, const std::string& id,
+                             const std::string& appName);
 
     Event<const Value&> Completed;
 };

@@ -10,7 +10,8 @@ namespace plumette {
 namespace {
 
 std::string DefaultBaseUri() {
-    return PlatformSettings::Origin("studioNetwork.contentHost") + std::string(VeltoNetworkConfiguration::kContentPath);
+    return PlatformSettings::Origin("studioNetwork.contentHost") +
+           std::string(VeltoNetworkConfiguration::kContentPath);
 }
 
 std::string DefaultApiUrl() {
@@ -22,20 +23,25 @@ struct PackageState {
     PackageTable map;
 };
 
-PackageTable& ThePackageIdMap() { return PerRun<PackageState>().map; }
+PackageTable& ThePackageIdMap() {
+    return PerRun<PackageState>().map;
+}
 
 } // namespace
 
-const PackageTable& VeltoNetworkConfiguration::PackageIdMap() { return ThePackageIdMap(); }
+const PackageTable& VeltoNetworkConfiguration::PackageIdMap() {
+    return ThePackageIdMap();
+}
 
-VeltoNetworkConfiguration::VeltoNetworkConfiguration() : m_BaseURI(DefaultBaseUri()), m_BaseAPIURL(DefaultApiUrl()) {}
+VeltoNetworkConfiguration::VeltoNetworkConfiguration()
+    : m_BaseURI(DefaultBaseUri()), m_BaseAPIURL(DefaultApiUrl()) {}
 
 const PackageTable& VeltoNetworkConfiguration::BuiltInPackageTable() {
     static const PackageTable table{
-        {"com.velto.plumette.nailsalon", "ZQV"},  {"com.velto.bunnybakery", "BKY"},
-        {"com.velto.petalgarden", "PTL"},         {"com.velto.oceandoctor", "OCN"},
-        {"com.velto.ponymeadow", "PNY"},          {"com.velto.twinkleexpress", "TWX"},
-        {"com.velto.rocketbuilders", "ROK"},      {"com.velto.dinodig", "DNO"},
+        {"com.velto.plumette.nailsalon", "ZQV"}, {"com.velto.bunnybakery", "BKY"},
+        {"com.velto.petalgarden", "PTL"},        {"com.velto.oceandoctor", "OCN"},
+        {"com.velto.ponymeadow", "PNY"},         {"com.velto.twinkleexpress", "TWX"},
+        {"com.velto.rocketbuilders", "ROK"},     {"com.velto.dinodig", "DNO"},
         {"com.velto.monstermusic", "MSC"},
     };
     return table;

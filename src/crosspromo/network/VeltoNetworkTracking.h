@@ -31,10 +31,10 @@ struct VeltoNetworkTracking {
     bool RewardedAdsEligible = true;
 };
 BOOST_DESCRIBE_STRUCT(VeltoNetworkTracking, (),
-                      (VeltoID, ProjectID, VeltoIDCreated, TotalNbInstall, TotalNbLaunch, iCloudEnabled, ReInstall,
-                       FirstTimeInstallDate, InitialInstallDate, ReInstallDate, SearchAdDataAvailable, TotalAdsSeen,
-                       ListOfInstalledApps, NbDaysSinceInitialInstall, NbDaysSinceReInstall, TotalRewardedAdsCached,
-                       TotalRewardedAdsViewed, TotalRewardedAdButtonTaps, TotalCurrencyFromRewardedAds,
-                       RewardedAdsEligible))
+                      (VeltoID, ProjectID, VeltoIDCreated, TotalNbInstall, TotalNbLaunch, iCloudEnabled,
+                       ReInstall, FirstTimeInstallDate, InitialInstallDate, ReInstallDate,
+                       SearchAdDataAvailable, TotalAdsSeen, ListOfInstalledApps, NbDaysSinceInitialInstall,
+                       NbDaysSinceReInstall, TotalRewardedAdsCached, TotalRewardedAdsViewed,
+                       TotalRewardedAdButtonTaps, TotalCurrencyFromRewardedAds, RewardedAdsEligible))
 
 } // namespace plumette

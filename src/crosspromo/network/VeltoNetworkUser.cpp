@@ -13,7 +13,8 @@ constexpr std::string_view kTag = "VeltoNetwork";
 VeltoNetworkTracking ReadRecord() {
     const std::string fresh = JsonConvert::Serialize(VeltoNetworkTracking{});
     std::string text = SaveManager::Instance().Load(VeltoNetworkUser::kSaveKey, "");
-    if (const std::string persistent = PersistentData::LoadString(VeltoNetworkUser::kSaveKey); persistent.empty()) {
+    if (const std::string persistent = PersistentData::LoadString(VeltoNetworkUser::kSaveKey);
+        persistent.empty()) {
         PersistentData::SaveString(VeltoNetworkUser::kSaveKey, text);
         SaveManager::Instance().Remove(VeltoNetworkUser::kSaveKey);
     } else {

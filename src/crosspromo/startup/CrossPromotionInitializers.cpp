@@ -1,8 +1,6 @@
 #include "crosspromo/startup/CrossPromotionInitializers.h"
 
 #include "ads/core/AdvertisementHelper.h"
-#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
-#include "ads/core/AdvertisementHelper.h"
 #include "ads/wrapper/AdWrapper.h"
 #include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
@@ -10,7 +8,6 @@
 #include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
 #include "crosspromo/tray/CrossPromoDrawer.h"
 #include "engine/scene/Layers.h"
-#include "crosspromo/hub/ads/VeltoNetworkHubWrapper.h"
 #include "framework/core/Veltolog.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/PerRun.h"

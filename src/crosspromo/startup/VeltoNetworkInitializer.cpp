@@ -26,6 +26,8 @@ void VeltoNetworkInitializer::InitializeModule() {
     OnSuccess();
 }
 
-bool VeltoNetworkInitializer::IsModuleInitialized() const { return CoreServices::Get<IVeltoNetworkService>() != nullptr; }
+bool VeltoNetworkInitializer::IsModuleInitialized() const {
+    return CoreServices::Get<IVeltoNetworkService>() != nullptr;
+}
 
 } // namespace plumette

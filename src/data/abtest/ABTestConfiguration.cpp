@@ -67,7 +67,8 @@ void ABTestConfiguration::SetLocalValues() {
     if (const auto locale = CurrentLocale())
         SetLanguage(locale->GetLanguage().GetTag());
     const VeltoNetworkUser* networkUser = VeltoNetworkService::User();
-    SetIsUserNew(LoadSecure(IS_USER_NEW_SAVE_KEY, !networkUser || networkUser->UserTelemetry().TotalNbInstall < 2));
+    SetIsUserNew(
+        LoadSecure(IS_USER_NEW_SAVE_KEY, !networkUser || networkUser->UserTelemetry().TotalNbInstall < 2));
     SetIsUserEligible(LoadSecure(IS_USER_ELIGIBLE_SAVE_KEY, true));
 
     SetIsInternal(m_IsInternal || Device::IsInternal());
