@@ -1,5 +1,6 @@
 #include "AdTestNetwork.h"
 #include "ads/timers/InGameAdTimer.h"
+#include "ads/timers/TimedAdService.h"
 #include "data/config/ConfigurationManager.h"
 #include "framework/pause/PauseManager.h"
 
@@ -105,6 +106,31 @@ TEST_F(AdTimers, TheInGameAdWaitsForADesignViewAndHoldsTheGameWhileItShows) {
     EXPECT_FALSE(InGameAdTimer::Instance()->IsAttempting());
     EXPECT_TRUE(InGameAdTimer::Instance()->GetTimer().IsStarted());
     EXPECT_GT(InGameAdTimer::Instance()->GetTimer().TimeLeft(), 110);
+}
+
+TEST_F(AdTimers, AClosedAdLeavesOneTimedAdThatPreloadsAfterTheInterval) {
+    TimedAdService::Init();
+    TimedAdService::Init();
+    std::vector<std::string> ready;
+    TimedAdService::TimedAdReady().Add([&ready](const std::string& location) { ready.push_back(location); });
+
+    Listener().SendServiceStatus(eAdvertisementServiceStatus::AD_DISMISSED);
+    StepSeconds(1);
+    Listener().SendServiceStatus(eAdvertisementServiceStatus::AD_CLOSED_BY_USER);
+    ASSERT_TRUE(TimedAdService::PendingTimedAd());
+    EXPECT_EQ(TimedAdService::PendingTimedAd()->TimeLeft(), 5);
+    Listener().SendServiceStatus(eAdvertisementServiceStatus::AD_DISPLAYED);
+    EXPECT_FALSE(TimedAdService::PendingTimedAd());
+
+    Listener().SendServiceStatus(eAdvertisementServiceStatus::AD_DISMISSED);
+    StepSeconds(4.5f);
+    EXPECT_TRUE(Clock().loads.empty());
+    StepSeconds(1);
+    EXPECT_TRUE(StepUntil([&ready] { return !ready.empty(); }, 5));
+    EXPECT_EQ(Clock().loads, std::vector<std::string>{"timed"});
+    EXPECT_EQ(ready, std::vector<std::string>{"TimedAd"});
+    ASSERT_TRUE(TimedAdService::PendingTimedAd());
+    EXPECT_GT(TimedAdService::PendingTimedAd()->TimeLeft(), 4);
 }
 
 } // namespace

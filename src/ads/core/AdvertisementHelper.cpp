@@ -5,6 +5,7 @@
 #include "ads/records/AdUtils.h"
 #include "ads/telemetry/AdvertisementTelemetry.h"
 #include "ads/timers/PlayTimeTracker.h"
+#include "ads/timers/TimedAdService.h"
 #include "ads/wrapper/AdWrapper.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
@@ -125,7 +126,7 @@ void AdvertisementHelper::UpdateReadyStatus() {
         if (Contains(listed, name) && !service->Advertisement()->Initialized())
             return;
     AdvertisementsReady();
-    // TODO(ads): TimedAdService::Init().
+    TimedAdService::Init();
 }
 
 // The registry.

@@ -1,5 +1,6 @@
 #include "parents/gate/AgeGate.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "base/Text.h"
 #include "engine/canvas/controls/EventSystem.h"
 #include "engine/input/Input.h"
@@ -158,7 +159,7 @@ std::unique_ptr<AgeGateChallenge> AgeGate::CreateChallenge(eChallengeType type) 
     case BIRTH_YEAR: {
         auto challenge = std::make_unique<BirthYearChallenge>(ui);
         challenge->IsMixedAudience = SaveBirthYear;
-        // TODO(ads): challenge->AdultAge = AdvertisementHelper::AdulthoodAge();
+        challenge->AdultAge = AdvertisementHelper::AdulthoodAge();
         challenge->MinAge = configuration.MinimumAge;
         challenge->MaxAge = configuration.MaximumAge;
         return challenge;

@@ -1,5 +1,6 @@
 #include "parents/gate/AgeGateTelemetry.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "base/Text.h"
 #include "crosspromo/network/VeltoNetworkService.h"
 #include "data/saving/SaveManager.h"
@@ -129,8 +130,7 @@ void LogResultEvent(std::string_view contextName, std::string_view location,
 }
 
 void LogMixedGateEvents() {
-    // TODO(ads): AdvertisementHelper's under-age test.
-    const bool isUnderAge = SaveManager::Instance().Load(AgeGate::UNDERAGE, true);
+    const bool isUnderAge = AdvertisementHelper::IsUnderage();
     TelemetryEvent event("MixedGate");
     event.AddParameter("IsUnderage", isUnderAge);
     VeltoTelemetry::LogEvent(isUnderAge ? "MixedGate.UnderAge" : "MixedGate.OverAge");

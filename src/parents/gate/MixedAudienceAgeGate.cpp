@@ -1,5 +1,6 @@
 #include "parents/gate/MixedAudienceAgeGate.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "base/Format.h"
 #include "data/saving/SaveManager.h"
 #include "engine/scene/World.h"
@@ -79,8 +80,7 @@ void MixedAudienceAgeGate::OnChallengeSucceeded() {
     const std::optional<int> age = ParseInt(GetUserInput());
     AgeGate::OnChallengeSucceeded();
     SaveManager::Instance().Save(PASSED_MIXED_AUDIENCE_AGE_GATE, true);
-    // TODO(ads): compare with AdvertisementHelper::AdulthoodAge().
-    m_HasSucceededGate = age > 14;
+    m_HasSucceededGate = age > AdvertisementHelper::AdulthoodAge();
 }
 
 void MixedAudienceAgeGate::OnButtonReleased(const std::string& value, const std::string& /*localizedValue*/) {

@@ -1,5 +1,6 @@
 #include "parents/gate/challenges/TypedChallenges.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
@@ -24,7 +25,7 @@ constexpr int kMaxDraws = 200;
 
 void RecordBirthYear(int year) {
     SaveManager::Instance().Save(AgeGate::BIRTHYEAR, year);
-    // TODO(ads): AdvertisementHelper's under-age update, which stores AgeGate::UNDERAGE.
+    AdvertisementHelper::UpdateUnderageStatus();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "parents/settings/sections/SettingsSection.h"
 
+#include "ads/core/AdvertisementHelper.h"
 #include "parents/OptionalParts.h"
 #include "ui/buttons/VUIButton.h"
 #include "ui/toggles/VUIToggleSwitch.h"
@@ -66,8 +67,7 @@ void ToggleSwitchSection::UnregisterDelegates() {
 }
 
 bool AdvertisementsSection::IsSectionEnabled() const {
-    // TODO(ads): AdvertisementHelper::CanToggleAdvertisement() in place of false.
-    return SettingsSection::IsSectionEnabled() && false;
+    return SettingsSection::IsSectionEnabled() && AdvertisementHelper::CanToggleAdvertisement();
 }
 
 void ResetSection::Describe(Fields<ResetSection>& fields) {

@@ -1,0 +1,82 @@
+#include "ads/timers/TimedAdService.h"
+
+#include "ads/config/AdvertisementHelperConfiguration.h"
+#include "ads/core/AdvertisementHelper.h"
+#include "ads/records/AdService.h"
+#include "toolkit/timing/UpdateRunner.h"
+
+namespace plumette::TimedAdService {
+namespace {
+
+struct State : Tracked {
+    std::unique_ptr<TimedAd> timedAd;
+    Event<const std::string&> ready;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+void RemoveTimedAd() {
+    TheState().timedAd.reset();
+}
+
+void RequestTimedAd() {
+    const int interval = AdvertisementHelper::Configuration().TimedAdInterval();
+    if (interval < 1)
+        return;
+    RemoveTimedAd();
+    UpdateRunner::CreateInstance();
+    TheState().timedAd = std::make_unique<TimedAd>(std::string(LOCATION), static_cast<float>(interval));
+}
+
+void OnPreloadResult(bool success, const std::string& location) {
+    AdvertisementHelper::OnPreloadResult.Remove(&TheState(), &OnPreloadResult);
+    if (!success || location != LOCATION)
+        return;
+    TheState().ready.Raise(location);
+    RequestTimedAd();
+}
+
+void OnAdStatusReceived(AdStatusListener& listener) {
+    switch (listener.Status()) {
+    case eAdvertisementServiceStatus::AD_DISPLAYED: RemoveTimedAd(); break;
+    case eAdvertisementServiceStatus::AD_CLOSED_BY_USER:
+    case eAdvertisementServiceStatus::AD_DISMISSED: RequestTimedAd(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+TimedAd::TimedAd(std::string location, float seconds) : m_Location(std::move(location)), m_Timer(seconds) {
+    m_Timer.m_OnDone.Add(this, &TimedAd::OnTimerDone);
+    UpdateRunner::UpdateCallback.Add(this, &TimedAd::OnUpdate);
+    m_Timer.Start();
+}
+
+TimedAd::~TimedAd() {
+    UpdateRunner::UpdateCallback.Remove(this, &TimedAd::OnUpdate);
+}
+
+// Restarted first, so that a failed preload is tried again after another interval.
+void TimedAd::OnTimerDone() {
+    m_Timer.Restart();
+    AdvertisementHelper::OnPreloadResult.AddOnce(&TheState(), &OnPreloadResult);
+    AdvertisementHelper::PreloadAdvertisement(m_Location, false);
+}
+
+void Init() {
+    AdvertisementStatusHandler::RegisterAdvertisementCallbacks({&TheState(), &OnAdStatusReceived});
+}
+
+const TimedAd* PendingTimedAd() {
+    return TheState().timedAd.get();
+}
+
+Event<const std::string&>& TimedAdReady() {
+    return TheState().ready;
+}
+
+} // namespace plumette::TimedAdService
