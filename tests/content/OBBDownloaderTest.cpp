@@ -1,6 +1,6 @@
+#include "content/expansion/OBBDownloader.h"
 #include "base/Files.h"
 #include "base/Value.h"
-#include "content/expansion/OBBDownloader.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/AppInfo.h"
 #include "platform/storage/Folders.h"
