@@ -1,0 +1,70 @@
+#include "ads/core/AdvertisementHelper.h"
+#include "drive/Driver.h"
+#include "framework/core/Services.h"
+#include "framework/flow/FlowManager.h"
+#include "game/menu/progression/FtuxService.h"
+#include "platform/ads/MediationSdk.h"
+#include "support/TestServices.h"
+
+#include <gmock/gmock.h>
+
+namespace plumette {
+namespace {
+
+/// The whole game against the local services and their shipped documents, each launch in a process of its
+/// own.
+class Ads : public testing::Test {
+protected:
+    void Launch(bool online, const std::function<void(Driver&)>& play) {
+        const auto launch = [&] {
+            Driver game({.dataDir = m_Folder / "data",
+                         .settingsFile = m_Services.SettingsFile(),
+                         .outDir = m_Folder.Path()});
+            game.SetNetwork(online);
+            play(game);
+            game.Finish();
+            return int{HasFailure()};
+        };
+        EXPECT_EQ(InFreshProcess(launch), 0);
+    }
+
+    TempFolder m_Folder;
+    TestServices m_Services;
+};
+
+TEST_F(Ads, WithoutANetworkAWholeDesignIsPlayedAndTheAdLibraryIsNeverCalled) {
+    Launch(false, [](Driver& game) {
+        game.WaitView("MAIN_MENU");
+        PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+        PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
+            eFreestyleFtuxStepsType::FTUX_COMPLETED);
+        FlowManager::Instance().TriggerAction("GO_TO_FREE_STYLE_SELECTION");
+        game.WaitView("FREE_STYLE_SELECTION");
+        game.Wait(2);
+        game.Tap("Manicure/Button");
+        game.WaitView("HAND_NAIL_SELECTION");
+        game.Tap("Nails/Middle");
+        for (const std::string step :
+             {"NAIL_POLISH", "NAIL_PATTERN", "NAIL_CHARACTER", "NAIL_STICKER", "NAIL_TOP_COAT"}) {
+            game.WaitView(step, 5);
+            game.Wait(2);
+            if (step == "NAIL_POLISH")
+                game.Stroke({"460,200", "560,260", "460,320", "560,380", "460,440"});
+            game.Tap("NextButton");
+        }
+        game.WaitView("HAND_NAIL_SELECTION", 5);
+        for (const char* nail : {"Nails/Ring", "Nails/Index", "Nails/Pinky", "Nails/Thumb"}) {
+            game.Wait(2);
+            game.Stroke({"Nails/Middle", "600,300", nail});
+        }
+        game.Wait(2);
+        game.Tap("FinalizeButton");
+        game.Tap("Model/Button");
+        game.WaitView("HAND_PAYOFF");
+        EXPECT_FALSE(AdvertisementHelper::IsAttemptingToShowAd());
+        EXPECT_THAT(MediationSdk::Calls(), testing::IsEmpty());
+    });
+}
+
+} // namespace
+} // namespace plumette
