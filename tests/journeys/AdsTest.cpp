@@ -66,5 +66,34 @@ TEST_F(Ads, WithoutANetworkAWholeDesignIsPlayedAndTheAdLibraryIsNeverCalled) {
     });
 }
 
+TEST_F(Ads, ReturningToTheMainMenuShowsTheStandInAdAndTheMenuWaitsUntilItCloses) {
+    Launch(true, [](Driver& game) {
+        game.WaitView("MAIN_MENU");
+        PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+        PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
+            eFreestyleFtuxStepsType::FTUX_COMPLETED);
+        game.WaitUntil([] { return MediationSdk::IsInterstitialReady(); }, "an interstitial", 90);
+        // Past the cooldown that the launch's own ad would have started.
+        game.Wait(61);
+        FlowManager::Instance().TriggerAction("GO_TO_FREE_STYLE_SELECTION");
+        game.WaitView("FREE_STYLE_SELECTION");
+        game.Wait(2);
+        game.Back();
+        game.WaitUntil([] { return MediationSdk::IsShowing(); }, "the stand-in ad", 20);
+        EXPECT_TRUE(AdvertisementHelper::IsAttemptingToShowAd()) << "the menu waits";
+        game.ExpectEvent("ADDISPLAYREQUEST");
+        game.ExpectEvent("ADIMPRESSION");
+        game.Screenshot("ad");
+
+        game.Tap("InterstitialAd/Close");
+        game.WaitUntil([] { return !AdvertisementHelper::IsAttemptingToShowAd(); }, "the end of the ad", 10);
+        EXPECT_FALSE(MediationSdk::IsShowing());
+        game.ExpectEvent("CloseThirdPartyInterstitial");
+        game.ExpectEvent("CompleteAd");
+        game.ExpectSaved("INTERSTITIAL_WATCHED_COUNT", "1");
+        game.ExpectSaved("LAST_SUCCESSFUL_SERVICE", "IRONSOURCE");
+    });
+}
+
 } // namespace
 } // namespace plumette
