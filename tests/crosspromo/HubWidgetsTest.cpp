@@ -1,10 +1,14 @@
 #include "crosspromo/hub/widgets/HubWidgets.h"
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "crosspromo/config/VeltoNetworkCreativesConfiguration.h"
 #include "crosspromo/hub/telemetry/UserActivity.h"
+#include "crosspromo/tray/UserInterest.h"
+#include "data/server/DataServerRequest.h"
 #include "engine/canvas/AnchoredRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/TempFolder.h"
+#include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
@@ -77,6 +81,28 @@ TEST(HubIcon, ATapOnAnAppWithoutAStoreIsIgnored) {
     icon.OnIconClicked();
     EXPECT_TRUE(tapped.empty());
     EXPECT_FALSE(UserActivity::HasValueForKey("cross_promo_type"));
+}
+
+TEST(HubBanner, AnEarlyConceptAsksTheQuestionWithTheBannerInsteadOfLeadingToAStore) {
+    const TestPlatform platform;
+    VeltoNetworkCreativesConfiguration creatives;
+    creatives.OnDataServerResponse({.Data = R"({"Creatives": {
+        "ABC": {"StoreKey": "com.example.abc"},
+        "EC": {"CheckUserInterest": true}}})"});
+    LoadTestScene("[{name: Banner, components: {UIBanner: {m_AssetType: Img}}}]");
+    UIBanner& banner = ComponentAt<UIBanner>("Banner");
+    std::vector<std::string> tapped;
+    banner.ButtonTapped.Add([&](const UIIcon::IconMetadata& app) { tapped.push_back(app.AppAcronym); });
+
+    banner.SetupBanner(Downloaded(), Downloaded(), "com.example.abc", "ABC", "ABC_banner.png");
+    banner.OnIconClicked();
+    EXPECT_EQ(tapped, std::vector<std::string>{"ABC"});
+    EXPECT_EQ(VeltoNetworkHubUserInterestService::Parameters().Find("AssetType"), nullptr);
+
+    banner.SetupBanner(Downloaded(), Downloaded(), "", "EC", "EC_banner.png");
+    banner.OnIconClicked();
+    EXPECT_EQ(tapped, std::vector<std::string>{"ABC"}) << "the question is asked instead";
+    EXPECT_EQ(VeltoNetworkHubUserInterestService::Parameters().at("AssetType").ToString(), "Img");
 }
 
 TEST(HubAdLabel, WidensToTheLeftWithTheWord) {

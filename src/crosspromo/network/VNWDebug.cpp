@@ -18,7 +18,8 @@ void VNWDebug::OnCreate() {
 }
 
 void VNWDebug::OnAdvertisementConsolePressed() {
-    // TODO(ads): AdvertisementConsole::SetToggleButtonVisibility(true).
+    // The advertising console's toggle would show here; the game ships without that console, so there is
+    // nothing to show.
 }
 
 } // namespace plumette

@@ -176,7 +176,13 @@ void UIBanner::OnIconClicked() {
     UserActivity::AddToHubTelemery("cross_promo_type", EnumName(m_AssetType));
     UserActivity::AddToHubTelemery("app_name", m_IconMetadata->AppAcronym);
     AgeGateTelemetry::AddProperty("creative_name", m_IconMetadata->AppAssetName);
-    // TODO(crosspromo): an app with CheckUserInterest asks VeltoNetworkHubUserInterestService instead.
+    // An early concept asks the question with the banner's picture instead, and may have no store page.
+    const auto app = VeltoNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata->AppAcronym);
+    if (app && app->CheckUserInterest) {
+        VeltoNetworkHubUserInterestService::PresentPopup(
+            m_BannerTextureToAssign, VeltoNetworkHubUserInterestView::eLocation::Hub, m_AssetType);
+        return;
+    }
     ButtonTapped(*m_IconMetadata);
 }
 
