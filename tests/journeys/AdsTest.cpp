@@ -95,5 +95,24 @@ TEST_F(Ads, ReturningToTheMainMenuShowsTheStandInAdAndTheMenuWaitsUntilItCloses)
     });
 }
 
+TEST_F(Ads, WhenTheAdLibraryHasNoAdTheStudiosHubServesTheMenusRequest) {
+    Launch(true, [](Driver& game) {
+        MediationSdk::SetFill(AdFill::NoFill);
+        game.WaitView("MAIN_MENU");
+        PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+        PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
+            eFreestyleFtuxStepsType::FTUX_COMPLETED);
+        game.Wait(70);
+        FlowManager::Instance().TriggerAction("GO_TO_FREE_STYLE_SELECTION");
+        game.WaitView("FREE_STYLE_SELECTION");
+        game.Wait(2);
+        game.Back();
+        game.WaitFor("VeltoNetworkHubMoreVelto", 20);
+        EXPECT_TRUE(AdvertisementHelper::IsAttemptingToShowAd()) << "the menu waits";
+        EXPECT_FALSE(MediationSdk::IsShowing());
+        game.Screenshot("hub");
+    });
+}
+
 } // namespace
 } // namespace plumette
