@@ -92,6 +92,10 @@ TEST_F(Ads, ReturningToTheMainMenuShowsTheStandInAdAndTheMenuWaitsUntilItCloses)
         game.ExpectEvent("CompleteAd");
         game.ExpectSaved("INTERSTITIAL_WATCHED_COUNT", "1");
         game.ExpectSaved("LAST_SUCCESSFUL_SERVICE", "IRONSOURCE");
+
+        // The menu goes on to rest, where the studio's button slides in.
+        game.ExpectEvent("DisplayVNButton");
+        game.Screenshot("menu");
     });
 }
 
