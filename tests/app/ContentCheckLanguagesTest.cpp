@@ -20,8 +20,8 @@ constexpr const char* kLocalizedDocuments[] = {"Configs/HelpAndFaq", "Configs/Pr
 std::vector<std::string> Placeholders(const std::string& text) {
     static const std::regex kPlaceholder(R"(\{\d+\}|\[[A-Z_]+\]|</?[a-zA-Z][^>]*>)");
     std::vector<std::string> found;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
-         ++match)
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
+         match != std::sregex_iterator(); ++match)
         found.push_back(match->str());
     std::ranges::sort(found);
     return found;
@@ -63,8 +63,8 @@ bool IsShown(const std::string& key, const std::vector<Locale>& locales) {
     if (!key.starts_with(kName))
         return true;
     const std::string language = ToLower(SplitOnce(std::string_view(key).substr(kName.size()), "_").first);
-    return std::ranges::any_of(locales,
-                               [&](const Locale& locale) { return locale.GetLanguage().GetTag() == language; });
+    return std::ranges::any_of(
+        locales, [&](const Locale& locale) { return locale.GetLanguage().GetTag() == language; });
 }
 
 } // namespace
@@ -108,13 +108,15 @@ TEST_F(ContentCheck, EveryCharacterOfALocaleIsInItsFonts) {
     const LocalizationService service;
     for (const Locale& locale : service.SupportedLocales()) {
         for (const auto& [key, text] : JsonContentProvider().GetStrings(locale)) {
-            if (const char32_t missing = IsShown(key, service.SupportedLocales()) ? FirstMissingCharacter(text) : 0)
+            if (const char32_t missing =
+                    IsShown(key, service.SupportedLocales()) ? FirstMissingCharacter(text) : 0)
                 ADD_FAILURE() << locale.ID() << " " << key << ": no font has " << CharacterName(missing);
         }
         for (const char* document : kLocalizedDocuments) {
             for (const std::string& text : DocumentTexts(document, locale.ID()))
                 if (const char32_t missing = FirstMissingCharacter(text))
-                    ADD_FAILURE() << locale.ID() << " " << document << ": no font has " << CharacterName(missing);
+                    ADD_FAILURE() << locale.ID() << " " << document << ": no font has "
+                                  << CharacterName(missing);
         }
     }
 }
