@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "content/localisation/ILocalizationService.h"
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -198,7 +199,18 @@ std::string MoveFileFromObbToDisk(std::string_view fileName, std::string_view fi
 
 void OpenUrl(std::string_view url) {
     if (!url.empty())
-        Browser::Open(url);
+        Browser::Open(PageInCurrentLanguage(url));
+}
+
+std::string PageInCurrentLanguage(std::string_view url) {
+    constexpr std::string_view kPage = ".html";
+    const auto locale = CurrentLocale();
+    if (!locale || !Browser::IsPackagedPage(url) || !url.ends_with(kPage))
+        return std::string(url);
+    const std::string_view stem = url.substr(0, url.size() - kPage.size());
+    std::string localized = std::string(stem) + "." + locale->ID() + std::string(kPage);
+    const auto page = Folders::Resolve(Folders::StreamingAssets(), localized.substr(localized.find(':') + 1));
+    return page && std::filesystem::is_regular_file(*page) ? localized : std::string(url);
 }
 
 void OpenGoogleStore(std::string_view url) {

@@ -72,6 +72,9 @@ std::string MoveFileFromObbToDisk(std::string_view fileName, std::string_view fi
 
 // Leaving the game. An empty address is ignored.
 void OpenUrl(std::string_view url);
+/// A page of the game, "packaged:pages/NAME.html", in the current locale when it has one
+/// ("pages/NAME.fr.html"); any other address as it is.
+std::string PageInCurrentLanguage(std::string_view url);
 void OpenGoogleStore(std::string_view url);
 /// Only while the internet is reachable.
 void OpenStore(std::string_view appId, std::string_view url, bool appendGameNameToCT = false);

@@ -4,6 +4,7 @@
 #include "data/json/JsonConvert.h"
 #include "engine/assets/Resources.h"
 #include "engine/text/Font.h"
+#include "parents/settings/ContentDocuments.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +58,21 @@ std::vector<std::string> DocumentTexts(const char* document, const std::string& 
     return texts;
 }
 
+/// The lines of the credits in one locale, or in English for "": the top-level "Credits" list.
+std::vector<std::string> CreditsLines(const std::string& locale) {
+    const Value root = JsonConvert::Parse(Resources::LoadText("Configs/Credits").value_or("{}"));
+    const Value* holder = &root;
+    if (!locale.empty())
+        holder = root.Is<ValueTable>() ? root.As<ValueTable>().Find(locale) : nullptr;
+    const Value* credits =
+        holder && holder->Is<ValueTable>() ? holder->As<ValueTable>().Find("Credits") : nullptr;
+    if (!credits)
+        return {};
+    std::vector<std::shared_ptr<CreditsNode>> nodes;
+    JsonConvert::FromValue(*credits, nodes);
+    return Split(CreditsConfiguration::Parse(nodes), "\n");
+}
+
 /// Names of languages that the chooser does not offer are never shown.
 bool IsShown(const std::string& key, const std::vector<Locale>& locales) {
     constexpr std::string_view kName = "LANGUAGE_NAME_";
@@ -104,6 +120,37 @@ TEST_F(ContentCheck, EveryLocaleHasTheHelpAndLegalTexts) {
     }
 }
 
+TEST_F(ContentCheck, EveryLocaleHasTheCreditsAndThePagesOfTheGame) {
+    const LocalizationService service;
+    const std::vector<std::string> english = CreditsLines("");
+    ASSERT_FALSE(english.empty());
+    const auto countLines = [](const std::string& folder) {
+        const std::string roll = Resources::LoadText("XML/Credits/" + folder + "/Credits").value_or("");
+        return Split(roll, "<text").size();
+    };
+    const std::vector<std::string> shipped = Resources::List("pages", "", ".html");
+    std::vector<std::string> pages;
+    for (const std::string& page : shipped)
+        if (page.find('.') == std::string::npos)
+            pages.push_back(page);
+    ASSERT_FALSE(pages.empty());
+
+    for (const Locale& locale : service.SupportedLocales()) {
+        if (locale.ID() == "en")
+            continue;
+        const std::vector<std::string> lines = CreditsLines(locale.ID());
+        EXPECT_EQ(lines.size(), english.size()) << "Configs/Credits has no whole text in " << locale.ID();
+        for (size_t line = 0; line < std::min(lines.size(), english.size()); ++line)
+            EXPECT_EQ(Placeholders(lines[line]), Placeholders(english[line]))
+                << "Configs/Credits " << locale.ID() << " line " << line << " changes the markup";
+        const std::string folder = Replace(ToUpper(locale.ID()), "-", "_");
+        EXPECT_EQ(countLines(folder), countLines("EN")) << "XML/Credits/" << folder << " is not whole";
+        for (const std::string& page : pages)
+            EXPECT_NE(std::ranges::find(shipped, page + "." + locale.ID()), shipped.end())
+                << "pages/" << page << ".html has no " << locale.ID();
+    }
+}
+
 TEST_F(ContentCheck, EveryCharacterOfALocaleIsInItsFonts) {
     const LocalizationService service;
     for (const Locale& locale : service.SupportedLocales()) {
@@ -118,6 +165,9 @@ TEST_F(ContentCheck, EveryCharacterOfALocaleIsInItsFonts) {
                     ADD_FAILURE() << locale.ID() << " " << document << ": no font has "
                                   << CharacterName(missing);
         }
+        for (const std::string& text : CreditsLines(locale.ID()))
+            if (const char32_t missing = FirstMissingCharacter(text))
+                ADD_FAILURE() << locale.ID() << " Configs/Credits: no font has " << CharacterName(missing);
     }
 }
 

@@ -205,6 +205,26 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
                                                 "packaged:pages/rating.html"));
 }
 
+// English has no pages of its own name, so the links above show the fallback.
+TEST_F(Parents, AnotherLanguageHasItsOwnCreditsAndPages) {
+    game.SetNetwork(true);
+    game.Wait(6);
+    Go("GO_TO_SETTINGS", "SETTINGS");
+    game.Tap("Credits/Header");
+    game.Tap("Language/Header");
+    game.Tap("Keys/fr");
+    EXPECT_TRUE(Shows("<b>Polices</b>"));
+    game.Tap("Language/Header");
+    game.Tap("Credits/Header");
+    for (const char* key : {"Website", "RatingTag/RatingMark"}) {
+        game.Tap(key);
+        AnswerGate(game, true);
+        game.Tap("SystemDialog/*/Button0");
+    }
+    EXPECT_THAT(Browser::History(),
+                ElementsAre("packaged:pages/studio.fr.html", "packaged:pages/rating.fr.html"));
+}
+
 TEST_F(Parents, TheLegalNoticeComesBackUntilItIsConfirmed) {
     LegalPopupConfiguration& notice = *LegalRequirementsInitializer::Configuration();
     const std::string shipped = Resources::LoadText("Configs/LegalPopup").value();

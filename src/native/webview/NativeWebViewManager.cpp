@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/Veltolog.h"
 #include "framework/extensions/Extensions.h"
+#include "native/Utils.h"
 #include "native/webview/NativeWebViewConfiguration.h"
 #include "parents/settings/SettingsConfiguration.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -52,7 +53,7 @@ void NativeWebViewManager::OpenNativeWebView(const std::string& url,
     for (const NativeWebViewOption& option : parameters)
         Apply(option);
 
-    WebViewPlugin::ShowWebView(url, m_Configuration->Filter());
+    WebViewPlugin::ShowWebView(Utils::PageInCurrentLanguage(url), m_Configuration->Filter());
     if (!std::exchange(m_IsWebViewOpen, true))
         m_WasMultiTouchEnabled = Input::IsMultiTouchEnabled();
     Input::SetMultiTouchEnabled(false);

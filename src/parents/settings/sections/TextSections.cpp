@@ -17,6 +17,22 @@ void TextSection::OnCreate() {
         m_Expandable->OpenStarted.Add(this, &TextSection::ShowWaitingContent);
 }
 
+void TextSection::RegisterDelegates() {
+    if (const auto localization = CoreServices::Get<ILocalizationService>())
+        localization->LocaleUpdated.Add(this, &TextSection::OnLocaleUpdated);
+}
+
+void TextSection::UnregisterDelegates() {
+    if (const auto localization = CoreServices::Get<ILocalizationService>())
+        localization->LocaleUpdated.RemoveAll(this);
+}
+
+void TextSection::OnLocaleUpdated() {
+    if (m_Configuration)
+        Initialize(*m_Configuration);
+    ShowWaitingContent();
+}
+
 void TextSection::ShowWaitingContent() {
     if (const auto content = std::exchange(m_Content, std::nullopt); content && m_ContentDisplay)
         m_ContentDisplay->SetValue(*content);
@@ -55,28 +71,20 @@ void HowToPlaySection::Initialize(const SettingsConfiguration& configuration) {
 }
 
 void HowToPlaySection::RegisterDelegates() {
+    TextSection::RegisterDelegates();
     if (m_ContentDisplay)
         m_ContentDisplay->LayoutCompleted.Add(this, &HowToPlaySection::RequestConstraintsUpdate);
-    if (const auto localization = CoreServices::Get<ILocalizationService>())
-        localization->LocaleUpdated.Add(this, &HowToPlaySection::OnLocaleUpdated);
 }
 
 void HowToPlaySection::UnregisterDelegates() {
+    TextSection::UnregisterDelegates();
     if (m_ContentDisplay)
         m_ContentDisplay->LayoutCompleted.RemoveAll(this);
-    if (const auto localization = CoreServices::Get<ILocalizationService>())
-        localization->LocaleUpdated.RemoveAll(this);
 }
 
 void HowToPlaySection::OnFrame() {
     if (std::exchange(m_IsConstraintsUpdateRequested, false) && m_Expandable)
         m_Expandable->UpdateConstraints();
-}
-
-void HowToPlaySection::OnLocaleUpdated() {
-    if (m_Configuration)
-        Initialize(*m_Configuration);
-    ShowWaitingContent();
 }
 
 } // namespace plumette

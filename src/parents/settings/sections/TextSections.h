@@ -8,18 +8,23 @@ namespace plumette {
 
 class VUITextContent;
 
-/// Keeps its text back until it is first opened, since setting it is slow.
+/// Keeps its text back until it is first opened, since setting it is slow. Takes it anew in each language.
 class TextSection : public SettingsSection {
 public:
     static void Describe(Fields<TextSection>& fields);
 
 protected:
     void OnCreate() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
     void ShowWaitingContent();
 
     Ref<VUITextContent> m_ContentDisplay;
     /// Nothing once it has been shown.
     std::optional<std::string> m_Content;
+
+private:
+    void OnLocaleUpdated();
 };
 
 class CreditsSection : public TextSection {
@@ -52,7 +57,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void OnLocaleUpdated();
     void RequestConstraintsUpdate() { m_IsConstraintsUpdateRequested = true; }
 
     bool m_IsConstraintsUpdateRequested = false;
