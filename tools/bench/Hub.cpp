@@ -1,18 +1,8 @@
 #include "bench/Frames.h"
 #include "engine/input/Input.h"
-#include "framework/core/Services.h"
-#include "game/menu/MenuHelpers.h"
 
 namespace plumette {
 namespace {
-
-void ReachHub(Driver& driver) {
-    driver.WaitUntil([] { return PlumetteServices::Get<ProgressionService>() != nullptr; }, "the services");
-    menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
-    menu::Progression().SetAlbumState(true);
-    driver.WaitView("MAIN_MENU");
-    driver.Wait(3);
-}
 
 /// The hub at rest, with all three cards. It may take three times the floor.
 void Hub(benchmark::State& state) {

@@ -1,0 +1,150 @@
+// A free-style manicure: its screens, and the design played whole, once and many times over.
+
+#include "bench/Frames.h"
+#include "engine/input/Input.h"
+
+#include <malloc.h>
+
+namespace plumette {
+namespace {
+
+/// From the hub to the hand, as a player taps her way there.
+void ReachHand(Driver& driver) {
+    driver.Tap("FreeStyle/Card");
+    driver.WaitView("FREE_STYLE_SELECTION");
+    driver.Tap("Manicure/Button");
+    driver.WaitView("HAND_NAIL_SELECTION");
+}
+
+/// Copies the middle nail onto the others, as a player drags it.
+void CopyMiddleNail(Driver& driver) {
+    for (const std::string finger : {"Ring", "Pinky", "Index", "Thumb"})
+        driver.Stroke({"Nails/Middle", "560,400", "Nails/" + finger});
+}
+
+/// From the hub, one nail through all five steps, copied onto the others, the payoff, and the album that
+/// follows it back to the hub.
+void PlayDesign(Driver& driver) {
+    ReachHand(driver);
+    driver.Tap("Nails/Middle");
+    driver.WaitView("NAIL_POLISH");
+    driver.Wait(2);
+    driver.Tap("942,524");
+    driver.Scribble("Canvas/Paint");
+    driver.Tap("NextButton");
+    driver.WaitView("NAIL_PATTERN");
+    driver.Wait(2);
+    driver.Tap("942,524");
+    driver.Tap("NextButton");
+    driver.WaitView("NAIL_CHARACTER");
+    driver.Tap("NextButton");
+    driver.WaitView("NAIL_STICKER");
+    driver.Wait(2);
+    driver.Tap("942,384");
+    driver.Tap("NextButton");
+    driver.WaitView("NAIL_TOP_COAT");
+    driver.Tap("NextButton");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    CopyMiddleNail(driver);
+    driver.Tap("FinalizeButton");
+    driver.WaitView("PHOTO_OR_MODEL_SELECTION_POPUP");
+    driver.Tap("Model/Button");
+    driver.WaitView("HAND_PAYOFF");
+    driver.WaitView("GALLERY");
+    driver.Tap("BackButton");
+    driver.WaitView("MAIN_MENU");
+    driver.Wait(1);
+}
+
+/// The hand with five bare nails, at rest. It may take three times the floor.
+void HandView(benchmark::State& state) {
+    Driver driver;
+    ReachHub(driver);
+    ReachHand(driver);
+    driver.Wait(3);
+    MeasureFrames(state, driver);
+}
+
+/// A finger circles a sticker over the nail, with two more on it. It may take three times the floor.
+void StickerStep(benchmark::State& state) {
+    Driver driver;
+    ReachHub(driver);
+    ReachHand(driver);
+    driver.Tap("Nails/Middle");
+    for (const char* step : {"NAIL_POLISH", "NAIL_PATTERN", "NAIL_CHARACTER"}) {
+        driver.WaitView(step);
+        driver.Tap("NextButton");
+    }
+    driver.WaitView("NAIL_STICKER");
+    driver.Wait(2);
+    for (const char* slot : {"942,244", "942,524", "942,384"})
+        driver.Tap(slot);
+    driver.Press("PlacedSticker[2]");
+    const Vec2 middle{512, 384}, reach{60, 100};
+    float turn = 0;
+    MeasureFrames(state, driver, [&] {
+        turn += 0.15f;
+        Input::Move(0, middle + reach * Vec2(std::sin(turn), std::cos(turn)));
+    });
+}
+
+/// The close-up of the finished hand and its confetti. It may take three times the floor.
+void Payoff(benchmark::State& state) {
+    Driver driver;
+    ReachHub(driver);
+    ReachHand(driver);
+    // Copying a bare nail counts as work on it.
+    CopyMiddleNail(driver);
+    driver.Stroke({"Nails/Thumb", "560,400", "Nails/Middle"});
+    driver.Tap("FinalizeButton");
+    driver.WaitView("PHOTO_OR_MODEL_SELECTION_POPUP");
+    driver.Tap("Model/Button");
+    driver.WaitView("HAND_PAYOFF");
+    MeasureFrames(state, driver);
+    driver.ExpectView("HAND_PAYOFF");
+}
+
+/// One whole design: its longest frame, with the screen changes and the album's save, must stay under
+/// 50 ms, and the process under 190 MiB.
+void Design(benchmark::State& state) {
+    Driver driver;
+    ReachHub(driver);
+    for ([[maybe_unused]] auto once : state) {
+        FrameRecorder recorder;
+        PlayDesign(driver);
+        recorder.Times().Report(state);
+    }
+    state.counters["peak_MiB"] = PeakResidentMiB();
+}
+
+/// Fifty designs in one launch: the memory that the 50th holds beyond the 5th must stay under 5 MiB.
+/// Only the screen goes undrawn, to save time.
+void FiftyDesigns(benchmark::State& state) {
+    constexpr int kFirst = 5, kLast = 50;
+    Driver driver;
+    ReachHub(driver);
+    for ([[maybe_unused]] auto once : state) {
+        double resident = 0, heap = 0;
+        for (int design = 1; design <= kLast; ++design) {
+            PlayDesign(driver);
+            if (design == kFirst || design == kLast) {
+                malloc_trim(0);
+                const double wasResident = std::exchange(resident, ResidentMiB());
+                const double wasHeap =
+                    std::exchange(heap, static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+                state.counters["growth_MiB"] = resident - wasResident;
+                state.counters["heap_growth_MiB"] = heap - wasHeap;
+            }
+        }
+        state.counters["resident_MiB"] = resident;
+    }
+    state.counters["peak_MiB"] = PeakResidentMiB();
+}
+
+const bool kListed = AddCase("HandView", HandView) && AddCase("StickerStep", StickerStep) &&
+                     AddCase("Payoff", Payoff, CaseKind::Frames, 110) &&
+                     AddCase("Design", Design, CaseKind::Once) &&
+                     AddCase("FiftyDesigns", FiftyDesigns, CaseKind::Once);
+
+} // namespace
+} // namespace plumette
