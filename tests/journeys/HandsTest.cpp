@@ -150,6 +150,30 @@ TEST_F(Hands, ACopyTakesThePolishAndItsCoverageOrTheLackOfThem) {
     EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().share, 0);
 }
 
+TEST_F(Hands, ANailThatLostALayerIsReportedAndTheOthersAreStillGuarded) {
+    Start();
+    TelemetryParameters report;
+    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+        if (event.EventName == "DEBUG")
+            report = event.Parameters;
+    });
+    Destroy(&NailOf(INDEX_FINGER).GetNailShapesLayer()->Object());
+    m_Driver.Step();
+    const SceneObject& thumb = *NailOf(THUMB).GetNailShapesLayer()->CollidersContainer();
+
+    EXPECT_NO_THROW(Hand().OnTransitionStarted());
+    EXPECT_EQ(report["TYPE"], "OnTransitionStartedCrash_ZQV-32");
+    EXPECT_THAT(report["ExceptionType"], testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(report["ExceptionMessage"], testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(report.contains("ExceptionStackTrace"));
+    EXPECT_FALSE(thumb.IsActive());
+
+    report.clear();
+    EXPECT_NO_THROW(Hand().OnTransitionEnded());
+    EXPECT_TRUE(thumb.IsActive());
+    EXPECT_TRUE(report.empty());
+}
+
 TEST_F(Hands, AChangeAfterTheCelebrationIsCelebratedOnceAndStillLeavesTheChoice) {
     Start();
     EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("FinalizeButton")));

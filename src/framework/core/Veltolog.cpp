@@ -16,14 +16,14 @@ std::vector<std::string> ParseTags(std::string_view text) {
     return tags;
 }
 
+} // namespace
+
 std::string CallStack() {
     std::array<void*, 32> frames;
     const int count = backtrace(frames.data(), frames.size());
     const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
     return names ? fmt::to_string(fmt::join(std::span(names.get(), count), "\n")) : "";
 }
-
-} // namespace
 
 Event<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger() {
     static Event<const std::vector<std::string>&, std::string_view, std::string_view> listeners;

@@ -14,6 +14,8 @@ constexpr std::string_view DEFAULT_TAG = "DEFAULT";
 Event<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger();
 
 void Write(LogLevel level, std::string_view tags, std::string_view message);
+/// The calls that led here, one a line.
+std::string CallStack();
 
 void Log(std::string_view message);
 void Log(std::string_view tags, std::string_view message);

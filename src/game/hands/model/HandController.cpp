@@ -1,9 +1,11 @@
 #include "game/hands/model/HandController.h"
 
+#include "base/TypeName.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "framework/core/Services.h"
+#include "framework/core/Veltolog.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "game/hands/challenges/Challenge.h"
@@ -21,6 +23,7 @@
 #include "game/scene/motion/TransitionController.h"
 #include "game/trays/stickers/Sticker.h"
 #include "media/audio/AudioManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 #include <fmt/format.h>
 
@@ -216,6 +219,25 @@ void HandController::SetToneOnAllNails(int toneIndex) {
 void HandController::SetSkinTone(int toneIndex) {
     m_HandInstance->SetModelHandSkinTone(toneIndex);
     SetToneOnAllNails(toneIndex);
+}
+
+void HandController::OnTransitionStarted() {
+    try {
+        SetNailsTouchable(false);
+    } catch (const std::exception& failure) {
+        VeltoTelemetry::LogDebug("OnTransitionStartedCrash_ZQV-32",
+                                 {{"ExceptionType", TypeName(typeid(failure))},
+                                  {"ExceptionMessage", failure.what()},
+                                  {"ExceptionStackTrace", Veltolog::CallStack()}});
+    }
+}
+
+void HandController::OnTransitionEnded() {
+    try {
+        SetNailsTouchable(true);
+    } catch (const std::exception&) {
+        // The nails that could be reached are touchable again; the broken one is reported at the start.
+    }
 }
 
 void HandController::SetNailsTouchable(bool touchable) {

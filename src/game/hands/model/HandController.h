@@ -72,8 +72,9 @@ public:
     void SetSkinTone(int toneIndex);
 
     // Between these two, the nails and their stickers take no touches.
-    void OnTransitionStarted() { SetNailsTouchable(false); }
-    void OnTransitionEnded() { SetNailsTouchable(true); }
+    /// A nail that has lost a layer is reported, and the transition goes on.
+    void OnTransitionStarted();
+    void OnTransitionEnded();
 
     /// Also fades to that finger's close-up picture.
     void ZoomOnCurrentFinger(float duration, float zoomLevel, Callback<float> onProgress = {},
