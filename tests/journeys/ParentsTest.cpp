@@ -18,6 +18,7 @@
 #include "parents/legal/LegalRequirements.h"
 #include "parents/settings/SettingsConfiguration.h"
 #include "platform/desktop/Browser.h"
+#include "platform/desktop/SystemDialog.h"
 #include "platform/device/Clock.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
@@ -206,7 +207,7 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
 }
 
 // English has no pages of its own name, so the links above show the fallback.
-TEST_F(Parents, AnotherLanguageHasItsOwnCreditsAndPages) {
+TEST_F(Parents, AnotherLanguageHasItsOwnCreditsPagesAndSystemWords) {
     game.SetNetwork(true);
     game.Wait(6);
     Go("GO_TO_SETTINGS", "SETTINGS");
@@ -219,6 +220,8 @@ TEST_F(Parents, AnotherLanguageHasItsOwnCreditsAndPages) {
     for (const char* key : {"Website", "RatingTag/RatingMark"}) {
         game.Tap(key);
         AnswerGate(game, true);
+        game.WaitFor("SystemDialog");
+        EXPECT_EQ(SystemDialogs::Current()->title, "Regardez dans votre navigateur");
         game.Tap("SystemDialog/*/Button0");
     }
     EXPECT_THAT(Browser::History(),

@@ -1,8 +1,10 @@
 #include "content/localisation/LocalizationInitializer.h"
 
+#include "base/Text.h"
 #include "content/localisation/LocalizationService.h"
 #include "data/saving/SaveManager.h"
 #include "engine/text/Font.h"
+#include "platform/desktop/SystemDialog.h"
 
 namespace plumette {
 namespace {
@@ -45,6 +47,12 @@ bool LocalizationInitializer::ContainsFontForLanguage(const std::vector<Localize
 void LocalizationInitializer::InitializeModule() {
     CoreServices::Set<ILocalizationService>(
         std::make_shared<LocalizationService>(Instantiate(m_Settings->Fonts)));
+    // The system's dialogs draw no line-break marks, but break lines by themselves.
+    SystemDialogs::SetTextSource([](std::string_view key) -> std::optional<std::string> {
+        const auto service = CoreServices::Get<ILocalizationService>();
+        const auto text = service ? service->FindText(key) : std::nullopt;
+        return text ? std::optional(Replace(*text, "\u2420", "")) : std::nullopt;
+    });
     OnSuccess();
 }
 

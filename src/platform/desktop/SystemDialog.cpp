@@ -22,6 +22,10 @@ struct Queue {
     Ref<SceneObject> view;
 };
 
+struct Words {
+    TextSource source;
+};
+
 /// Without a window there is nothing to draw on, and dialogs are answered through Press alone.
 void ShowFirst(Queue& queue) {
     DestroyNow(queue.view);
@@ -67,6 +71,16 @@ void Press(int button) {
 void Cancel() {
     if (Current() && Current()->cancellable)
         Press(0);
+}
+
+void SetTextSource(TextSource source) {
+    PerRun<Words>().source = std::move(source);
+}
+
+std::string Text(std::string_view key, std::string_view english) {
+    const TextSource& source = PerRun<Words>().source;
+    std::optional<std::string> text = source ? source(key) : std::nullopt;
+    return text && !text->empty() ? std::move(*text) : std::string(english);
 }
 
 } // namespace plumette::SystemDialogs

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plumette {
@@ -33,6 +35,13 @@ const SystemDialog* Current();
 void Press(int button);
 /// Does nothing unless the current dialog is cancellable.
 void Cancel();
+
+/// Where the system's own words come from, as the device's language would give them: the game sets this once
+/// it has its texts.
+using TextSource = std::function<std::optional<std::string>(std::string_view key)>;
+void SetTextSource(TextSource source);
+/// The text under `key` from the source, else `english`.
+std::string Text(std::string_view key, std::string_view english);
 
 } // namespace SystemDialogs
 } // namespace plumette

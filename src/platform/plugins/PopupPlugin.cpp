@@ -36,7 +36,8 @@ void ShowSpinner(bool show) {
     int& dialog = PerRun<Spinner>().dialog;
     SystemDialogs::Withdraw(dialog);
     if (show)
-        dialog = SystemDialogs::Show({.title = "One moment…", .icon = "Ui/IconClock"});
+        dialog = SystemDialogs::Show(
+            {.title = SystemDialogs::Text("SYSTEM_WAIT", "One moment…"), .icon = "Ui/IconClock"});
 }
 
 } // namespace plumette::PopupPlugin

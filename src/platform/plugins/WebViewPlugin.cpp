@@ -54,9 +54,9 @@ void WebViewPlugin::ShowWebView(const std::string& url, const DomainFilter& filt
         return;
     }
     PerRun<OpenView>().dialog = SystemDialogs::Show({
-        .title = "Look in your browser",
-        .message = "The page has opened in your web browser.",
-        .buttons = {"Back to the game"},
+        .title = SystemDialogs::Text("SYSTEM_BROWSER_TITLE", "Look in your browser"),
+        .message = SystemDialogs::Text("SYSTEM_BROWSER_MESSAGE", "The page has opened in your web browser."),
+        .buttons = {SystemDialogs::Text("SYSTEM_BROWSER_BACK", "Back to the game")},
         .cancellable = true,
         .onAnswer = [](int) { ReportClosed(); },
         .icon = "Ui/IconLink",
