@@ -39,7 +39,7 @@ protected:
         CoreServices::Set<IVeltoNetworkService>(service);
         service->LoadProfile();
         service->Initialize("NailSalon");
-        for (const std::string name : {"BKY_icon.png", "PTL_icon.png", "my icon.png"})
+        for (const std::string name : {"BKY_icon.png", "PTL_icon.png", "my icon.png", "VN_tray_Mask.png"})
             m_Services.ServeContent("prod/" + name, Picture(Color32{200, 100, 50, 255}));
     }
 
@@ -78,6 +78,12 @@ TEST_F(ContentCache, KeepsPicturesUnderProdAndAsksTheServerOnlyOnce) {
     EXPECT_TRUE(done);
     EXPECT_THAT(fromFiles, ElementsAre(true, true));
     EXPECT_THAT(m_Services.Requests("/prod/"), SizeIs(2));
+}
+
+TEST_F(ContentCache, AMaskKeepsOnlyItsAlpha) {
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png"), Address("VN_tray_Mask.png")}));
+    EXPECT_EQ(Provider::GetTextureForUri("VN_tray_Mask.png")->Format, TextureFormat::Alpha8);
+    EXPECT_EQ(Provider::GetTextureForUri("BKY_icon.png")->Format, TextureFormat::Rgba32);
 }
 
 TEST_F(ContentCache, AFailedDownloadEndsItsBatchOnceAndGivesNoPicture) {

@@ -22,6 +22,15 @@ void Premultiply(Image& image) {
     }
 }
 
+/// The alpha alone, one byte a pixel, in the rows of the image.
+std::vector<std::uint8_t> AlphaOf(const Image& image) {
+    std::vector<std::uint8_t> alpha;
+    alpha.reserve(image.Pixels().size());
+    for (const Color32& pixel : image.Pixels())
+        alpha.push_back(pixel.a);
+    return alpha;
+}
+
 } // namespace
 
 struct Texture::Source {
@@ -87,11 +96,19 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
     if (!m_Gpu)
         return;
 
-    Image premultiplied = part;
-    Premultiply(premultiplied);
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, premultiplied.Pixels().data());
+    if (m_UploadedFormat == TextureFormat::Alpha8) {
+        const std::vector<std::uint8_t> alpha = AlphaOf(part);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RED,
+                        GL_UNSIGNED_BYTE, alpha.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        Image premultiplied = part;
+        Premultiply(premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, premultiplied.Pixels().data());
+    }
     m_HasMipmaps = false;
 }
 
@@ -120,6 +137,8 @@ Image Texture::DecodeSource() const {
 }
 
 void Texture::Bind(bool shrunk) const {
+    if (m_Gpu && m_UploadedFormat != Format)
+        m_Gpu = {};
     if (m_Gpu) {
         glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
     } else {
@@ -152,6 +171,18 @@ void Texture::Upload() const {
 void Texture::UploadImage(Image image) const {
     if (image.IsEmpty())
         image = Image(1, 1);
+    m_UploadedFormat = Format;
+    if (Format == TextureFormat::Alpha8) {
+        // Every channel reads the one byte, which is white premultiplied by that alpha.
+        const std::vector<std::uint8_t> alpha = AlphaOf(image);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     alpha.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        return;
+    }
     Premultiply(image);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());

@@ -12,6 +12,9 @@ namespace plumette {
 
 BOOST_DEFINE_ENUM_CLASS(TextureFilter, Smooth, Nearest)
 BOOST_DEFINE_ENUM_CLASS(TextureWrap, Clamp, Repeat)
+/// How the GPU keeps the pixels. `Alpha8` keeps a quarter of the bytes and reads as white of that alpha,
+/// for masks and other pictures of which a shader wants only the alpha.
+BOOST_DEFINE_ENUM_CLASS(TextureFormat, Rgba32, Alpha8)
 
 /// A picture that shaders can read. It reaches the GPU when first drawn, and is premultiplied there.
 ///
@@ -62,6 +65,8 @@ public:
     std::string Name;
     TextureFilter Filter = TextureFilter::Smooth;
     TextureWrap Wrap = TextureWrap::Clamp;
+    /// Takes effect at the next upload.
+    TextureFormat Format = TextureFormat::Rgba32;
     /// Lets a picture that is drawn small use reduced copies of itself. Off for pixels that are data.
     bool AllowsMipmaps = false;
 
@@ -84,6 +89,7 @@ private:
     float m_PixelsPerUnit = 1;
     std::unique_ptr<Source> m_Source;
     mutable bool m_HasMipmaps = false;
+    mutable TextureFormat m_UploadedFormat = TextureFormat::Rgba32;
 };
 
 } // namespace plumette

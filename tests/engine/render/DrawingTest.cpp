@@ -175,6 +175,30 @@ vec4 Shade() {
                 testing::ElementsAre(IsColor("#FF0000"), IsColor("#800000"), IsColor("#00000000")));
 }
 
+TEST_F(Drawing, AnAlphaOnlyTextureReadsAsWhiteOfItsAlphaUntilItIsColouredAgain) {
+    AddTestAsset("shaders/Show.glsl",
+                 "uniform sampler2D _MainTex;\nvec4 Shade() { return texture(_MainTex, _MainTexUv); }");
+    Image picture(2, 1);
+    picture.At(0, 0) = kRed;
+    picture.At(1, 0) = {0, 0, 255, 102};
+    const auto texture = Texture::Create(picture);
+    texture->Filter = TextureFilter::Nearest;
+    const auto show = Material::Create("Show");
+    show->SetMainTexture(texture);
+    const auto drawn = [&] {
+        RenderTexture canvas(2, 1);
+        Graphics::DrawQuad(canvas, *show, MakeQuad({0, 0, 2, 1}));
+        return canvas.ReadPixels();
+    };
+
+    texture->Format = TextureFormat::Alpha8;
+    EXPECT_THAT(drawn().Pixels(), testing::ElementsAre(IsColor("#FFFFFF"), IsColor("#FFFFFF66")));
+    texture->SetPixels({1, 0}, Image(1, 1, Color32(0, 0, 0, 204)));
+    EXPECT_THAT(drawn().Pixels(), testing::ElementsAre(IsColor("#FFFFFF"), IsColor("#FFFFFFCC")));
+    texture->Format = TextureFormat::Rgba32;
+    EXPECT_THAT(drawn().Pixels(), testing::ElementsAre(IsColor("#FF0000"), IsColor("#000000CC")));
+}
+
 TEST_F(Drawing, EveryShippedShaderCompiles) {
     RenderTexture canvas(1, 1);
     const std::vector<std::string> names = Resources::List("shaders", "", ".glsl");
