@@ -52,6 +52,41 @@ TEST_F(PackTest, PicturesHaveStraightAlphaWithTheirColourBledOutwards) {
     EXPECT_FALSE(fs::exists(out / "art/Mask@2x.png"));
 }
 
+/// How many pixels of the picture are mostly opaque.
+int InkedPixels(const Image& image) {
+    return int(std::ranges::count_if(image.Pixels(), [](Color32 pixel) { return pixel.a > 128; }));
+}
+
+TEST_F(PackTest, WordsAreDrawnInTheGamesFontsOnAPictureForEachLanguage) {
+    Source("art/Header.svg", HalfFilled(200, "none"));
+    Source("art/Header.words.yaml", R"(picture: Header.svg
+words: '<text x="100" y="120" font-family="Quicksand" font-size="80" text-anchor="middle" data-fit="180">{0}</text>'
+languages: {EN: "Hi & bye", RU: Ещё, JA: もっと, XX: ""})");
+    ASSERT_TRUE(Build()) << report;
+
+    EXPECT_FALSE(fs::exists(out / "art/Header.png"));
+    for (const char* language : {"EN", "RU", "JA"}) {
+        const Image words = Image::Load(out / fmt::format("art/Header_{}.png", language)).value();
+        EXPECT_GT(InkedPixels(words), 1000) << language;
+        // Within the width that they were fitted to, and around the baseline.
+        EXPECT_EQ(InkedPixels(words.Cropped({0, 0}, {9, 200})), 0) << language;
+        EXPECT_EQ(InkedPixels(words.Cropped({191, 0}, {9, 200})), 0) << language;
+        EXPECT_EQ(InkedPixels(words.Cropped({0, 0}, {200, 60})), 0) << language;
+    }
+    EXPECT_EQ(InkedPixels(Image::Load(out / "art/Header_XX.png").value()), 0);
+
+    Source("art/Header.words.yaml", R"(picture: Header.svg
+words: '<text x="0" y="100" font-family="Sans" font-size="80">{0}</text>'
+languages: {EN: Hi})");
+    EXPECT_FALSE(Build());
+    EXPECT_THAT(report, HasSubstr("font-family=\"Quicksand\""));
+    Source("art/Header.words.yaml", R"(picture: Header.svg
+words: '<text x="0" y="100" font-family="Quicksand" font-size="80">{0}</text>'
+languages: {EN: "\U0001F600"})");
+    EXPECT_FALSE(Build());
+    EXPECT_THAT(report, HasSubstr("no font of the game has every letter"));
+}
+
 TEST_F(PackTest, AnAtlasSpillsOntoMorePagesAndPadsEachSprite) {
     const std::tuple<std::string, int, std::string, Color32> sprites[] = {
         {"Big", 1100, "red", {255, 0, 0}},

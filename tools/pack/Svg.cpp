@@ -1,5 +1,7 @@
 #include "pack/Svg.h"
 
+#include "pack/Words.h"
+
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
@@ -43,8 +45,13 @@ Svg::Svg(const std::string& text) {
         throw std::runtime_error(fmt::format("line {}: {}", line, parsed.description()));
     }
     const pugi::xml_node root = document.child("svg");
-    if (root.select_node(".//text"))
-        throw std::runtime_error("<text> depends on the machine's fonts: draw the letters as paths");
+    std::string drawn = text;
+    if (root.select_node(".//text")) {
+        DrawWordsAsPaths(root);
+        std::ostringstream written;
+        document.save(written, "", pugi::format_raw | pugi::format_no_declaration);
+        drawn = written.str();
+    }
 
     Size = {root.attribute("width").as_double(), root.attribute("height").as_double()};
     if (std::min(Size[0], Size[1]) <= 0 || std::max(Size[0], Size[1]) > kLargestSide)
@@ -56,7 +63,7 @@ Svg::Svg(const std::string& text) {
 
     GError* error = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawn.data()), drawn.size(), &error);
     if (!handle)
         Throw(error);
     m_Handle.reset(handle, g_object_unref);

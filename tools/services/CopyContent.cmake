@@ -1,5 +1,5 @@
 # Lays the built pictures and videos of content/ out as the content server serves them: art/prod/X.png is
-# /prod/X.png. The hub's header has no words, so each language gets the same picture.
+# /prod/X.png.
 file(GLOB_RECURSE pictures RELATIVE ${PACKED}/art ${PACKED}/art/*.png)
 foreach(picture IN LISTS pictures)
     if(NOT picture MATCHES "@2x\\.png$")
@@ -9,8 +9,4 @@ endforeach()
 file(GLOB_RECURSE movies RELATIVE ${PACKED}/movies ${PACKED}/movies/*.mp4)
 foreach(movie IN LISTS movies)
     configure_file(${PACKED}/movies/${movie} ${OUT}/${movie} COPYONLY)
-endforeach()
-set(header VeltoNetworkHub/Localization/MoreVeltoBanner/MoreVeltoMagic)
-foreach(language EN FR DE ES IT PT NL)
-    configure_file(${OUT}/${header}.png ${OUT}/${header}_${language}.png COPYONLY)
 endforeach()
