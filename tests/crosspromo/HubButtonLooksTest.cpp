@@ -1,6 +1,7 @@
 #include "crosspromo/button/VeltoNetworkHubButton.h"
 #include "crosspromo/button/VeltoNetworkHubButtonConfiguration.h"
 #include "crosspromo/button/VeltoNetworkHubButtonUIEffects.h"
+#include "crosspromo/startup/VeltoNetworkHubButtonUIAnchorScale.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -236,6 +237,48 @@ TEST_F(HubButtonLooks, AnOffsetMovesTheShownPlaceAndKeepsTheHiddenOne) {
 
     entry.ButtonOffsetPercentage = "10";
     EXPECT_ANY_THROW(m_Button->InitializeButton(entry, "MainMenu"));
+}
+
+// The corner anchor.
+
+TEST(HubButtonAnchor, PinsTheContainerByHalfTheButtonToACornerOrAnEdgeAtTheButtonsDepth) {
+    TestPlatform platform;
+    const std::tuple<const char*, const char*, Vec2> cases[] = {
+        {"TOP_LEFT", "", {1, -0.5f}},
+        {"TOP_RIGHT", "", {-1, -0.5f}},
+        {"BOTTOM_RIGHT", "", {-1, 0.5f}},
+        {"BOTTOM_LEFT", "", {1, 0.5f}},
+        {"RIGHT_EDGE", "", {-1, 0}},
+        {"LEFT_EDGE", "", {1, 0}},
+        {"TOP_EDGE", "", {0, -0.5f}},
+        {"BOTTOM_EDGE", "", {0, 0.5f}},
+        // A collider gives the button its size in units.
+        {"TOP_RIGHT", "components: {BoxCollider: {size: [100, 50]}}", {-100, -25}},
+    };
+    int scene = 0;
+    for (const auto& [corner, collider, place] : cases) {
+        ++scene;
+        LoadTestScene(fmt::format(R"(
+- name: Corner{}
+  position: [300, 200, -10]
+  components:
+    VeltoNetworkHubButtonUIAnchorScale:
+      {{m_ScreenPosition: {}, m_VeltoNetworkHubButtonContainer: ./Container,
+       m_VeltoNetworkHubButtonTransform: ./Container/Button}}
+  children:
+    - name: Container
+      position: [7, 7, 3]
+      children: [{{name: Button, position: [0, 0, -2], scale: [2, 1, 1], {}}}])",
+                                  scene, corner, collider));
+        const Transform& container = ObjectAt(fmt::format("Corner{}/Container", scene)).GetTransform();
+        EXPECT_EQ(Vec2(container.LocalPosition()), place) << corner << collider;
+        // The depth that the button had with the container at the corner itself.
+        EXPECT_EQ(container.Position().z, -12) << corner << collider;
+    }
+
+    LogCapture log;
+    LoadTestScene("[{name: Bare, components: {VeltoNetworkHubButtonUIAnchorScale: {}}}]");
+    EXPECT_TRUE(log.Contains("VeltoNetworkHubButton: the button and/or its container are not set."));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "crosspromo/startup/VeltoNetworkHubButtonUIAnchorScale.h"
 
+#include "engine/input/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Veltolog.h"
 
@@ -20,7 +21,12 @@ void VeltoNetworkHubButtonUIAnchorScale::UpdateScale() {
     Transform& container = m_VeltoNetworkHubButtonContainer->GetTransform();
     const Transform& button = m_VeltoNetworkHubButtonTransform->GetTransform();
     container.SetLocalPosition({});
-    const float w = button.LocalScale().x / 2, h = button.LocalScale().y / 2, z = button.Position().z;
+    // The button's size is its scale; ours draws a picture larger than a unit, so its collider's box counts
+    // too.
+    Vec2 size = button.LocalScale();
+    if (const Ref<Collider> collider = m_VeltoNetworkHubButtonTransform->GetComponent<Collider>())
+        size *= Vec2(collider->LocalBounds().size);
+    const float w = size.x / 2, h = size.y / 2, z = button.Position().z;
     Vec2 place{};
     switch (m_ScreenPosition) {
     case eScreenPosition::TOP_LEFT: place = {w, -h}; break;
@@ -32,7 +38,9 @@ void VeltoNetworkHubButtonUIAnchorScale::UpdateScale() {
     case eScreenPosition::TOP_EDGE: place = {0, -h}; break;
     case eScreenPosition::BOTTOM_EDGE: place = {0, h}; break;
     }
-    container.SetPosition({place.x, place.y, z});
+    // Along the container's own plane, at the button's depth.
+    container.SetLocalPosition({place.x, place.y, 0});
+    container.SetPosition({container.Position().x, container.Position().y, z});
     if (!m_ScreenSizeData.empty())
         ScaleByDeviceScreenSize::UpdateScale();
 }

@@ -4,7 +4,8 @@
 
 namespace plumette {
 
-/// Pins the hub button's container to a corner or an edge, by half the button's size.
+/// Pins the hub button's container to a corner or an edge of the object that it is on, by half the button's
+/// size: its scale, times the box of its collider when it has one.
 class VeltoNetworkHubButtonUIAnchorScale : public ScaleByDeviceScreenSize {
 public:
     enum class eScreenPosition {
