@@ -1,3 +1,4 @@
+#include "content/assets/AssetLoader.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/scene/cameras/CameraManager.h"
@@ -237,6 +238,18 @@ TEST_F(Stickers, OneThatFailsToLoadDoesNotCountTowardsTheLimit) {
     Add(0), Add(0);
     EXPECT_FALSE(Add(0, "NoSuchItem"));
     EXPECT_TRUE(stage().CanAddStickers());
+}
+
+TEST_F(Stickers, OneWhoseHiddenContainerGoesBeforeItLoadsGivesBackItsItem) {
+    const LogCapture log;
+    const int handles = AssetLoader::Instance().HandleCount();
+    const auto container = SceneObject::Create("Container");
+    container->SetActive(false);
+    container->AddComponent<DroppedItem>()->LoadDropItem("Dot");
+    Destroy(container);
+    StepSeconds(4);
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_EQ(AssetLoader::Instance().HandleCount(), handles);
 }
 
 TEST_F(Stickers, TwoFingersScaleWithinBoundsAndTurnEvenWhenTheyStartOnOnePoint) {

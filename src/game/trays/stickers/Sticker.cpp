@@ -17,6 +17,11 @@ void DroppedItem::Describe(Fields<DroppedItem>& fields) {
     fields.Add("m_TouchPriority", &DroppedItem::TouchPriority);
 }
 
+DroppedItem::~DroppedItem() {
+    if (m_Handle)
+        AssetLoaderExtension::Unload(this, m_Handle);
+}
+
 void DroppedItem::LoadDropItem(const std::string& itemId,
                                Callback<TransformableController*> onDropItemLoaded) {
     if (itemId.empty())

@@ -28,6 +28,10 @@ class DroppedItem : public Component {
 public:
     static void Describe(Fields<DroppedItem>& fields);
 
+    DroppedItem() = default;
+    /// A container destroyed before it was ever active has had no OnDestroy, and still holds its item.
+    ~DroppedItem() override;
+
     const std::string& ItemId() const { return m_ItemId; }
     /// Null until it has loaded.
     Ref<SceneObject> DropItem() const { return m_DropItem; }
