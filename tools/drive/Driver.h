@@ -90,8 +90,11 @@ public:
     void Back();
     void PressKey(Key key);
     void Type(std::string_view text);
-    /// Random taps, drags, handfuls of fingers and the back key.
+    /// Random taps, drags, handfuls of fingers, the back key, and the device taking the focus, pausing the
+    /// game or switching the network. The same seed gives the same run.
     void Monkey(int count);
+    /// By the back key alone, waiting out screens that end by themselves.
+    void ReturnToMenu(float seconds = kPatienceSeconds);
 
     /// Writes NAME.png into the output folder.
     std::filesystem::path Screenshot(std::string_view name);

@@ -2,7 +2,9 @@
 
 #include "drive/Driver.h"
 #include "drive/Sight.h"
+#include "engine/Application.h"
 #include "engine/render/Screen.h"
+#include "framework/flow/FlowManager.h"
 
 namespace plumette {
 namespace {
@@ -183,22 +185,52 @@ void Driver::MonkeyAround() {
         const Vec2 fractions{below(101), below(101)};
         return glm::clamp(Sight::PointIn(box, fractions / 100.0f), screen.Min(), screen.Max());
     };
+    // The device takes the game away: briefly behind a system dialog, or into the background, where the
+    // clock runs on without frames, now and then past the end of a day.
+    const auto interrupt = [&] {
+        Input::CancelAll();
+        m_Finger.reset();
+        Application::SetFocused(false);
+        Step(below(3));
+        if (below(2) == 0) {
+            Step(below(60));
+        } else {
+            Application::SetPaused(true);
+            AdvanceClock(std::chrono::seconds(below(8) == 0 ? below(30 * 3600) : below(120)));
+            Application::SetPaused(false);
+            Step(below(3));
+        }
+        Application::SetFocused(true);
+        Step(below(8));
+    };
 
     const int dice = below(100);
     if (dice < 4)
         return Back();
     if (dice < 10)
         return Step(below(60));
+    if (dice < 13)
+        return interrupt();
+    if (dice < 15) {
+        SetNetwork(!m_IsOnline);
+        return Step(below(8));
+    }
 
-    const int fingers = dice < 22 ? 2 + below(5) : 1;
-    const int moveFrames = dice < 45 ? 2 + below(12) : 0;
+    const int fingers = dice < 27 ? 2 + below(5) : 1;
+    const int moveFrames = dice < 50 ? 2 + below(12) : 0;
+    // Now and then the device cuts a gesture short.
+    const int interruptFrame = below(20) == 0 ? below(moveFrames + 1) : -1;
     std::vector<std::pair<Vec2, Vec2>> paths;
     for (int finger = 0; finger < fingers; ++finger) {
         paths.push_back({somewhere(), somewhere()});
         Input::Press(finger, paths.back().first);
         Step(below(2));
     }
-    for (int frame = 1; frame <= moveFrames; ++frame) {
+    for (int frame = 0; frame <= moveFrames; ++frame) {
+        if (frame == interruptFrame)
+            return interrupt();
+        if (frame == 0)
+            continue;
         const float t = static_cast<float>(frame) / static_cast<float>(moveFrames);
         for (int finger = 0; finger < fingers; ++finger)
             Input::Move(finger, Lerp(paths[finger].first, paths[finger].second, t));
@@ -211,6 +243,28 @@ void Driver::MonkeyAround() {
     while (Input::HasQueuedReports())
         Step();
     Step(below(8));
+}
+
+void Driver::ReturnToMenu(float seconds) {
+    constexpr std::string_view kMenu = "MAIN_MENU";
+    constexpr float kSecondsForEachBack = 2;
+    const auto isAtRest = [] { return !FlowManager::Instance().IsBusy(); };
+    Release();
+    std::vector<std::string> views;
+    for (float waited = 0; waited < seconds; waited += kSecondsForEachBack) {
+        if (CurrentView() == kMenu && isAtRest())
+            return;
+        if (views.empty() || views.back() != CurrentView())
+            views.push_back(CurrentView());
+        if (isAtRest())
+            Back();
+        StepUntil([&] { return CurrentView() == kMenu && isAtRest(); }, kSecondsForEachBack);
+    }
+    std::string path;
+    for (const std::string& view : views)
+        path += (path.empty() ? "" : ", ") + view;
+    throw DriveFailure(
+        fmt::format("the back key did not lead to {} in {} s; the views were {}", kMenu, seconds, path));
 }
 
 } // namespace plumette

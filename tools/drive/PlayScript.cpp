@@ -165,9 +165,13 @@ const Command kCommands[] = {
      [](Words& w) {
          return Call{&Driver::Type, w.Text()};
      }},
-    {"monkey COUNT", "random taps, drags, several fingers and the back key",
+    {"monkey COUNT", "random taps, drags, several fingers, the back key, pauses, focus and network",
      [](Words& w) {
          return Call{&Driver::Monkey, RoundToInt(w.Number())};
+     }},
+    {"back-to-menu [SECONDS]", "presses the back key until the main menu is on top and open",
+     [](Words& w) {
+         return Call{&Driver::ReturnToMenu, w.NumberOr(kPatience)};
      }},
     {"screenshot NAME", "writes NAME.png into the output folder", ReadScreenshot},
     {"tree [all]", "prints the touchable (or all active) objects with their screen boxes", ReadTree},
