@@ -1,0 +1,119 @@
+// Plays weeks of a child's game into a data folder, by touches: the first-time steps, many club designs and
+// many free-style designs, which all go into the album. Long runs start from a copy of it.
+#include "ClubPlayer.h"
+#include "app/CommandLine.h"
+#include "drive/Driver.h"
+#include "drive/PlayScript.h"
+#include "framework/core/Services.h"
+#include "game/menu/progression/ProgressionService.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+
+namespace plumette {
+namespace {
+
+ProgressionService& Progression() {
+    return PlumetteServices::Require<ProgressionService>();
+}
+
+void PlayClubDesign(Driver& driver) {
+    if (!Progression().AreChallengesLeft())
+        driver.AdvanceClock(std::chrono::hours(13));
+    driver.Wait(3);
+    driver.Tap("ClubDesign/Card");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    ClubPlayer(driver).MatchHand();
+    driver.Tap("Model/Button");
+    driver.WaitView("MAIN_MENU");
+    // The gift answers once Plumette has spoken.
+    driver.WaitFor("Stage/Gift");
+    driver.Wait(6);
+    for (int tap = 0; tap < 3; ++tap)
+        driver.Tap("Stage/Gift");
+    driver.WaitUntil([] { return !Progression().IsInPayoff(); }, "the rewards to be shown");
+    driver.Wait(10);
+}
+
+void PlayFreeStyle(Driver& driver, int design) {
+    static const std::array<std::string, 5> kFingers{"Thumb", "Index", "Middle", "Ring", "Pinky"};
+    const bool isFoot = design % 2 == 1;
+    driver.Tap("FreeStyle/Card");
+    driver.WaitView("FREE_STYLE_SELECTION");
+    driver.Tap(isFoot ? "Pedicure/Button" : "Manicure/Button");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    const std::string& first = kFingers.at(design % kFingers.size());
+    driver.Tap("Nails/" + first);
+    driver.WaitView("NAIL_POLISH");
+    driver.Wait(2);
+    // One of the tray's colours, on the right.
+    driver.Tap(Vec2(942, 104 + 140 * (design % 5)));
+    driver.Scribble("Canvas/Paint");
+    driver.Tap("HandButton");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    for (const std::string& finger : kFingers) {
+        if (finger != first)
+            driver.Stroke({"Nails/" + first, Vec2(560, isFoot ? 400 : 520), "Nails/" + finger});
+    }
+    driver.Tap("FinalizeButton");
+    driver.Tap("Model/Button");
+    driver.WaitView("HAND_PAYOFF");
+    driver.WaitView("MAIN_MENU", 60);
+}
+
+} // namespace
+} // namespace plumette
+
+int main(int argc, char** argv) {
+    using namespace plumette;
+
+    DriverOptions options;
+    std::string firstRun = "tests/journeys/first-run.play";
+    int clubDesigns = 12;
+    int freeStyleDesigns = 10;
+
+    CLI::App parser("Plays a child's many designs into a data folder, by touches.", "plumette-late-save");
+    parser.add_option("DIR", options.dataDir, "An empty folder for the saves")->required();
+    parser.add_option("--first-run", firstRun, "The script of the first-time steps")->type_name("FILE");
+    parser.add_option("--club", clubDesigns, "How many club designs to play after the first")->type_name("N");
+    parser.add_option("--free-style", freeStyleDesigns, "How many free-style designs to play")
+        ->type_name("N");
+    parser.add_option("--out", options.outDir, "Where the screenshot of a failure goes")->type_name("DIR");
+    if (const auto status = ParseCommandLine(parser, argc, argv))
+        return *status;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    try {
+        if (!std::filesystem::is_empty(options.dataDir))
+            throw std::runtime_error(options.dataDir.string() + " is not empty");
+        std::ifstream text(firstRun);
+        if (!text)
+            throw std::runtime_error("cannot read " + firstRun);
+        if (const int status = PlayScript::Parse(text, firstRun).Play(options))
+            return status;
+        return InFreshProcess([&] {
+            Driver driver(options);
+            try {
+                driver.WaitView("MAIN_MENU");
+                for (int design = 0; design < clubDesigns; ++design) {
+                    fmt::print("club design {} of {}\n", design + 1, clubDesigns);
+                    PlayClubDesign(driver);
+                }
+                for (int design = 0; design < freeStyleDesigns; ++design) {
+                    fmt::print("free-style design {} of {}\n", design + 1, freeStyleDesigns);
+                    PlayFreeStyle(driver, design);
+                }
+                driver.Finish();
+            } catch (const std::exception& failure) {
+                fmt::print(stderr, "failed: {}\n{}see {}\n", failure.what(), driver.Tree(),
+                           driver.Screenshot("failure").string());
+                return 1;
+            }
+            return 0;
+        });
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "plumette-late-save: {}\n", error.what());
+        return 2;
+    }
+}
