@@ -59,7 +59,8 @@ void PlayFreeStyle(Driver& driver, int design) {
     driver.Tap("FinalizeButton");
     driver.Tap("Model/Button");
     driver.WaitView("HAND_PAYOFF");
-    driver.WaitView("MAIN_MENU", 60);
+    // Now and then the payoff shows the album on the way.
+    driver.ReturnToMenu(60);
 }
 
 } // namespace
