@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "content/localisation/LocalizationService.h"
+#include "content/localisation/text/LocalizedTextUtility.h"
 #include "data/saving/SaveManager.h"
 #include "engine/text/Font.h"
 #include "platform/desktop/SystemDialog.h"
@@ -47,11 +48,12 @@ bool LocalizationInitializer::ContainsFontForLanguage(const std::vector<Localize
 void LocalizationInitializer::InitializeModule() {
     CoreServices::Set<ILocalizationService>(
         std::make_shared<LocalizationService>(Instantiate(m_Settings->Fonts)));
-    // The system's dialogs draw no line-break marks, but break lines by themselves.
+    // The system's dialogs find the breaks in a line by themselves, so they take no marks.
     SystemDialogs::SetTextSource([](std::string_view key) -> std::optional<std::string> {
         const auto service = CoreServices::Get<ILocalizationService>();
         const auto text = service ? service->FindText(key) : std::nullopt;
-        return text ? std::optional(Replace(*text, "\u2420", "")) : std::nullopt;
+        return text ? std::optional(Replace(*text, LocalizedTextUtility::ZERO_WIDTH_SPACE, ""))
+                    : std::nullopt;
     });
     OnSuccess();
 }

@@ -9,9 +9,12 @@
 
 namespace plumette {
 
+// The product's name as the store lists it in the player's language.
 std::string UpdatesLocalization::GetLocalizedString(std::string_view key) {
     const auto service = CoreServices::Get<ILocalizationService>();
-    return service ? FormatText(service->GetText(key, key), AppInfo::kProductName) : std::string(key);
+    if (!service)
+        return std::string(key);
+    return FormatText(service->GetText(key, key), service->GetText("APP_TITLE", AppInfo::kProductName));
 }
 
 void UpdatesView::OnViewOpened() {
