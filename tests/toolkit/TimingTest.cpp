@@ -3,6 +3,8 @@
 #include "toolkit/timing/DelayCall.h"
 #include "toolkit/timing/Timer.h"
 
+#include <gmock/gmock.h>
+
 namespace plumette {
 namespace {
 
@@ -31,6 +33,22 @@ TEST_F(Delays, ANextFrameCallThatThrowsDoesNotDropTheOthers) {
     DelayCall::ByOneFrame(Note('c'));
     StepFrames(2);
     EXPECT_EQ(m_Calls, "abc");
+}
+
+TEST_F(Delays, ATimedCallThatThrowsIsReportedAndItsSlotServesAgain) {
+    LogCapture log;
+    DelayCall::BySeconds(0, [] { throw std::runtime_error("spilt"); });
+    DelayCall::BySeconds(0, Note('a'));
+    StepFrames();
+    EXPECT_EQ(m_Calls, "a");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors[0], testing::HasSubstr("Unable to invoke delayed call '[Non-Debug Build]' as an "
+                                                  "exception was thrown"));
+    EXPECT_THAT(log.errors[0], testing::HasSubstr("spilt"));
+
+    DelayCall::BySeconds(0, Note('b'));
+    StepFrames();
+    EXPECT_EQ(m_Calls, "ab");
 }
 
 TEST_F(Delays, TimedCallsRunThroughAPauseUnlessCancelledOrOrphaned) {

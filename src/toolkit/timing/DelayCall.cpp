@@ -2,12 +2,17 @@
 
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "framework/core/Veltolog.h"
 #include "toolkit/timing/UpdateRunner.h"
+
+#include <fmt/format.h>
 
 namespace plumette::DelayCall {
 namespace {
 
 constexpr int kLastID = 65535;
+/// Names a timed call in its failure message; builds for players keep no names.
+constexpr std::string_view kTargetName = "[Non-Debug Build]";
 
 /// A slot for one timed call, reused once it is complete.
 struct TimeDelayedCall {
@@ -32,6 +37,15 @@ void Subscribe(void (*tick)()) {
 
 void Invoke(const DelayedDelegate& callback) {
     World::Guard("Unable to invoke delayed call", [&] { callback(); });
+}
+
+void InvokeTimed(const DelayedDelegate& callback) {
+    try {
+        callback();
+    } catch (const std::exception& failure) {
+        Veltolog::LogError(fmt::format("Unable to invoke delayed call '{}' as an exception was thrown\n{}",
+                                       kTargetName, failure.what()));
+    }
 }
 
 bool s_DelayedSubscribed = false;
@@ -60,7 +74,7 @@ void TimedCallsUpdate() {
         if (call.SecondsRemaining > 0)
             continue;
         call.IsRunning = true;
-        Invoke(std::exchange(call.Call, nullptr));
+        InvokeTimed(std::exchange(call.Call, nullptr));
         s_TimeDelayedCalls[i].IsRunning = false;
         s_TimeDelayedCalls[i].IsComplete = true;
     }
