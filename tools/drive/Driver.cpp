@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <fstream>
 #include <sstream>
 
 namespace plumette {
@@ -30,6 +32,14 @@ constexpr std::string_view kDeviceFile = "driver-device.txt";
 /// Around noon in Europe and America, far from any day's end.
 DateTime FirstLaunchTime() {
     return DateTime(2026, 3, 2, 15, 0, 0);
+}
+
+long long SecondsPassed() {
+    return std::llround(std::ceil((Clock::UtcNow() - FirstLaunchTime()).TotalSeconds()));
+}
+
+std::filesystem::path Normal(const std::filesystem::path& path) {
+    return std::filesystem::absolute(path).lexically_normal();
 }
 
 std::optional<std::string> SavedText(std::string_view key) {
@@ -51,6 +61,14 @@ std::optional<std::string> SavedText(std::string_view key) {
 
 } // namespace
 
+struct Driver::DeviceState {
+    std::filesystem::path file;
+    std::atomic<long long> secondsPassed = 0;
+    std::atomic<bool> isOnline = false;
+
+    std::string Line() const { return fmt::format("{} {:d}\n", secondsPassed.load(), isOnline.load()); }
+};
+
 Driver::Driver(DriverOptions options)
     : m_Options(std::move(options)), m_Log(std::make_unique<LogWatch>(m_Options.verbose)),
       m_Monkey(m_Options.seed) {
@@ -58,6 +76,8 @@ Driver::Driver(DriverOptions options)
         m_TemporaryData = std::make_unique<TempFolder>();
         m_Options.dataDir = m_TemporaryData->Path();
     }
+    m_Device = std::make_shared<DeviceState>();
+    m_Device->file = m_Options.dataDir / kDeviceFile;
     VeltoTelemetry::EventLogged().Add(
         [events = m_Events](const sQueuedEvent& event) { events->insert(event.EventName); });
     m_Game.emplace(GameOptions{.window = {.size = m_Options.size, .offscreen = true},
@@ -76,16 +96,19 @@ Driver::~Driver() {
         World::Guard("Saving the device", [this] { SaveDevice(); });
 }
 
+bool Driver::IsOnline() const {
+    return m_Device->isOnline;
+}
+
 void Driver::SaveDevice() const {
-    const auto secondsPassed = std::llround(std::ceil((Clock::UtcNow() - FirstLaunchTime()).TotalSeconds()));
-    Files::Write(m_Options.dataDir / kDeviceFile, fmt::format("{} {:d}\n", secondsPassed, m_IsOnline));
+    m_Device->secondsPassed = SecondsPassed();
+    Files::Write(m_Device->file, m_Device->Line());
 }
 
 void Driver::RestoreDevice() {
     double secondsPassed = 0;
     bool isOnline = false;
-    std::istringstream(Files::Read(m_Options.dataDir / kDeviceFile).value_or("")) >> secondsPassed >>
-        isOnline;
+    std::istringstream(Files::Read(m_Device->file).value_or("")) >> secondsPassed >> isOnline;
     Clock::Set(FirstLaunchTime() + TimeSpan::FromSeconds(secondsPassed));
     if (isOnline)
         SetNetwork(true);
@@ -93,6 +116,7 @@ void Driver::RestoreDevice() {
 
 void Driver::Frame() {
     World::Step(kFrameSeconds);
+    m_Device->secondsPassed = SecondsPassed();
     if (const std::string errors = m_Log->TakeErrors(); !errors.empty())
         throw DriveFailure("the game logged an error:" + errors);
 }
@@ -195,12 +219,16 @@ void Driver::ExpectError(std::string text) {
     m_Log->Expect(std::move(text));
 }
 
+void Driver::AllowError(std::string text) {
+    m_Log->Expect(std::move(text), false);
+}
+
 void Driver::AdvanceClock(std::chrono::seconds span) {
     Clock::Advance(TimeSpan::FromSeconds(static_cast<double>(span.count())));
 }
 
 void Driver::SetNetwork(bool on) {
-    m_IsOnline = on;
+    m_Device->isOnline = on;
     Network::SetOnline(on);
 }
 
@@ -229,6 +257,41 @@ void Driver::Kill() {
     CheckLog();
     std::fflush(nullptr);
     _exit(0);
+}
+
+void Driver::WatchFileSteps(std::function<bool(Files::Step)> onStep) {
+    const std::string folder = Normal(m_Options.dataDir).string() + "/";
+    Files::SetFaultHook(
+        [=, device = Normal(m_Device->file).string()](Files::Step step, const std::filesystem::path& path) {
+            const std::string file = Normal(path).string();
+            return file.starts_with(folder) && !file.starts_with(device) && onStep(step);
+        });
+}
+
+void Driver::KillAtFileStep(int step) {
+    WatchFileSteps([device = m_Device, left = step](Files::Step kind) mutable {
+        if (kind == Files::Step::Read || left-- > 0)
+            return false;
+        std::ofstream(device->file) << device->Line();
+        std::fflush(nullptr);
+        _exit(0);
+    });
+}
+
+void Driver::FillDiskAtFileStep(int step) {
+    WatchFileSteps([left = step](Files::Step kind) mutable {
+        using enum Files::Step;
+        const bool needsRoom = kind == MakeFolder || kind == Create || kind == Write || kind == Sync;
+        return kind != Read && left-- <= 0 && needsRoom;
+    });
+}
+
+void Driver::FreeDisk() {
+    Files::SetFaultHook({});
+}
+
+std::string Driver::Warnings() const {
+    return m_Log->Warnings();
 }
 
 void Driver::CheckLog() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Game.h"
+#include "base/Files.h"
+#include "base/ScopeExit.h"
 #include "drive/Target.h"
 #include "engine/input/Input.h"
 #include "platform/ads/MediationSdk.h"
@@ -110,6 +112,8 @@ public:
     void ExpectEvent(std::string_view name);
     /// Allows logged errors that contain `text`; `Finish` fails if none came.
     void ExpectError(std::string text);
+    /// Allows logged errors that contain `text`, which need not come.
+    void AllowError(std::string text);
 
     void AdvanceClock(std::chrono::seconds span);
     void SetNetwork(bool on);
@@ -121,6 +125,15 @@ public:
     void Finish();
     /// Ends the process at once, with status 0: the game gets no chance to save.
     [[noreturn]] void Kill();
+    /// Kills the process as `Kill` does, from whichever thread takes the step, just before the given step
+    /// (0 for the first) of the writes, renames and deletions in the data folder that follow this call.
+    void KillAtFileStep(int step);
+    /// From the given step on, the writes in the data folder that need room fail as on a full disk, until
+    /// the disk is freed or the driver ends.
+    void FillDiskAtFileStep(int step);
+    void FreeDisk();
+    /// Every warning and error that the game logged in this launch, one to a line.
+    std::string Warnings() const;
 
 private:
     using EventNames = std::set<std::string, std::less<>>;
@@ -138,6 +151,11 @@ private:
     void Frame();
     bool StepUntil(const std::function<bool()>& done, float seconds);
     void CheckLog();
+    struct DeviceState;
+    /// Calls `onStep` before each step of the file operations in the data folder but on the driver's own
+    /// file.
+    void WatchFileSteps(std::function<bool(Files::Step)> onStep);
+    bool IsOnline() const;
     void SaveDevice() const;
     void RestoreDevice();
 
@@ -146,11 +164,14 @@ private:
     /// The names of the telemetry events of this launch.
     std::shared_ptr<EventNames> m_Events = std::make_shared<EventNames>();
     std::unique_ptr<TempFolder> m_TemporaryData;
+    /// Ends the file faults once the game has ended.
+    ScopeExit<void (*)()> m_EndFileFaults{[] { Files::SetFaultHook({}); }};
     std::optional<Game> m_Game;
     std::mt19937 m_Monkey;
     /// Set while the first finger is down.
     std::optional<Vec2> m_Finger;
-    bool m_IsOnline = false;
+    /// Kept up to date for a kill from another thread, which cannot read the clock.
+    std::shared_ptr<DeviceState> m_Device;
     bool m_HasAskedToQuit = false;
 };
 

@@ -212,7 +212,7 @@ void Driver::MonkeyAround() {
     if (dice < 13)
         return interrupt();
     if (dice < 15) {
-        SetNetwork(!m_IsOnline);
+        SetNetwork(!IsOnline());
         return Step(below(8));
     }
 

@@ -9,9 +9,9 @@ LogWatch::~LogWatch() {
     Log::SetSink(std::move(m_Previous));
 }
 
-void LogWatch::Expect(std::string text) {
+void LogWatch::Expect(std::string text, bool isNeeded) {
     std::scoped_lock lock(m_Mutex);
-    m_Expected.push_back({std::move(text)});
+    m_Expected.push_back({std::move(text), isNeeded});
 }
 
 std::string LogWatch::TakeErrors() {
@@ -21,14 +21,21 @@ std::string LogWatch::TakeErrors() {
 
 std::optional<std::string> LogWatch::Unmet() const {
     std::scoped_lock lock(m_Mutex);
-    const auto unmet = std::ranges::find(m_Expected, false, &Expectation::isMet);
+    const auto unmet = std::ranges::find_if(m_Expected, [](const auto& e) { return e.isNeeded && !e.isMet; });
     return unmet == m_Expected.end() ? std::nullopt : std::optional(unmet->text);
+}
+
+std::string LogWatch::Warnings() const {
+    std::scoped_lock lock(m_Mutex);
+    return m_Warnings;
 }
 
 void LogWatch::Receive(LogLevel level, std::string_view text) {
     std::scoped_lock lock(m_Mutex);
     if (m_IsVerbose)
         fmt::print("{}{}\n", level == LogLevel::Warning ? "warning: " : "", text);
+    if (level >= LogLevel::Warning)
+        m_Warnings += fmt::format("{}\n", text);
     if (level < LogLevel::Error)
         return;
     bool isExpected = false;
