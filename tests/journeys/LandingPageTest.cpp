@@ -16,6 +16,7 @@
 #include "platform/desktop/Browser.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "ui/widgets/UIPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -184,6 +185,26 @@ TEST_F(LandingPageWithTray, AnEarlyConceptAsksTheQuestionAndTheAnswerGoesIntoThe
     game.WaitView("MAIN_MENU");
     EXPECT_THAT(Last("CloseLandingPage").value(),
                 IsSupersetOf({Pair("early_concept_response", "like"), Pair("drawer_displayed", "true")}));
+}
+
+TEST(TrayElsewhere, AGameStartedOnAnotherScreenShowsNoTray) {
+    TestServices services;
+    Driver game{{.settingsFile = services.SettingsFile(),
+                 .outDir = OfflineLandingPage::ShotsFolder(),
+                 .scene = "Menu/MainMenu"}};
+    game.SetNetwork(true);
+    game.WaitUntil([] { return !CrossPromoDrawer::IsInstanceNull() && CrossPromoDrawer::Instance().UI(); },
+                   "the tray's document");
+    // Past the time at which an enabled tray would open by itself.
+    game.Wait(16);
+    const CrossPromoUI& view = *CrossPromoDrawer::Instance().UI();
+    EXPECT_TRUE(view.Panel()->IsHidden());
+    // Nothing of it is drawn on the screen, whose lower edge is at -384.
+    const auto renderers = view.Object().GetComponentsInChildren<Renderer>();
+    EXPECT_THAT(renderers, Not(IsEmpty()));
+    for (const Ref<Renderer>& renderer : renderers)
+        EXPECT_LT(renderer->WorldBounds().Max().y, -384) << renderer->Object().Path() << " is on the screen";
+    game.Screenshot("menu-without-tray");
 }
 
 } // namespace

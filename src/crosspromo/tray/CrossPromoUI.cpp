@@ -129,6 +129,13 @@ void CrossPromoUI::OnStart() {
         if (resize)
             resize->SetEnabled(false);
     m_InitialSizesSet = true;
+    // Out of sight, as the controller's first state has it, until a screen enables a location: a game started
+    // on another screen than the landing page shows no tray.
+    SetToAnchor(m_CurrentPosition);
+    for (const Ref<UIPanel>& panel : {m_TopPanel, m_BottomPanel})
+        if (panel)
+            panel->HideImmediate();
+    UpdateTrayButton();
 
     // The document's first answer wakes the tray, and so comes before this start.
     if (!CrossPromoDrawer::IsInstanceNull() && CrossPromoDrawer::Instance().UI() == this)
