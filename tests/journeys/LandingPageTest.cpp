@@ -166,6 +166,35 @@ TEST_F(LandingPageWithTray, OpensTheTrayAfter15SecondsAndLeadsATapPastTheGateToT
     EXPECT_THAT(Browser::History()[0], HasSubstr("_Ico_Dra_LandingPage&utm_medium=Ico&utm_source=Drawer"));
 }
 
+TEST_F(LandingPageWithTray, ItsEightIconsScrollByThemselvesUpToFiftyUnitsASecond) {
+    WaitForIcons();
+    game.Wait(15.5f);
+    ASSERT_EQ(CrossPromoDrawer::Instance().CurrentState(), CrossPromoController::eState::SHOW);
+    EXPECT_EQ(ItemCount(), 8);
+    const auto place = [](int item) {
+        return Scenes::FindObject(
+                   fmt::format("CrossPromoDrawer/CrossPromoController(Clone)/BottomAnchor/Root/"
+                               "Panel/ScrollLimits/Tray/ItemContainer/ItemContainer{}",
+                               item))
+            ->GetTransform()
+            .Position()
+            .x;
+    };
+    // The icons go round in a ring, and one that leaves on the left comes back on the right.
+    const float ring = 8 * (place(1) - place(0));
+    std::vector<float> moves;
+    for (float last = place(0); moves.size() < 7;) {
+        game.Wait(1);
+        moves.push_back(std::fmod(last - place(0) + ring, ring));
+        last = place(0);
+    }
+    // Three seconds at rest after the opening, two of speeding up, and then the full speed.
+    EXPECT_NEAR(moves[0] + moves[1], 0, 1);
+    EXPECT_NEAR(moves[3], 25, 3);
+    EXPECT_NEAR(moves[5], 50, 1);
+    EXPECT_NEAR(moves[6], 50, 1);
+}
+
 TEST_F(LandingPageWithTray, AnEarlyConceptAsksTheQuestionAndTheAnswerGoesIntoTheSummary) {
     CrossPromoDrawer& drawer = CrossPromoDrawer::Instance();
     WaitForIcons();

@@ -42,7 +42,8 @@ const PackageTable& VeltoNetworkConfiguration::BuiltInPackageTable() {
         {"com.velto.petalgarden", "PTL"},        {"com.velto.oceandoctor", "OCN"},
         {"com.velto.ponymeadow", "PNY"},         {"com.velto.twinkleexpress", "TWX"},
         {"com.velto.rocketbuilders", "ROK"},     {"com.velto.dinodig", "DNO"},
-        {"com.velto.monstermusic", "MSC"},
+        {"com.velto.monstermusic", "MSC"},       {"com.velto.owlbedtime", "OWL"},
+        {"com.velto.milkshakecafe", "MLK"},
     };
     return table;
 }
