@@ -16,6 +16,7 @@
 #include "game/nails/layers/NailCanvasLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/nails/polish/NailCanvas.h"
+#include "game/scene/cameras/CameraManager.h"
 #include "game/scene/effects/Pulses.h"
 #include "game/trays/stickers/TransformableController.h"
 #include "media/voice/VOController.h"
@@ -34,6 +35,13 @@ constexpr float kToenailMaxScale = 1.15f;
 
 HandController& Hand() {
     return HandController::Current();
+}
+
+/// A screen wider than 4:3 shows the nail larger (a smaller level is a closer view), so that no more of the
+/// photo is seen across it than on the narrowest screen, and the turned print's edge stays out of sight.
+float ZoomLevel() {
+    const Vec2 view = CameraManager::Instance().MainCamera()->ViewSize();
+    return kZoomLevel / std::max(1.0f, view.x / view.y * 0.75f);
 }
 
 /// What the child moves: the nail's parent.
@@ -173,7 +181,7 @@ void PlaceNailsView::ZoomOnNail(float duration) {
         m_IsFullHandView = false;
         PositionGlowHintAtNail();
     };
-    Hand().ZoomOnFinger(duration, kZoomLevel, Hand().CurrentNailType(), {}, {this, arrive}, true, true);
+    Hand().ZoomOnFinger(duration, ZoomLevel(), Hand().CurrentNailType(), {}, {this, arrive}, true, true);
     ResetAllInactivityTimers();
     HintAtNail(true);
 }
