@@ -11,6 +11,9 @@
 #include "toolkit/helpers/ImageManager.h"
 #include "toolkit/timing/UpdateRunner.h"
 
+#include <atomic>
+#include <thread>
+
 namespace plumette {
 namespace {
 
@@ -156,16 +159,27 @@ std::string GalleryService::GetHandJson(int galleryIndex) const {
 }
 
 std::vector<std::shared_ptr<Texture>> GalleryService::LoadCovers() {
-    std::vector<std::future<std::shared_ptr<Texture>>> loads;
-    for (const GalleryItemData& item : Items()) {
-        loads.push_back(std::async(std::launch::async, [this, slot = item.Index] {
+    // A few threads share the pictures: each thread that decodes keeps an allocator arena of its own for
+    // the rest of the run, so a thread for each picture made the album cost more memory with each design.
+    constexpr unsigned kMostThreads = 4;
+    const std::vector<GalleryItemData>& items = Items();
+    std::vector<std::shared_ptr<Texture>> covers(items.size());
+    std::atomic<std::size_t> next = 0;
+    const auto loadSome = [&] {
+        for (std::size_t i = next++; i < items.size(); i = next++) {
+            const int slot = items[i].Index;
             const auto photo = ImageManager::LoadTextureFromDisk(m_Folder, HighResFile(slot));
-            return photo ? photo : ImageManager::LoadTextureFromDisk(m_Folder, ThumbnailFile(slot));
-        }));
-    }
-    std::vector<std::shared_ptr<Texture>> covers;
+            covers[i] = photo ? photo : ImageManager::LoadTextureFromDisk(m_Folder, ThumbnailFile(slot));
+        }
+    };
+    const auto helpers = std::min<std::size_t>(
+        {items.size(), kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::future<void>> loads;
+    for (std::size_t helper = 1; helper < helpers; ++helper)
+        loads.push_back(std::async(std::launch::async, loadSome));
+    loadSome();
     for (auto& load : loads)
-        covers.push_back(load.get());
+        load.get();
     return covers;
 }
 
