@@ -1,6 +1,7 @@
 #include "data/saving/SecureFileStorage.h"
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "data/saving/AndroidFileStorage.h"
 #include "data/saving/EncryptedSaveFile.h"
 #include "data/saving/SaveManagerTelemetry.h"
@@ -53,15 +54,31 @@ std::filesystem::path GetBackupPath() {
 }
 
 std::unique_ptr<SignedSaveFile> LoadFile() {
-    auto file = LoadSignedSaveFile(GetSignedSaveFilePath());
-    if ((!file || !file->IsTrusted()) && Files::Exists(GetBackupPath())) {
+    const std::filesystem::path path = GetSignedSaveFilePath(), backupPath = GetBackupPath();
+    auto file = LoadSignedSaveFile(path);
+    const bool isDamaged = Files::Exists(path) && (!file || !file->IsTrusted());
+    if ((!file || !file->IsTrusted()) && Files::Exists(backupPath)) {
         // The backup is read where it lies: it serves on a full disk too, and a bad one replaces nothing.
-        auto backup = LoadSignedSaveFile(GetBackupPath());
+        auto backup = LoadSignedSaveFile(backupPath);
         if (backup && backup->IsTrusted()) {
+            Log::Warning("{} is {}, and was written again from {}", path.string(),
+                         isDamaged ? "damaged" : "missing", backupPath.filename().string());
             file = std::move(backup);
             TryWrite([&] { file->Save(); });
-        } else if (!backup) {
-            file = nullptr;
+        } else {
+            Log::Warning("{} and {} are both damaged or missing; both are left as they are", path.string(),
+                         backupPath.filename().string());
+            if (!backup)
+                file = nullptr;
+        }
+    } else if (isDamaged) {
+        Log::Warning("{} is damaged, and has no backup; it is left as it is", path.string());
+    } else if (Files::Exists(backupPath)) {
+        // Read at each opening, so that damage to the backup is heard of and mended while the file is good.
+        if (const auto backup = LoadSignedSaveFile(backupPath); !backup || !backup->IsTrusted()) {
+            Log::Warning("{} is damaged, and was written again from {}", backupPath.string(),
+                         path.filename().string());
+            TryWrite([&] { Files::Copy(path, backupPath); });
         }
     }
     if (const auto source = LoadEncryptedSaveFile()) {

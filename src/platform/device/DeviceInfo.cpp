@@ -1,6 +1,7 @@
 #include "platform/device/DeviceInfo.h"
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "platform/PerRun.h"
 #include "platform/Platform.h"
@@ -52,15 +53,23 @@ std::string LoadUniqueId() {
     };
 
     std::string id = FirstLine(files[0]);
-    if (!isValid(id))
+    std::string source = files[0].filename();
+    if (!isValid(id)) {
         id = FirstLine(files[1]);
+        source = files[1].filename();
+    }
     if (!isValid(id)) {
         std::random_device entropy;
         id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        source = "a new id";
     }
     for (const fs::path& file : files) {
-        if (FirstLine(file) != id)
-            Files::Write(file, id + "\n");
+        if (FirstLine(file) == id)
+            continue;
+        // Missing is a first launch or a lost copy; anything else is damage.
+        if (Files::Exists(file))
+            Log::Warning("{} is damaged and was written again from {}", file.string(), source);
+        Files::Write(file, id + "\n");
     }
     return id;
 }

@@ -71,8 +71,12 @@ PreferenceFile::~PreferenceFile() {
 }
 
 PreferenceTable PreferenceFile::Read() {
-    if (auto table = ReadOrSetAside(m_Path))
+    if (auto table = ReadOrSetAside(m_Path)) {
+        // The spare is looked at too, so that damage to it is heard of and mended while the file is good.
+        if (fs::exists(m_SparePath) && !ReadOrSetAside(m_SparePath))
+            BeginWrite(*table);
         return std::move(*table);
+    }
     if (auto spare = ReadOrSetAside(m_SparePath)) {
         BeginWrite(*spare);
         return std::move(*spare);

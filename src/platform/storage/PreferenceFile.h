@@ -23,7 +23,8 @@ public:
     /// Finishes the write that was last asked for.
     ~PreferenceFile();
 
-    /// A damaged file is set aside and the spare copy takes its place.
+    /// A damaged file is set aside and the spare copy takes its place; a damaged spare is set aside and
+    /// written again. Either says so in the log.
     PreferenceTable Read();
     /// Replaces any table that is still waiting to be written.
     void BeginWrite(PreferenceTable table);

@@ -46,6 +46,14 @@ void WriteInOrder(std::future<bool> keysWritten, const std::vector<Picture>& pic
         Files::Write(picture.File, picture.Pixels.EncodePng());
 }
 
+/// Null when the file is missing or does not decode; the second is worth a line in the log.
+std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file) {
+    auto texture = Texture::LoadFile(file);
+    if (!texture && Files::Exists(file))
+        Log::Warning("{} is damaged, and its design is shown without it", file.string());
+    return texture;
+}
+
 void Report(const Callback<const std::exception&>& onFailed, const std::exception& failure) {
     if (onFailed)
         onFailed(failure);
@@ -168,8 +176,8 @@ std::vector<std::shared_ptr<Texture>> GalleryService::LoadCovers() {
     const auto loadSome = [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
             const int slot = items[i].Index;
-            const auto photo = ImageManager::LoadTextureFromDisk(m_Folder, HighResFile(slot));
-            covers[i] = photo ? photo : ImageManager::LoadTextureFromDisk(m_Folder, ThumbnailFile(slot));
+            const auto photo = LoadFile(m_Folder / HighResFile(slot));
+            covers[i] = photo ? photo : LoadFile(m_Folder / ThumbnailFile(slot));
         }
     };
     const auto helpers = std::min<std::size_t>(
@@ -197,7 +205,7 @@ std::shared_ptr<Texture> GalleryService::GetNailTexture(int index, eFingerType f
 
 std::shared_ptr<Texture> GalleryService::LoadPicture(std::string_view filename) {
     FinishSaving();
-    return ImageManager::LoadTextureFromDisk(m_Folder, filename);
+    return LoadFile(m_Folder / filename);
 }
 
 GalleryItemData::MetaData GalleryService::MetaOf(int index) const {

@@ -1,0 +1,198 @@
+// Each kind of file that the game keeps in its data folder, damaged in turn: the game starts, says so in its
+// log, and keeps what the other files hold.
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "data/saving/SaveManager.h"
+#include "drive/Driver.h"
+#include "engine/render/Texture.h"
+#include "framework/core/Services.h"
+#include "game/menu/album/GalleryService.h"
+#include "game/menu/progression/ProgressionService.h"
+#include "parents/settings/UserPreferences.h"
+#include "platform/device/DeviceInfo.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <random>
+#include <regex>
+
+namespace plumette {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr std::array kColors{Color32(200, 40, 90), Color32(30, 160, 220)};
+constexpr int kFingers = 5;
+constexpr IVec2 kNailSize{128, 256};
+
+std::string DesignRecord(int design) {
+    return fmt::format(R"({{"m_ChallengeName":"Kept{}","m_VersionNumber":1,"m_Nails":[]}})", design);
+}
+
+/// What the game holds after a design or two, a level or two and a change of setting.
+Json Prepare(const fs::path& data) {
+    Driver game({.dataDir = data, .outDir = data.parent_path()});
+    game.WaitView("MAIN_MENU");
+    auto& progression = PlumetteServices::Require<ProgressionService>();
+    progression.ChallengeCompleted(false);
+    progression.ChallengeCompleted(false);
+    UserPreferences::SetMusicEnabled(false);
+    auto& album = PlumetteServices::Require<GalleryService>();
+    for (int design = 0; design < std::ssize(kColors); ++design) {
+        GalleryService::NailTextures nails;
+        for (int finger = 0; finger < kFingers; ++finger)
+            nails[static_cast<eFingerType>(finger)] =
+                Texture::Create(Image(kNailSize.x, kNailSize.y, kColors[design]));
+        const auto thumbnail = Texture::Create(
+            Image(GalleryService::THUMBNAIL_SIZE.x, GalleryService::THUMBNAIL_SIZE.y, kColors[design]));
+        album.SaveNail(DesignRecord(design), eExtremityVisualType::MODEL, eExtremityType::HAND, 2, 1,
+                       *thumbnail, nails, "FreeStyle");
+        album.FinishSaving();
+    }
+    game.Wait(2);
+    Json kept{{"level", progression.CurrentLevel()},
+              {"deviceId", DeviceInfo::Facts().uniqueId},
+              {"secondsSinceServerResponse", SaveManager::Instance().Load("SecondsSinceServerResponse", 0)},
+              {"userId", SaveManager::Instance().Load("VELTO_UNIQUE_USER_ID", "")}};
+    game.Finish();
+    return kept;
+}
+
+/// Null when the picture is whole and of its design's colour.
+std::optional<std::string> ProblemWith(const std::shared_ptr<Texture>& picture, int design) {
+    if (!picture)
+        return "missing or damaged";
+    if (picture->Pixels().At(0, 0) != kColors[design])
+        return "of another colour";
+    return std::nullopt;
+}
+
+/// Everything that the files but the damaged one hold, as a child would see it: the menu, the album with
+/// each design's pictures, the level and the settings.
+void ExpectKept(Driver& game, const Json& kept, const fs::path& damaged) {
+    const std::string name = damaged.filename().string();
+    const auto isDamaged = [&](const std::string& file) { return file == name; };
+
+    auto& album = PlumetteServices::Require<GalleryService>();
+    ASSERT_EQ(album.Items().size(), kColors.size());
+    const auto covers = album.LoadCovers();
+    for (std::size_t item = 0; item < covers.size(); ++item) {
+        const int slot = album.Items()[item].Index;
+        ASSERT_LT(slot, std::ssize(kColors));
+        EXPECT_EQ(album.GetHandJson(slot), DesignRecord(slot)) << "slot " << slot;
+        if (!isDamaged(fmt::format("Thumbnail_{}.png", slot))) {
+            EXPECT_EQ(ProblemWith(covers[item], slot), std::nullopt) << "the thumbnail of slot " << slot;
+        }
+        // As the design is opened.
+        for (int finger = 0; finger < kFingers; ++finger) {
+            const auto polish = album.GetNailTexture(slot, static_cast<eFingerType>(finger));
+            if (!isDamaged(fmt::format("FINGER_{}_NAIL_{}_TEX", slot, finger))) {
+                EXPECT_EQ(ProblemWith(polish, slot), std::nullopt)
+                    << "nail " << finger << " of slot " << slot;
+            }
+        }
+    }
+    EXPECT_EQ(PlumetteServices::Require<ProgressionService>().CurrentLevel(), kept["level"]);
+    EXPECT_FALSE(UserPreferences::MusicEnabled());
+    EXPECT_EQ(DeviceInfo::Facts().uniqueId, kept["deviceId"]);
+    EXPECT_EQ(SaveManager::Instance().Load("VELTO_UNIQUE_USER_ID", ""), kept["userId"]);
+    // A secure value, which each launch raises.
+    EXPECT_GE(SaveManager::Instance().Load("SecondsSinceServerResponse", 0),
+              kept["secondsSinceServerResponse"]);
+
+    game.Step();
+    const std::string log = game.Warnings();
+    const bool isNamed = std::ranges::any_of(Split(log, "\n"), [&](std::string_view line) {
+        return line.find(name) != std::string_view::npos && line.find("damaged") != std::string_view::npos;
+    });
+    EXPECT_TRUE(isNamed) << "no line of the log says that " << name << " is damaged:\n" << log;
+}
+
+struct Damage {
+    std::string name;
+    std::string (*apply)(const std::string& bytes);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+std::string Noise(const std::string& bytes) {
+    std::mt19937 random(static_cast<unsigned>(bytes.size()));
+    std::string noise(std::max<std::size_t>(bytes.size(), 64), '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    return noise;
+}
+
+const std::array kDamages{
+    Damage{"Truncated", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    Damage{"Emptied", [](const std::string&) { return std::string(); }},
+    Damage{"FilledWithNoise", Noise},
+};
+
+/// One file of each kind, the kind being the name without its numbers. The lock holds nothing, and the
+/// driver's file is not the game's.
+std::vector<fs::path> FilesOfEachKind(const fs::path& data) {
+    std::set<fs::path> all;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        const fs::path relative = fs::relative(entry.path(), data);
+        if (entry.is_regular_file() && relative != "lock" && relative != "driver-device.txt")
+            all.insert(relative);
+    }
+    std::map<std::string, fs::path> kinds;
+    for (const fs::path& file : all)
+        kinds.try_emplace(std::regex_replace(file.string(), std::regex("[0-9]+"), "N"), file);
+    std::vector<fs::path> files;
+    for (const auto& [kind, file] : kinds)
+        files.push_back(file);
+    return files;
+}
+
+class DamagedFiles : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatTheOthersHold) {
+    const TempFolder folder;
+    ASSERT_EQ(InFreshProcess([&] {
+                  Files::Write(folder / "kept.json", Prepare(folder / "prepared").dump());
+                  return 0;
+              }),
+              0);
+    const Json kept = Json::parse(Files::ReadOrThrow(folder / "kept.json"));
+    const std::vector<fs::path> files = FilesOfEachKind(folder / "prepared");
+    for (const char* known : {"device-id", "device-id.spare", "preferences.json", "preferences.json.spare",
+                              "files/SaveManager/appSaveFile.ssf", "files/SaveManager/appSaveFile.ssfbackup",
+                              "persistent/Gallery/Thumbnail_0.png", "persistent/Gallery/FINGER_0_NAIL_0_TEX"})
+        ASSERT_TRUE(std::ranges::count(files, fs::path(known))) << known << " was not written";
+
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        const fs::path data = folder / "data";
+        fs::remove_all(data);
+        fs::copy(folder / "prepared", data, fs::copy_options::recursive);
+        Files::Write(data / file, GetParam().apply(Files::ReadOrThrow(data / file)));
+        const int failed =
+            testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const int status = InFreshProcess([&] {
+            Driver game(
+                {.dataDir = data, .outDir = folder.Path(), .verbose = std::getenv("VERBOSE") != nullptr});
+            game.AllowError(file.filename().string());
+            game.WaitView("MAIN_MENU");
+            ExpectKept(game, kept, file);
+            game.Finish();
+            return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() >
+                   failed;
+        });
+        EXPECT_EQ(status, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDamages),
+                         [](const auto& damage) { return damage.param.name; });
+
+} // namespace
+} // namespace plumette
