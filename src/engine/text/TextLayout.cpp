@@ -109,11 +109,19 @@ void TextLayout::Shape(std::u32string_view text) {
 void TextLayout::BreakLines(std::u32string_view text) {
     const bool wraps = m_Style.wrapWidth > 0;
     const std::vector<bool> breaks = wraps ? FindBreaks(text, m_Styles) : std::vector<bool>(text.size());
-    size_t start = 0, lastBreak = 0;
-    float width = 0;
+    // Texts that mix spaces with places where any character may start a line (Japanese written with
+    // spaces between its phrases, or Chinese with a name in Latin letters) break at a space when one
+    // leaves the line at least half full, so that a word is not cut in two.
+    size_t start = 0, lastBreak = 0, lastSpace = 0;
+    float width = 0, widthAtSpace = 0;
     for (size_t i = 0; i < text.size();) {
-        if (breaks[i])
+        if (breaks[i]) {
             lastBreak = i;
+            if (i > 0 && IsWhiteSpace(text[i - 1])) {
+                lastSpace = i;
+                widthAtSpace = width;
+            }
+        }
         const float advance = m_Characters[i].advance;
         const bool overflows = wraps && width > 0 && advance > 0 && !IsWhiteSpace(text[i]) &&
                                width + advance > m_Style.wrapWidth * kWrapTolerance;
@@ -125,6 +133,8 @@ void TextLayout::BreakLines(std::u32string_view text) {
 
         if (!overflows)
             ++i;
+        else if (lastSpace > start && widthAtSpace >= m_Style.wrapWidth / 2)
+            i = lastSpace;
         else if (lastBreak > start)
             i = lastBreak;
         else

@@ -26,6 +26,10 @@ TEST(TextLayouts, WrapAtTheBreaksOfEachScript) {
     EXPECT_THAT(LinesOf("mmmmm", WidthOf("mm")), ElementsAre("mm", "mm", "m"));
     EXPECT_THAT(LinesOf("ab", 1), ElementsAre("a", "b"));
     EXPECT_THAT(LinesOf("你好吗。再见", WidthOf("你好吗")), ElementsAre("你好", "吗。再", "见"));
+    // Where spaces stand between phrases, a line breaks at one rather than inside a word...
+    EXPECT_THAT(LinesOf("あいう えおか", WidthOf("あいう えお")), ElementsAre("あいう ", "えおか"));
+    // ...unless that would leave it less than half full.
+    EXPECT_THAT(LinesOf("あ いうえおかき", WidthOf("あ いうえ")), ElementsAre("あ いうえ", "おかき"));
     EXPECT_THAT(LinesOf("a m<i>m</i>m", WidthOf("mmm")), ElementsAre("a ", "m<i>m</i>m"));
 }
 
