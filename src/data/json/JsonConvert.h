@@ -20,6 +20,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <memory>
+
 namespace plumette {
 
 /// Text that is not JSON, or JSON that does not fit its record.
