@@ -38,6 +38,53 @@ Stream AppendTo(std::string& bytes) {
     return {stream, SDL_RWclose};
 }
 
+/// The largest picture that is decoded: a side that a texture can have, and 256 MiB of pixels. A header
+/// that claims more is damage, or a picture far larger than any screen, whose pixels would not fit in memory.
+constexpr std::uint32_t kLargestSide = 16384;
+constexpr std::uint64_t kMostPixels = 64 << 20;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// The width and height that a PNG's or JPEG's header claims; nothing when it is not found.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> ClaimedSize(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xff\xd8"))
+        return std::nullopt;
+    // The segments before the frame's header, which holds precision, height and width. Like the decoder,
+    // this passes over stray bytes between them.
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (bytes[at] != '\xff' || marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xda || marker == 0xd9)
+            return std::nullopt;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+            at += 2;
+            continue;
+        }
+        const bool isFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame && at + 9 <= bytes.size())
+            return std::pair(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+bool IsTooLarge(std::string_view bytes) {
+    const auto size = ClaimedSize(bytes);
+    return size && (size->first > kLargestSide || size->second > kLargestSide ||
+                    std::uint64_t(size->first) * size->second > kMostPixels);
+}
+
 } // namespace
 
 Image::Image(int width, int height, Color32 fill)
@@ -49,7 +96,7 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.empty())
+    if (bytes.empty() || IsTooLarge(bytes))
         return std::nullopt;
     StartCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);

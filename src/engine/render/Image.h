@@ -36,7 +36,8 @@ public:
     Image() = default;
     Image(int width, int height, Color32 fill = Color::Clear());
 
-    /// Reads a PNG or JPEG; nothing if it is missing, damaged or of another kind.
+    /// Reads a PNG or JPEG; nothing if it is missing, damaged, of another kind, or larger than 16384 pixels
+    /// on a side or 64 Mi pixels in all.
     static std::optional<Image> Load(const std::filesystem::path& file);
     static std::optional<Image> Decode(std::string_view bytes);
 

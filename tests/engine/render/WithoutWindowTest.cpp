@@ -78,6 +78,34 @@ TEST(Images, RefuseDamagedFiles) {
     EXPECT_FALSE(Image::Load("no/such/file.png"));
 }
 
+/// A PNG of a few bytes whose header claims `width` by `height` pixels, with its checksum mended.
+std::string ClaimingPng(std::uint32_t width, std::uint32_t height) {
+    std::string png = Image(2, 2).EncodePng();
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    std::uint32_t crc = ~0u;
+    for (const char c : png.substr(12, 17)) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+    }
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = static_cast<char>(~crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST(Images, RefuseHeadersThatClaimMoreThanMemoryHolds) {
+    EXPECT_TRUE(Image::Decode(Image(16384, 1).EncodePng()));
+    EXPECT_FALSE(Image::Decode(Image(16385, 1).EncodePng()));
+    // Decoded, these would take 256 MiB and 14 GB before the missing rows were noticed.
+    EXPECT_FALSE(Image::Decode(ClaimingPng(8192, 8193)));
+    EXPECT_FALSE(Image::Decode(ClaimingPng(60000, 60000)));
+    // The fixture's checksum is right: claiming its own size, the picture still decodes.
+    EXPECT_TRUE(Image::Decode(ClaimingPng(2, 2)));
+}
+
 TEST(Textures, OutliveTheWindowThatDrewThem) {
     const auto camera = Spawn<Camera>();
     camera->BackgroundColor = Color::White();
