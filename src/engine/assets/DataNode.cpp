@@ -12,10 +12,21 @@ namespace plumette {
 
 class DataNodeBuilder {
 public:
-    static DataNode Build(const YAML::Node& source, const std::shared_ptr<const std::string>& file) {
+    /// Aliases let a few lines stand for a great many nodes, or for a node that holds itself: both are
+    /// refused.
+    static constexpr std::size_t kMostNodes = 200'000;
+
+    explicit DataNodeBuilder(std::shared_ptr<const std::string> file) : m_File(std::move(file)) {}
+
+    DataNode Build(const YAML::Node& source) {
         DataNode node;
-        node.m_File = file;
+        node.m_File = m_File;
         node.m_Line = source.Mark().line + 1;
+        if (++m_Count > kMostNodes)
+            node.Fail(fmt::format("the aliases make more than {} nodes", kMostNodes));
+        if (std::ranges::any_of(m_Open, [&](const YAML::Node& open) { return open.is(source); }))
+            node.Fail("an alias names a node that holds it");
+        m_Open.push_back(source);
         if (source.IsScalar()) {
             node.m_Kind = DataNode::Kind::Scalar;
             node.m_Text = source.Scalar();
@@ -23,11 +34,11 @@ public:
         } else if (source.IsSequence()) {
             node.m_Kind = DataNode::Kind::List;
             for (const YAML::Node& item : source)
-                node.m_Children.push_back(Build(item, file));
+                node.m_Children.push_back(Build(item));
         } else if (source.IsMap()) {
             node.m_Kind = DataNode::Kind::Map;
             for (const auto& entry : source) {
-                DataNode value = Build(entry.second, file);
+                DataNode value = Build(entry.second);
                 value.m_Key = entry.first.Scalar();
                 value.m_Line = entry.first.Mark().line + 1;
                 if (node.Find(value.m_Key))
@@ -35,8 +46,15 @@ public:
                 node.m_Children.push_back(std::move(value));
             }
         }
+        m_Open.pop_back();
         return node;
     }
+
+private:
+    std::shared_ptr<const std::string> m_File;
+    /// The nodes that are being built, from the root down.
+    std::vector<YAML::Node> m_Open;
+    std::size_t m_Count = 0;
 };
 
 namespace {
@@ -56,7 +74,7 @@ Number ParseNumber(const DataNode& node, std::string_view expected) {
 DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     const auto file = std::make_shared<const std::string>(std::move(fileName));
     try {
-        return DataNodeBuilder::Build(YAML::Load(std::string(text)), file);
+        return DataNodeBuilder(file).Build(YAML::Load(std::string(text)));
     } catch (const YAML::Exception& error) {
         throw DataError(fmt::format("{}:{}: {}", *file, error.mark.line + 1, error.msg));
     }

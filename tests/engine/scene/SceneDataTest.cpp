@@ -100,6 +100,11 @@ TEST_F(SceneData, ACopyTakesLiveListedFieldsAndRemapsInnerReferences) {
 
 TEST_F(SceneData, MistakesNameTheirFileAndLine) {
     AddTestAsset("templates/Loop.yaml", "children:\n  - name: X\n    template: Loop");
+    // Six lines that stand for 8^6 nodes.
+    std::string laughs = "a0: &a0 [x, x, x, x, x, x, x, x]";
+    for (int i = 1; i < 6; ++i)
+        laughs += fmt::format("\n  a{0}: &a{0} [{1}]", i,
+                              fmt::join(std::vector(8, fmt::format("*a{}", i - 1)), ", "));
     const std::pair<std::string, std::string> cases[] = {
         {"components: {Weed: }", "Bad.yaml:2: no component type 'Weed'"},
         {"components: {Soil: }", "Bad.yaml:2: Soil is not a component"},
@@ -112,6 +117,8 @@ TEST_F(SceneData, MistakesNameTheirFileAndLine) {
         {"name: Again", "Bad.yaml:2: 'name' is given twice"},
         {"scale: [1, 2}", "Bad.yaml:2: "},
         {"template: Loop", "Loop.yaml:3: the template 'Loop' contains itself"},
+        {"children: &c [{name: Y, children: *c}]", "Bad.yaml:2: an alias names a node that holds it"},
+        {laughs, "the aliases make more than 200000 nodes"},
     };
     for (const auto& [line, message] : cases) {
         AddTestAsset("scenes/Bad.yaml", "- name: Thing\n  " + line);
