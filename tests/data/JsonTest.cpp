@@ -144,7 +144,8 @@ TEST(JsonConvert, KeepsDefaultsAndRefusesWhatDoesNotFit) {
         JsonConvert::Deserialize<Design>(R"({"name": "a", "Hand": "right", "Stickers": [{}], "X": 1})");
     EXPECT_EQ(design, (Design{{"a"}, Side::Right, 0, {Sticker{}}}));
     for (const std::string& text :
-         {""s, "[]"s, R"({"Ticks": "x"})"s, R"({"Stickers": {}})"s, std::string(100'000, '[')})
+         {""s, "[]"s, R"({"Ticks": "x"})"s, R"({"Stickers": {}})"s, std::string(100'000, '['),
+          R"({"Stickers": [{"m_Scale": 1e39}]})"s, R"({"Stickers": [{"m_Position": {"y": -1e400}}]})"s})
         EXPECT_EQ(JsonConvert::TryDeserialize<Design>(text), std::nullopt) << text.substr(0, 20);
 }
 

@@ -20,6 +20,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace plumette {
@@ -166,7 +168,12 @@ void FromValue(const Value& json, T& to) {
         detail::Expect(std::in_range<T>(whole), json, "a smaller integer");
         to = static_cast<T>(whole);
     } else if constexpr (std::is_floating_point_v<T>) {
-        to = static_cast<T>(detail::Converted(json.ToDouble(), json, "a number"));
+        // JSON has no infinity, and the member no number beyond its range: such a number was not written
+        // from this member.
+        const double number = detail::Converted(json.ToDouble(), json, "a number");
+        detail::Expect(std::isfinite(number) && std::abs(number) <= std::numeric_limits<T>::max(), json,
+                       "a smaller number");
+        to = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         detail::Expect(json.GetKind() <= Value::Kind::Text, json, "text");
         to = json.ToString();
