@@ -10,8 +10,7 @@
 using namespace plumette;
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static const auto& folder = fuzz::Sandbox();
-    (void)folder;
+    fuzz::Sandbox();
     try {
         MathEvaluator::EvaluateEquation({data, size});
     } catch (const std::invalid_argument&) {

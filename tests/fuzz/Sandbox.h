@@ -19,7 +19,7 @@ inline bool Inside(const std::filesystem::path& path, const std::filesystem::pat
     return !inner.empty() && *inner.begin() != ".." && inner.is_relative();
 }
 
-/// The folder, made on the first call.
+/// The folder, made on the first call, which also sets up the rest.
 inline const std::filesystem::path& Sandbox() {
     static const std::filesystem::path folder = [] {
         std::string name = (std::filesystem::temp_directory_path() / "fuzz-XXXXXX").string();

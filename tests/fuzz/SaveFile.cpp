@@ -1,7 +1,8 @@
 // No text crashes the signed file's reader, and none that the fuzzer can make up is trusted.
 // Sources: data/saving/SignedSaveFile.cpp data/json/VeltoJson.cpp base/Crypto.cpp base/Encoding.cpp
-// Sources: base/Files.cpp base/Format.cpp base/Text.cpp base/Value.cpp base/Xml.cpp
+// Sources: base/Files.cpp base/Format.cpp base/Log.cpp base/Text.cpp base/Value.cpp base/Xml.cpp
 
+#include "Sandbox.h"
 #include "data/saving/SignedSaveFile.h"
 #include "platform/PlatformSettings.h"
 
@@ -14,6 +15,7 @@ std::string PlatformSettings::Text(std::string_view key) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    fuzz::Sandbox();
     // Without a path, an old file's upgrade fails at its write.
     SignedSaveFile file("", {"device"});
     try {
