@@ -86,6 +86,20 @@ TEST_F(Club, TheWindowGrowsAtATapAndAlwaysFindsItsCornerAgain) {
     EXPECT_EQ(Frame().Object().Find("Center")->GetTransform().LocalScale().x, 1);
 }
 
+TEST_F(Club, AWindowThatShrinksAfterTheChildHasLeftJudgesNoHand) {
+    Open("SweetHearts");
+    player.OpenNail(THUMB);
+    driver.Back();
+    driver.WaitView("HAND_NAIL_SELECTION");
+    driver.Back();
+    ASSERT_TRUE(FlowManager::Instance().IsBusy());
+    // The menu's club card may have drawn its design, with a hand of its own, by the time the window has
+    // shrunk.
+    PersistantObjectManager::Instance().UnloadControllers();
+    Window().OnMinimizeCompleted();
+    driver.WaitView("MAIN_MENU");
+}
+
 TEST_F(Club, ThePuppetGaspsAtAWrongColourAndCheersTheRightOne) {
     Open("SweetHearts");
     player.OpenNail(THUMB);

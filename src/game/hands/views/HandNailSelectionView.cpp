@@ -358,6 +358,8 @@ void HandNailSelectionView::CloseView(const ValueTable& parameters) {
     if (std::ranges::count(m_UIPanels, m_HomeButtonPanel) == 0)
         m_UIPanels.push_back(m_HomeButtonPanel);
     FlowManager::Instance().SetOnBackButtonPressed(nullptr);
+    if (const auto window = Design().GetPreviewWindow())
+        window->OnMinimizeCompleted.Remove(this, &HandNailSelectionView::SkinToneFtux);
     m_PayoffSequence.Kill();
     m_FinalizeButton->Hide();
     m_GlowHintContainer->SetActive(false);

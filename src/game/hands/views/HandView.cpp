@@ -26,6 +26,13 @@ void HandView::OnViewOpened() {
     HandController::Current().OnTransitionEnded();
 }
 
+void HandView::CloseView(const ValueTable& parameters) {
+    // The window may shrink after the design has gone, and its hand with it.
+    if (const auto window = PersistantObjectManager::Instance().GetPreviewWindow())
+        window->OnMinimizeCompleted.Remove(this, &HandView::HandCompleteCheck);
+    InactivityView::CloseView(parameters);
+}
+
 void HandView::DebugStartPayoff() {
     m_UsedDebugComplete = true;
     StartStoppableRoutine(*this, ZoomOnHandSequence());

@@ -19,6 +19,7 @@ public:
 protected:
     void StartOpeningSequence() override;
     void OnViewOpened() override;
+    void CloseView(const ValueTable& parameters) override;
 
     virtual void LoadHand();
     virtual void ZoomOnHand();
