@@ -157,7 +157,11 @@ void HandNailSelectionView::StartFTUX() {
 
     const Callback<> next{this, &HandNailSelectionView::SecondPartFtux};
     auto sequence = Tweens::Sequence(this);
-    sequence.AppendInterval(0.5f).AppendCallback([] { Window()->Maximize(); });
+    sequence.AppendInterval(0.5f).AppendCallback([] {
+        // A child who leaves at once takes the window away with the design.
+        if (const auto window = Window())
+            window->Maximize();
+    });
     if (VOController::IsVOAvailable(kIntroduction))
         sequence.AppendCallback([next] { VOController::Play(kIntroduction, {}, next); });
     else
