@@ -25,6 +25,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kFingers = 5;
+constexpr int kFirstDesigns = GalleryService::MAX_NB_ITEMS - 3;
 
 /// What the earlier launches saw saved, kept outside the game's folder.
 struct Record {
@@ -85,6 +86,15 @@ struct Design {
         return {};
     }
 };
+
+void SaveDesign(GalleryService& album, const Design& design, std::mt19937& random) {
+    GalleryService::NailTextures nails;
+    for (int finger = 0; finger < kFingers; ++finger)
+        nails[static_cast<eFingerType>(finger)] = Texture::Create(design.Picture({128, 256}, random));
+    const auto thumbnail = Texture::Create(design.Picture(GalleryService::THUMBNAIL_SIZE, random));
+    album.SaveNail(design.json, eExtremityVisualType::MODEL, eExtremityType::HAND, 2, 1, *thumbnail, nails,
+                   "FreeStyle");
+}
 
 bool HasSlot(GalleryService& album, int slot) {
     return std::ranges::count(album.Items(), slot, &GalleryItemData::Index) > 0;
@@ -160,10 +170,20 @@ int PlayRound(const TempFolder& folder, Fault fault, int round, bool isLast) {
         game.Finish();
         return 0;
     }
-    game.Step(static_cast<int>(random() % 20));
-
     auto& album = PlumetteServices::Require<GalleryService>();
     auto& progression = PlumetteServices::Require<ProgressionService>();
+    // The album soon fills, so that saves also replace its oldest designs.
+    if (round == 0) {
+        for (int slot = 0; slot < kFirstDesigns; ++slot) {
+            const Design design = Design::Make(random, 1000 + slot);
+            SaveDesign(album, design, random);
+            album.FinishSaving();
+            saved["designs"][std::to_string(slot)] = design.ToJson();
+        }
+        record.Write();
+    }
+    game.Step(static_cast<int>(random() % 20));
+
     const auto action = static_cast<Action>(random() % 4);
     // A quarter of the kills come after some frames, while the savers' threads run.
     const bool isAtAStep = fault == Fault::FullDisk || random() % 4 != 0;
@@ -209,14 +229,8 @@ int PlayRound(const TempFolder& folder, Fault fault, int round, bool isLast) {
         music = !UserPreferences::MusicEnabled();
         UserPreferences::SetMusicEnabled(*music);
     }
-    if (design) {
-        GalleryService::NailTextures nails;
-        for (int finger = 0; finger < kFingers; ++finger)
-            nails[static_cast<eFingerType>(finger)] = Texture::Create(design->Picture({128, 256}, random));
-        const auto thumbnail = Texture::Create(design->Picture(GalleryService::THUMBNAIL_SIZE, random));
-        album.SaveNail(design->json, eExtremityVisualType::MODEL, eExtremityType::HAND, 2, 1, *thumbnail,
-                       nails, "FreeStyle");
-    }
+    if (design)
+        SaveDesign(album, *design, random);
     std::future<bool> preferences = Preferences::BeginFlush();
 
     // Whatever is seen saved goes into the record before the kill can come. A kill at a step that never
