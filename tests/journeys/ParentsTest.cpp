@@ -5,9 +5,11 @@
 #include "data/server/DataServerRequest.h"
 #include "drive/Driver.h"
 #include "drive/Gate.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "framework/flow/FlowManager.h"
 #include "game/scene/cameras/CameraManager.h"
@@ -15,6 +17,7 @@
 #include "parents/gate/AgeGateBuilder.h"
 #include "parents/gate/AgeGateConfiguration.h"
 #include "parents/gate/challenges/AgeGateChallenge.h"
+#include "parents/gate/ui/AgeGateViewUI.h"
 #include "parents/legal/LegalRequirements.h"
 #include "parents/settings/SettingsConfiguration.h"
 #include "platform/desktop/Browser.h"
@@ -99,6 +102,28 @@ TEST_F(Parents, EveryKindOfGateForgivesOneMistakeButNotTwo) {
             EXPECT_EQ(Logged("AgeGate", "failedAttempts").back(), passes ? "1" : "2");
         }
     }
+}
+
+TEST_F(Parents, AnExitGateThatChangesLayerIsDrawnAndTouchedByTheCameraOfThatLayer) {
+    // A stand-in for the hub's camera, over the interface.
+    const Ref<SceneObject> hub = SceneObject::Create("HubCamera");
+    hub->GetTransform().SetPosition({0, 0, -500});
+    Camera& camera = *hub->AddComponent<Camera>();
+    camera.Depth = 40;
+    camera.CullingMask = LayerMask::Of({"VeltoNetworkHub"});
+    AgeGateBuilder gate;
+    gate.ChallengeParameters[ChallengeParameterKeys::IMAGE] =
+        Value::Of(Resources::Load<Texture>("Brand/AppIcon"));
+    gate.ChallengeParameters[ChallengeParameterKeys::SHOULD_CHANGE_LAYER] = true;
+    Show(gate, Kind::EXIT_SHAPE_IMAGE);
+    const auto canvas =
+        canvas::Canvas::Holding(Gate().Object().GetComponentInChildren<AgeGateViewUI>()->Object());
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->Object().Layer(), Layers::FromName("VeltoNetworkHub"));
+    EXPECT_EQ(canvas->WorldCamera().Get(), &camera);
+    AnswerGate(game, true);
+    game.WaitView("MAIN_MENU");
+    EXPECT_THAT(*results, ElementsAre(Result::SUCCESS));
 }
 
 TEST_F(Parents, AGateIsCancelledFromOutsideOrByItsKeyAndAnsweredByKeyboard) {

@@ -193,9 +193,12 @@ ExitGateImageChallenge::ExitGateImageChallenge(AgeGateViewUI* ui,
         return;
 
     // A canvas is drawn as a whole, on its own object's layer.
+    // On that layer it is drawn, and touched, by the camera of the hub that it stands on.
     if (const auto canvas = canvas::Canvas::Holding(ui->Object());
-        canvas && GetValueOrDefault<bool>(parameters, Names::SHOULD_CHANGE_LAYER))
+        canvas && GetValueOrDefault<bool>(parameters, Names::SHOULD_CHANGE_LAYER)) {
         ChangeLayers(canvas->Object(), "VeltoNetworkHub");
+        canvas->SetWorldCamera(nullptr);
+    }
     if (isLink)
         ui->HideExitGateAppImage();
     ui->UseExitGateImageLayout(picture);
