@@ -5,11 +5,14 @@
 #include "crosspromo/hub/popup/VeltoNetworkHubMoreVelto.h"
 #include "crosspromo/hub/popup/VeltoNetworkHubMoreVeltoAdService.h"
 #include "crosspromo/network/VeltoNetworkService.h"
+#include "engine/input/Input.h"
 #include "framework/core/Services.h"
+#include "game/scene/cameras/CameraManager.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "support/PixelTest.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
+#include "ui/widgets/UIButton.h"
 
 #include <cstdlib>
 
@@ -97,6 +100,30 @@ TEST_F(HubLooks, TheVideoOfAnAppInLandscapeHidesItsCloseButtonAtFirst) {
     ExpectHubOverTheScreen(Look("VideoPopup_4x3"));
     StepSeconds(4.5f);
     EXPECT_TRUE(popup->CloseButton()->IsActiveInHierarchy());
+}
+
+TEST_F(HubLooks, TakesTheTouchesMeantForTheScreenUnderIt) {
+    LoadTestScene("[]");
+    CameraManager::Init();
+    StepFrames();
+    LoadTestScene("[{name: Under, components: {BoxCollider: {size: [4000, 4000]}, UIButton: {}}}]");
+    StepFrames();
+    int fired = 0;
+    ComponentAt<UIButton>("Under").ButtonFiredResponse.Add([&] { ++fired; });
+    const auto tap = [](Vec2 pixel) {
+        Input::Press(0, pixel);
+        StepFrames();
+        Input::Release(0);
+        StepFrames(2);
+    };
+    tap({512, 384});
+    ASSERT_EQ(fired, 1);
+
+    Show("MainMenuHubButton", "HubButton");
+    // On the panel between the icons, and on the dim around it.
+    tap({900, 600});
+    tap({10, 760});
+    EXPECT_EQ(fired, 1);
 }
 
 class HubLooksPortrait : public HubLooks {
