@@ -166,6 +166,18 @@ TEST_F(LandingPageWithTray, OpensTheTrayAfter15SecondsAndLeadsATapPastTheGateToT
     EXPECT_THAT(Browser::History()[0], HasSubstr("_Ico_Dra_LandingPage&utm_medium=Ico&utm_source=Drawer"));
 }
 
+TEST_F(LandingPageWithTray, ACancelledGateOpensNothing) {
+    WaitForIcons();
+    game.Wait(15.5f);
+    game.Tap("Item[1]");
+    game.WaitView("AGE_GATE");
+    // A tap beside the gate's panel.
+    game.Tap("20,400");
+    game.WaitView("LANDING_PAGE");
+    EXPECT_TRUE(Browser::History().empty());
+    EXPECT_EQ(Count("OpenExitGate"), 1);
+}
+
 TEST_F(LandingPageWithTray, ItsEightIconsScrollByThemselvesUpToFiftyUnitsASecond) {
     WaitForIcons();
     game.Wait(15.5f);
