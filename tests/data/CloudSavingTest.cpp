@@ -1,0 +1,126 @@
+// Cloud saving against the local account service, with only the start-up steps that it needs.
+
+#include "data/cloud/CloudSaving.h"
+#include "data/cloud/PersistentData.h"
+#include "data/saving/SaveManager.h"
+#include "engine/scene/Time.h"
+#include "framework/core/Services.h"
+#include "framework/startup/ModuleInitializer.h"
+#include "native/device/VeltoInternetReachability.h"
+#include "support/TestPlatform.h"
+#include "support/TestScene.h"
+#include "support/TestServices.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <thread>
+
+namespace plumette {
+namespace {
+
+using testing::SizeIs;
+
+class CloudAccount : public testing::Test {
+protected:
+    CloudAccount() { Device(); }
+    ~CloudAccount() override { EndRun(); }
+
+    /// A new device, with nothing saved.
+    void Device() {
+        EndRun();
+        m_Platform.reset();
+        m_Platform.emplace(m_Services.Settings());
+    }
+
+    /// The next launch of the same device.
+    void Relaunch() {
+        EndRun();
+        m_Platform->Restart();
+    }
+
+    /// The steps of start-up that cloud saving waits for, online.
+    static void Start() {
+        VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
+        for (const char* step : {"Initialization/Steps/SaveManager", "Initialization/Steps/DataServerClient",
+                                 "Initialization/Steps/ABTest", "Initialization/Steps/Cloud"})
+            Resources::Load<ScriptableInitializer>(step)->Initialize();
+        ASSERT_TRUE(CoreServices::Get<ICloudSaving>());
+    }
+
+    /// Like StepUntil, but a frame lasts long enough for the local service to answer in it.
+    static bool Play(const std::function<bool()>& condition, float seconds) {
+        for (int frames = RoundToInt(seconds / kTestFrameSeconds); frames > 0 && !condition(); --frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            StepFrames();
+        }
+        return condition();
+    }
+
+    static SaveManager& Store() { return SaveManager::Instance(); }
+
+    std::size_t Validations() const { return m_Services.Requests("operation=validate").size(); }
+
+    static void EndRun() {
+        World::NotifyQuit();
+        for (const auto& root : Scenes::AllRoots())
+            DestroyNow(root);
+    }
+
+    TestServices m_Services;
+    std::optional<TestPlatform> m_Platform;
+    LogCapture m_Log;
+};
+
+TEST_F(CloudAccount, ARefusedValidationIsTriedTwelveTimesMoreEachFiveSecondsLaterThanTheLast) {
+    m_Services.SetBehaviour({.affects = "/live", .status = 403});
+    Start();
+    ASSERT_TRUE(Play([&] { return Validations() == 1; }, 10));
+    std::vector<double> attempts{Time::Now()};
+    while (Play([&] { return Validations() > attempts.size(); }, 120))
+        attempts.push_back(Time::Now());
+
+    ASSERT_THAT(attempts, SizeIs(13));
+    for (std::size_t retry = 1; retry < attempts.size(); ++retry)
+        EXPECT_NEAR(attempts[retry] - attempts[retry - 1], 5.0 * static_cast<double>(retry), 0.5)
+            << "retry " << retry;
+}
+
+TEST_F(CloudAccount, AChangeThatMetAServerFaultWinsOverTheAccountAtTheFirstReadAndReachesTheNextDevice) {
+    // One device makes the account.
+    Start();
+    Store().Save("LEVEL", 7);
+    ASSERT_TRUE(Play([] { return Store().Load("LEVELIsSent", false); }, 40));
+    const std::string privateId = PersistentData::PrivateId();
+    const std::string publicId = PersistentData::PublicId();
+    ASSERT_FALSE(publicId.empty());
+
+    // Another is given its ids after some progress of its own, and the service fails it.
+    Device();
+    PersistentData::SaveString("VELTO_UNIQUE_USER_ID", privateId);
+    PersistentData::SavePublicId(publicId);
+    Store().Save("LEVEL", 2);
+    m_Services.SetBehaviour({.affects = "/live", .status = 503});
+    Start();
+    ASSERT_TRUE(Play([&] { return Validations() == 2; }, 10));
+    // Its change asks for a validation at each batch, and each fails the same way.
+    EXPECT_FALSE(Play(&CloudSaving::IsReadComplete, 40));
+
+    m_Services.SetBehaviour({});
+    Relaunch();
+    Start();
+    ASSERT_TRUE(Play(&CloudSaving::IsReadComplete, 10));
+    ASSERT_TRUE(Play([] { return Store().Load("LEVELIsSent", false); }, 40));
+    EXPECT_EQ(Store().Load("LEVEL", 0), 2);
+
+    // A third device reads the account.
+    Device();
+    PersistentData::SaveString("VELTO_UNIQUE_USER_ID", privateId);
+    PersistentData::SavePublicId(publicId);
+    Start();
+    ASSERT_TRUE(Play(&CloudSaving::IsReadComplete, 10));
+    EXPECT_EQ(Store().Load("LEVEL", 0), 2);
+}
+
+} // namespace
+} // namespace plumette
