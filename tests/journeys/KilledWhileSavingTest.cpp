@@ -105,6 +105,28 @@ bool HasSlot(GalleryService& album, int slot) {
 void ExpectSaved(Record& record) {
     auto& album = PlumetteServices::Require<GalleryService>();
     Json& saved = record.saved;
+    // The slot that a save was filling may be empty, or hold the new design whole.
+    bool isNewWhole = false;
+    if (saved.contains("writing")) {
+        const int slot = saved["writing"]["slot"];
+        if (HasSlot(album, slot)) {
+            if (const std::string problem =
+                    Design::FromJson(saved["writing"]["design"]).ProblemIn(album, slot);
+                !problem.empty())
+                throw DriveFailure(fmt::format("the design being saved in slot {} is there but not whole: {}",
+                                               slot, problem));
+            saved["designs"][std::to_string(slot)] = saved["writing"]["design"];
+            isNewWhole = true;
+        }
+        saved.erase("writing");
+    }
+    // The oldest design of a full album makes way only for a whole new one.
+    if (saved.contains("giving up")) {
+        const int slot = saved["giving up"];
+        if (isNewWhole && !HasSlot(album, slot))
+            saved["designs"].erase(std::to_string(slot));
+        saved.erase("giving up");
+    }
     for (const auto& [slot, design] : saved["designs"].items()) {
         if (!HasSlot(album, std::stoi(slot)))
             throw DriveFailure(fmt::format("the design in slot {} is lost", slot));
@@ -112,23 +134,8 @@ void ExpectSaved(Record& record) {
             !problem.empty())
             throw DriveFailure(fmt::format("the design in slot {} is damaged: {}", slot, problem));
     }
-    // That slot may be empty, or hold either design, but whole.
-    if (saved.contains("writing")) {
-        const Json writing = saved["writing"];
-        saved.erase("writing");
-        const int slot = writing["slot"];
-        if (HasSlot(album, slot)) {
-            std::string problem = Design::FromJson(writing["design"]).ProblemIn(album, slot);
-            if (problem.empty())
-                saved["designs"][std::to_string(slot)] = writing["design"];
-            else if (writing.contains("old") &&
-                     Design::FromJson(writing["old"]).ProblemIn(album, slot).empty())
-                saved["designs"][std::to_string(slot)] = writing["old"];
-            else
-                throw DriveFailure(fmt::format("the design being saved in slot {} is there but not whole: {}",
-                                               slot, problem));
-        }
-    }
+    if (std::ssize(album.Items()) > GalleryService::MAX_NB_ITEMS)
+        throw DriveFailure(fmt::format("the album holds {} designs", album.Items().size()));
     const int level = PlumetteServices::Require<ProgressionService>().CurrentLevel();
     if (level < saved["level"])
         throw DriveFailure(
@@ -199,13 +206,10 @@ int PlayRound(const TempFolder& folder, Fault fault, int round, bool isLast) {
         int free = 0;
         while (HasSlot(album, free))
             ++free;
-        slot = free < GalleryService::MAX_NB_ITEMS ? free : album.Items().back().Index;
-        const std::string key = std::to_string(*slot);
+        slot = free;
         saved["writing"] = {{"slot", *slot}, {"design", design->ToJson()}};
-        if (saved["designs"].contains(key)) {
-            saved["writing"]["old"] = saved["designs"][key];
-            saved["designs"].erase(key);
-        }
+        if (std::ssize(album.Items()) == GalleryService::MAX_NB_ITEMS)
+            saved["giving up"] = album.Items().back().Index;
         record.Write();
     }
     if (fault == Fault::FullDisk) {
@@ -246,6 +250,10 @@ int PlayRound(const TempFolder& folder, Fault fault, int round, bool isLast) {
             if (HasSlot(album, *slot)) {
                 saved["designs"][std::to_string(*slot)] = saved["writing"]["design"];
                 saved.erase("writing");
+                if (saved.contains("giving up")) {
+                    saved["designs"].erase(std::to_string(saved["giving up"].get<int>()));
+                    saved.erase("giving up");
+                }
             }
             slot.reset();
             record.Write();

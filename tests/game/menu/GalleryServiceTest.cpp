@@ -94,8 +94,10 @@ TEST_F(Album, WhenFullGivesUpItsOldestDesignWithThatSlotsPhoto) {
     const auto designs = Designs();
     EXPECT_EQ(designs.front(), 26);
     EXPECT_EQ(designs.back(), 2);
-    EXPECT_EQ(album->Items().front().Index, 0);
+    EXPECT_EQ(album->Items().front().Index, GalleryService::MAX_NB_ITEMS);
     EXPECT_FALSE(album->GetHighResPhoto(0));
+    Save(27);
+    EXPECT_EQ(album->Items().front().Index, 0);
 }
 
 TEST_F(Album, ADesignIsWholeOrAbsentWhereverTheDiskFailsOrTheProcessDies) {
@@ -116,7 +118,8 @@ TEST_F(Album, ADesignIsWholeOrAbsentWhereverTheDiskFailsOrTheProcessDies) {
             fault.reset();
             Restart();
             const auto designs = Designs();
-            EXPECT_GE(designs.size(), GalleryService::MAX_NB_ITEMS - 1u);
+            // A full album gives up its oldest design only for a whole new one.
+            EXPECT_EQ(designs.size(), GalleryService::MAX_NB_ITEMS);
             EXPECT_TRUE(!isListed || designs.front() == design);
             if (!struck)
                 break;

@@ -70,11 +70,24 @@ GalleryService::GalleryService() : m_Folder(Folders::PersistentData() / "Gallery
 }
 
 void GalleryService::LoadMeta() {
-    for (int slot = 0; slot < MAX_NB_ITEMS; ++slot) {
+    for (int slot = 0; slot < kSlots; ++slot) {
         if (Files::Exists(m_Folder / ThumbnailFile(slot)))
             m_Items.emplace_back(GalleryItemData{.Index = slot}).ValidateAndSaveMetaData();
     }
     SortItems();
+    // A process that died just after a save may have left the oldest design that it was giving up.
+    GiveUpOldest();
+}
+
+void GalleryService::GiveUpOldest() {
+    while (std::ssize(m_Items) > MAX_NB_ITEMS) {
+        try {
+            Forget(m_Items.back().Index);
+        } catch (const std::system_error& failure) {
+            // Tried again after the next save, or at the next launch.
+            return Log::Warning("Could not give up the album's oldest design: {}", failure.what());
+        }
+    }
 }
 
 void GalleryService::SortItems() {
@@ -126,12 +139,13 @@ void GalleryService::FinishSaving() {
         m_Writing.get();
     } catch (const std::exception& failure) {
         std::erase_if(m_Items, [this](const auto& item) { return item.Index == m_WritingIndex; });
-        Report(m_OnFailed, failure);
+        return Report(m_OnFailed, failure);
     }
+    GiveUpOldest();
 }
 
 int GalleryService::ChooseSlot() const {
-    for (int slot = 0; slot < MAX_NB_ITEMS; ++slot) {
+    for (int slot = 0; slot < kSlots; ++slot) {
         if (!IsInUse(slot))
             return slot;
     }

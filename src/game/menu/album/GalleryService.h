@@ -16,19 +16,24 @@ class Texture;
 /// two stored keys.
 ///
 /// A slot is in use exactly when its thumbnail exists. That file is deleted first and written last, so a
-/// design is whole or absent, whenever the process dies or the disk fills.
+/// design is whole or absent, whenever the process dies or the disk fills; and the oldest design of a full
+/// album is given up only after that, so a failed save costs none of the others.
 class GalleryService : public Tracked {
 public:
     using NailTextures = std::map<eFingerType, std::shared_ptr<Texture>>;
 
     static constexpr int MAX_NB_ITEMS = 25;
+    /// One more than the designs kept: a save always has a free slot, and a full album gives up its oldest
+    /// design only once the new one is whole.
+    static constexpr int kSlots = MAX_NB_ITEMS + 1;
     static constexpr IVec2 THUMBNAIL_SIZE{683, 512};
 
     GalleryService();
 
-    /// Takes the lowest free slot, or else that of the oldest design. The pixels are copied at once, then
-    /// encoded and written on another thread. If anything fails the design is not in the album, and
-    /// `onFailed` hears why, perhaps some frames later; without it the error is logged.
+    /// Takes the lowest free slot; once the design is whole, a full album gives up its oldest. The pixels are
+    /// copied at once, then encoded and written on another thread. If anything fails the design is not in
+    /// the album, the oldest stays, and `onFailed` hears why, perhaps some frames later; without it the error
+    /// is logged.
     void SaveNail(std::string_view json, eExtremityVisualType visualType, eExtremityType extremityType,
                   int skinColorIndex, int backgroundIndex, const Texture& thumbnail,
                   const NailTextures& nailColorTextures, std::string_view gameMode,
@@ -66,6 +71,8 @@ private:
     std::shared_ptr<Texture> LoadPicture(std::string_view filename);
     void Forget(int index);
     void PollSave();
+    /// Forgets the oldest designs beyond the most that the album keeps.
+    void GiveUpOldest();
 
     std::filesystem::path m_Folder;
     std::vector<GalleryItemData> m_Items;
