@@ -12,6 +12,8 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 
+#include <malloc.h>
+
 namespace plumette {
 namespace {
 
@@ -65,6 +67,11 @@ Platform::Platform(PlatformOptions options) : m_Options(std::move(options)) {
     m_Options.assetDir =
         m_Options.assetDir.empty() ? Resources::PackedFolder() : fs::absolute(m_Options.assetDir);
     m_Options.dataDir = m_Options.dataDir.empty() ? Folders::DefaultData() : fs::absolute(m_Options.dataDir);
+
+    // Pictures are decoded on short-lived threads. Each thread that allocates while others do got an
+    // allocator arena of its own, which holds on to what it freed, so that the process grew with every
+    // design played. One arena serves them all.
+    mallopt(M_ARENA_MAX, 1);
 
     ResetServices();
     s_Running = this;
