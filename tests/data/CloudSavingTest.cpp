@@ -19,6 +19,8 @@
 namespace plumette {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class CloudAccount : public testing::Test {
@@ -71,6 +73,29 @@ protected:
     std::optional<TestPlatform> m_Platform;
     LogCapture m_Log;
 };
+
+TEST_F(CloudAccount, ANewPlayerGetsAnAccountWithWhatIsStoredAndChangesGoUpInBatches) {
+    Store().Save("LEVEL", 3);
+    Store().Save("MusicEnabled", 0);
+    Start();
+    ASSERT_TRUE(Play([] { return Store().Load("LEVELIsSent", false); }, 31));
+    EXPECT_EQ(Validations(), 1u);
+    EXPECT_EQ(Store().Load("CloudSaveId", ""), PersistentData::PublicId());
+    EXPECT_THAT(Store().Load("CloudSaveId", ""), SizeIs(36));
+    const auto uploads = [&] { return m_Services.Requests("\"update\""); };
+    ASSERT_THAT(uploads(), SizeIs(1));
+    EXPECT_THAT(uploads()[0], AllOf(HasSubstr("LEVEL"), HasSubstr("MusicEnabled")));
+
+    // Five changes go at once; fewer wait for the batch, which comes every 30 s.
+    for (const char* key :
+         {"LEVEL", "MusicEnabled", "SoundEffectsEnabled", "VoiceoversEnabled", "FREESTYLE_PLAYED"})
+        Store().Save(key, 5);
+    ASSERT_TRUE(Play([&] { return uploads().size() == 2; }, 1));
+    Store().Save("LEVEL", 6);
+    EXPECT_FALSE(Play([&] { return uploads().size() == 3; }, 1));
+    EXPECT_TRUE(Play([&] { return uploads().size() == 3; }, 30));
+    EXPECT_THAT(uploads()[2], HasSubstr("LEVEL"));
+}
 
 TEST_F(CloudAccount, ARefusedValidationIsTriedTwelveTimesMoreEachFiveSecondsLaterThanTheLast) {
     m_Services.SetBehaviour({.affects = "/live", .status = 403});
