@@ -251,14 +251,18 @@ TEST_F(DesignSteps, AStickerIsDraggedOnSizedTurnedKeptAndDraggedOff) {
     EXPECT_NEAR(daisy.WorldScale().x, 0.65, 0.001);
 }
 
-TEST_F(DesignSteps, AFullNailTakesNoMoreFigures) {
+TEST_F(DesignSteps, AFullNailTakesNoMoreFiguresAndSaysSo) {
     Open(CHARACTER);
+    const auto lines = std::make_shared<std::vector<std::string>>();
+    VoiceoverManager::VoiceoverStarted.Add(
+        [lines](const ManagedVoiceover& line) { lines->push_back(line.Resource()->Name()); });
     for (int tap = 0; tap < 7; ++tap) {
         driver.Tap("942,384");
         driver.Step(3);
     }
     EXPECT_THAT(Placed(CHARACTER), SizeIs(5));
     EXPECT_THAT(Placed(STICKERS), IsEmpty());
+    EXPECT_THAT(*lines, Contains(StartsWith("DesignFlow_NailView_Stickers_Gems_FullNailAll")));
 }
 
 TEST_F(DesignSteps, ATopCoatGoesOnAndComesOff) {
