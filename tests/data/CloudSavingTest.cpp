@@ -41,6 +41,12 @@ protected:
         m_Platform->Restart();
     }
 
+    /// Ends the run without the flush of a quit, and launches again.
+    void KillAndRelaunch() {
+        DestroyAll();
+        m_Platform->Restart();
+    }
+
     /// The steps of start-up that cloud saving waits for, online.
     static void Start() {
         VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
@@ -65,6 +71,10 @@ protected:
 
     static void EndRun() {
         World::NotifyQuit();
+        DestroyAll();
+    }
+
+    static void DestroyAll() {
         for (const auto& root : Scenes::AllRoots())
             DestroyNow(root);
     }
@@ -95,6 +105,26 @@ TEST_F(CloudAccount, ANewPlayerGetsAnAccountWithWhatIsStoredAndChangesGoUpInBatc
     EXPECT_FALSE(Play([&] { return uploads().size() == 3; }, 1));
     EXPECT_TRUE(Play([&] { return uploads().size() == 3; }, 30));
     EXPECT_THAT(uploads()[2], HasSubstr("LEVEL"));
+}
+
+TEST_F(CloudAccount, AChangeInFlightAtAKillGoesUpAfterTheNextLaunch) {
+    Start();
+    ASSERT_TRUE(Play([] { return PersistentData::PublicId().size() == 36; }, 10));
+    m_Services.SetBehaviour({.affects = "/live", .fault = services::Behaviour::Fault::Silent});
+    for (const char* key :
+         {"LEVEL", "MusicEnabled", "SoundEffectsEnabled", "VoiceoversEnabled", "FREESTYLE_PLAYED"})
+        Store().Save(key, 8);
+    ASSERT_TRUE(Play([&] { return m_Services.Requests("\"update\"").size() == 1; }, 1));
+    KillAndRelaunch();
+    m_Services.SetBehaviour({});
+
+    Start();
+    EXPECT_EQ(Store().Load("LEVEL", 0), 8);
+    EXPECT_FALSE(Store().Load("LEVELIsSent", true));
+    EXPECT_TRUE(Play([] { return Store().Load("LEVELIsSent", false); }, 31));
+    const auto uploads = m_Services.Requests("\"update\"");
+    ASSERT_THAT(uploads, SizeIs(2));
+    EXPECT_THAT(uploads[1], HasSubstr("LEVEL"));
 }
 
 TEST_F(CloudAccount, ARefusedValidationIsTriedTwelveTimesMoreEachFiveSecondsLaterThanTheLast) {
