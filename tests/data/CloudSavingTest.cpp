@@ -21,6 +21,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 class CloudAccount : public testing::Test {
@@ -83,6 +84,21 @@ protected:
     std::optional<TestPlatform> m_Platform;
     LogCapture m_Log;
 };
+
+TEST_F(CloudAccount, WithTheShippedSettingsNoAccountIsAskedForAndThePrivateIdIsKeptQuiet) {
+    m_Services.Serve("CloudSaving", "{}");
+    Start();
+    EXPECT_FALSE(Play([&] { return !m_Services.Requests("/live").empty(); }, 40));
+    const std::string privateId = PersistentData::PrivateId();
+    EXPECT_THAT(privateId, SizeIs(36));
+    Store().Save("LEVEL", 4);
+    Relaunch();
+    Start();
+    EXPECT_FALSE(Play([&] { return !m_Services.Requests("/live").empty(); }, 40));
+    EXPECT_EQ(PersistentData::PrivateId(), privateId);
+    for (const std::string& line : m_Log.lines)
+        EXPECT_THAT(line, Not(HasSubstr(privateId)));
+}
 
 TEST_F(CloudAccount, ANewPlayerGetsAnAccountWithWhatIsStoredAndChangesGoUpInBatches) {
     Store().Save("LEVEL", 3);
