@@ -4,6 +4,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <map>
 #include <set>
 #include <typeindex>
@@ -121,6 +122,8 @@ void Unload(std::string_view path) {
 
 void UnloadUnused() {
     FreeUnused(std::nullopt);
+    // What the freed assets leave inside the heap goes back to the system too.
+    malloc_trim(0);
 }
 
 void UnloadAll() {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 
 namespace plumette {
 namespace {
@@ -15,7 +16,14 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 /// The codecs start themselves on first use, which is not safe from several threads.
+/// Below this size a buffer comes from the heap, and above it from pages of its own.
+constexpr int kLargestHeapBuffer = 256 << 10;
+
 void StartCodecs() {
+    // Pictures are the largest and shortest-lived buffers of the game. A fixed threshold keeps each in
+    // pages of its own, which go back to the system as soon as it is freed; otherwise the threshold grows
+    // past them after the first is freed, and the heap keeps their space.
+    [[maybe_unused]] static const int sized = mallopt(M_MMAP_THRESHOLD, kLargestHeapBuffer);
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
