@@ -38,9 +38,21 @@ bool StaysInside(const fs::path& path) {
 void FreeUnused(std::optional<std::string_view> onlyPath) {
     // Freeing one asset may leave another unused, such as a material's texture.
     for (bool freed = true; freed;) {
+        // Several entries may share one owner, as the sprites of an atlas share the atlas: the owner is
+        // unused when the cache holds all of its references, and then its entries go together.
+        std::map<std::weak_ptr<void>, long, std::owner_less<>> heldByCache;
+        for (const auto& [key, asset] : Loaded()) {
+            if (asset)
+                ++heldByCache[asset];
+        }
+        std::set<std::weak_ptr<void>, std::owner_less<>> unusedOwners;
+        for (const auto& [key, asset] : Loaded()) {
+            if (asset && asset.use_count() == heldByCache[asset] && (!onlyPath || key.second == *onlyPath))
+                unusedOwners.insert(asset);
+        }
         std::vector<std::shared_ptr<void>> unused;
         for (auto& [key, asset] : Loaded()) {
-            if (asset.use_count() == 1 && (!onlyPath || key.second == *onlyPath))
+            if (asset && unusedOwners.contains(asset))
                 unused.push_back(std::move(asset));
         }
         freed = !unused.empty();

@@ -138,5 +138,40 @@ TEST_F(SceneData, ResourcesStayInsideTheirFolderAndAreFreedOnlyWhenUnused) {
     EXPECT_FALSE(watched);
 }
 
+struct Seed;
+
+/// Hands out its seeds as pointers that share the bed, as an atlas does its sprites.
+struct Bed {
+    static std::shared_ptr<Bed> LoadResource(std::string_view) { return std::make_shared<Bed>(); }
+    std::vector<Seed> seeds = std::vector<Seed>(2);
+};
+
+struct Seed {
+    static std::shared_ptr<Seed> LoadResource(std::string_view path) {
+        const auto bed = Resources::Load<Bed>("Bed");
+        return std::shared_ptr<Seed>(bed, &bed->seeds.at(path == "Bed/1"));
+    }
+};
+
+TEST_F(SceneData, AssetsThatShareAnOwnerAreFreedWhenOnlyTheCacheHoldsThem) {
+    auto held = Resources::Load<Seed>("Bed/0");
+    Resources::Load<Seed>("Bed/1");
+    const std::weak_ptr<Bed> bed = Resources::Load<Bed>("Bed");
+    Resources::UnloadUnused();
+    EXPECT_FALSE(bed.expired());
+    EXPECT_EQ(Resources::Load<Seed>("Bed/0"), held);
+
+    held.reset();
+    Resources::UnloadUnused();
+    EXPECT_TRUE(bed.expired());
+
+    const std::weak_ptr<Bed> again = Resources::Load<Bed>("Bed");
+    Resources::Load<Seed>("Bed/1");
+    Resources::Unload("Bed/0");
+    EXPECT_FALSE(again.expired());
+    Resources::Unload("Bed");
+    EXPECT_TRUE(again.expired());
+}
+
 } // namespace
 } // namespace plumette
