@@ -19,6 +19,8 @@ GlyphSheets::Place GlyphSheets::Add(const Image& glyph) {
     if (m_Sheets.empty() || m_Next.y + glyph.Height() > kSheetSize) {
         m_Sheets.push_back(Texture::Create(Image(kSheetSize, kSheetSize)));
         m_Sheets.back()->Name = "Glyphs";
+        // The glyphs are white, so their alpha alone reads the same.
+        m_Sheets.back()->Format = TextureFormat::Alpha8;
         m_Next = {};
         m_RowHeight = 0;
     }
