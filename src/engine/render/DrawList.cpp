@@ -25,6 +25,20 @@ void StreamInto(GpuObject& buffer, GLenum kind, std::span<const std::byte> bytes
     glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
 }
 
+/// Starts to decode, on other threads, the pictures that the batch shows for the first time.
+void StartDecoding(const DrawState& state) {
+    if (state.texture)
+        state.texture->Preload();
+    const Material& material = *state.material;
+    for (const Shader::Property& property : material.GetShader()->Properties()) {
+        if (property.type != Shader::PropertyType::Texture ||
+            (state.texture && property.name == Material::kMainTexture))
+            continue;
+        if (const auto& texture = material.GetTexture(property.name))
+            texture->Preload();
+    }
+}
+
 void Upload(const Mesh& mesh) {
     static GpuObject vertices, indices;
     StreamInto(vertices, GL_ARRAY_BUFFER, std::as_bytes(std::span(mesh.vertices)));
@@ -135,6 +149,9 @@ void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Ma
             glClear(GL_STENCIL_BUFFER_BIT);
         }
         Upload(m_Geometry);
+        // Pictures new to the screen then decode side by side, not one after the other as they are bound.
+        for (const Batch& batch : m_Batches)
+            StartDecoding(batch.state);
 
         const float pixelsPerUnit = glm::length(Vec2(worldToClip[1]) * viewport.Size()) / 2;
         for (const Batch& batch : m_Batches) {

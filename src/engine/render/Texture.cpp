@@ -73,8 +73,12 @@ const std::shared_ptr<Texture>& Texture::Transparent() {
 }
 
 const Image& Texture::Pixels() const {
-    if (m_Source && m_Image.IsEmpty())
+    if (m_Source && m_Image.IsEmpty()) {
+        // What an early decoding made is premultiplied for the GPU; these pixels are not.
+        if (m_Source->decoding.valid())
+            m_Source->decoding.get();
         m_Image = DecodeSource();
+    }
     return m_Image;
 }
 
@@ -114,7 +118,12 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
 
 void Texture::Preload() const {
     if (m_Source && !m_Gpu && m_Image.IsEmpty() && !m_Source->decoding.valid())
-        m_Source->decoding = std::async(std::launch::async, m_Source->decode);
+        m_Source->decoding = std::async(std::launch::async, [decode = m_Source->decode] {
+            std::optional<Image> image = decode();
+            if (image)
+                Premultiply(*image);
+            return image;
+        });
 }
 
 bool Texture::IsReady() const {
@@ -129,7 +138,7 @@ Texture::Decoder Texture::GetDecoder() const {
 }
 
 Image Texture::DecodeSource() const {
-    std::optional<Image> image = m_Source->decoding.valid() ? m_Source->decoding.get() : m_Source->decode();
+    std::optional<Image> image = m_Source->decode();
     if (image)
         return std::move(*image);
     Log::Error("Cannot read the picture {}", Name);
@@ -165,10 +174,19 @@ void Texture::Bind(bool shrunk) const {
 }
 
 void Texture::Upload() const {
-    UploadImage(m_Source && m_Image.IsEmpty() ? DecodeSource() : m_Image);
+    if (!m_Source || !m_Image.IsEmpty()) {
+        UploadImage(m_Image);
+    } else if (m_Source->decoding.valid()) {
+        std::optional<Image> image = m_Source->decoding.get();
+        if (!image)
+            Log::Error("Cannot read the picture {}", Name);
+        UploadImage(image ? std::move(*image) : Image(m_Size.x, m_Size.y), true);
+    } else {
+        UploadImage(DecodeSource());
+    }
 }
 
-void Texture::UploadImage(Image image) const {
+void Texture::UploadImage(Image image, bool isPremultiplied) const {
     if (image.IsEmpty())
         image = Image(1, 1);
     m_UploadedFormat = Format;
@@ -183,7 +201,8 @@ void Texture::UploadImage(Image image) const {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         return;
     }
-    Premultiply(image);
+    if (!isPremultiplied)
+        Premultiply(image);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
 }

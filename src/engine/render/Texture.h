@@ -75,7 +75,8 @@ protected:
 
     /// Fills the bound GPU texture for the first time.
     virtual void Upload() const;
-    void UploadImage(Image image) const;
+    /// `isPremultiplied` for pixels that an early decoding has already prepared.
+    void UploadImage(Image image, bool isPremultiplied = false) const;
 
     IVec2 m_Size{};
     mutable Image m_Image;

@@ -113,6 +113,21 @@ sprites: {Box: {page: 0, frame: [4, 4, 4, 4], size: [4, 4], pivot: [0, 4], borde
     EXPECT_EQ(Resources::Load<Texture>("Set/Box")->Pixels(), page.Cropped({4, 0}, {4, 4}));
 }
 
+TEST_F(Drawing, APictureDecodedAheadDrawsPremultipliedAndReadsBackStraight) {
+    AddTestAsset("art/Glass.png", Image(4, 4, Color32(255, 0, 0, 128)).EncodePng());
+    AddTestAsset("art/Glass.yaml", "{size: [4, 4], pivot: [0, 4], border: [0, 0, 0, 0], exact: true}");
+    const auto glass = Resources::Load<Texture>("Glass");
+    glass->Preload();
+    EXPECT_EQ(glass->Pixels().At(1, 1), Color32(255, 0, 0, 128));
+
+    // Drawing decodes it ahead again, on another thread, before it is bound.
+    Resources::UnloadAll();
+    LoadTestScene("[{name: Pane, components: {SpriteRenderer: {sprite: Glass, size: [40, 30]}}}]");
+    EXPECT_THAT(PixelAt(Shot(), {20, 15}), IsColor("#800000"));
+    EXPECT_EQ(ComponentAt<SpriteRenderer>("Pane").GetSprite()->texture->Pixels().At(1, 1),
+              Color32(255, 0, 0, 128));
+}
+
 TEST_F(Drawing, ACaptureKeepsItsAlphaAndComesBackFromAFileUnchanged) {
     LoadTestScene(R"(
 - {name: Top, position: [0, 25], components: {SpriteRenderer: {size: 40, color: "#FF800080"}}}
