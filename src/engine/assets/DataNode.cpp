@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace plumette {
@@ -80,13 +82,46 @@ DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     }
 }
 
+namespace {
+
+/// The last reading of each file, with the text it was read from.
+struct ParsedFile {
+    std::string text;
+    DataNode root;
+};
+
+struct ParsedFiles {
+    std::mutex mutex;
+    std::map<std::filesystem::path, ParsedFile> files;
+};
+
+ParsedFiles& Parsed() {
+    static auto* parsed = new ParsedFiles;
+    return *parsed;
+}
+
+} // namespace
+
 DataNode DataNode::ParseFile(const std::filesystem::path& file) {
     const std::ifstream stream(file);
     if (!stream)
         throw DataError(file.string() + ":1: the file cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.view(), file.string());
+    std::ostringstream read;
+    read << stream.rdbuf();
+    std::string text = std::move(read).str();
+
+    // Screens read the same files each time they open, and parsing costs far more than a copy.
+    ParsedFiles& parsed = Parsed();
+    {
+        const std::scoped_lock lock(parsed.mutex);
+        const auto found = parsed.files.find(file);
+        if (found != parsed.files.end() && found->second.text == text)
+            return found->second.root;
+    }
+    DataNode root = Parse(text, file.string());
+    const std::scoped_lock lock(parsed.mutex);
+    parsed.files.insert_or_assign(file, ParsedFile{std::move(text), root});
+    return root;
 }
 
 const std::string& DataNode::Text() const {
