@@ -2,11 +2,13 @@
 
 #include "engine/input/Collider.h"
 #include "engine/render/Screen.h"
+#include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/model/HandController.h"
+#include "game/menu/progression/ProgressionService.h"
 #include "game/nails/ExtremityUtilities.h"
 #include "game/nails/Nail.h"
 #include "game/trays/ItemContainer.h"
@@ -47,6 +49,17 @@ std::span<const Challenge::ActivityID> ClubPlayer::Targets(eNailViewActivity ste
 Vec2 ClubPlayer::PlaceOf(const Challenge::ActivityID& target) {
     const Transform& nail = HandController::Current().CurrentNailInstance()->GetTransform();
     return PixelOf(nail.TransformPoint({target.PositionX, target.PositionY, 0}));
+}
+
+void ClubPlayer::OpenGift() {
+    // The gift answers once Plumette has spoken.
+    m_Driver.WaitFor("Stage/Gift");
+    m_Driver.Wait(6);
+    for (int tap = 0; tap < 3; ++tap)
+        m_Driver.Tap("Stage/Gift");
+    m_Driver.WaitUntil([] { return !PlumetteServices::Require<ProgressionService>().IsInPayoff(); },
+                       "the rewards to be shown");
+    m_Driver.Wait(10);
 }
 
 void ClubPlayer::MatchHand() {

@@ -20,6 +20,8 @@ public:
     void OpenNail(eFingerType finger);
     /// Meets the step that is open, and waits for the next screen.
     void MatchStep();
+    /// Back on the main menu after a club design: opens the gift and waits until its rewards are shown.
+    void OpenGift();
 
     /// Scrolls the tray until it shows the item, and names that place.
     Target FindInTray(const std::string& itemId);

@@ -227,14 +227,7 @@ public:
     static constexpr int kLevels = 30, kLevelsPerCase = 5;
 
 protected:
-    void OpenGift() {
-        driver.WaitFor("Stage/Gift");
-        driver.Wait(6);
-        for (int tap = 0; tap < 3; ++tap)
-            driver.Tap("Stage/Gift");
-        driver.WaitUntil([] { return !Progression().IsInPayoff(); }, "the rewards to be shown");
-        driver.Wait(10);
-    }
+    void OpenGift() { ClubPlayer(driver).OpenGift(); }
 };
 
 TEST_P(ClubLevels, AreFinishedInOrderByTouches) {

@@ -27,13 +27,7 @@ void PlayClubDesign(Driver& driver) {
     ClubPlayer(driver).MatchHand();
     driver.Tap("Model/Button");
     driver.WaitView("MAIN_MENU");
-    // The gift answers once Plumette has spoken.
-    driver.WaitFor("Stage/Gift");
-    driver.Wait(6);
-    for (int tap = 0; tap < 3; ++tap)
-        driver.Tap("Stage/Gift");
-    driver.WaitUntil([] { return !Progression().IsInPayoff(); }, "the rewards to be shown");
-    driver.Wait(10);
+    ClubPlayer(driver).OpenGift();
 }
 
 void PlayFreeStyle(Driver& driver, int design) {
