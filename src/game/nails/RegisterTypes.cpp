@@ -8,6 +8,7 @@
 #include "game/nails/layers/NailPatternsLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/nails/layers/NailTopCoatLayer.h"
+#include "game/nails/polish/BrushSizeButton.h"
 #include "game/nails/polish/BrushVisuals.h"
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/nails/polish/NailPolishView.h"
@@ -21,7 +22,8 @@ void RegisterNailTypes(TypeRegistry& types) {
     types.Add<drawing::Canvas, TouchableCanvas, CustomTouchableCanvas, NailCanvas, GlitterCanvas>();
     types.Add<CanvasEvaluation, CanvasProgressionHelper>();
     types.Add<ZoneCanvas, ZoneCanvasEvaluation, ZoneCanvasProgressionHelper>();
-    types.Add<DrawingService, BrushData, BrushVisuals, PlumetteCanvasEvaluation, NailPolishView>();
+    types.Add<DrawingService, BrushData, BrushVisuals, BrushSizeButton, PlumetteCanvasEvaluation,
+              NailPolishView>();
     RegisterStepTypes(types);
 }
 

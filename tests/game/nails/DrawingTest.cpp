@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "game/nails/drawing/DrawingHelper.h"
 #include "game/nails/drawing/ZoneCanvas.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "support/PixelTest.h"
@@ -50,7 +51,7 @@ TEST_F(Colouring, AStrokeStaysInTheZoneWhereItBegan) {
     StepFrames();
     Input::Move(0, {558, 384});
     StepFrames();
-    const Image paint = Page().CanvasTexture()->ReadPixels();
+    const Image paint = Page().GetTexture2D()->Pixels();
     EXPECT_THAT(paint.At(74, 25), IsColor("#FF0000"));
     EXPECT_EQ(paint.At(75, 25).a, 0);
 
@@ -87,7 +88,7 @@ TEST_F(Colouring, TheAutofillCoversEveryZoneAndFadesIn) {
     auto& helper = ComponentAt<CanvasProgressionHelper>("Page");
     helper.Initialize(Color::Clear(), false);
     helper.InitiateCanvasAutofill();
-    const Image paint = helper.AutofillCanvas()->CanvasTexture()->ReadPixels();
+    const Image paint = helper.AutofillCanvas()->DrawnTexture()->ReadPixels();
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 100; ++x)
             ASSERT_EQ(paint.At(x, y).a > 200, x < 95) << x << ", " << y;
@@ -96,6 +97,34 @@ TEST_F(Colouring, TheAutofillCoversEveryZoneAndFadesIn) {
     EXPECT_EQ(material.GetColor().a, 0);
     StepSeconds(0.2f);
     EXPECT_EQ(material.GetColor().a, 1);
+}
+
+TEST_F(Colouring, APlainCanvasTellsOnlyOfATextureThatItWasGiven) {
+    EXPECT_FALSE(Page().CanvasTexture());
+    const std::shared_ptr<RenderTexture> own = Page().DrawnTexture();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Size(), IVec2(100, 50));
+    EXPECT_EQ(Page().GetRenderer()->SharedMaterial()->MainTexture(), own);
+
+    const auto given = RenderTexture::Create(100, 50);
+    Page().SetCanvasTexture(given);
+    EXPECT_EQ(Page().CanvasTexture(), given);
+    EXPECT_EQ(Page().DrawnTexture(), given);
+    EXPECT_EQ(Page().GetRenderer()->SharedMaterial()->MainTexture(), given);
+}
+
+TEST_F(Colouring, OnlyARenderTextureIsCopiedToBeRead) {
+    Page().Clear(Color(0, 1, 0, 1));
+    const std::shared_ptr<Texture> copy = DrawingHelper::TextureToTexture2D(Page().DrawnTexture());
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(dynamic_cast<RenderTexture*>(copy.get()));
+    EXPECT_THAT(copy->GetPixel(50, 25), IsColor("#00FF00"));
+    Page().Clear();
+    EXPECT_THAT(copy->GetPixel(50, 25), IsColor("#00FF00"));
+
+    const auto plain = Texture::Create(Image(2, 2));
+    EXPECT_EQ(DrawingHelper::TextureToTexture2D(plain), plain);
+    EXPECT_FALSE(DrawingHelper::TextureToTexture2D(nullptr));
 }
 
 TEST(SmoothLines, OnlyLongPiecesAfterAModerateTurnAreBent) {

@@ -187,5 +187,16 @@ TEST_F(Painting, NothingIsDrawnWhileSwitchedOffOrByAFingerWithoutASlot) {
     EXPECT_EQ(Coverage().GetHighestPointValue().share, 0);
 }
 
+TEST_F(Painting, AFingerThatSweepsAcrossTheNailFromBesideItPaintsAndMarksNothing) {
+    Dip("Red_E51937", kSmall);
+    Stroke({{-400, 0}, {400, 0}, {400, 300}, {-400, -300}});
+    EXPECT_TRUE(Canvas().CanvasTexture()->ReadPixels() == Image(512, 512));
+    EXPECT_EQ(Coverage().GetHighestPointValue().share, 0);
+
+    // Once it lands on the nail, its way there counts as painted.
+    Stroke({{-400, 0}, {0, 0}});
+    EXPECT_GT(Coverage().GetHighestPointValue().share, 0);
+}
+
 } // namespace
 } // namespace plumette

@@ -57,10 +57,15 @@ void Canvas::OnCreate() {
     EnableBrushRotation(m_RotateBrush);
 
     // A texture that it was given while inactive may hold a picture already.
-    if (m_RenderTexture)
+    if (m_RenderTexture) {
         m_CanvasCamera->Target = m_RenderTexture;
-    else if (m_CreateCanvasTexture)
-        SetCanvasTexture(RenderTexture::Create(CanvasSize().x, CanvasSize().y));
+        return;
+    }
+    // The texture that it makes stays its camera's: CanvasTexture tells only of one that it was given.
+    if (m_CreateCanvasTexture)
+        m_CanvasCamera->Target = RenderTexture::Create(CanvasSize().x, CanvasSize().y);
+    m_Renderer->GetMaterial()->SetTexture(m_TexturePropertyName, m_CanvasCamera->Target);
+    Clear();
 }
 
 void Canvas::SetCanvasTexture(std::shared_ptr<RenderTexture> texture) {
@@ -71,15 +76,21 @@ void Canvas::SetCanvasTexture(std::shared_ptr<RenderTexture> texture) {
     Clear();
 }
 
+std::shared_ptr<RenderTexture> Canvas::DrawnTexture() const {
+    return m_CanvasCamera ? m_CanvasCamera->Target : nullptr;
+}
+
 std::shared_ptr<Texture> Canvas::GetTexture2D() const {
-    return m_RenderTexture ? Texture::Create(m_RenderTexture->ReadPixels()) : nullptr;
+    const auto drawn = DrawnTexture();
+    return drawn ? DrawingHelper::RenderTextureToTexture2D(*drawn) : nullptr;
 }
 
 void Canvas::ApplyCanvasProperties(Canvas& original) {
     m_CanvasSize = original.m_CanvasSize;
     m_Renderer->SetMaterial(original.m_Renderer->SharedMaterial()->Clone());
     m_Renderer->GetTransform().SetLocalScale(original.m_Renderer->GetTransform().LocalScale());
-    const IVec2 size = original.m_RenderTexture ? original.m_RenderTexture->Size() : original.CanvasSize();
+    const auto drawn = original.DrawnTexture();
+    const IVec2 size = drawn ? drawn->Size() : original.CanvasSize();
     SetCanvasTexture(RenderTexture::Create(size.x, size.y));
 }
 
@@ -165,7 +176,8 @@ void Canvas::RenderSmoothLine(Vec2 start, Vec2 end, StrokeHeading& heading) {
 }
 
 Vec2 Canvas::TexturePixelsAcross() const {
-    const Vec2 size = m_RenderTexture ? m_RenderTexture->Size() : CanvasSize();
+    const auto drawn = DrawnTexture();
+    const Vec2 size = drawn ? drawn->Size() : m_RenderTexture ? m_RenderTexture->Size() : CanvasSize();
     return size * m_Renderer->SharedMaterial()->GetTextureScale(m_TexturePropertyName);
 }
 

@@ -35,9 +35,12 @@ public:
     IVec2 CanvasSize() const { return {m_CanvasSize, m_Height == 0 ? m_CanvasSize : m_Height}; }
     Color CanvasColor() const { return m_CanvasColor; }
 
+    /// The texture that it was given; null for one that it made itself, as a plain canvas does.
     const std::shared_ptr<RenderTexture>& CanvasTexture() const { return m_RenderTexture; }
     /// Draws into `texture` from now on, and clears it.
     void SetCanvasTexture(std::shared_ptr<RenderTexture> texture);
+    /// The texture that it draws into, given or its own; null before creation.
+    std::shared_ptr<RenderTexture> DrawnTexture() const;
     /// Reads the picture back from the GPU; null before creation.
     std::shared_ptr<Texture> GetTexture2D() const;
     /// Makes this an empty twin of `original`.
@@ -70,6 +73,7 @@ public:
 
 protected:
     void OnCreate() override;
+    bool CreatesCanvasTexture() const { return m_CreateCanvasTexture; }
 
     Ref<Renderer> m_Renderer;
     /// Null until it has been created.

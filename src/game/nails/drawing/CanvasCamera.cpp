@@ -1,18 +1,17 @@
 #include "game/nails/drawing/CanvasCamera.h"
 
 #include "engine/render/Graphics.h"
+#include "game/nails/drawing/DrawingExtensions.h"
 
 #include <numbers>
 
 namespace plumette {
 namespace {
 
+using DrawingExtensions::Premultiply;
+
 constexpr std::string_view kDrawingBrushShader = "Velto Studios/Drawing Brushes/Standard";
 constexpr std::string_view kGlitterBrushShader = "Velto Studios/Drawing Brushes/Highlighted Color";
-
-Color Premultiply(Color color) {
-    return (color * color.a).WithAlpha(color.a);
-}
 
 /// Looks random, but is the same each time for the same place.
 float AngleAt(Vec2 position) {
@@ -43,7 +42,7 @@ void CanvasCamera::UpdateGlitterColor(Color highlightColor, Color baseColor, Col
 }
 
 void CanvasCamera::SetErasing(bool erasing) {
-    BrushMaterial->SetInt("_SrcBlend", erasing ? 0 : 1);
+    DrawingExtensions::SetSrcBlendMode(*BrushMaterial, erasing ? BlendFactor::Zero : BlendFactor::One);
 }
 
 Vec2 CanvasCamera::Size(float scale) const {

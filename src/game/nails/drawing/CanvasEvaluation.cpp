@@ -146,7 +146,7 @@ void CanvasProgressionHelper::InitiateCanvasAutofill() {
 
 void CanvasProgressionHelper::FillCanvas() {
     drawing::Canvas& canvas = *m_AutofillCanvas;
-    const Vec2 size = EvaluationCanvas()->CanvasTexture()->Size();
+    const Vec2 size = EvaluationCanvas()->DrawnTexture()->Size();
     const float brushWidth = canvas.BrushTexture() ? canvas.BrushScale() * canvas.BrushTexture()->Width() : 0;
     const float increment = std::max(1.0f, brushWidth * kAutofillIncrementOverlap);
 

@@ -72,7 +72,8 @@ void CheckpointGrid::GenerateReadableTextureCheckpoints(Renderer& objectRenderer
     if (deleteOldPoints)
         m_Checkpoints.clear();
     const Material& material = *objectRenderer.SharedMaterial();
-    const std::shared_ptr<Texture>& texture = material.GetTexture(textureName);
+    const std::shared_ptr<Texture> texture =
+        DrawingHelper::TextureToTexture2D(material.GetTexture(textureName));
     if (!texture)
         return;
     const Image& pixels = texture->Pixels();

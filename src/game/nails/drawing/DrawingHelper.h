@@ -2,9 +2,13 @@
 
 #include "base/Math.h"
 
+#include <memory>
+
 namespace plumette {
 
 class Renderer;
+class RenderTexture;
+class Texture;
 
 namespace DrawingHelper {
 
@@ -12,6 +16,11 @@ namespace DrawingHelper {
 /// A point outside the renderer's bounds is clamped onto the border.
 Vec2 WorldPositionToTexturePosition(Vec3 worldPosition, bool& isInsideTexture, Vec2 pixelsAcross,
                                     const Renderer& renderer);
+
+/// A copy in main memory of what the GPU holds, which the caller owns.
+std::shared_ptr<Texture> RenderTextureToTexture2D(const RenderTexture& renderTexture);
+/// The texture itself when its pixels are in main memory already, a copy of a render texture, or null.
+std::shared_ptr<Texture> TextureToTexture2D(const std::shared_ptr<Texture>& texture);
 
 /// Evenly spaced points at most `step` apart, from `start` up to but without `end`. At least one.
 template <class Visit>

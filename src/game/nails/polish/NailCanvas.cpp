@@ -14,7 +14,16 @@ void CustomTouchableCanvas::Describe(Fields<CustomTouchableCanvas>& fields) {
 }
 
 void CustomTouchableCanvas::OnCreate() {
+    // Unlike a plain canvas it tells of its own texture, which the nail's layers copy and save. Given before
+    // the base creation, it spares that one of its own.
+    const bool makesTexture = CreatesCanvasTexture() && !CanvasTexture();
+    if (makesTexture) {
+        SetCanvasTexture(RenderTexture::Create(CanvasSize().x, CanvasSize().y));
+        CanvasTexture()->Wrap = TextureWrap::Clamp;
+    }
     TouchableCanvas::OnCreate();
+    if (makesTexture)
+        Clear();
     if (m_Collider)
         m_Collider->Size = Vec3(2.0f * CameraManager::Instance().MainCamera()->ViewSize(), 1);
 }
