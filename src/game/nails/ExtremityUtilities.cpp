@@ -28,9 +28,12 @@ Placement PlacementOf(eExtremityType extremity) {
                                              : Placement{0.8f, 0.875f, {40, -180}, {40, -200}};
 }
 
+/// 0 on a 4:3 screen or a narrower one, 1 on a 16:9 one or wider. It is taken on first use and kept, so
+/// that a window that is resized afterwards does not move the hand.
 float MinMaxRatio() {
-    return InverseLerp(kMinimumScreenRatio, kMaximumScreenRatio,
-                       CameraManager::Instance().MainCamera()->Aspect());
+    static const float m_MinMaxRatio = InverseLerp(kMinimumScreenRatio, kMaximumScreenRatio,
+                                                   CameraManager::Instance().MainCamera()->Aspect());
+    return m_MinMaxRatio;
 }
 
 /// The table's entry for an enumerator or an index; zero or empty outside it.

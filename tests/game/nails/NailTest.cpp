@@ -38,6 +38,23 @@ TEST(Extremities, DigitOffsetsTolerateAnyShapeIndex) {
     EXPECT_EQ(ExtremityUtilities::DigitOffset(HAND, THUMB, -2), -160);
 }
 
+TEST_F(NailTest, AModelKeepsThePlaceOfTheScreenThatItFirstMetWhenTheWindowChanges) {
+    Camera& camera = *CameraManager::Instance().MainCamera();
+    camera.SetAspect(1.5f);
+    EXPECT_FLOAT_EQ(ExtremityUtilities::Scale(HAND), 0.828125f);
+    const Vec3 foot = ExtremityUtilities::GetOffset(FOOT, 3, false);
+    EXPECT_NEAR(foot.x, 3.125f, 1e-4f);
+    EXPECT_NEAR(foot.y, -228.125f, 1e-4f);
+    EXPECT_EQ(foot.z, 3);
+    const Vec3 hand = ExtremityUtilities::GetOffset(HAND, -1, true);
+    EXPECT_EQ(hand.x, 0);
+    EXPECT_NEAR(hand.y, -187.5f, 1e-4f);
+
+    camera.SetAspect(21.0f / 9);
+    EXPECT_FLOAT_EQ(ExtremityUtilities::Scale(HAND), 0.828125f);
+    EXPECT_EQ(ExtremityUtilities::GetOffset(FOOT, 3, false), foot);
+}
+
 TEST_F(NailTest, EveryShapeOfEveryNailIsDrawnWithinItsCollider) {
     DestroyNow(&m_Nail->Object());
     const Color32 background = PixelAt(Shot(), {0, 0});
