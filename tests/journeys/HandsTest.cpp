@@ -4,6 +4,7 @@
 #include "drive/Gate.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "framework/core/Services.h"
@@ -15,6 +16,7 @@
 #include "game/hands/model/BaseHand.h"
 #include "game/hands/model/HandController.h"
 #include "game/hands/payoff/StepPayoffPopup.h"
+#include "game/hands/photo/PhotoOrModelSelectionView.h"
 #include "game/hands/photo/PictureHand.h"
 #include "game/menu/album/GalleryService.h"
 #include "game/menu/progression/FtuxService.h"
@@ -23,8 +25,12 @@
 #include "game/nails/layers/NailCanvasLayer.h"
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/nails/polish/PlumetteCanvasEvaluation.h"
+#include "game/scene/DeviceQuality.h"
+#include "game/trays/stickers/TransformableController.h"
+#include "platform/plugins/PermissionsPlugin.h"
 #include "support/TempFolder.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "ui/widgets/UIButton.h"
 
 #include <gmock/gmock.h>
 
@@ -106,6 +112,9 @@ TEST_F(Hands, TheThreeButtonsWrapAround) {
     auto& saves = SaveManager::Instance();
     EXPECT_EQ(saves.BackgroundMaterialIndex(), 1);
     const auto beach = PersistantObjectManager::Instance().Background()->SharedMaterial()->MainTexture();
+    const Ref<SceneObject> container = PersistantObjectManager::Instance().TransformableControllerContainer();
+    ASSERT_TRUE(container);
+    EXPECT_TRUE(container->Find("TransformableController")->GetComponent<TransformableController>());
     saves.SetSkinToneIndex(16);
     saves.SetBackgroundMaterialIndex(19);
     for (const char* button : {"SkinButton", "BackgroundButton", "ShapeButton", "ShapeButton", "ShapeButton"})
@@ -213,6 +222,7 @@ TEST_F(Hands, ThePayoffShowsEveryFingerOnceAndThenEndsTheDesign) {
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(std::ranges::count(m_Events, "CompleteFreestyle"), 1);
     EXPECT_FALSE(PersistantObjectManager::Instance().Background());
+    EXPECT_FALSE(PersistantObjectManager::Instance().TransformableControllerContainer());
 }
 
 class ClubHand : public Hands {
@@ -334,6 +344,41 @@ protected:
     static Vec2 PlaceOf(eFingerType finger) { return NailOf(finger).GetTransform().Position(); }
 };
 
+TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutAndKeepsItsPictures) {
+    Start();
+    Finish();
+    m_Driver.WaitView(kPopup);
+    EXPECT_FALSE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
+    for (const char* path : {"Photo/Button/Look/Camera", "Photo/Button/Look/Hand/Nails"})
+        EXPECT_EQ(m_Driver.Find(path)->GetComponent<Renderer>()->SharedMaterial()->GetShader()->Name(),
+                  "Effects/Faded")
+            << path;
+    EXPECT_EQ(m_Driver.Find("Photo/Button/Look/Hand/Nails")
+                  ->GetComponent<Renderer>()
+                  ->SharedMaterial()
+                  ->MainTexture(),
+              PersistantObjectManager::Instance().NailsPreviewPicture);
+}
+
+TEST_F(Photo, AnAllowedCameraThatWasNotDetectedGreysThePhotoChoiceOut) {
+    Start();
+    Finish();
+    m_Driver.WaitView(kPopup);
+    auto& view = *m_Driver.Find("PhotoOrModelSelection")->GetComponent<PhotoOrModelSelectionView>();
+    const UIButton& button = *m_Driver.Find("Photo/Button")->GetComponent<UIButton>();
+    ASSERT_TRUE(button.IsEnabled());
+    // Not allowed yet: the next tap asks again.
+    view.DisablePhotoButton();
+    EXPECT_TRUE(button.IsEnabled());
+    PermissionsPlugin::SetGranted(Permission::CAMERA, true);
+    devices::DeviceInfo::SetHasCamera(true);
+    view.DisablePhotoButton();
+    EXPECT_TRUE(button.IsEnabled());
+    devices::DeviceInfo::SetHasCamera(false);
+    view.DisablePhotoButton();
+    EXPECT_FALSE(button.IsEnabled());
+}
+
 TEST_F(Photo, OnlyAGrownUpIsAskedAndARefusalLeavesTheModel) {
     Start();
     ChoosePhoto();
@@ -378,6 +423,26 @@ TEST_F(Photo, ARightHandStartsAtItsThumbAndNoNailStrays) {
     EXPECT_EQ(Hand().CurrentNailType(), THUMB);
     m_Driver.Drag("Thumb/Container", "1000,416");
     EXPECT_NEAR(glm::distance(PlaceOf(THUMB), Vec2(0, -32)), 300, 0.5f);
+}
+
+TEST_F(Photo, TheNailPlacesMirrorWithTheOutlineAndComeBackExactly) {
+    Start();
+    OpenCamera();
+    const auto& anchors = Hand().HandInstance()->NailAnchors();
+    std::vector<Vec2> left;
+    for (const auto& anchor : anchors)
+        left.push_back({anchor->GetTransform().LocalPosition().x, anchor->GetTransform().LocalAngle()});
+    // Right, right upside down, left upside down, left.
+    const bool mirrored[]{true, false, true, false};
+    const char* buttons[]{"FlipButton", "FriendButton", "FlipButton", "FriendButton"};
+    for (int step = 0; step < 4; ++step) {
+        m_Driver.Tap(buttons[step]);
+        const float side = mirrored[step] ? -1 : 1;
+        for (size_t i = 0; i < anchors.size(); ++i) {
+            EXPECT_EQ(anchors[i]->GetTransform().LocalPosition().x, side * left[i].x) << step << " " << i;
+            EXPECT_NEAR(DeltaAngle(anchors[i]->GetTransform().LocalAngle(), side * left[i].y), 0, 1e-3f);
+        }
+    }
 }
 
 TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {

@@ -13,6 +13,7 @@
 #include "game/hands/model/HandController.h"
 #include "game/nails/polish/DrawingService.h"
 #include "game/scene/motion/TransitionController.h"
+#include "game/trays/stickers/TransformableController.h"
 
 #include <fmt/format.h>
 
@@ -79,11 +80,20 @@ void PersistantObjectManager::UnloadControllers() {
 
 void PersistantObjectManager::LoadGameUI() {
     LoadBackground();
+    if (m_TransformableControllerContainer)
+        return;
+    // Without a collider of its own it takes no touch until a sticker is put under it.
+    m_TransformableControllerContainer = SceneObject::Create("TransformableControllerContainer", &Object());
+    SceneObject::Create("TransformableController", m_TransformableControllerContainer)
+        ->AddComponent<TransformableController>();
 }
 
 void PersistantObjectManager::UnloadGameUI(bool unloadBackground) {
     if (unloadBackground)
         UnloadBackground();
+    if (m_TransformableControllerContainer)
+        Destroy(m_TransformableControllerContainer);
+    m_TransformableControllerContainer = nullptr;
     OnPreviewWindowLoadComplete.Clear();
     DestroyObjectOf(m_PreviewWindow);
     AssetLoaderExtension::Unload(this, m_PreviewWindowHandle);

@@ -24,6 +24,8 @@ public:
     /// Null in free style, and until it has loaded.
     Ref<PreviewWindow> GetPreviewWindow() const { return m_PreviewWindow; }
     Ref<MeshRenderer> Background() const { return m_Background; }
+    /// Holds the sticker transform controller while the game UI is loaded.
+    Ref<SceneObject> TransformableControllerContainer() const { return m_TransformableControllerContainer; }
     const std::shared_ptr<Texture>& GetColorRamp();
 
     eExtremityVisualType ExtrimityVisualType() const { return m_ExtrimityVisualType; }
@@ -75,6 +77,7 @@ private:
     Ref<HandController> m_HandController;
     Ref<TransitionController> m_TransitionController;
     Ref<PreviewWindow> m_PreviewWindow;
+    Ref<SceneObject> m_TransformableControllerContainer;
     eExtremityVisualType m_ExtrimityVisualType = eExtremityVisualType::MODEL;
     eExtremityType m_ExtrimityType = eExtremityType::HAND;
     std::shared_ptr<Texture> m_HandPicture;

@@ -17,6 +17,7 @@
 #include "game/hands/views/ExtremityButtons.h"
 #include "game/hands/views/FreeStyleSelectionView.h"
 #include "game/hands/views/HandNailSelectionView.h"
+#include "game/hands/views/HandScrollDataItem.h"
 
 namespace plumette {
 
@@ -24,7 +25,8 @@ void RegisterHandTypes(TypeRegistry& types) {
     types.Add<BaseHand, HDExtremity, PictureHand>();
     types.Add<ChallengeObject, ChallengeCheats, PreviewWindow, PreviewDigit, MatchThisNailAnchor,
               ProgressFeedbackIcon>();
-    types.Add<FreeStyleSelectionView, HandNailSelectionView, InactivityView, DraggableNailItem>();
+    types.Add<FreeStyleSelectionView, HandNailSelectionView, InactivityView, DraggableNailItem,
+              HandScrollDataItem>();
     types.Add<BackToExtremityButton, ExtremityIconButton, NailShapeButton, SkinColorChangeButton,
               PolishHandViewButton>();
     types.Add<FinalizeButton, PayoffView, StepPayoffPopup, ZQHeartAnimator, ZQHeartMaskAnchor,

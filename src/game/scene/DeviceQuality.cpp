@@ -10,6 +10,8 @@ constexpr int kLowSystemMemLimit = 800;
 constexpr int kLowGraphicsMemLimit = 200;
 constexpr int kTargetFramerate = 30;
 
+bool m_HasCamera = false;
+
 /// An unknown size, reported as 0, never counts as low.
 bool IsBelow(int megabytes, int limit) {
     return megabytes > 0 && megabytes < limit;
@@ -26,6 +28,14 @@ bool IsLowEndDevice() {
 void InitializeQuality() {
     Application::SetTargetFrameRate(kTargetFramerate);
     Application::SetQualityLevel(IsLowEndDevice() ? 0 : 1);
+}
+
+bool HasCamera() {
+    return m_HasCamera;
+}
+
+void SetHasCamera(bool hasCamera) {
+    m_HasCamera = hasCamera;
 }
 
 } // namespace plumette::devices::DeviceInfo

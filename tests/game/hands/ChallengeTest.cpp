@@ -1,6 +1,7 @@
 #include "../nails/NailFixture.h"
 #include "game/AssetValidator.h"
 #include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/views/HandScrollDataItem.h"
 #include "game/nails/layers/NailPatternsLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/trays/stickers/Sticker.h"
@@ -176,6 +177,55 @@ TEST_F(ChallengeTest, WhatTheBuildLacksIsReplacedAndNotAskedFor) {
     StepFrames(5);
     EXPECT_EQ(Layer().StickersOnNail.at(0)->StickerId, "Daisy");
     EXPECT_TRUE(AreStickersMet(design));
+}
+
+TEST_F(ChallengeTest, ANailWithoutItsStickerLayerMeetsNoStickerTargetAndSaysSo) {
+    const Challenge design = Wanting({{"Sun", {0, 0}, 0, 1}});
+    Destroy(&Layer());
+    StepFrames();
+    const LogCapture log;
+    EXPECT_FALSE(AreStickersMet(design));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("activityIDs or layer.")));
+}
+
+TEST_F(ChallengeTest, TheManagerJudgesEachStepOfTheCurrentDesignAndNoneInFreeStyle) {
+    using Check = bool (ChallengeManager::*)(const Challenge::Nails&, eFingerType) const;
+    const std::pair<Check, bool> checks[]{{&ChallengeManager::PolishGlitterRequirementsMet, false},
+                                          {&ChallengeManager::PatternTipRequirementsMet, true},
+                                          {&ChallengeManager::CharacterRequirementsMet, true},
+                                          {&ChallengeManager::StickerRequirementsMet, true},
+                                          {&ChallengeManager::TopCoatRequirementMet, true}};
+    ChallengeManager& manager = ChallengeManager::Instance();
+    for (const auto& [check, met] : checks)
+        EXPECT_FALSE((manager.*check)(Hand(), kFinger));
+
+    manager.SetCurrentChallenge("BeachToes");
+    StepFrames(3);
+    ASSERT_TRUE(manager.CurrentChallenge());
+    for (int row = 0; const auto& [check, met] : checks)
+        EXPECT_EQ((manager.*check)(Hand(), kFinger), met) << row++;
+    // Its index toe wants blue glitter, and nothing else but the empty pattern.
+    Dip("GlitterBlue_00BBE4", -1);
+    Canvas().FillCanvas();
+    EXPECT_TRUE(manager.PolishGlitterRequirementsMet(Hand(), kFinger));
+    EXPECT_TRUE(manager.CheckNailRequirementsMet(Hand(), kFinger));
+    Put({"Daisy", {0, 150}, 0, 1});
+    EXPECT_FALSE(manager.StickerRequirementsMet(Hand(), kFinger));
+}
+
+TEST_F(ChallengeTest, ATrayRowWearsTheDesignOfItsClub) {
+    ChallengeManager::Instance();
+    StepFrames(3);
+    m_Nail->SetNailType(eFingerType::MIDDLE_FINGER);
+    const Ref<HandScrollDataItem> row = Spawn<HandScrollDataItem>();
+    row->m_Nails = {m_Nail};
+    row->Initialize("BeachToes");
+    StepFrames(5);
+    EXPECT_EQ(row->ItemId(), "BeachToes");
+    EXPECT_EQ(row->Object().Name(), "BeachToes");
+    ASSERT_EQ(Layer().StickersOnNail.size(), 1u);
+    EXPECT_EQ(Layer().StickersOnNail[0]->StickerId, "SeaDolphin");
+    EXPECT_EQ(Layer().StickersOnNail[0]->Object().Name(), "StickerContainer0_SeaDolphin");
 }
 
 TEST_F(ChallengeTest, ADesignThatHasNotLoadedIsNeverMatchedAndOneThatHasKeepsItsState) {

@@ -171,8 +171,8 @@ std::string Challenge::FirstPolishTarget(eFingerType finger) const {
     return targets.empty() ? "" : targets.front().ItemID;
 }
 
-NailStickersLayer& Challenge::LayerOf(const Nail& nail, eNailViewActivity activity) {
-    return activity == CHARACTER ? *nail.NailCharacterLayer() : *nail.GetNailStickersLayer();
+NailStickersLayer* Challenge::LayerOf(const Nail& nail, eNailViewActivity activity) {
+    return (activity == CHARACTER ? nail.NailCharacterLayer() : nail.GetNailStickersLayer()).Get();
 }
 
 bool Challenge::IsAvailable(std::string_view itemID, eNailViewActivity activity) const {
@@ -205,7 +205,10 @@ void Challenge::ApplyChallengeOnNail(Nail& nail, NailData* nailData, eFingerType
 }
 
 void Challenge::ApplyItems(const Nail& nail, eFingerType finger, eNailViewActivity activity) const {
-    NailStickersLayer& layer = LayerOf(nail, activity);
+    NailStickersLayer* const found = LayerOf(nail, activity);
+    if (!found)
+        return;
+    NailStickersLayer& layer = *found;
     layer.ResetLayer(false);
     for (int index = -1; ActivityID target : Targets(activity, finger)) {
         ++index;

@@ -121,8 +121,8 @@ public:
 private:
     static constexpr std::string_view kLogTag = "[Challenge]";
 
-    /// The figures' layer for CHARACTER, else the stickers'.
-    static NailStickersLayer& LayerOf(const Nail& nail, eNailViewActivity activity);
+    /// The figures' layer for CHARACTER, else the stickers'. Null for a nail that lacks it.
+    static NailStickersLayer* LayerOf(const Nail& nail, eNailViewActivity activity);
 
     void OnChallengeLoaded(IAssetHandle& handle);
     void BuildChallenge(const ChallengeObject& record);

@@ -122,8 +122,11 @@ bool CheckCharacterStickerRequirement(std::span<const ActivityID> targets, NailS
     return isPlaced;
 }
 
-auto CountOn(const NailStickersLayer& layer, std::string_view itemID) {
-    return std::ranges::count_if(layer.StickersOnNail, [itemID](const Ref<Sticker>& sticker) {
+/// 0 on a layer that is missing.
+std::ptrdiff_t CountOn(const NailStickersLayer* layer, std::string_view itemID) {
+    if (!layer)
+        return 0;
+    return std::ranges::count_if(layer->StickersOnNail, [itemID](const Ref<Sticker>& sticker) {
         return sticker && sticker->StickerId == itemID;
     });
 }
@@ -190,7 +193,12 @@ bool Challenge::CharacterStickersRequirementsMet(const Nails& allNails, eFingerT
         return true;
 
     const auto targets = Targets(activity, finger);
-    NailStickersLayer& layer = LayerOf(*allNails.at(finger), activity);
+    NailStickersLayer* const found = LayerOf(*allNails.at(finger), activity);
+    if (!found) {
+        Veltolog::LogError(kLogTag, "Error while retrieving activityIDs or layer.");
+        return false;
+    }
+    NailStickersLayer& layer = *found;
     std::erase(layer.StickersOnNail, nullptr);
     for (const Ref<Sticker>& placed : layer.StickersOnNail) {
         for (const ActivityID& target : targets) {
@@ -205,7 +213,7 @@ bool Challenge::CharacterStickersRequirementsMet(const Nails& allNails, eFingerT
     }
 
     const auto isPlacedOftenEnough = [&](const ActivityID& target) {
-        return CountOn(layer, target.ItemID) >=
+        return CountOn(found, target.ItemID) >=
                std::ranges::count(targets, target.ItemID, &ActivityID::ItemID);
     };
     return layer.StickersOnNail.size() == targets.size() &&
@@ -272,9 +280,15 @@ bool Challenge::CheckStickerRequirement(std::string_view itemID, Transform* tran
 bool Challenge::CheckPlacement(eNailViewActivity activity, std::string_view itemID, Transform* transform,
                                eFingerType finger) const {
     const Ref<Nail> nail = GetNailInstance(finger);
-    return nail && transform &&
-           CheckCharacterStickerRequirement(Targets(activity, finger), LayerOf(*nail, activity), itemID,
-                                            *transform);
+    if (!nail)
+        return false;
+    NailStickersLayer* const layer = LayerOf(*nail, activity);
+    if (!layer) {
+        Veltolog::LogError(kLogTag, "Error while retrieving activityIDs or layer.");
+        return false;
+    }
+    return transform &&
+           CheckCharacterStickerRequirement(Targets(activity, finger), *layer, itemID, *transform);
 }
 
 Ref<Nail> Challenge::GetNailInstance(eFingerType finger) const {

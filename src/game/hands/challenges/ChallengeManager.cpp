@@ -116,21 +116,41 @@ void ChallengeManager::CompleteChallenge() {
 
 bool ChallengeManager::CheckActivityRequirementsMet(eNailViewActivity activity, const Nails& allNails,
                                                     eFingerType finger) const {
-    const auto& challenge = m_CurrentChallenge;
     switch (activity) {
         using enum eNailViewActivity;
-    case POLISH: return CheckPolishRequirement(allNails, finger);
-    case PATTERNS: return challenge && challenge->PatternTipRequirementsMet(allNails, finger);
-    case CHARACTER:
-    case STICKERS:
-        return challenge && challenge->CharacterStickersRequirementsMet(allNails, finger, activity);
-    case TOP_COAT: return challenge != nullptr;
+    case POLISH: return PolishGlitterRequirementsMet(allNails, finger);
+    case PATTERNS: return PatternTipRequirementsMet(allNails, finger);
+    case CHARACTER: return CharacterRequirementsMet(allNails, finger);
+    case STICKERS: return StickerRequirementsMet(allNails, finger);
+    case TOP_COAT: return TopCoatRequirementMet(allNails, finger);
     default: Log::Warning("No activity specified in CheckActivityRequirements call."); return false;
     }
 }
 
 bool ChallengeManager::CheckPolishRequirement(const Nails& allNails, eFingerType finger) const {
+    return PolishGlitterRequirementsMet(allNails, finger);
+}
+
+bool ChallengeManager::PolishGlitterRequirementsMet(const Nails& allNails, eFingerType finger) const {
     return m_CurrentChallenge && m_CurrentChallenge->PolishRequirementsMet(allNails, finger);
+}
+
+bool ChallengeManager::PatternTipRequirementsMet(const Nails& allNails, eFingerType finger) const {
+    return m_CurrentChallenge && m_CurrentChallenge->PatternTipRequirementsMet(allNails, finger);
+}
+
+bool ChallengeManager::CharacterRequirementsMet(const Nails& allNails, eFingerType finger) const {
+    return m_CurrentChallenge && m_CurrentChallenge->CharacterStickersRequirementsMet(
+                                     allNails, finger, eNailViewActivity::CHARACTER);
+}
+
+bool ChallengeManager::StickerRequirementsMet(const Nails& allNails, eFingerType finger) const {
+    return m_CurrentChallenge && m_CurrentChallenge->CharacterStickersRequirementsMet(
+                                     allNails, finger, eNailViewActivity::STICKERS);
+}
+
+bool ChallengeManager::TopCoatRequirementMet(const Nails&, eFingerType) const {
+    return m_CurrentChallenge != nullptr;
 }
 
 bool ChallengeManager::CheckNailRequirementsMet(const Nails& allNails, eFingerType finger) const {

@@ -33,6 +33,13 @@ public:
     bool CheckActivityRequirementsMet(eNailViewActivity activity, const Nails& allNails,
                                       eFingerType finger) const;
     bool CheckPolishRequirement(const Nails& allNails, eFingerType finger) const;
+    // Each step's target of the current design; all false in free style.
+    bool PolishGlitterRequirementsMet(const Nails& allNails, eFingerType finger) const;
+    bool PatternTipRequirementsMet(const Nails& allNails, eFingerType finger) const;
+    bool CharacterRequirementsMet(const Nails& allNails, eFingerType finger) const;
+    bool StickerRequirementsMet(const Nails& allNails, eFingerType finger) const;
+    /// Top coats are never compared, so any one meets a design.
+    bool TopCoatRequirementMet(const Nails& allNails, eFingerType finger) const;
     bool CheckNailRequirementsMet(const Nails& allNails, eFingerType finger) const;
     bool CheckAllNailRequirementsMet(const Nails& allNails, eActivityId gameMode) const;
     bool CheckRequirement(std::string_view itemID, eNailViewActivity activity, eFingerType finger) const;

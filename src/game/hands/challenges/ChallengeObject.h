@@ -27,6 +27,13 @@ struct ChallengeSticker {
     float m_Scale = 0;
 };
 
+/// A top coat as a record of its own. A recorded nail holds its top coat as the text m_TopCoatID instead.
+struct ChallengeTopCoat {
+    const std::string& ID() const { return m_ID; }
+
+    std::string m_ID;
+};
+
 /// All that lies on one recorded nail.
 struct ChallengeNail {
     static void Describe(Fields<ChallengeNail>& fields);

@@ -13,6 +13,7 @@
 #include "game/hands/photo/PictureHand.h"
 #include "game/menu/hub/ZQDeskAnimation.h"
 #include "game/menu/progression/FtuxService.h"
+#include "game/scene/DeviceQuality.h"
 #include "game/scene/PhotoUtilities.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverManager.h"
@@ -70,7 +71,11 @@ void PhotoOrModelSelectionView::OnViewLoaded(const ValueTable& parameters) {
         Design().UnloadGameUI(false);
     }
     ShowPictures();
-    DisablePhotoButtonWithoutCamera();
+    // Without any camera a grown-up would be asked in vain.
+    const auto status = Permissions::GetDeviceStatus(Permissions::eMediaType::CAMERA);
+    if (status == Permissions::eStatusType::RESTRICTED || status == Permissions::eStatusType::DENIED ||
+        !Utils::IsPrimaryCameraAvailable())
+        DisablePhotoButton();
     m_ZQAnimation->Initialize("UI");
     m_ZQAnimation->PlaySequence(ZQDeskAnimation::ZQ_PHOTO_START_ANIM, 6);
 }
@@ -129,6 +134,7 @@ void PhotoOrModelSelectionView::OnModelButtonFired() {
 
 void PhotoOrModelSelectionView::OnPhotoButtonFired() {
     LogChoice(true);
+    devices::DeviceInfo::InitializeCameras();
     if (IsCameraAllowed()) {
         StartRoutine(GoOnWithCamera());
         return;
@@ -154,7 +160,7 @@ Routine PhotoOrModelSelectionView::GoOnWithCamera() {
         co_await NextFrame{};
     if (!IsCameraAllowed() || !Utils::IsPrimaryCameraAvailable()) {
         FlowUtilities::ShowMessageBox(PhotoUtilities::MESSAGE_CAMERA_RESTRICTED, true);
-        DisablePhotoButtonWithoutCamera();
+        DisablePhotoButton();
         co_return;
     }
     auto& hand = HandController::Current();
@@ -165,12 +171,23 @@ Routine PhotoOrModelSelectionView::GoOnWithCamera() {
     FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_PHOTO_VIEW);
 }
 
-void PhotoOrModelSelectionView::DisablePhotoButtonWithoutCamera() {
-    if (Utils::IsPrimaryCameraAvailable())
-        return;
+void PhotoOrModelSelectionView::DisablePhotoButton() {
+    if (Utils::IsPrimaryCameraAvailable()) {
+        // A camera that has not been allowed yet is asked for again at the next tap.
+        if (Permissions::GetDeviceStatus(Permissions::eMediaType::CAMERA) !=
+            Permissions::eStatusType::GRANTED)
+            return;
+        if (devices::DeviceInfo::HasCamera())
+            return;
+    }
     m_PhotoButton->SetEnabled(false);
-    for (const auto& renderer : m_PhotoButtonRenderers)
-        renderer->GetMaterial()->SetShader(m_PhotoButtonInactiveMaterial->GetShader());
+    for (const auto& renderer : m_PhotoButtonRenderers) {
+        // A picture that is the renderer's own, such as that of the nails, stays on it.
+        const std::shared_ptr<Material> inactive = m_PhotoButtonInactiveMaterial->Clone();
+        if (const auto& picture = renderer->SharedMaterial()->MainTexture())
+            inactive->SetMainTexture(picture);
+        renderer->SetMaterial(inactive);
+    }
 }
 
 void PhotoOrModelSelectionView::OnFocusGain() {

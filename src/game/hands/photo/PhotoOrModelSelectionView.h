@@ -23,6 +23,8 @@ public:
 
     void OnViewLoaded(const ValueTable& parameters) override;
     void CloseView(const ValueTable& parameters) override;
+    /// Greys the photo choice out, unless the camera may still be allowed at the next tap.
+    void DisablePhotoButton();
 
 protected:
     void OnFrame() override { m_VOTimer.Update(); }
@@ -41,7 +43,6 @@ private:
     void RequestCameraPermission();
     void OnCameraAuthorizationCallback();
     Routine GoOnWithCamera();
-    void DisablePhotoButtonWithoutCamera();
 
     Ref<UIButton> m_PhotoButton, m_ModelButton;
     std::vector<Ref<Renderer>> m_PhotoButtonRenderers;

@@ -26,6 +26,20 @@ void PictureHand::Describe(Fields<PictureHand>& fields) {
         .Add("m_PictureRenderer", &PictureHand::m_PictureRenderer);
 }
 
+void PictureHand::OnCreate() {
+    BaseHand::OnCreate();
+    RecordAnchors();
+}
+
+void PictureHand::RecordAnchors() {
+    if (!m_OriginalAnchorPositions.empty())
+        return;
+    for (const auto& anchor : NailAnchors()) {
+        m_OriginalAnchorPositions.push_back(anchor->GetTransform().LocalPosition());
+        m_OriginalAnchorAngles.push_back(anchor->GetTransform().LocalEulerAngles());
+    }
+}
+
 std::shared_ptr<Texture> PictureHand::LoadSavedPicture(eExtremityType extremity) {
     return ImageManager::LoadTextureFromDisk(PhotoUtilities::TexturesSavePath(),
                                              ExtremityUtilities::PhotoFilename(extremity));
@@ -65,15 +79,17 @@ void PictureHand::ResetOrientation() {
 }
 
 void PictureHand::UpdateOrientation() {
+    // A hand that is turned while it is still hidden has not been created yet.
+    RecordAnchors();
     const bool isMirrored = Data().IsLeft == Data().IsFriendHand;
     m_OrientationAnchor->SetLocalScale({isMirrored ? -1 : 1, Data().IsFriendHand ? -1 : 1, 1});
-    if (std::exchange(m_AreAnchorsMirrored, isMirrored) == isMirrored)
-        return;
     // The anchors are moved rather than scaled, so that no design comes out in mirror writing.
-    for (const auto& anchor : NailAnchors()) {
-        Transform& transform = anchor->GetTransform();
-        transform.SetLocalPosition(transform.LocalPosition() * Vec3(-1, 1, 1));
-        transform.SetLocalAngle(-transform.LocalAngle());
+    const float side = isMirrored ? -1 : 1;
+    for (size_t i = 0; i < NailAnchors().size() && i < m_OriginalAnchorPositions.size(); ++i) {
+        Transform& transform = NailAnchors()[i]->GetTransform();
+        const Vec3 position = transform.LocalPosition(), angles = transform.LocalEulerAngles();
+        transform.SetLocalPosition({side * m_OriginalAnchorPositions[i].x, position.y, position.z});
+        transform.SetLocalEulerAngles({angles.x, angles.y, side * m_OriginalAnchorAngles[i].z});
     }
 }
 

@@ -29,14 +29,20 @@ public:
     /// When empty, the saved file is shown.
     std::shared_ptr<Texture> PictureTaken;
 
+protected:
+    void OnCreate() override;
+
 private:
+    void RecordAnchors();
     void UpdateOrientation();
 
     Ref<Transform> m_OrientationAnchor;
     Ref<SceneObject> m_PictureContainer;
     Ref<SceneObject> m_OutlineContainer;
     Ref<Renderer> m_PictureRenderer;
-    bool m_AreAnchorsMirrored = false;
+    /// Where the nail anchors lie on the outline of a left hand, in the order of the anchors.
+    std::vector<Vec3> m_OriginalAnchorPositions;
+    std::vector<Vec3> m_OriginalAnchorAngles;
 };
 
 } // namespace plumette

@@ -1,11 +1,29 @@
 #include "game/hands/views/InactivityView.h"
 
+#include "base/TypeName.h"
 #include "engine/scene/Fields.h"
+#include "framework/core/Veltolog.h"
 #include "framework/flow/FlowManager.h"
 #include "framework/pause/PauseManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumette {
+namespace {
+
+/// A screen whose timer could not start over goes on without its hint, and the failure is reported.
+void Restart(Timer& timer) {
+    try {
+        timer.Restart();
+    } catch (const std::exception& failure) {
+        VeltoTelemetry::LogDebug("ResetInactivityTimer_ZQV-33",
+                                 {{"ExceptionType", TypeName(typeid(failure))},
+                                  {"ExceptionMessage", failure.what()},
+                                  {"ExceptionStackTrace", Veltolog::CallStack()}});
+    }
+}
+
+} // namespace
 
 void InactivityView::InactivityTimerData::Describe(Fields<InactivityTimerData>& fields) {
     fields.Add("m_Name", &InactivityTimerData::Name)
@@ -56,12 +74,12 @@ void InactivityView::EnableInactivityTimer(InactivityTimerName timerName, bool i
 
 void InactivityView::ResetInactivityTimer(InactivityTimerName timerName) {
     if (const auto found = m_InactivityTimers.find(timerName); found != m_InactivityTimers.end())
-        found->second.Restart();
+        Restart(found->second);
 }
 
 void InactivityView::ResetAllInactivityTimers() {
     for (auto& [name, timer] : m_InactivityTimers)
-        timer.Restart();
+        Restart(timer);
 }
 
 void InactivityView::SetNewTime(InactivityTimerName timerName, float seconds) {
