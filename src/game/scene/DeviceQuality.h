@@ -6,4 +6,14 @@ namespace plumette::devices::DeviceInfo {
 bool IsLowEndDevice();
 void InitializeQuality();
 
+/// The picture uploads' time slice (milliseconds a frame) and buffer (megabytes) as they stood once the
+/// quality was chosen: what the asset loader goes back to after a burst of loading.
+int DefaultAsyncTimeSlice();
+void SetDefaultAsyncTimeSlice(int milliseconds);
+int DefaultAsyncBufferSize();
+void SetDefaultAsyncBufferSize(int megabytes);
+
+/// Looks for cameras before the photo choice uses one. The desktop finds its camera when it opens it.
+inline void InitializeCameras() {}
+
 } // namespace plumette::devices::DeviceInfo

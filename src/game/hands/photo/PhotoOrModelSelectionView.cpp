@@ -13,6 +13,7 @@
 #include "game/hands/photo/PictureHand.h"
 #include "game/menu/hub/ZQDeskAnimation.h"
 #include "game/menu/progression/FtuxService.h"
+#include "game/scene/DeviceQuality.h"
 #include "game/scene/PhotoUtilities.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverManager.h"
@@ -128,6 +129,7 @@ void PhotoOrModelSelectionView::OnModelButtonFired() {
 }
 
 void PhotoOrModelSelectionView::OnPhotoButtonFired() {
+    devices::DeviceInfo::InitializeCameras();
     LogChoice(true);
     if (IsCameraAllowed()) {
         StartRoutine(GoOnWithCamera());
