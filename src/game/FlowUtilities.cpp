@@ -1,10 +1,11 @@
 #include "game/FlowUtilities.h"
 
+#include "content/localisation/ILocalizationService.h"
+#include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "media/voice/VOController.h"
 #include "ui/dialogs/DialogBuilder.h"
-#include "ui/text/VUIText.h"
 
 namespace plumette::FlowUtilities {
 namespace {
@@ -15,9 +16,10 @@ bool g_ShouldUnloadInGame = false;
 
 void ShowMessageBox(const std::string& message, bool isLocalized, Callback<> onConfirmed,
                     Callback<> onCancelled) {
-    const auto label = [isLocalized](const std::string& key) {
-        return isLocalized ? key : VUIText::GetLocalizedText(key);
-    };
+    const auto localization = CoreServices::Get<ILocalizationService>();
+    if (!localization)
+        return;
+    const auto label = [&](const std::string& key) { return isLocalized ? key : localization->GetText(key); };
     DialogBuilder dialog;
     dialog.IsLocalized = isLocalized;
     dialog.MessageText = message;

@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "framework/core/Context.h"
+#include "framework/core/GameEvents.h"
 #include "framework/pause/PauseManager.h"
 #include "framework/pause/StoppableRoutine.h"
 #include "support/TestScene.h"
@@ -33,6 +34,38 @@ TEST(Observers, APassWalksTheLiveListAndSkipsTheDead) {
     subject.NotifyObservers();
     EXPECT_THAT((std::array{leaving.calls, skipped.calls, last.calls, added.calls}),
                 testing::ElementsAre(1, 0, 1, 1));
+}
+
+struct Listener : Component {
+    static void Describe(Fields<Listener>& fields) {
+        fields.Method("OnGameEventExample1", &Listener::OnGameEventExample1);
+    }
+    void OnGameEventExample1(const Value& event) {
+        const auto& [sender, args] = event.As<GameEventArgs>();
+        heard.push_back(std::string(sender->Object().Name()) + " " + args.at(0).As<std::string>());
+    }
+    std::vector<std::string> heard;
+};
+
+struct Mute : Component {};
+
+TEST(GameEvents, ReachTheirHandlersByTheMethodOfTheirName) {
+    TypeRegistry::Get().Add<Listener>();
+    const LogCapture log;
+    const auto first = Spawn<Listener>("First");
+    const auto second = Spawn<Listener>("Second");
+    const auto gone = Spawn<Listener>("Gone");
+    const auto deaf = Spawn<Mute>("Deaf");
+    for (Component* handler : std::initializer_list<Component*>{first, first, second, gone, deaf})
+        GameEvents::Register(GameEvent::OnGameEventExample1, *handler);
+    EXPECT_THAT(log.lines, testing::ElementsAre("Object Deaf (Mute) doesn't handle the game event "
+                                                "OnGameEventExample1"));
+
+    GameEvents::Unregister(GameEvent::OnGameEventExample1, *second);
+    DestroyNow(&gone->Object());
+    GameEvents::Fire(GameEvent::OnGameEventExample1, deaf, {Value("hello")});
+    EXPECT_THAT(first->heard, testing::ElementsAre("Deaf hello"));
+    EXPECT_THAT(second->heard, testing::IsEmpty());
 }
 
 struct Keeper : SingletonComponent<Keeper> {};

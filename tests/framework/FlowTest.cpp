@@ -170,6 +170,14 @@ TEST_F(Flow, TheLoadingScreenPlaysAWholeCycleAndTheScenesNeverCoexist) {
     EXPECT_FALSE(flow.GetLoadingScreen());
 }
 
+TEST_F(Flow, AViewThatTakesItselfAwayAsItLoadsGivesTouchesBack) {
+    flow.SetLoadingScreenTemplate(Templates::Find("Flow/LoadingScreen")->GetComponent<LoadingScreen>());
+    NotingView::whenLoaded = [](View& view) { Destroy(&view.Object()); };
+    EXPECT_TRUE(flow.TriggerAction("YARD_SLOWLY"));
+    EXPECT_TRUE(
+        StepUntil([this] { return !flow.IsBusy() && TouchManager::Instance().IsHandlingTouches(); }, 5));
+}
+
 TEST_F(Flow, ALoadingScreenWithoutClipsDoesNotHoldItUp) {
     flow.SetLoadingScreen(Spawn<AnimatedLoadingScreen>());
     EXPECT_THAT(Do("YARD_SLOWLY"), ElementsAre("close HALL", "open YARD"));

@@ -1,8 +1,10 @@
+#include "engine/assets/AssetBundle.h"
 #include "framework/legacy/Plist.h"
 #include "framework/legacy/WWW.h"
 #include "platform/network/Network.h"
 #include "support/LocalServer.h"
 #include "support/TestPlatform.h"
+#include "support/TestScene.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +31,35 @@ TEST(Legacy, PostsWithoutReservedHeadersAndDecodesTheAnswersCharset) {
     EXPECT_THROW(download.Text(), std::logic_error);
     ASSERT_TRUE(StepUntil([&] { return download.IsDone(); }));
     EXPECT_EQ(download.Text(), "café");
+}
+
+TEST(Legacy, MakesABundleOfTheBodyButNoSound) {
+    TestPlatform platform;
+    Network::SetOnline(true);
+    LocalServer server;
+    server->Get("/extras.bundle", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("- {key: Overlay, path: Menu/Overlay}", "text/yaml");
+    });
+    server->Get("/broken.bundle", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("{key: [", "text/yaml");
+    });
+
+    const WWW download(server.Url("/extras.bundle?v=2"));
+    EXPECT_THROW(download.GetAssetBundle(), std::logic_error);
+    ASSERT_TRUE(StepUntil([&] { return download.IsDone(); }));
+    const auto bundle = download.GetAssetBundle();
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Name(), "extras");
+    EXPECT_EQ(bundle->Locate("Overlay"), "Menu/Overlay");
+    EXPECT_THROW(download.GetAudioClip(), std::logic_error);
+    EXPECT_THROW(download.GetAudioClipCompressed(), std::logic_error);
+    EXPECT_EQ(download.OggVorbis(), nullptr);
+
+    const LogCapture log;
+    const WWW broken(server.Url("/broken.bundle"));
+    ASSERT_TRUE(StepUntil([&] { return broken.IsDone(); }));
+    EXPECT_EQ(broken.GetAssetBundle(), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST(Legacy, BuildsPropertyLists) {

@@ -1,6 +1,8 @@
+#include "engine/Application.h"
 #include "engine/scene/Time.h"
 #include "framework/metadata/ModuleVersion.h"
 #include "framework/metadata/ProjectMetadata.h"
+#include "framework/startup/AppInitializer.h"
 #include "framework/startup/ModuleInitializer.h"
 #include "support/TestScene.h"
 
@@ -68,6 +70,12 @@ TEST(Startup, AHaltOnTheLastStepIsNotLiftedByALateReportFromAnother) {
     StepFrames(3);
     EXPECT_THAT(g_Started, ElementsAre("Slow 1", "Vital 2"));
     EXPECT_THAT(log.errors, ElementsAre("Step: No luck."));
+}
+
+TEST(Startup, QuitAsksTheFrameLoopToEnd) {
+    EXPECT_FALSE(Application::TakeRequests().quit);
+    AppInitializer::Quit();
+    EXPECT_TRUE(Application::TakeRequests().quit);
 }
 
 TEST(Versions, AreParsedAndComparedByTheirNumbers) {

@@ -74,5 +74,26 @@ TEST_F(Transitions, AnOverlayTurnsRoundInTheMiddleOfAFade) {
     EXPECT_FLOAT_EQ(sheet.SharedMaterial()->GetColor().a, 0.1f);
 }
 
+TEST_F(Transitions, AnOverlayGoesOffAfterAFadeOutOnlyWhenItHadACallback) {
+    const auto overlay = Templates::Instantiate("Transitions/Overlay")->GetComponent<Overlay>();
+    const Renderer& sheet = *overlay->GetComponentInChildren<Renderer>();
+    const std::tuple<float, bool, bool> cases[] = {{0, false, true}, {0, true, false}, {0.5f, true, true}};
+    for (const auto& [target, withCallback, staysOn] : cases) {
+        int calls = 0;
+        overlay->FadeTo(target, 0.25f, -60, withCallback ? Callback<>([&] { ++calls; }) : Callback<>());
+        StepSeconds(0.5f);
+        EXPECT_EQ(overlay->State(), Overlay::eTransitionState::STABLE);
+        EXPECT_EQ(calls, withCallback ? 1 : 0);
+        EXPECT_EQ(sheet.IsEnabled(), staysOn) << target << " " << withCallback;
+        EXPECT_FLOAT_EQ(sheet.SharedMaterial()->GetColor().a, target);
+    }
+
+    overlay->FadeTo(0, 0.25f, 0, [&] { overlay->FadeTo(0.5f, 0.25f); });
+    StepSeconds(0.5f);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(sheet.IsEnabled());
+    EXPECT_FLOAT_EQ(sheet.SharedMaterial()->GetColor().a, 0.5f);
+}
+
 } // namespace
 } // namespace plumette

@@ -1,5 +1,7 @@
+#include "content/localisation/ILocalizationService.h"
 #include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/Services.h"
 #include "game/FlowUtilities.h"
 #include "support/TempFolder.h"
 #include "ui/buttons/VUIButton.h"
@@ -88,6 +90,13 @@ TEST_F(Dialog, TheOfflineNoticeReportsWhenItCloses) {
 }
 
 TEST_F(Dialog, AMessageBoxClosesByItsButtonTheBackKeyOrATapBesideIt) {
+    const auto localization = CoreServices::Get<ILocalizationService>();
+    CoreServices::Set<ILocalizationService>(nullptr);
+    FlowUtilities::ShowMessageBox("Saved", false);
+    m_Driver.Wait(1);
+    m_Driver.ExpectView("MAIN_MENU");
+    CoreServices::Set<ILocalizationService>(localization);
+
     const std::function<void()> ways[] = {[&] { m_Driver.Tap("Buttons/ConfirmButton"); },
                                           [&] { m_Driver.Back(); }, [&] { m_Driver.Tap("20,20"); }};
     for (const auto& close : ways) {

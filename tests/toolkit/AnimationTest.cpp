@@ -127,6 +127,16 @@ TEST(Interpolation, HasItsOwnFiveCurves) {
         EXPECT_NEAR(InterpolationAnimation::GetInterpolationRatio(2, 6, 3, type), expected, 1e-4);
 }
 
+TEST(Interpolation, HoldsTheRatioOfAStraightInterpolationToItsRange) {
+    const std::pair<float, float> cases[] = {{-1, 2}, {0.25f, 3}, {2, 6}};
+    for (const auto& [ratio, expected] : cases) {
+        EXPECT_FLOAT_EQ(InterpolationAnimation::GetInterpolationFloat(2, 6, ratio), expected) << ratio;
+        EXPECT_EQ(InterpolationAnimation::GetInterpolationVector3({2, 0, -2}, {6, 4, -6}, ratio),
+                  Vec3(expected, expected - 2, -expected))
+            << ratio;
+    }
+}
+
 TEST(Interpolation, TurnsTheShortWayPausesAndCompletesAFrameAfterItArrives) {
     const auto object = SceneObject::Create("Panel");
     Transform& transform = object->GetTransform();

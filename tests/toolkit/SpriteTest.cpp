@@ -67,6 +67,39 @@ TEST_F(SpriteTest, APackedAtlasFollowsTheDensityAndACopyKeepsItsPicture) {
     EXPECT_EQ(copy->SpriteMesh().vertices.at(0).color.a, 128);
 }
 
+TEST_F(SpriteTest, AnOlderIndexIsNamedWhenTheSpriteIsWrittenOutAndOnlyForAnOlderAtlas) {
+    Resources::AddFolder("tests/toolkit/fixtures/OlderAtlas");
+    LoadTestScene(R"(
+- {name: Old, components: {VeltoSprite: {m_AtlasData: Ui, m_SpriteId: 2}}}
+- {name: New, components: {VeltoSprite: {m_AtlasData: Stickers, m_SpriteId: 2}}}
+)");
+    VeltoSprite& old = ComponentAt<VeltoSprite>("Old");
+    const VeltoSpriteAtlasData& atlas = *old.AtlasData();
+    EXPECT_EQ(atlas.CreatedVersion(), "1.4");
+    EXPECT_EQ(atlas.GeneratedVersion(), "1.6");
+    const auto& records = atlas.LegacySpriteDataList();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].uvs.at(1), Vec2(0.25f));
+    EXPECT_EQ(records[0].sourceTextureGUID, "5f2c9a0e61b44d7a");
+    EXPECT_THAT(records[0].indices, ElementsAre(0, 3, 1, 2, 3, 0));
+    EXPECT_THAT(records[1].indices, ElementsAre(0, 1, 2, 2, 1, 3));
+
+    for (const char* name : {"Old", "New"})
+        EXPECT_EQ(ComponentAt<VeltoSprite>(name).CurrentSpriteData(), nullptr) << name;
+    EXPECT_EQ(ComponentAt<VeltoSprite>("New").AtlasData()->CreatedVersion(), "");
+    const auto copy = Instantiate(old);
+    EXPECT_EQ(copy->LegacySpriteId(), -1);
+    EXPECT_EQ(copy->CurrentSprite(), atlas.Sprites().at(2));
+    EXPECT_EQ(copy->CurrentSpriteData().get(), copy->GetResolution()->Find(atlas.Sprites().at(2)));
+
+    const auto unchanged = Instantiate(ComponentAt<VeltoSprite>("New"));
+    EXPECT_EQ(unchanged->LegacySpriteId(), 2);
+    EXPECT_EQ(unchanged->CurrentSpriteData(), nullptr);
+    unchanged->SwitchCollectionAndSprite(old.AtlasData(), "BadgeLock");
+    EXPECT_EQ(unchanged->LegacySpriteId(), -1);
+    EXPECT_NE(unchanged->CurrentSpriteData(), nullptr);
+}
+
 TEST_F(SpriteTest, AnUnknownNameIsAMistakeInDataButTheFirstSpriteInCode) {
     EXPECT_THROW(LoadTestScene("[{name: A, components: {VeltoSprite: {sprite: Ui/IconHoem}}}]"), DataError);
     LogCapture log;

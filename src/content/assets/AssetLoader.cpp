@@ -168,7 +168,8 @@ void AssetLoader::DestroyAsset(IAssetHandle* handle, SceneObject* instance) {
 void AssetLoader::SetAsyncLoading(eAsyncPriority priority) {
     if (priority == eAsyncPriority::HIGHEST && devices::DeviceInfo::IsLowEndDevice())
         priority = eAsyncPriority::AVERAGE;
-    AssetCatalogue::UploadBudget budget;
+    AssetCatalogue::UploadBudget budget{devices::DeviceInfo::DefaultAsyncTimeSlice(),
+                                        devices::DeviceInfo::DefaultAsyncBufferSize()};
     const auto raiseTo = [&budget](int milliseconds, int megabytes) {
         budget = {std::max(budget.timeSliceMilliseconds, milliseconds),
                   std::max(budget.bufferMegabytes, megabytes)};

@@ -31,6 +31,17 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     }
 }
 
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view text, std::string name) {
+    try {
+        auto bundle = std::make_shared<AssetBundle>(std::move(name), text);
+        Opened().push_back(bundle);
+        return bundle;
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        return nullptr;
+    }
+}
+
 std::shared_ptr<BundleRequest> AssetBundle::LoadFromFileAsync(std::filesystem::path file) {
     const auto request = std::make_shared<BundleRequest>();
     World::Post([request, file = std::move(file)] {
@@ -47,13 +58,20 @@ std::vector<std::shared_ptr<AssetBundle>> AssetBundle::AllLoaded() {
 }
 
 AssetBundle::AssetBundle(std::filesystem::path file) : m_File(std::move(file)) {
-    const DataNode list = DataNode::ParseFile(m_File);
+    ReadEntries(DataNode::ParseFile(m_File));
+    m_OwnFolder = std::filesystem::path(m_File).replace_extension(".files");
+    Resources::AddFolder(m_OwnFolder);
+}
+
+AssetBundle::AssetBundle(std::string name, std::string_view text) : m_File(std::move(name)) {
+    ReadEntries(DataNode::Parse(text, m_File.string()));
+}
+
+void AssetBundle::ReadEntries(const DataNode& list) {
     for (const DataNode& node : list.Items()) {
         if (m_Entries.emplace_back(AssetEntry::Read(node)).kind == AssetEntry::Kind::Bundle)
             node.Fail("a bundle cannot list another");
     }
-    m_OwnFolder = std::filesystem::path(m_File).replace_extension(".files");
-    Resources::AddFolder(m_OwnFolder);
 }
 
 AssetBundle::~AssetBundle() {
@@ -90,7 +108,8 @@ std::shared_ptr<AssetRequest> AssetBundle::LoadAssetAsync(std::string name, cons
 void AssetBundle::Unload(bool unloadAssets) {
     if (!std::exchange(m_IsLoaded, false))
         return;
-    Resources::RemoveFolder(m_OwnFolder);
+    if (!m_OwnFolder.empty())
+        Resources::RemoveFolder(m_OwnFolder);
     if (unloadAssets)
         std::ranges::for_each(m_LoadedPaths, Resources::Unload);
 }

@@ -18,11 +18,16 @@ public:
     /// Null when the file is missing or, with a logged error, malformed. An open one is shared.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
     static std::shared_ptr<BundleRequest> LoadFromFileAsync(std::filesystem::path file);
+    /// A bundle's list as text, as downloaded: it names assets and brings none. Null, with a logged error,
+    /// when the text is malformed.
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view text, std::string name);
     /// The open bundles, oldest first.
     static std::vector<std::shared_ptr<AssetBundle>> AllLoaded();
 
     /// Throws DataError.
     explicit AssetBundle(std::filesystem::path file);
+    /// Throws DataError.
+    AssetBundle(std::string name, std::string_view text);
     AssetBundle(const AssetBundle&) = delete;
     ~AssetBundle();
 
@@ -56,6 +61,8 @@ public:
     void Unload(bool unloadAssets);
 
 private:
+    void ReadEntries(const DataNode& list);
+
     std::filesystem::path m_File;
     std::filesystem::path m_OwnFolder;
     std::vector<AssetEntry> m_Entries;

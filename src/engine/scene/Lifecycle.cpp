@@ -229,6 +229,20 @@ void Lifecycle::DestroyLater(Component& component) {
     All().doomedComponents.emplace_back(&component);
 }
 
+bool Lifecycle::IsDestroyPending(const Component& component) {
+    const Lists& lists = All();
+    const auto isIn = [](const auto& doomed, const void* target) {
+        return std::ranges::any_of(doomed, [target](const auto& ref) { return ref.Get() == target; });
+    };
+    if (isIn(lists.doomedComponents, &component))
+        return true;
+    for (const SceneObject* object = &component.Object(); object; object = object->Parent().Get()) {
+        if (isIn(lists.doomedObjects, object))
+            return true;
+    }
+    return false;
+}
+
 void Lifecycle::Finish(Component& component) {
     if (std::exchange(component.m_Lifecycle.dying, true))
         return;

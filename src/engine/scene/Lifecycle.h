@@ -34,6 +34,8 @@ public:
     static void DestroyLater(Component& component);
     static void DestroyNow(SceneObject& object);
     static void DestroyNow(Component& component);
+    /// Whether the component, its object or one above that is to be destroyed at the end of the frame.
+    static bool IsDestroyPending(const Component& component);
     /// Runs the last hooks, once.
     static void Finish(Component& component);
     static void DestroyPending();

@@ -216,6 +216,10 @@ void Destroy(Component* component) {
         Lifecycle::DestroyLater(*component);
 }
 
+bool IsDestroyPending(const Component& component) {
+    return Lifecycle::IsDestroyPending(component);
+}
+
 void DestroyNow(SceneObject* object) {
     if (object)
         Lifecycle::DestroyNow(*object);

@@ -135,6 +135,8 @@ void Destroy(Component* component);
 /// Runs the hooks and empties every Ref at once. Safe from inside the target's own code.
 void DestroyNow(SceneObject* object);
 void DestroyNow(Component* component);
+/// True from a Destroy of it, its object or one above, until the end of the frame.
+bool IsDestroyPending(const Component& component);
 
 /// A deep copy of a template or a live object, named "...(Clone)". References inside the copied tree
 /// lead to the copies. It keeps the source's local pose, and its OnCreate hooks run inside this call.

@@ -10,6 +10,12 @@ namespace plumette::Veltolog {
 
 constexpr std::string_view DEFAULT_TAG = "DEFAULT";
 
+// Stored preferences kept free for a console that filters by tag; the logger itself filters nothing.
+constexpr std::string_view ALL_TAGS_KEY = "VELTOLOG_ALL_TAGS";
+constexpr std::string_view DISABLED_TAGS_KEY = "VELTOLOG_DISABLED_TAGS";
+constexpr std::string_view DISPLAY_TAGS_KEY = "VELTOLOG_DISPLAY_TAGS";
+constexpr std::string_view DISPLAY_TIME_KEY = "VELTOLOG_DISPLAY_TIME";
+
 /// Listeners get the tags, the message and the call stack as text.
 Event<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger();
 

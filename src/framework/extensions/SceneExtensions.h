@@ -5,6 +5,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <glm/ext/quaternion_float.hpp>
+
 namespace plumette {
 
 class Shader;
@@ -55,6 +57,14 @@ bool IsNaN(glm::vec<N, float> vector) {
 template <int N>
 bool IsInfinity(glm::vec<N, float> vector) {
     return glm::any(glm::isinf(vector));
+}
+
+/// False for a rotation that is all zeros or holds a NaN. The sum is taken in the order x, y, z, w, so an
+/// infinity of either sign alone passes, and two of opposite signs fail.
+inline bool IsValid(const glm::quat& quaternion) {
+    const float sum = quaternion.x + quaternion.y + quaternion.z + quaternion.w;
+    return !std::isnan(sum) &&
+           !(quaternion.x == 0 && quaternion.y == 0 && quaternion.z == 0 && quaternion.w == 0);
 }
 
 /// "(1, 2.5, 3)"

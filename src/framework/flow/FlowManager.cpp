@@ -81,6 +81,7 @@ bool FlowManager::TriggerAction(std::string_view actionKey, ValueTable parameter
                       " canceled it in the virtual function OnTriggerAction");
 
     SetTouchesAllowed(false);
+    ++m_ChangesStarted;
     m_ViewNodeOnActionTriggered = from;
     m_CurrentChange = {action, std::move(onViewDisplayed), loadingMode};
     if (!StartLeaving(*action, parameters))
@@ -291,12 +292,19 @@ Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasL
     AddParameters(viewParameters, CurrentViewNode()->Parameters);
 
     // A screen that fails part-way is logged, and must not leave the flow stuck behind it.
+    const int changesBefore = m_ChangesStarted;
     if (wasLoaded)
         World::Guard(view->Key(), [&] { view->OnViewLoaded(viewParameters); });
+    const bool isLeaving = !view || IsDestroyPending(*view);
     if (change.action->Loading)
         co_await HideLoadingScreen();
-    if (!view)
+    if (!view || isLeaving) {
+        // No opening will be reported. Unless the screen went on to another change, which has switched
+        // touches off for itself, they must come back here.
+        if (m_ChangesStarted == changesBefore)
+            SetTouchesAllowed(true);
         co_return;
+    }
 
     if (wasLoaded) {
         ++m_NbOpeningViews;

@@ -138,6 +138,7 @@ private:
     bool m_IsLoading = false;
     int m_NbClosingViews = 0;
     int m_NbOpeningViews = 0;
+    int m_ChangesStarted = 0;
     std::string m_LastActiveViewKey;
     std::string m_LastUsedActionKey;
 

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/render/Texture.h"
 
 namespace plumette {
@@ -121,6 +122,20 @@ std::shared_ptr<Texture> WWW::GetTexture() const {
     RequireDone("WWW is not ready downloading yet");
     auto image = Image::Decode(Bytes());
     return image ? Texture::Create(std::move(*image)) : nullptr;
+}
+
+std::shared_ptr<AssetBundle> WWW::GetAssetBundle() const {
+    RequireDone("WWW is not ready downloading yet");
+    const std::string path(SplitOnce(SplitOnce(Url(), "?").first, "#").first);
+    return AssetBundle::LoadFromMemory(Bytes(), std::filesystem::path(path).stem().string());
+}
+
+std::shared_ptr<AudioClip> WWW::GetAudioClip(bool /*threeD*/, bool /*stream*/) const {
+    throw std::logic_error("WWW has no sound clips: not implemented");
+}
+
+std::shared_ptr<AudioClip> WWW::GetAudioClipCompressed(bool /*threeD*/) const {
+    throw std::logic_error("WWW has no sound clips: not implemented");
 }
 
 void WWW::Dispose() {

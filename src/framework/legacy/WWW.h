@@ -7,6 +7,8 @@
 
 namespace plumette {
 
+class AssetBundle;
+class AudioClip;
 class Texture;
 
 namespace compatibility::Application {
@@ -57,6 +59,14 @@ public:
     const Headers& ResponseHeaders() const;
     /// Null when the body is no picture.
     std::shared_ptr<Texture> GetTexture() const;
+    /// The body as a bundle's list, named after the last part of the URL. Null when it is no such list.
+    std::shared_ptr<AssetBundle> GetAssetBundle() const;
+
+    // A download is never made into a sound: these throw std::logic_error, done or not.
+    std::shared_ptr<AudioClip> GetAudioClip(bool threeD = false, bool stream = false) const;
+    std::shared_ptr<AudioClip> GetAudioClipCompressed(bool threeD = false) const;
+    /// Always null.
+    std::shared_ptr<AudioClip> OggVorbis() const { return nullptr; }
 
     void Dispose();
 

@@ -1,6 +1,7 @@
 #include "framework/startup/AppInitializer.h"
 
 #include "base/Log.h"
+#include "engine/Application.h"
 #include "framework/startup/InitializationScreen.h"
 #include "platform/storage/Preferences.h"
 
@@ -21,6 +22,10 @@ void AppInitializer::Show(const InitializationScreen& screenTemplate) {
     m_InitializationScreen = Instantiate(screenTemplate);
     m_InitializationScreen->Hidden.Add([](InitializationScreen& screen) { screen.Destroy(); });
     m_InitializationScreen->Show();
+}
+
+void AppInitializer::Quit() {
+    Application::Quit();
 }
 
 void AppInitializer::OnFrame() {

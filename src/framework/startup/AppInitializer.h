@@ -15,6 +15,8 @@ public:
 
     /// Shows a copy of the template until start-up has succeeded.
     static void Show(const InitializationScreen& screenTemplate);
+    /// Ends the game after the current frame.
+    static void Quit();
 
 protected:
     void OnFrame() override;

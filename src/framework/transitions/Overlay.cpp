@@ -26,23 +26,38 @@ void Overlay::FadeTo(float targetAlpha, float fadeTime, float depth, Callback<> 
     m_EndAlpha = targetAlpha;
     m_CurrentFadeTime = 0;
     m_TotalFadeTime = fadeTime;
-    m_IsFading = true;
+    m_State = eTransitionState::FADING;
 }
 
 void Overlay::OnFrame() {
-    if (!m_IsFading)
+    if (m_State != eTransitionState::FADING)
         return;
-    m_IsFading = m_CurrentFadeTime < m_TotalFadeTime;
-    const float t = m_IsFading ? m_CurrentFadeTime / m_TotalFadeTime : 1;
+    if (m_CurrentFadeTime < m_TotalFadeTime) {
+        if (m_CurrentFadeTime >= 0)
+            ApplyAlpha();
+        m_CurrentFadeTime = std::min(m_CurrentFadeTime + Time::Delta(), m_TotalFadeTime);
+        return;
+    }
+    ApplyAlpha();
+    // Stable first, so that the callback may start the next fade.
+    m_State = eTransitionState::STABLE;
+    FadeEnd();
+}
+
+void Overlay::ApplyAlpha() {
+    const float t = m_TotalFadeTime > 0 ? m_CurrentFadeTime / m_TotalFadeTime : 1;
     Material& material = *m_Overlay->GetMaterial();
     material.SetColor(
         material.GetColor().WithAlpha(EasedValue(m_StartAlpha, m_EndAlpha, t, m_FadeInEaseType)));
-    m_CurrentFadeTime += Time::Delta();
-    if (m_IsFading)
+}
+
+void Overlay::FadeEnd() {
+    if (!m_OnDone)
         return;
-    // A clear sheet would still cost a whole screen of blending in every frame.
-    m_Overlay->SetEnabled(!Approximately(m_EndAlpha, 0));
     std::exchange(m_OnDone, nullptr)();
+    if (m_State == eTransitionState::STABLE && m_Overlay &&
+        Approximately(m_Overlay->GetMaterial()->GetColor().a, 0))
+        m_Overlay->SetEnabled(false);
 }
 
 } // namespace plumette

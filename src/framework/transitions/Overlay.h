@@ -13,17 +13,24 @@ public:
     /// Makes a unit quad a little larger than the GUI camera's view.
     static void ScaleToScreen(Transform& quad);
 
-    /// From the present opacity, also during another fade, whose callback is then dropped.
+    enum class eTransitionState { FADING, STABLE };
+
+    /// From the present opacity, also during another fade, whose callback is then dropped. With a callback,
+    /// a sheet that has faded out is switched off; without one it stays on, clear.
     void FadeTo(float targetAlpha, float fadeTime, float depth = 0, Callback<> onDone = {});
+    eTransitionState State() const { return m_State; }
 
 protected:
     void OnFrame() override;
 
 private:
+    void ApplyAlpha();
+    void FadeEnd();
+
     Ref<Renderer> m_Overlay;
     Ease m_FadeInEaseType = Ease::InQuad;
 
-    bool m_IsFading = false;
+    eTransitionState m_State = eTransitionState::STABLE;
     float m_StartAlpha = 1;
     float m_EndAlpha = 1;
     float m_CurrentFadeTime = 0;

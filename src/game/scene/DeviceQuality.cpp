@@ -1,6 +1,7 @@
 #include "game/scene/DeviceQuality.h"
 
 #include "engine/Application.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace plumette::devices::DeviceInfo {
@@ -17,6 +18,8 @@ bool IsBelow(int megabytes, int limit) {
     return megabytes > 0 && megabytes < limit;
 }
 
+AssetCatalogue::UploadBudget g_DefaultUploads;
+
 } // namespace
 
 bool IsLowEndDevice() {
@@ -28,6 +31,23 @@ bool IsLowEndDevice() {
 void InitializeQuality() {
     Application::SetTargetFrameRate(kTargetFramerate);
     Application::SetQualityLevel(IsLowEndDevice() ? 0 : 1);
+    g_DefaultUploads = AssetCatalogue::Uploads();
+}
+
+int DefaultAsyncTimeSlice() {
+    return g_DefaultUploads.timeSliceMilliseconds;
+}
+
+void SetDefaultAsyncTimeSlice(int milliseconds) {
+    g_DefaultUploads.timeSliceMilliseconds = milliseconds;
+}
+
+int DefaultAsyncBufferSize() {
+    return g_DefaultUploads.bufferMegabytes;
+}
+
+void SetDefaultAsyncBufferSize(int megabytes) {
+    g_DefaultUploads.bufferMegabytes = megabytes;
 }
 
 bool HasCamera() {

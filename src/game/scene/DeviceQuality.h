@@ -6,10 +6,19 @@ namespace plumette::devices::DeviceInfo {
 bool IsLowEndDevice();
 void InitializeQuality();
 
-/// Whether a camera for the photo screens has been found. Nothing looks for one yet, so it reads false.
+/// Whether a camera for the photo screens has been found ahead of use. The desktop looks for its camera only
+/// when the photo screen opens it, so this reads false until something sets it.
 bool HasCamera();
 void SetHasCamera(bool hasCamera);
-/// Where the photo screens' camera would be looked for; there is nothing to do yet.
+
+/// The picture uploads' time slice (milliseconds a frame) and buffer (megabytes) as they stood once the
+/// quality was chosen: what the asset loader goes back to after a burst of loading.
+int DefaultAsyncTimeSlice();
+void SetDefaultAsyncTimeSlice(int milliseconds);
+int DefaultAsyncBufferSize();
+void SetDefaultAsyncBufferSize(int megabytes);
+
+/// Looks for cameras before the photo choice uses one. The desktop finds its camera when it opens it.
 inline void InitializeCameras() {}
 
 } // namespace plumette::devices::DeviceInfo

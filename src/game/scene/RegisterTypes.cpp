@@ -3,6 +3,7 @@
 #include "game/scene/buttons/CustomUISlider.h"
 #include "game/scene/buttons/HomeButton.h"
 #include "game/scene/buttons/IconButtons.h"
+#include "game/scene/buttons/SpareComponents.h"
 #include "game/scene/cameras/CameraComponents.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "game/scene/cameras/CameraManagerInitializer.h"
@@ -38,6 +39,7 @@ void RegisterGameSceneTypes(TypeRegistry& types) {
     // Buttons
     types.Add<IconUIButton, PlumetteHomeButton, SelectableIconUIButton, HighlightableButton>();
     types.Add<HomeButton, CancelButton, CustomUISlider>();
+    types.Add<IncreasePolygonCollider, HistoryElement>();
 
     // Cameras
     types.Add<CameraAspect, SceneCameraSetup, CameraManagerSettings, CameraManagerInitializer>();

@@ -35,6 +35,14 @@ InterpolationAnimation::InterpolateCamera(Camera& animatedCamera, Vec3 newPositi
     return move;
 }
 
+float InterpolationAnimation::GetInterpolationFloat(float oldValue, float newValue, float ratio) {
+    return oldValue + (newValue - oldValue) * std::clamp(ratio, 0.0f, 1.0f);
+}
+
+Vec3 InterpolationAnimation::GetInterpolationVector3(Vec3 oldValue, Vec3 newValue, float ratio) {
+    return oldValue + (newValue - oldValue) * std::clamp(ratio, 0.0f, 1.0f);
+}
+
 float InterpolationAnimation::GetInterpolationRatio(float startValue, float endValue, float currentValue,
                                                     EaseInOutType type) {
     const float ratio = endValue > startValue ? InverseLerp(startValue, endValue, currentValue)
@@ -91,9 +99,10 @@ Routine InterpolationAnimation::Run() {
         if (!m_IsPaused) {
             elapsed += m_IsUsingUnscaledTime ? Time::UnscaledDelta() : Time::Delta();
             ratio = GetInterpolationRatio(0, m_Duration, elapsed, m_EaseInOutType);
-            Show({Lerp(start.position, m_Target.position, ratio), Lerp(start.angles, m_Target.angles, ratio),
-                  Lerp(start.scale, m_Target.scale, ratio),
-                  Lerp(start.cameraSize, m_Target.cameraSize, ratio)});
+            Show({GetInterpolationVector3(start.position, m_Target.position, ratio),
+                  GetInterpolationVector3(start.angles, m_Target.angles, ratio),
+                  GetInterpolationVector3(start.scale, m_Target.scale, ratio),
+                  GetInterpolationFloat(start.cameraSize, m_Target.cameraSize, ratio)});
         }
         co_await NextFrame{};
     }

@@ -31,6 +31,9 @@ public:
     /// From 0 to 1 as `currentValue` goes from the start to the end; a range of no length jumps.
     static float GetInterpolationRatio(float startValue, float endValue, float currentValue,
                                        EaseInOutType type);
+    /// From the old value to the new, with the ratio held to 0..1.
+    static float GetInterpolationFloat(float oldValue, float newValue, float ratio);
+    static Vec3 GetInterpolationVector3(Vec3 oldValue, Vec3 newValue, float ratio);
     /// `currentAngle`, moved by a whole turn if that makes the way to `otherAngle` the short one.
     static float GetUniversalAngle(float currentAngle, float otherAngle);
     static Vec3 GetUniversalAngles(Vec3 currentAngle, Vec3 otherAngle);

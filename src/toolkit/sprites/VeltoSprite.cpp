@@ -17,6 +17,8 @@ float g_CustomScreenScale = -1;
 void VeltoSprite::Describe(Fields<VeltoSprite>& fields) {
     using Self = VeltoSprite;
     fields.Inherit<MeshRenderer>();
+    // First, so that a copy holds back the build until OnCopied has seen it.
+    fields.Add("m_SpriteId", &Self::m_SpriteId);
     fields.Add("m_AtlasData", &Self::m_AtlasData).Add("m_UseVertexColor", &Self::m_UseVertexColor);
     // An unknown name is left for OnLoaded to report.
     fields.Property("m_CurrentSprite", &Self::CurrentSprite, [](Self& self, const std::string& name) {
@@ -76,6 +78,7 @@ void VeltoSprite::SwitchCollection(std::shared_ptr<VeltoSpriteAtlasData> atlas) 
     if (atlas != m_AtlasData) {
         m_AtlasData = std::move(atlas);
         m_CurrentSprite.clear();
+        m_SpriteId = -1;
     }
 }
 
@@ -116,6 +119,8 @@ const AtlasDataResolution* VeltoSprite::GetResolution(bool getDefaultResolution)
 }
 
 void VeltoSprite::Refresh() {
+    if (m_SpriteId != -1)
+        return;
     GetMesh().Clear();
     m_CurrentSpriteData = nullptr;
     if (!m_AtlasData || m_AtlasData->SpriteCount() == 0)
@@ -139,6 +144,21 @@ void VeltoSprite::Draw(DrawList& list, const Camera&) {
     if (m_CurrentSpriteData)
         list.Add({SharedMaterial().get(), m_CurrentSpriteData->texture.get()}, SpriteMesh(),
                  GetTransform().LocalToWorld());
+}
+
+void VeltoSprite::OnBeforeSave() {
+    if (m_SpriteId < 0 || !m_AtlasData || m_AtlasData->CreatedVersion().empty() ||
+        m_SpriteId >= m_AtlasData->SpriteCount())
+        return;
+    if (const SpriteData* sprite = m_AtlasData->GetSpriteDataByIndex(m_SpriteId)) {
+        m_SpriteId = -1;
+        m_CurrentSprite = sprite->name;
+    }
+}
+
+void VeltoSprite::OnCopied(const Component& source, const CopyMap& copies) {
+    MeshRenderer::OnCopied(source, copies);
+    OnBeforeSave();
 }
 
 void VeltoSprite::OnLoaded() {

@@ -11,6 +11,10 @@ namespace plumette {
 ///     VeltoSprite: {sprite: Ui/IconHome, color: "#FFFFFF80"}
 ///     VeltoSprite: {m_AtlasData: Stickers/Sea, material: Some/Shader, order: 2}    # its first sprite
 ///     VeltoSprite: {sprite: Ui/PanelPaper, size: [600, 400]}                       # sliced to a size
+///
+/// Scenes of the older format name the sprite by its index, `m_SpriteId: 3`, which is only turned into its
+/// name when the sprite is written out again, as in a copy, and only for an atlas of the older tool. Until
+/// then the sprite draws nothing.
 class VeltoSprite : public MeshRenderer {
 public:
     static constexpr float kDefaultDpi = 132;
@@ -66,9 +70,15 @@ public:
     /// Lets go of the atlas, and shows nothing.
     void Unload();
 
+    /// The index of the older format, or -1 when it has none or it has been turned into a name.
+    int LegacySpriteId() const { return m_SpriteId; }
+    /// Turns the older format's index into a name, as the sprite is written out.
+    void OnBeforeSave();
+
     void Draw(DrawList& list, const Camera& camera) override;
 
 protected:
+    void OnCopied(const Component& source, const CopyMap& copies) override;
     void OnLoaded() override;
     void OnCreate() override;
 
@@ -81,6 +91,7 @@ private:
     Color m_Color;
     Vec2 m_Size{};
     bool m_UseVertexColor = true;
+    int m_SpriteId = -1;
 };
 
 } // namespace plumette

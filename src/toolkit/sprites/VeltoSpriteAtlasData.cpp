@@ -1,8 +1,16 @@
 #include "toolkit/sprites/VeltoSpriteAtlasData.h"
 
+#include "engine/render/Material.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
 namespace plumette {
+
+void LegacySpriteData::Describe(Fields<LegacySpriteData>& fields) {
+    fields.Add("name", &LegacySpriteData::name).Add("vertices", &LegacySpriteData::vertices);
+    fields.Add("uvs", &LegacySpriteData::uvs).Add("indices", &LegacySpriteData::indices);
+    fields.Add("material", &LegacySpriteData::material);
+    fields.Add("sourceTextureGUID", &LegacySpriteData::sourceTextureGUID);
+}
 
 const SpriteData* AtlasDataResolution::Find(std::string_view name) const {
     const auto* sprite = SpriteDataList.Find(name);
@@ -24,7 +32,19 @@ std::shared_ptr<VeltoSpriteAtlasData> VeltoSpriteAtlasData::LoadResource(std::st
             return nullptr;
         resolutions.push_back({picture->texture->PixelsPerUnit(), {{picture->name, picture}}});
     }
-    return std::make_shared<VeltoSpriteAtlasData>(std::string(path), std::move(resolutions));
+    auto atlas = std::make_shared<VeltoSpriteAtlasData>(std::string(path), std::move(resolutions));
+    if (const auto file = Resources::FindFile("art", path, {"/legacy.yaml"})) {
+        const DataNode record = DataNode::ParseFile(*file);
+        record.AllowKeys({"m_CreatedVersion", "m_GeneratedVersion", "m_SpriteDataList"});
+        const auto read = [&record]<class T>(std::string_view key, T& value) {
+            if (const DataNode* node = record.Find(key))
+                value = ReadAs<T>(*node);
+        };
+        read("m_CreatedVersion", atlas->m_CreatedVersion);
+        read("m_GeneratedVersion", atlas->m_GeneratedVersion);
+        read("m_SpriteDataList", atlas->m_SpriteDataList);
+    }
+    return atlas;
 }
 
 VeltoSpriteAtlasData::VeltoSpriteAtlasData(std::string name, std::vector<AtlasDataResolution> resolutions)

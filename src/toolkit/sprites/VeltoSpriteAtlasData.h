@@ -2,8 +2,11 @@
 
 #include "base/OrderedMap.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Fields.h"
 
 namespace plumette {
+
+class Material;
 
 /// One sprite at one resolution: its quad, its window on the atlas page, and that page.
 using SpriteData = Sprite;
@@ -17,8 +20,23 @@ struct AtlasDataResolution {
     OrderedMap<std::string, std::shared_ptr<SpriteData>> SpriteDataList;
 };
 
+/// A sprite as the older atlas tool recorded it. It is kept and handed back; nothing is drawn from it.
+struct LegacySpriteData {
+    static void Describe(Fields<LegacySpriteData>& fields);
+
+    std::string name;
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> uvs;
+    std::vector<int> indices{0, 3, 1, 2, 3, 0};
+    std::shared_ptr<Material> material;
+    std::string sourceTextureGUID;
+};
+
 /// An atlas at all its scales. In data it is the path of a packed folder under assets/art/, or that of a
-/// single picture, which then makes an atlas of one. A page is decoded only when it is first drawn.
+/// single picture, which then makes an atlas of one. A page is decoded only when it is first drawn. An atlas
+/// that the older tool made has a legacy.yaml beside its atlas.yaml, with the tool's versions and records:
+///
+///     {m_CreatedVersion: "1.4", m_GeneratedVersion: "1.6", m_SpriteDataList: [{name: IconHome}]}
 class VeltoSpriteAtlasData {
 public:
     static std::shared_ptr<VeltoSpriteAtlasData> LoadResource(std::string_view path);
@@ -30,6 +48,12 @@ public:
     const std::vector<std::string>& Sprites() const { return m_Sprites; }
     int SpriteCount() const { return static_cast<int>(m_Sprites.size()); }
     const std::vector<AtlasDataResolution>& Resolutions() const { return m_Resolutions; }
+
+    // Empty unless the older tool made the atlas.
+    const std::string& CreatedVersion() const { return m_CreatedVersion; }
+    const std::string& GeneratedVersion() const { return m_GeneratedVersion; }
+    const std::vector<LegacySpriteData>& LegacySpriteDataList() const { return m_SpriteDataList; }
+    void SetLegacySpriteDataList(std::vector<LegacySpriteData> list) { m_SpriteDataList = std::move(list); }
 
     bool Contains(std::string_view name) const { return m_Resolutions.back().SpriteDataList.contains(name); }
     /// 0 for a name that is not listed.
@@ -49,6 +73,9 @@ private:
     std::string m_AtlasName;
     std::vector<AtlasDataResolution> m_Resolutions;
     std::vector<std::string> m_Sprites;
+    std::string m_CreatedVersion;
+    std::string m_GeneratedVersion;
+    std::vector<LegacySpriteData> m_SpriteDataList;
 };
 
 /// One sprite of one atlas. In data: the picture's path, such as `Ui/IconHome`.

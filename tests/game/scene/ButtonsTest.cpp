@@ -1,14 +1,18 @@
 #include "content/localisation/LocalizationService.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/render/Texture.h"
 #include "game/scene/GenericFunctions.h"
 #include "game/scene/PhotoUtilities.h"
 #include "game/scene/buttons/CustomUISlider.h"
 #include "game/scene/buttons/HomeButton.h"
 #include "game/scene/buttons/IconButtons.h"
+#include "game/scene/buttons/SpareComponents.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "game/scene/hints/ZQVHint.h"
+#include "media/voice/Voiceovers.h"
 #include "native/permissions/Permissions.h"
 #include "platform/desktop/SystemDialog.h"
+#include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/Folders.h"
 #include "support/TestPlatform.h"
@@ -133,6 +137,26 @@ TEST_F(GameButtons, APhotoIsSavedOnceThePermissionIsGranted) {
         StepFrames(5);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folders::Pictures() / "Sharing"), {}), 1);
+}
+
+TEST(HistoryElement, NamesTheLineAndTheLocalTimeItWasHeard) {
+    const TestPlatform platform;
+    DeviceInfo::Facts().timeZone = "Europe/Paris";
+    Clock::Set(DateTime(2025, 7, 1, 21, 5, 9));
+    LoadTestScene(R"(
+- name: Row
+  components: {Canvas: {mode: World}, Rect: {size: [400, 60]}, HistoryElement: {m_VOName: Name, m_TimeStamp: Time}}
+  children:
+    - {name: Name, components: {Label: {}}}
+    - {name: Time, components: {Label: {}}}
+- {name: Bare, components: {HistoryElement: {}}}
+)");
+    const auto line = SettingsAsset::Create<Voiceover>();
+    line->SetAssetName("VO_Welcome");
+    ComponentAt<HistoryElement>("Row").Setup(*line);
+    ComponentAt<HistoryElement>("Bare").Setup(*line);
+    EXPECT_EQ(ComponentAt<canvas::Label>("Row/Name").Text(), "VO_Welcome");
+    EXPECT_EQ(ComponentAt<canvas::Label>("Row/Time").Text(), "23:05:09");
 }
 
 TEST(Modulo, IsNeverNegativeAndAlwaysReturns) {

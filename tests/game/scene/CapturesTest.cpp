@@ -112,6 +112,35 @@ TEST_F(Captures, AnOutlineGlowsAroundItsTargetsAndCastsItsShadows) {
     EXPECT_THAT(PixelAt(Shot(), {250, 0}), IsColor("#00E800", 24));
 }
 
+TEST_F(Captures, AnOutlineInTestModePhotographsItsTargetsInEveryFrame) {
+    LoadTestScene(R"(
+- name: Item
+  components: {SpriteRenderer: {size: [500, 100], color: "#0000FF"}}
+  children: [{name: Outline, template: Prefabs/Effects/Outline}]
+)");
+    auto& outline = ComponentAt<Outline>("Item/Outline");
+    outline.ToggleTestMode();
+    EXPECT_TRUE(m_Log.Contains("Outline not initialized with valid target"));
+
+    outline.Initialize(ObjectAt("Item"), true, true);
+    const auto centreOfCapture = [] {
+        const Image& picture =
+            ComponentAt<Renderer>("Item/Outline/Glow").SharedMaterial()->MainTexture()->Pixels();
+        return picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
+    };
+    outline.ToggleTestMode();
+    EXPECT_EQ(ObjectAt("Item").Layer(), Layers::FromName("GrabPass"));
+    ComponentAt<SpriteRenderer>("Item").SetColor({0, 1, 0});
+    StepFrames(1);
+    EXPECT_NEAR(centreOfCapture().g, 1, 0.02f);
+
+    outline.ToggleTestMode();
+    EXPECT_EQ(ObjectAt("Item").Layer(), 0);
+    ComponentAt<SpriteRenderer>("Item").SetColor({1, 0, 0});
+    StepFrames(1);
+    EXPECT_NEAR(centreOfCapture().g, 1, 0.02f);
+}
+
 TEST_F(Captures, ATextsGlowFollowsItsText) {
     LoadTestScene(R"(
 - name: Title

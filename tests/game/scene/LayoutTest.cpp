@@ -1,4 +1,6 @@
+#include "content/assets/AssetLoader.h"
 #include "engine/Application.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -192,6 +194,22 @@ TEST(DeviceQuality, IsLowOnlyWhenAKnownMemorySizeIsSmall) {
         devices::DeviceInfo::InitializeQuality();
         EXPECT_EQ(Application::QualityLevel(), level) << system << " " << graphics;
     }
+}
+
+TEST(DeviceQuality, TheUploadSettingsOfTheStartAreTheFloorOfEveryLoadingPreset) {
+    const TestPlatform platform;
+    AssetCatalogue::Uploads() = {20, 100};
+    devices::DeviceInfo::InitializeQuality();
+    AssetCatalogue::Uploads() = {};
+    EXPECT_EQ(devices::DeviceInfo::DefaultAsyncTimeSlice(), 20);
+    EXPECT_EQ(devices::DeviceInfo::DefaultAsyncBufferSize(), 100);
+
+    AssetLoader::SetAsyncLoading(AssetLoader::eAsyncPriority::AVERAGE);
+    EXPECT_EQ(AssetCatalogue::Uploads(), (AssetCatalogue::UploadBudget{20, 100}));
+    AssetLoader::SetAsyncLoading(AssetLoader::eAsyncPriority::HIGHEST);
+    EXPECT_EQ(AssetCatalogue::Uploads(), (AssetCatalogue::UploadBudget{33, 128}));
+    AssetLoader::ResetAsyncPriority();
+    EXPECT_EQ(AssetCatalogue::Uploads(), (AssetCatalogue::UploadBudget{20, 100}));
 }
 
 } // namespace

@@ -133,6 +133,7 @@ void PhotoOrModelSelectionView::OnModelButtonFired() {
 }
 
 void PhotoOrModelSelectionView::OnPhotoButtonFired() {
+    devices::DeviceInfo::InitializeCameras();
     LogChoice(true);
     devices::DeviceInfo::InitializeCameras();
     if (IsCameraAllowed()) {

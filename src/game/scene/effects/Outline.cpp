@@ -1,5 +1,6 @@
 #include "game/scene/effects/Outline.h"
 
+#include "base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/scene/cameras/CameraUtilities.h"
 
@@ -82,6 +83,9 @@ void Outline::Describe(Fields<Outline>& fields) {
     fields.Add("m_AxisPadding", &Outline::m_AxisPadding);
 }
 
+Outline::Outline() = default;
+Outline::~Outline() = default;
+
 void Outline::OnCopied(const Component& source, const CopyMap& copies) {
     // The shadows' objects have been copied too, and must not be made a second time.
     for (size_t i = 0; i < m_Shadows.size(); ++i)
@@ -93,7 +97,21 @@ void Outline::OnCreate() {
     m_OutlineCamera->TargetTexture = nullptr;
 }
 
+void Outline::ToggleTestMode() {
+    if (m_TargetRenderers.empty()) {
+        Log::Warning("Outline not initialized with valid target");
+        return;
+    }
+    const bool isOn = m_TestModeLayers == nullptr;
+    m_TestModeLayers =
+        isOn ? std::make_unique<TemporaryLayer>(m_TargetRenderers, Layers::FromName(kOutlineLayerName))
+             : nullptr;
+    m_OutlineCamera->TargetTexture = isOn ? m_RenderTexture : nullptr;
+    m_OutlineCamera->SetEnabled(isOn);
+}
+
 void Outline::OnDestroy() {
+    m_TestModeLayers = nullptr;
     CameraUtilities::ReleaseRenderTexture(m_RenderTexture);
     for (Shadow& shadow : m_Shadows)
         shadow.Clean();

@@ -5,6 +5,8 @@
 
 namespace plumette {
 
+class TemporaryLayer;
+
 /// A soft glow around some renderers: a blurred photograph of them, tinted, on a quad just behind.
 /// It is a still picture until it is refreshed. Start from the template "Prefabs/Effects/Outline".
 class Outline : public Component {
@@ -42,6 +44,9 @@ public:
 
     static void Describe(Fields<Outline>& fields);
 
+    Outline();
+    ~Outline() override;
+
     void Initialize(SceneObject& target, bool includeChildren, bool createOutline,
                     UpdateBlurValues updateBlurValues = {});
     void Initialize(const std::vector<Ref<SceneObject>>& targets, bool includeChildren, bool createOutline,
@@ -53,6 +58,10 @@ public:
     Color OutlineColor() const { return m_OutlineColor; }
     void SetOutlineColor(Color color);
     std::span<Shadow> Shadows() { return m_Shadows; }
+
+    /// For looking at the capture itself: the camera renders into the texture in every frame, with the
+    /// targets on its layer, until this is called again.
+    void ToggleTestMode();
 
 protected:
     void OnCopied(const Component& source, const CopyMap& copies) override;
@@ -77,6 +86,7 @@ private:
     Ref<BlurEffect> m_Blur;
     UpdateBlurValues m_UpdateBlurValues;
     std::shared_ptr<RenderTexture> m_RenderTexture;
+    std::unique_ptr<TemporaryLayer> m_TestModeLayers;
 };
 
 /// Sets up the outlines under an anchor for a group of sprites.
