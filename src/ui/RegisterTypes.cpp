@@ -8,6 +8,7 @@
 #include "ui/layouts/LayoutFinalizer.h"
 #include "ui/layouts/SplitLayoutGroup.h"
 #include "ui/layouts/VUIExpandable.h"
+#include "ui/navigation/TelevisionNavigation.h"
 #include "ui/styles/Stylers.h"
 #include "ui/text/VUITextContent.h"
 #include "ui/toggles/VUIToggleButton.h"
@@ -28,6 +29,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<VUIMask, VUIRectMask2D, VUIScrollRect, VUILayoutElement, LayoutFinalizer, SplitLayoutGroup,
               VUIExpandableLayoutElement, VUIExpandableSection, VUIExpandableSectionOverlay>();
     types.Add<NavigationGroup, VUIAutoScroller, InitializeFirstSelected>();
+    types.Add<AppleTVHighlightedColor, AppleTVScrollBar, AutoSelectScrollBar, ScrollInputModifier>();
     types.Add<CanvasElementEvents, GraphicFader, SpriteSwapper, GridLayoutGroupScaler,
               OrientationSpecificScaler, SafeAreaPadding, VUIImagePool, VUITextPool>();
     types.Add<VUIView, DialogPromptView, DialogNavigationLayout>();

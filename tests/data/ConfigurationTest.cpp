@@ -1,4 +1,5 @@
 #include "data/DataTest.h"
+#include "data/cloud/CloudConfiguration.h"
 #include "data/config/ConfigurationManager.h"
 #include "data/config/ConfigurationRecords.h"
 #include "data/json/VeltoJson.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/Random.h"
 #include "framework/extensions/Lookups.h"
 #include "framework/startup/ModuleInitializer.h"
+#include "platform/PlatformSettings.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 
@@ -193,6 +195,15 @@ TEST_F(Configuration, AChangedMainDocumentEndsAnExperiment) {
     EXPECT_EQ(seen, 4);
     EXPECT_FALSE(values.IsUsingCustomFile());
     EXPECT_EQ(values.GetIntValue("Odd", 6), 6);
+}
+
+TEST_F(Configuration, TheCloudDocumentKeepsItsTestAddressBesideTheLiveOne) {
+    PlatformSettings::Set("cloudSaving.host", "accounts.test");
+    CloudConfiguration cloud;
+    EXPECT_EQ(cloud.TargetStagingUrl(), "https://accounts.test/staging/login");
+    cloud.OnDataServerResponse({R"({"Url": "https://a.test/live", "StagingUrl": "https://a.test/try"})"});
+    EXPECT_EQ(cloud.TargetUrl(), "https://a.test/live");
+    EXPECT_EQ(cloud.TargetStagingUrl(), "https://a.test/try");
 }
 
 TEST(ConfigurationRecords, AUrlFallsBackToTheDefaultEntry) {

@@ -1,7 +1,9 @@
 #include "data/json/JSONFile.h"
 #include "data/json/JsonConvert.h"
+#include "data/json/TypeExtensions.h"
 #include "data/json/VeltoJson.h"
 #include "engine/scene/Fields.h"
+#include "media/video/VideoTargets.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +63,25 @@ TEST(JSONFile, GettersTruncateAndDoNotConvert) {
     EXPECT_EQ(document.GetStringValue("Name", "default"), "");
     EXPECT_THROW(document.GetStringValue("Count"), InvalidCast);
     EXPECT_THROW(document.GetBoolValue("Name"), InvalidCast);
+}
+
+TEST(JSONFile, AnswersARemoteServiceWithItsOwnTextWhateverTheVersion) {
+    JSONFile document = Document(R"({"b": 1, "a": [true]})");
+    EXPECT_EQ(document.JSONDataFromSwrve("7"), R"({"b":1, "a":[true]})");
+    EXPECT_FALSE(document.UpdateFromSwrve("8"));
+}
+
+TEST(TypeExtensions, ListsTheRegisteredClassesBelowABaseButNotTheBase) {
+    TestPlatform platform;
+    std::vector<std::string> names;
+    for (const TypeInfo* type : TypeExtensions::GetSubclassTypes<VideoTarget>())
+        names.push_back(type->name);
+    EXPECT_THAT(names, testing::ElementsAre("CameraVideoTarget", "MeshRendererVideoTarget",
+                                            "RenderTextureVideoTarget", "SpriteRendererVideoTarget"));
+    names.clear();
+    for (const TypeInfo* type : TypeExtensions::GetSubclassTypes<CameraVideoTarget>(true))
+        names.push_back(type->name);
+    EXPECT_THAT(names, testing::IsEmpty());
 }
 
 TEST(JSONFile, DecodesCharacterReferencesAndKeepsWhatIsNone) {

@@ -70,7 +70,9 @@ private:
 
 class TrustedClock : public DataTest {
 protected:
-    void Launch(DateTime deviceTime, bool online) {
+    void Launch(DateTime deviceTime, bool online, bool withStore = true) {
+        if (withStore)
+            Store();
         PlatformSettings::Set("timeServer.host", "127.0.0.1");
         PlatformSettings::Set("timeServer.port", std::to_string(m_Server.port));
         Clock::Set(deviceTime);
@@ -137,6 +139,13 @@ TEST_F(TrustedClock, RunningTimeUsesUpTrustEvenWhenTheDeviceClockIsHeldBack) {
     EXPECT_TRUE(ValidatedTime::IsTrusted());
     StepSeconds(3);
     EXPECT_FALSE(ValidatedTime::IsTrusted());
+}
+
+TEST_F(TrustedClock, AStoreThatComesUpLaterHoldsTheTwoKeysAsOrdinaryOnes) {
+    Launch(kDeviceTime, false, false);
+    EXPECT_TRUE(SaveManager::IsInstanceNull());
+    for (const char* key : {"UtcServerTime", "SecondsSinceServerResponse"})
+        EXPECT_FALSE(Store().ContainsKey(key)) << key;
 }
 
 TEST_F(TrustedClock, ASilentServerGetsFiveRequestsASecondApartAndALateAnswerIsIgnored) {

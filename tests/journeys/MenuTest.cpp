@@ -156,6 +156,17 @@ TEST_F(Salon, OnlyALockedItemSpeaksAndADragCancelsItsPress) {
     EXPECT_FALSE(speaksAfter("Daisy", 0));
 }
 
+TEST_F(Salon, AFingerThatLiftsWithNoTimeSinceItsLastMoveLeavesNoFlick) {
+    MainMenuScroller& scroller = Scroller();
+    ASSERT_TRUE(scroller.OnTouchBegan({.position = {512, 700}}));
+    for (const float x : {450.0f, 380.0f, 300.0f})
+        scroller.OnTouchMoved({.position = {x, 700}, .phase = TouchPhase::Moved});
+    scroller.OnTouchEnded({.position = {300, 700}, .phase = TouchPhase::Ended});
+    const float dropped = HubX();
+    driver.Wait(1);
+    EXPECT_EQ(HubX(), dropped);
+}
+
 TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
     WaitForSilence();
     driver.Wait(14.5f);

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,17 @@ TEST(ShippedSounds, EveryVoiceLineHasItsRecordings) {
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths)
         EXPECT_TRUE(VOController::IsVOAvailable(std::filesystem::path(path).filename().string())) << path;
+}
+
+TEST(ShippedSounds, TheLineNamesOfTheCodeAreTheShippedLines) {
+    LoadTestScene("[]");
+    std::vector<std::string> shipped;
+    for (const std::string& path : Resources::List("settings", "Voiceovers", ".yaml"))
+        shipped.push_back(std::filesystem::path(path).filename().string());
+    std::ranges::sort(shipped);
+    EXPECT_THAT(shipped, testing::ElementsAreArray(VoiceOverData::All));
+    for (const std::string_view name : VoiceOverData::All)
+        EXPECT_TRUE(VOController::IsVOAvailable(name)) << name;
 }
 
 // A sound that is not found is silent, so nothing else would show a misspelt name.

@@ -142,6 +142,23 @@ TEST_F(VoiceoverTest, DelaysGapsAndRestsAreKept) {
     EXPECT_THAT(EventsOver(2.3f), ElementsAre("Slow start"));
 }
 
+TEST_F(VoiceoverTest, ARepeatIsIgnoredUntilTheStepAfterTheLineAndItsRestAreOver) {
+    // Half a second of line and 0.5167 s of rest make 30.5 steps.
+    DefineLine("Rest", 0.5f, "m_DisableDuration: 0.5167");
+    Play("Rest");
+    StepFrames();
+    ASSERT_THAT(std::exchange(events, {}), ElementsAre("Rest start"));
+    int steps = 0;
+    do {
+        events.clear();
+        Play("Rest");
+        StepFrames();
+        ASSERT_LT(++steps, 100);
+    } while (std::ranges::count(events, "Rest ignore") > 0);
+    EXPECT_THAT(events, ElementsAre("Rest start"));
+    EXPECT_EQ(steps, 32);
+}
+
 TEST_F(VoiceoverTest, ARandomSetPlaysEachTakeWholeAndNeverTwiceInARow) {
     DefineLine("One", 0.2f, "", 0.1f);
     DefineLine("Two", 0.4f, "", 0.2f);

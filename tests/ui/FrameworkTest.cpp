@@ -11,6 +11,7 @@
 #include "ui/config/VeltoUIConfiguration.h"
 #include "ui/layouts/VUIExpandable.h"
 #include "ui/navigation/Navigation.h"
+#include "ui/navigation/TelevisionNavigation.h"
 #include "ui/styles/Stylers.h"
 #include "ui/text/TextLineBreakFormatter.h"
 #include "ui/text/VUITextContent.h"
@@ -245,6 +246,22 @@ TEST_F(UiFramework, NavigationLinksStayWithinTheirCones) {
     EXPECT_EQ(links.up->Object().Name(), "Above");
     EXPECT_EQ(links.right->Object().Name(), "Aside");
     EXPECT_FALSE(links.down || links.left);
+}
+
+TEST_F(UiFramework, TheRemotesComponentsComeWithAScreenAndChangeNothing) {
+    Load(R"(
+    - name: List
+      components: {Rect: {}, NavigationGroup: {}, ScrollInputModifier: {}, AutoSelectScrollBar: {}}
+      children:
+        - {name: Bar, components: {AppleTVScrollBar: {}, ScrollInputModifier: {m_ScrollRepeatDelay: 0.25}}}
+        - {name: Item, components: {Rect: {size: 40}, VUIButton: {}, AppleTVHighlightedColor: {}}}
+        - {name: Below, position: [0, -300], components: {VUIButton: {}}})");
+    const ScrollInputModifier& defaults = ComponentAt<ScrollInputModifier>("S/List");
+    EXPECT_EQ(defaults.m_ScrollActionsPerSecond, 100);
+    EXPECT_EQ(defaults.m_ScrollRepeatDelay, 0.5f);
+    EXPECT_EQ(ComponentAt<ScrollInputModifier>("S/List/Bar").m_ScrollRepeatDelay, 0.25f);
+    ComponentAt<NavigationGroup>("S/List").UpdateNavigationLinks();
+    EXPECT_EQ(ComponentAt<VUIButton>("S/List/Item").Links.down->Object().Name(), "Below");
 }
 
 TEST_F(UiFramework, StylesFallBackToTheDefaultAndRespectMasks) {

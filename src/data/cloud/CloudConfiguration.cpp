@@ -13,6 +13,7 @@ void CloudConfiguration::LoadFromJsonFile(const JSONFile& document) {
     m_BatchTime = GetValue(values, "BatchTime", 30.0f);
     m_BatchLimit = GetValue(values, "BatchLimit", 5);
     m_TargetUrl = GetValue(values, "Url", origin.empty() ? origin : origin + "/live/login");
+    m_TargetStagingUrl = GetValue(values, "StagingUrl", origin.empty() ? origin : origin + "/staging/login");
     m_AccountTable = GetValue(values, "AccountTable", "VeltoAccountIDs");
 }
 

@@ -19,6 +19,8 @@ public:
     float BatchTime() const { return m_BatchTime; }
     int BatchLimit() const { return m_BatchLimit; }
     const std::string& TargetUrl() const { return m_TargetUrl; }
+    /// The account service's test address, which no request uses.
+    const std::string& TargetStagingUrl() const { return m_TargetStagingUrl; }
     const std::string& AccountTable() const { return m_AccountTable; }
 
 protected:
@@ -30,6 +32,7 @@ private:
     float m_BatchTime;
     int m_BatchLimit;
     std::string m_TargetUrl;
+    std::string m_TargetStagingUrl;
     std::string m_AccountTable;
 };
 

@@ -46,6 +46,10 @@ public:
     bool ContainsKey(std::string_view key) const { return m_Values.contains(key); }
     std::string GetHash() const;
     std::string ToJson(bool sortKeysAlphabetically = false) const;
+    /// The document as a remote configuration service takes it; every version reads the same.
+    std::string JSONDataFromSwrve(std::string_view /*resourceVersion*/) const { return ToJson(false); }
+    /// Such a service never changes a document.
+    bool UpdateFromSwrve(std::string_view /*resourceVersion*/) { return false; }
 
     /// Deep equality that ignores ":hash" at every level.
     bool IsEqualByValue(const JSONFile& other) const;

@@ -113,8 +113,17 @@ std::optional<std::string> DataServerClient::GetFilePathForKey(std::string_view 
 std::optional<std::string> DataServerClient::GetLocalFilePath(std::string_view key) {
     if (key.empty())
         return std::nullopt;
-    return TrustedCacheText(key).empty() ? JSONFile::DefaultPathWithKey(key)
-                                         : Cache().GetFilePath(key).string();
+    return TrustedCacheText(key).empty() ? GetResourcesFilePath(key)
+                                         : GetCacheFilePath(&Cache(), key)->string();
+}
+
+std::optional<std::string> DataServerClient::GetResourcesFilePath(std::string_view key) {
+    return JSONFile::DefaultPathWithKey(key, true);
+}
+
+std::optional<std::filesystem::path> DataServerClient::GetCacheFilePath(const DataServerClientCache* cache,
+                                                                        std::string_view key) {
+    return cache ? std::optional(cache->GetFilePath(key)) : std::nullopt;
 }
 
 std::optional<JSONFile> DataServerClient::CachedJSONFileForKey(std::string_view key) {
@@ -236,8 +245,8 @@ std::string DataServerClient::QueryUrl(const ValueList& keys) const {
     for (const auto& [name, value] : m_Parameters)
         parameters.push_back(name + "=" + Uri::Escape(value));
     parameters.push_back("s=" + Uri::Escape(Replace(*VeltoJson::jsonEncode(keys), " ", "")));
-    parameters.push_back(std::string(ABTest::PARAMETER_URI) + "=" +
-                         ABTest::ParameterURIContent(false, false));
+    if (const std::string groups = ABTest::ParameterURIContent(false, false); !groups.empty())
+        parameters.push_back(std::string(ABTest::PARAMETER_URI) + "=" + groups);
     parameters.push_back("uuid=" + Uri::Escape(HardwareManager::Instance().UUID()));
     return m_ServerUrl + "query?" + Join(parameters, "&");
 }

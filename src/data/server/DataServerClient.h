@@ -36,6 +36,10 @@ public:
                                                         DataServerRequestCallback callback = {});
 
     static std::optional<std::string> GetLocalFilePath(std::string_view key);
+    /// The key's shipped document, preferring its platform variant.
+    static std::optional<std::string> GetResourcesFilePath(std::string_view key);
+    static std::optional<std::filesystem::path> GetCacheFilePath(const DataServerClientCache* cache,
+                                                                 std::string_view key);
     static std::optional<JSONFile> CachedJSONFileForKey(std::string_view key);
     static std::filesystem::path GetDebugFilePath(std::string_view key);
 

@@ -54,8 +54,11 @@ void ValidatedTime::Initialize() {
     SingletonComponent::Initialize();
     m_Configuration = DynamicConfiguration::Create<ValidatedTimeConfiguration>();
     SetUtcTime(Clock::UtcNow());
-    SaveManager::Instance().AddEncryptedKey(kSecondsSinceServerResponseKey);
-    SaveManager::Instance().AddEncryptedKey(kUtcServerTimeKey);
+    // A store that comes up later holds the two as ordinary keys for this run.
+    if (!SaveManager::IsInstanceNull()) {
+        SaveManager::Instance().AddEncryptedKey(kSecondsSinceServerResponseKey);
+        SaveManager::Instance().AddEncryptedKey(kUtcServerTimeKey);
+    }
     Refresh();
 }
 

@@ -13,6 +13,8 @@
 #include "engine/video/MediaReader.h"
 #include "engine/video/VideoTexture.h"
 
+#include <cmath>
+
 namespace plumette {
 namespace {
 
@@ -25,17 +27,26 @@ constexpr double kSlackSeconds = 1e-4;
 } // namespace
 
 Vec2 FitVideo(Vec2 picture, Vec2 area, VideoAspectRatio mode) {
-    if (picture.x <= 0 || picture.y <= 0)
-        return {};
-    const Vec2 ratio = area / picture;
+    const auto aspect = [](Vec2 size) { return size.x == 0 || size.y == 0 ? 0.0f : size.x / size.y; };
+    Vec2 fitted;
     switch (mode) {
-    case VideoAspectRatio::FitVertically: return picture * ratio.y;
-    case VideoAspectRatio::FitHorizontally: return picture * ratio.x;
-    case VideoAspectRatio::FitInside: return picture * std::min(ratio.x, ratio.y);
-    case VideoAspectRatio::FitOutside: return picture * std::max(ratio.x, ratio.y);
+    case VideoAspectRatio::FitVertically: fitted = {picture.x * area.y / picture.y, area.y}; break;
+    case VideoAspectRatio::FitHorizontally: fitted = {area.x, picture.y * area.x / picture.x}; break;
+    case VideoAspectRatio::FitInside:
+        fitted =
+            picture * (picture.x / picture.y > area.x / area.y ? area.x / picture.x : area.y / picture.y);
+        break;
+    case VideoAspectRatio::FitOutside: {
+        const float source = aspect(picture), target = aspect(area);
+        fitted =
+            target < source ? Vec2(area.y * source, area.y) : Vec2(area.y * target, area.y * target / source);
+        break;
+    }
     case VideoAspectRatio::Stretch: return area;
     default: return picture;
     }
+    // A rule that divides by a side of no length would give an endless size: such a picture is not shown.
+    return std::isfinite(fitted.x) && std::isfinite(fitted.y) ? fitted : Vec2();
 }
 
 struct VideoPlayer::Media {

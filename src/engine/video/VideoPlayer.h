@@ -21,7 +21,8 @@ BOOST_DEFINE_ENUM_CLASS(VideoTimeSource, AudioClock, GameClock)
 enum class VideoRenderMode { CameraFarPlane, CameraNearPlane, RenderTexture, MaterialOverride };
 enum class VideoAudioOutput { None, AudioSource, Direct };
 
-/// The size at which a picture is shown in an area.
+/// The size at which a picture is shown in an area. Where a rule would divide by a side of no length, the
+/// picture is shown at no size.
 Vec2 FitVideo(Vec2 picture, Vec2 area, VideoAspectRatio mode);
 
 /// Plays a video file with one of its sound tracks. What it plays is read when it prepares, on another

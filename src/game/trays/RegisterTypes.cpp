@@ -2,6 +2,7 @@
 #include "game/trays/CircularScrollItemController.h"
 #include "game/trays/DraggableItem.h"
 #include "game/trays/DraggableScrollItemController.h"
+#include "game/trays/DraggableScrollItemControllerModuleExample.h"
 #include "game/trays/ScrollTouchController.h"
 #include "game/trays/ScrollableView.h"
 #include "game/trays/creations/StickerScreen.h"
@@ -15,7 +16,7 @@ void RegisterTrayTypes(TypeRegistry& types) {
     types.Add<ScrollItemController, CircularScrollItemController, ScrollTouchController>();
     types.Add<ItemManager, ColorPaletteItemManager, DraggableItem, ScrollableView>();
     types.Add<DraggableScrollItemController, DraggableItemContainerManager,
-              CustomDraggableItemContainerManager>();
+              CustomDraggableItemContainerManager, DraggableScrollItemControllerModuleExample>();
 
     types.Add<Sticker, DroppedItem, TransformableController, FingerController>();
     types.Add<StickerOnStageManager, StickerGameManager, StickerDeletionArea, DraggableItemManager>();

@@ -9,7 +9,10 @@
 namespace plumette {
 
 void VideoTarget::Resize(Vec2 sourceSize, VideoAspectRatio aspectRatio) {
-    SetScaledSize(FitVideo(sourceSize, GetTargetSize(), aspectRatio));
+    m_AspectRatio = aspectRatio;
+    m_Size = sourceSize;
+    if (aspectRatio >= VideoAspectRatio::NoScaling && aspectRatio <= VideoAspectRatio::Stretch)
+        SetScaledSize(FitVideo(sourceSize, GetTargetSize(), aspectRatio));
 }
 
 void CameraVideoTarget::Describe(Fields<CameraVideoTarget>& fields) {

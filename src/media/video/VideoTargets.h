@@ -10,13 +10,21 @@ public:
     virtual VideoRenderMode RenderMode() const = 0;
     /// Tells the engine's player where to draw.
     virtual void Connect(VideoPlayer& player) const = 0;
+    /// A mode that is none of the rules only records the source.
     void Resize(Vec2 sourceSize, VideoAspectRatio aspectRatio);
+    /// What the last Resize was given.
+    VideoAspectRatio AspectRatio() const { return m_AspectRatio; }
+    Vec2 Size() const { return m_Size; }
 
     Event<> Modified;
 
 protected:
     virtual Vec2 GetTargetSize() const = 0;
     virtual void SetScaledSize(Vec2 size) = 0;
+
+private:
+    VideoAspectRatio m_AspectRatio = VideoAspectRatio::NoScaling;
+    Vec2 m_Size{0};
 };
 
 /// The far or near plane of a camera.

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Random.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 
 #include <map>
@@ -13,10 +14,10 @@ namespace {
 constexpr std::string_view kVOPath = "Voiceovers/";
 
 constexpr std::pair<eNailViewActivity, std::string_view> kFreestyleActionVOs[] = {
-    {eNailViewActivity::POLISH, "DesignFlow_NailView_PolishPhase_Instructions02"},
-    {eNailViewActivity::PATTERNS, "DesignFlow_NailView_PatternPhase_Instructions02"},
-    {eNailViewActivity::CHARACTER, "DesignFlow_NailView_CharacterPhase_Instructions02"},
-    {eNailViewActivity::STICKERS, "DesignFlow_NailView_Stickers_Gems_Instructions01"},
+    {eNailViewActivity::POLISH, VoiceOverData::DesignFlow_NailView_PolishPhase_Instructions02},
+    {eNailViewActivity::PATTERNS, VoiceOverData::DesignFlow_NailView_PatternPhase_Instructions02},
+    {eNailViewActivity::CHARACTER, VoiceOverData::DesignFlow_NailView_CharacterPhase_Instructions02},
+    {eNailViewActivity::STICKERS, VoiceOverData::DesignFlow_NailView_Stickers_Gems_Instructions01},
 };
 
 std::set<std::string> singleSessionVOs;

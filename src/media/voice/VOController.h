@@ -7,7 +7,7 @@ namespace plumette {
 
 /// Plays Plumette's lines by name: the entries of assets/audio/Audio/VO/*.lines.yaml.
 ///
-///     VOController::Play("FTUX_INTRO_01", nullptr, {this, &Intro::OnGreeted});
+///     VOController::Play(VoiceOverData::FTUX_INTRO_01, nullptr, {this, &Intro::OnGreeted});
 namespace VOController {
 
 /// A name that has no resource plays nothing and calls nothing back.

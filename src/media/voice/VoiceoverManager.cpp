@@ -72,9 +72,11 @@ void VoiceoverManager::OnFrame() {
     if (m_IsPaused)
         return;
     for (Suppression& suppression : m_DisabledVoiceovers)
-        suppression.SecondsLeft -= seconds;
-    std::erase_if(m_DisabledVoiceovers,
-                  [this](const Suppression& entry) { return !m_IsEnabled || entry.SecondsLeft <= 0; });
+        suppression.DisableTime += seconds;
+    // A line is held back for one step beyond its length and its disable duration.
+    std::erase_if(m_DisabledVoiceovers, [this, seconds](const Suppression& entry) {
+        return !m_IsEnabled || entry.DisableTime >= entry.Seconds + seconds;
+    });
     ActivePass(seconds);
     PendingPass(seconds);
 }
@@ -186,7 +188,7 @@ void VoiceoverManager::Suppress(const ManagedVoiceover& line) {
     if (known == m_DisabledVoiceovers.end())
         m_DisabledVoiceovers.push_back({resource, seconds});
     else if (line.HasPlayed)
-        known->SecondsLeft = seconds;
+        *known = {resource, seconds};
 }
 
 void VoiceoverManager::HandleEnd(Line line, Ending ending) {

@@ -62,7 +62,9 @@ private:
     /// A line whose repeats are being ignored.
     struct Suppression {
         VoiceoverResourcePtr Resource;
-        float SecondsLeft;
+        /// The line's length and its disable duration.
+        float Seconds;
+        float DisableTime = 0;
     };
 
     enum class Ending { Finished, Stopped, Interrupted };

@@ -29,6 +29,13 @@ std::filesystem::path Locate(const std::string& path) {
         .value_or("");
 }
 
+void Show(const std::filesystem::path& video, const std::filesystem::path& sound) {
+    Stop();
+    const Ref<SceneObject> screen = PerRun<Player>().screen = Templates::Instantiate("Platform/MovieScreen");
+    screen->KeepAcrossLoads();
+    screen->GetComponent<MovieScreen>()->Play(video, sound, Settings());
+}
+
 } // namespace
 
 void SetBooleanVariable(MoviePlayerVariables variable, bool value) {
@@ -52,12 +59,12 @@ void SetCallbackObjectName(std::string name) {
 }
 
 void PlayFromAsset(const std::string& videoPath, const std::string& audioPath) {
-    Stop();
-    const Ref<SceneObject> screen = PerRun<Player>().screen = Templates::Instantiate("Platform/MovieScreen");
-    screen->KeepAcrossLoads();
     const bool hasOwnSound = Settings().Has(MoviePlayerVariables::UseSeparateAudioFile);
-    screen->GetComponent<MovieScreen>()->Play(Locate(videoPath), hasOwnSound ? Locate(audioPath) : "",
-                                              Settings());
+    Show(Locate(videoPath), hasOwnSound ? Locate(audioPath) : "");
+}
+
+void PlayURL(const std::string& url) {
+    Show(url, "");
 }
 
 void Stop() {

@@ -44,6 +44,8 @@ void SetCallbackObjectName(std::string name);
 
 /// Starts over if it is playing. A movie that cannot be played is reported as skipped.
 void PlayFromAsset(const std::string& videoPath, const std::string& audioPath);
+/// Plays what the address names, with the sound of the video itself.
+void PlayURL(const std::string& url);
 /// Closes the player without a message.
 void Stop();
 /// `path` is relative to the packaged movies.

@@ -106,6 +106,7 @@ private:
 class TouchableComponent : public BaseTouchComponent {
 public:
     enum class TouchableComponentState { TouchBegan, TouchMoved, TouchEnded, TouchCancel };
+    BOOST_DESCRIBE_NESTED_ENUM(TouchableComponentState, TouchBegan, TouchMoved, TouchEnded, TouchCancel)
 
     template <ComponentWith<ITouchable> T>
     TouchableComponent(T& owner, bool swallowsTouches)

@@ -136,6 +136,28 @@ TEST_F(VideoOutput, IsFittedUprightOnACameraOrIntoATexture) {
     EXPECT_THAT(player->TargetTexture->ReadPixels().At(0, 0), IsColor("#FF0000", 8));
 }
 
+TEST(FitVideo, FollowsEachRuleAndShowsNothingWhereARuleWouldDivideByNoLength) {
+    using enum VideoAspectRatio;
+    const std::tuple<Vec2, VideoAspectRatio, Vec2> cases[] = {
+        {{1920, 1080}, FitInside, {1000, 562.5f}},
+        {{1920, 1080}, FitOutside, {1777.778f, 1000}},
+        {{1920, 1080}, FitVertically, {1777.778f, 1000}},
+        {{1080, 1920}, FitHorizontally, {1000, 1777.778f}},
+        {{0, 1080}, NoScaling, {0, 1080}},
+        {{0, 0}, Stretch, {1000, 1000}},
+        {{1920, 0}, FitInside, {1000, 0}},
+        {{0, 1080}, FitInside, {0, 1000}},
+        {{1920, 0}, FitVertically, {0, 0}},
+        {{0, 1080}, FitHorizontally, {0, 0}},
+        {{1920, 0}, FitOutside, {0, 0}},
+    };
+    for (const auto& [picture, mode, expected] : cases) {
+        const Vec2 fitted = FitVideo(picture, {1000, 1000}, mode);
+        EXPECT_NEAR(fitted.x, expected.x, 0.01f) << EnumName(mode) << " of " << picture.x << "x" << picture.y;
+        EXPECT_NEAR(fitted.y, expected.y, 0.01f) << EnumName(mode) << " of " << picture.x << "x" << picture.y;
+    }
+}
+
 TEST(CameraFeed, LoopsAVideoFileAndOutlivesADeviceThatIsNoCamera) {
     CameraFeed feed(AddTestVideo("Test", 2));
     for (const bool isBlue : {false, true, false}) {

@@ -1,6 +1,10 @@
 #include "engine/motion/ParticleSystem.h"
 #include "framework/core/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Transform.h"
 #include "game/menu/clubcard/DailyManiTimer.h"
+#include "game/menu/clubcard/MainMenuDailyManiPanel.h"
 #include "game/menu/collection/CollectionSections.h"
 #include "game/menu/hub/VFXService.h"
 #include "support/TestPlatform.h"
@@ -27,6 +31,28 @@ TEST(Bottles, TakeTheOrderedColoursThenTheRestThenWhiteAndNoneTwice) {
                 ElementsAre("d", "c", "b", "a", "Grey_FFFFFF"));
     EXPECT_THAT(layOut(3, {"c", "unknown", "a"}, {"a", "b", "c"}), ElementsAre("c", "b", "a"));
     EXPECT_THAT(layOut(3, {"b", "a"}, {}), ElementsAre("b", "a", "Grey_FFFFFF"));
+}
+
+TEST(ClubPreview, FilmsInTheShapeOfItsCameraOntoAQuadOfThatSizeInTheWorld) {
+    TestPlatform platform;
+    LoadTestScene(R"(
+- name: Panel
+  components: {MainMenuDailyManiPanel: {m_RenderTextureCamera: ./Camera, m_Renderer: ./Card/Picture}}
+  children:
+    - {name: Camera, components: {Camera: {enabled: false, size: 100}}}
+    - {name: Card, scale: 2, children: [{name: Picture, scale: 7, components: {MeshRenderer: {}}}]}
+)");
+    const Camera& camera = ComponentAt<Camera>("Panel/Camera");
+    const float aspect = camera.Aspect();
+    ASSERT_NE(aspect, 1);
+    ComponentAt<MainMenuDailyManiPanel>("Panel").Initialize();
+    // The texture is square, but the picture keeps the camera's shape.
+    ASSERT_TRUE(camera.TargetTexture);
+    EXPECT_EQ(camera.TargetTexture->Size(), IVec2(256, 256));
+    EXPECT_FLOAT_EQ(camera.Aspect(), aspect);
+    const Vec3 scale = ObjectAt("Panel/Card/Picture").GetTransform().WorldScale();
+    EXPECT_FLOAT_EQ(scale.x, 200 * aspect);
+    EXPECT_FLOAT_EQ(scale.y, 200);
 }
 
 TEST(Effects, ComeFromPoolsThatMayBeRobbedOrAreCopied) {

@@ -21,6 +21,7 @@
 #include "game/scene/layout/Frames.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/UIButton.h"
@@ -41,9 +42,10 @@ constexpr float kShortestAutoCloseSeconds = 3, kLongestAutoCloseSeconds = 5;
 const Vec3 kLongNailDigitScale{0.85f, 0.85f, 1};
 
 /// By the number of matched nails, from one.
-constexpr std::array FTUX_MATCHTHIS_PAYOFFS{"FTUX_MATCHTHIS_FIRSTPAYOFF", "FTUX_MATCHTHIS_SECONDPAYOFF",
-                                            "FTUX_MATCHTHIS_THIRDPAYOFF", "FTUX_MATCHTHIS_FOURTHPAYOFF",
-                                            "FTUX_MATCHTHIS_FIFTHPAYOFF"};
+constexpr std::array FTUX_MATCHTHIS_PAYOFFS{
+    VoiceOverData::FTUX_MATCHTHIS_FIRSTPAYOFF, VoiceOverData::FTUX_MATCHTHIS_SECONDPAYOFF,
+    VoiceOverData::FTUX_MATCHTHIS_THIRDPAYOFF, VoiceOverData::FTUX_MATCHTHIS_FOURTHPAYOFF,
+    VoiceOverData::FTUX_MATCHTHIS_FIFTHPAYOFF};
 
 eFtuxStepsType FtuxStep() {
     return PlumetteServices::Require<FtuxService>().CurrentFtuxStep();
@@ -418,9 +420,9 @@ void PreviewWindow::PlayHeartVO() const {
     if (FtuxStep() <= eFtuxStepsType::REWARD_PAYOFF && matched > 0)
         VOController::Play(FTUX_MATCHTHIS_PAYOFFS.at(matched - 1));
     else if (challenge->AllMatchThisRequirementsMet(nails))
-        VOController::Play("DesignFlow_ClubDesign_Payoff");
+        VOController::Play(VoiceOverData::DesignFlow_ClubDesign_Payoff);
     else
-        VOController::Play("DesignFlow_HandView_FingerPayoffAll_RANDOM");
+        VOController::Play(VoiceOverData::DesignFlow_HandView_FingerPayoffAll_RANDOM);
 }
 
 } // namespace plumette

@@ -6,6 +6,7 @@
 #include "game/hands/payoff/StepPayoffPopup.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/animation/VeltoAnimator.h"
 #include "toolkit/timing/DelayCall.h"
@@ -31,11 +32,11 @@ bool IsMet(eNailViewActivity activity, const HandController& hand) {
 void PlayNegativeFeedbackVO(eNailViewActivity activity) {
     switch (activity) {
         using enum eNailViewActivity;
-    case POLISH: return VOController::Play("Challenge_WrongOption_Polish_RANDOM");
-    case PATTERNS: return VOController::Play("Challenge_WrongOption_Pattern_RANDOM");
+    case POLISH: return VOController::Play(VoiceOverData::Challenge_WrongOption_Polish_RANDOM);
+    case PATTERNS: return VOController::Play(VoiceOverData::Challenge_WrongOption_Pattern_RANDOM);
     // These two names are crossed in the voice catalogue; each line is worded for the step that plays it.
-    case CHARACTER: return VOController::Play("Challenge_WrongOption_Sticker_RANDOM");
-    case STICKERS: return VOController::Play("Challenge_WrongOption_Character_RANDOM");
+    case CHARACTER: return VOController::Play(VoiceOverData::Challenge_WrongOption_Sticker_RANDOM);
+    case STICKERS: return VOController::Play(VoiceOverData::Challenge_WrongOption_Character_RANDOM);
     default: return;
     }
 }
@@ -113,7 +114,7 @@ void ProgressFeedbackIcon::OnItemChosen(const FeedbackData& feedback, bool isTar
         return;
     PlayFeedbackWithSound(isTarget);
     if (playVOs)
-        isTarget ? VOController::Play("Challenge_CorrectOptions")
+        isTarget ? VOController::Play(VoiceOverData::Challenge_CorrectOptions)
                  : PlayNegativeFeedbackVO(feedback.NailActivity);
 }
 
@@ -128,7 +129,7 @@ void ProgressFeedbackIcon::OnItemMoved(const FeedbackData& feedback, eFingerType
         PlayFeedback(Happy);
     } else if (++m_StickerTries >= MAX_STICKER_TRIES) {
         m_StickerTries = 0;
-        VOController::Play("CD_STICKER_HINT");
+        VOController::Play(VoiceOverData::CD_STICKER_HINT);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "game/scene/effects/PayoffFlash.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "ui/widgets/masks/WorldSpaceMask.h"
 
 #include <numeric>
@@ -122,12 +123,13 @@ void PayoffView::ReportCompletion() {
     if (Design().IsClubDesign()) {
         ChallengeManager::Instance().CompleteChallenge();
         if (ftux.CurrentFtuxStep() == eFtuxStepsType::REWARD_PAYOFF)
-            VOController::Play("FTUX_CLUBDESIGNPAYOFF");
+            VOController::Play(VoiceOverData::FTUX_CLUBDESIGNPAYOFF);
         return;
     }
     Progression().FreestyleCompleted();
-    VOController::Play(Progression().CanDisplayAlbum() ? "DesignFlow_FreeStyle_HandPayoffAll_RANDOM"
-                                                       : "DesignFlow_FreeStyle_HandPayoff_NoAlbum");
+    VOController::Play(Progression().CanDisplayAlbum()
+                           ? VoiceOverData::DesignFlow_FreeStyle_HandPayoffAll_RANDOM
+                           : VoiceOverData::DesignFlow_FreeStyle_HandPayoff_NoAlbum);
     if (!ftux.IsFreestyleFtuxCompleted())
         FtuxTelemetryEvent("FTUXCompleteFreestyle").LogEvent();
 }

@@ -16,6 +16,7 @@
 #include "game/scene/DeviceQuality.h"
 #include "game/scene/PhotoUtilities.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "native/Utils.h"
 #include "native/permissions/Permissions.h"
@@ -108,11 +109,12 @@ void PhotoOrModelSelectionView::OnViewOpened() {
 void PhotoOrModelSelectionView::FTUXSequence() {
     m_ButtonPanels.at(0)->Show();
     Tweens::Delayed(this, 1, [this] { m_ButtonPanels.at(1)->Show(); });
-    VOController::Play("FTUX_PHOTOMODE_CHOICE_01");
+    VOController::Play(VoiceOverData::FTUX_PHOTOMODE_CHOICE_01);
 }
 
 void PhotoOrModelSelectionView::PlaySelectExtremityVO() {
-    VOController::Play(Design().IsManicure() ? "DesignFlow_SelectHand" : "DesignFlow_SelectFoot");
+    VOController::Play(Design().IsManicure() ? VoiceOverData::DesignFlow_SelectHand
+                                             : VoiceOverData::DesignFlow_SelectFoot);
     m_VOTimer.Start();
 }
 

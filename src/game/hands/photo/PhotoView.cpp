@@ -18,6 +18,7 @@
 #include "game/scene/PhotoUtilities.h"
 #include "game/scene/effects/Pulses.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/helpers/ImageManager.h"
 #include "ui/widgets/UIButton.h"
@@ -31,15 +32,18 @@ constexpr float kInstructionsPause = 1;
 constexpr float kConfirmationInterval = 12;
 
 struct Instruction {
-    const char* hand;
-    const char* foot;
+    std::string_view hand;
+    std::string_view foot;
 };
 
-constexpr Instruction kInstructions[] = {
-    {"DesignFlow_TakePicture_Instructions01", "DesignFlow_TakePicture_Instructions01"},
-    {"DesignFlow_TakePicture_Instructions02", "DesignFlow_TakePicture_Instructions02_foot"},
-    {"DesignFlow_TakePicture_Instructions03", "DesignFlow_TakePicture_Instructions03_foot"},
-    {"DesignFlow_TakePicture_Instructions04", "DesignFlow_TakePicture_Instructions04"}};
+constexpr Instruction kInstructions[] = {{VoiceOverData::DesignFlow_TakePicture_Instructions01,
+                                          VoiceOverData::DesignFlow_TakePicture_Instructions01},
+                                         {VoiceOverData::DesignFlow_TakePicture_Instructions02,
+                                          VoiceOverData::DesignFlow_TakePicture_Instructions02_foot},
+                                         {VoiceOverData::DesignFlow_TakePicture_Instructions03,
+                                          VoiceOverData::DesignFlow_TakePicture_Instructions03_foot},
+                                         {VoiceOverData::DesignFlow_TakePicture_Instructions04,
+                                          VoiceOverData::DesignFlow_TakePicture_Instructions04}};
 
 eExtremityType Extremity() {
     return PersistantObjectManager::Instance().ExtrimityType();
@@ -199,7 +203,7 @@ void PhotoView::AcceptPicture() {
 void PhotoView::OnVOTimerDone() {
     if (!m_IsConfirming)
         return PlayInstruction(0);
-    VOController::Play("DesignFlow_ConfirmPicture");
+    VOController::Play(VoiceOverData::DesignFlow_ConfirmPicture);
     m_VOTimer.Start(kConfirmationInterval);
 }
 

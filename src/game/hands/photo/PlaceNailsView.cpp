@@ -20,6 +20,7 @@
 #include "game/scene/effects/Pulses.h"
 #include "game/trays/stickers/TransformableController.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UISlider.h"
 
@@ -262,7 +263,7 @@ void PlaceNailsView::InactivityBehaviour(InactivityTimerName timerName) {
         m_NailGlowHint->StartPulse();
     if (timerName == InactivityTimerName::NEXT_BUTTON && m_NextButtonPulseHint) {
         m_NextButtonPulseHint->StartPulse();
-        VOController::Play("DesignFlow_NextButton");
+        VOController::Play(VoiceOverData::DesignFlow_NextButton);
     }
 }
 
@@ -293,7 +294,7 @@ void PlaceNailsView::Finish() {
 
 void PlaceNailsView::PlayIdleVO() {
     if (m_IsFirstPassDone) {
-        VOController::Play("DesignFlow_ConfirmNailApplication");
+        VOController::Play(VoiceOverData::DesignFlow_ConfirmNailApplication);
         m_VOTimer.Start();
         return;
     }
@@ -303,10 +304,10 @@ void PlaceNailsView::PlayIdleVO() {
     };
     const auto second = [this, rest] {
         if (!m_IsFirstPassDone)
-            VOController::Play("DesignFlow_PlaceNails_Instructions02", {}, {this, rest});
+            VOController::Play(VoiceOverData::DesignFlow_PlaceNails_Instructions02, {}, {this, rest});
     };
     const auto pause = [this, second] { m_VOSequence = Tweens::Delayed(this, m_SequenceVODelay, second); };
-    VOController::Play("DesignFlow_PlaceNails_Instructions01", {}, {this, pause});
+    VOController::Play(VoiceOverData::DesignFlow_PlaceNails_Instructions01, {}, {this, pause});
 }
 
 } // namespace plumette

@@ -1,5 +1,7 @@
 #include "game/hands/views/DraggableNailItem.h"
 
+#include "base/Enum.h"
+#include "base/Log.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/hands/PersistantObjectManager.h"
@@ -22,6 +24,24 @@ void DraggableNailItem::Initialize(int index, Nail& nail, bool canDrag) {
 
 BoxCollider2D& DraggableNailItem::GetCollider() const {
     return *GetComponent<BoxCollider2D>();
+}
+
+void DraggableNailItem::CheckStatus() const {
+    if (m_TouchableComponent) {
+        const Ref<SceneObject> owner = m_TouchableComponent->Owner();
+        Log::Error("TouchableComponent:\nOwner: {}\nState: {}\nHandler: {}", owner ? owner->Name() : "NULL",
+                   EnumName(m_TouchableComponent->m_TouchComponentState),
+                   m_TouchableComponent->getTouchHandler().ToString());
+    } else {
+        Log::Error("TouchableComponent is NULL");
+    }
+    if (const Ref<BoxCollider2D> collider = GetComponent<BoxCollider2D>()) {
+        const Bounds bounds = collider->WorldBounds();
+        Log::Error("Collider:\nCenter: ({}, {})\nSize: ({}, {})", bounds.center.x, bounds.center.y,
+                   bounds.size.x, bounds.size.y);
+    } else {
+        Log::Error("Collider is NULL");
+    }
 }
 
 void DraggableNailItem::OnStart() {

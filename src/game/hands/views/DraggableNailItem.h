@@ -24,6 +24,9 @@ public:
 
     void OnTouchMoved(const TouchEvent& touch) override;
 
+    /// Logs, as errors, what its touch registration and its collider are.
+    void CheckStatus() const;
+
     Ref<Nail> CopyNailInstance;
     Event<DraggableNailItem&> OnItemDragStart;
 

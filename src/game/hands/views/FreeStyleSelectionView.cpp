@@ -15,6 +15,7 @@
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/touch/TouchManager.h"
 #include "ui/widgets/UIButton.h"
@@ -77,7 +78,7 @@ void FreeStyleSelectionView::UpdateColor() {
 }
 
 void FreeStyleSelectionView::PlayIdleVO() {
-    VOController::Play("DesignFlow_ManiPediSelection");
+    VOController::Play(VoiceOverData::DesignFlow_ManiPediSelection);
     m_IdleVOTimer.Restart();
 }
 

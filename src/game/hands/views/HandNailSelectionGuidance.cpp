@@ -16,6 +16,7 @@
 #include "game/scene/hints/ZQVHint.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "toolkit/animation/VeltoAnimator.h"
 #include "ui/widgets/UIPanel.h"
 
@@ -69,15 +70,15 @@ void HandNailSelectionView::OpenViewVOHandling() {
         if (IsClubDesign())
             return;
         const bool hasAlbum = PlumetteServices::Require<ProgressionService>().CanDisplayAlbum();
-        VOController::Play(hasAlbum ? "DesignFlow_FreeStyle_FinishOption"
-                                    : "FTUX_FIRSTFREESTYLE_ManiComplete",
+        VOController::Play(hasAlbum ? VoiceOverData::DesignFlow_FreeStyle_FinishOption
+                                    : VoiceOverData::FTUX_FIRSTFREESTYLE_ManiComplete,
                            {}, {this, &InactivityView::ResetAllInactivityTimers});
         AudioManager::Instance().PlaySFX(kFreeStyleFinalizeJingle);
         return;
     }
     if (!AreAllNailsUntouched()) {
         if (!IsClubDesign())
-            VOController::Play("DesignFlow_HandView_FingerPayoffAll_RANDOM");
+            VOController::Play(VoiceOverData::DesignFlow_HandView_FingerPayoffAll_RANDOM);
         ResetAllInactivityTimers();
     } else if (m_PlayIdleVO) {
         PlayNailIdleVO();
@@ -90,12 +91,12 @@ void HandNailSelectionView::PlayNailIdleVO() {
         VOController::Play(line, {}, {this, &InactivityView::ResetAllInactivityTimers});
     };
     if (!IsClubDesign())
-        say(Ftux().IsFreestyleFtuxCompleted() ? "DesignFlow_HandView_Freestyle_Idle"
-                                              : "FTUX_FIRSTFREESTYLE_TapNail");
+        say(Ftux().IsFreestyleFtuxCompleted() ? VoiceOverData::DesignFlow_HandView_Freestyle_Idle
+                                              : VoiceOverData::FTUX_FIRSTFREESTYLE_TapNail);
     else if (!Ftux().IsFtuxCompleted())
-        say("FTUX_MATCHTHIS_CHOOSENAIL");
+        say(VoiceOverData::FTUX_MATCHTHIS_CHOOSENAIL);
     else if (AreAllNailsUntouched())
-        say("MatchThis_EnterDesign_01");
+        say(VoiceOverData::MatchThis_EnterDesign_01);
     else
         ResetAllInactivityTimers();
 }
@@ -131,7 +132,7 @@ void HandNailSelectionView::PlayPreviewWindowVO() {
         m_PayoffSequence.IsActive())
         return;
     DisplayPreviewWindow();
-    VOController::PlaySingleSessionVO("Challenge_PreviewImage_Prompt", {},
+    VOController::PlaySingleSessionVO(VoiceOverData::Challenge_PreviewImage_Prompt, {},
                                       {this, &HandNailSelectionView::OpenPreviewWindow});
 }
 
@@ -150,7 +151,7 @@ void HandNailSelectionView::PlayFingerHints() {
 }
 
 void HandNailSelectionView::StartFTUX() {
-    constexpr const char* kIntroduction = "FTUX_MATCHTHIS_01";
+    constexpr std::string_view kIntroduction = VoiceOverData::FTUX_MATCHTHIS_01;
     const auto& littleFinger = HandController::Current().NailInstance().at(eFingerType::LITTLE_FINGER);
     MoveOver(m_FTUXTapHint->GetTransform(), Vec2(littleFinger->CenterPosition()) + kHintOffset);
     CircleTransitionManager::Instance().HideScreen(GetCircleHintParameters(0, false, 0));
@@ -195,7 +196,7 @@ void HandNailSelectionView::ActivateLittleFinger() {
 }
 
 void HandNailSelectionView::PlayFTUXInactivityVO() {
-    VOController::Play("FTUX_MATCHTHIS_03");
+    VOController::Play(VoiceOverData::FTUX_MATCHTHIS_03);
 }
 
 void HandNailSelectionView::SkinToneFtux() {

@@ -25,6 +25,7 @@
 #include "game/telemetry/CustomUserProperties.h"
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "toolkit/helpers/ImageManager.h"
 #include "ui/widgets/UIButton.h"
 
@@ -69,7 +70,7 @@ void GalleryFullView::OnViewLoaded(const ValueTable& parameters) {
         if (const std::string json = Album().GetHandJson(m_ItemIndex); !json.empty())
             LoadHand(json);
     }
-    VOController::Play("Album_Interior");
+    VOController::Play(VoiceOverData::Album_Interior);
 }
 
 void GalleryFullView::LoadHand(std::string_view handJson) {

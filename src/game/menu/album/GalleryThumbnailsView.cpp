@@ -7,6 +7,7 @@
 #include "game/menu/album/GalleryTray.h"
 #include "game/telemetry/CustomUserProperties.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette {
@@ -30,7 +31,7 @@ void GalleryThumbnailsView::OnViewLoaded(const ValueTable& parameters) {
 
 void GalleryThumbnailsView::StartOpeningSequence() {
     if (std::exchange(m_IsFirstOpening, false))
-        VOController::Play("Album_Welcome");
+        VOController::Play(VoiceOverData::Album_Welcome);
 
     SceneTransitionManager& transition = SceneTransitionManager::Instance();
     if (transition.IsScreenHidden())

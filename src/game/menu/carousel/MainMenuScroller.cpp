@@ -283,8 +283,7 @@ void MainMenuScroller::OnTouchEnded(const TouchEvent&) {
     const float mean =
         std::reduce(m_Last3Positions.begin(), m_Last3Positions.end()) / m_Last3Positions.size();
     const float distance = m_Last3Positions.back() - mean;
-    // A finger may lift in the frame of its last move, which then took that frame.
-    const float seconds = std::max(static_cast<float>(Time::Now() - m_LastMoveTime), Time::Delta());
+    const auto seconds = static_cast<float>(Time::Now() - m_LastMoveTime);
     if (distance == 0 || seconds == 0)
         return;
     m_CurrentVelocity = distance / seconds;

@@ -11,6 +11,7 @@
 #include "game/menu/clubcard/MainMenuDailyManiPanel.h"
 #include "game/scene/motion/Bloop.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/UIButton.h"
 
@@ -31,9 +32,9 @@ void SpeakOnMenu(std::string_view line) {
 void AnnounceRefresh() {
     const DailyManiCard::eStates state = DailyManiCard::CurrentState();
     if (menu::Ftux().IsFtuxCompleted() && (state == ONBOARDING || state == NO_CHALLENGES))
-        SpeakOnMenu("MainMenu_CDPanel_TimerState");
+        SpeakOnMenu(VoiceOverData::MainMenu_CDPanel_TimerState);
     else if (state == CHALLENGE_AVAILABLE || state == FTUX)
-        SpeakOnMenu("MainMenu_CDPanel_Refresh");
+        SpeakOnMenu(VoiceOverData::MainMenu_CDPanel_Refresh);
 }
 
 } // namespace
@@ -121,8 +122,8 @@ void DailyManiCard::DailyResetBloop() {
         return;
     if (menu::Progression().TotalFreestyleCompleted() > 1)
         return Transition(&AnnounceRefresh);
-    SpeakOnMenu("FTUX_FIRSTTIMERREFRESH_01");
-    Transition([] { SpeakOnMenu("FTUX_FIRSTTIMERREFRESH_02"); });
+    SpeakOnMenu(VoiceOverData::FTUX_FIRSTTIMERREFRESH_01);
+    Transition([] { SpeakOnMenu(VoiceOverData::FTUX_FIRSTTIMERREFRESH_02); });
 }
 
 void DailyManiCard::SetVisibleState(bool visible) {

@@ -60,11 +60,14 @@ void MainMenuDailyManiPanel::Describe(Fields<MainMenuDailyManiPanel>& fields) {
 }
 
 void MainMenuDailyManiPanel::Initialize() {
-    const Vec2 view = m_RenderTextureCamera->ViewSize();
-    const IVec2 size = CameraUtilities::TextureSizeFor(view);
+    // The texture's sides are powers of two, so the camera keeps the shape that it has now.
+    const float aspect = m_RenderTextureCamera->Aspect();
+    const float height = 2 * m_RenderTextureCamera->OrthographicSize;
+    const IVec2 size = CameraUtilities::TextureSizeFor({aspect * height, height});
     CameraUtilities::AssignRenderTexture(m_RenderTexture, RENDER_TEXTURE_LABEL, size.x, size.y);
     m_RenderTextureCamera->TargetTexture = m_RenderTexture;
-    m_Renderer->GetTransform().SetLocalScale({view, 1});
+    m_RenderTextureCamera->SetAspect(aspect);
+    m_Renderer->GetTransform().SetWorldScale({aspect * height, height, 1});
     m_Renderer->GetMaterial()->SetMainTexture(m_RenderTexture);
     m_OriginalSwapPosition = m_Renderer->GetTransform().LocalPosition();
     for (const auto& mask : m_WorldSpaceMasks)

@@ -11,6 +11,7 @@
 #include "game/nails/ColorUtilities.h"
 #include "game/scene/cameras/CameraUtilities.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/UIButton.h"
 
@@ -76,7 +77,7 @@ void MainMenuCollectionItemBase::ToggleMainSprite(bool on) {
 
 void MainMenuCollectionItemBase::OnItemTouched() {
     if (!LooksEarned())
-        VOController::Play("Collections_Tap_Unearned_VIP");
+        VOController::Play(VoiceOverData::Collections_Tap_Unearned_VIP);
 }
 
 Bounds MainMenuCollectionItemBase::GetBounds(const SceneObject& object, Search search) {

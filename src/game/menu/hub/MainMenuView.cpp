@@ -11,6 +11,7 @@
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "parents/gate/AgeGateBuilder.h"
 #include "toolkit/touch/TouchManager.h"
 #include "ui/widgets/UIButton.h"
@@ -113,8 +114,8 @@ void MainMenuView::OnDestroy() {
 void MainMenuView::GoToMatchThis() {
     ProgressionService& progression = menu::Progression();
     if (!progression.IsMaxLevel() && !progression.AreChallengesLeft()) {
-        VOController::Play(progression.WillRechargeOnNextDay() ? "MainMenu_NoTimer_NoChallenges"
-                                                               : "MainMenu_Timer_InProgress");
+        VOController::Play(progression.WillRechargeOnNextDay() ? VoiceOverData::MainMenu_NoTimer_NoChallenges
+                                                               : VoiceOverData::MainMenu_Timer_InProgress);
         return;
     }
     if (IsBeforeFreeStyleIntro())

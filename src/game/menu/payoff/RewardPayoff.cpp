@@ -14,6 +14,7 @@
 #include "game/scene/motion/Hover.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
 namespace plumette {
@@ -138,8 +139,8 @@ void RewardPayoff::EnableGift(std::string color) {
     m_RewardGift->Object().Parent()->SetActive(true);
     const Callback<> arm{this, [this] { m_RewardGift->Initialize({this, &RewardPayoff::ShowRewards}); }};
     if (m_IsFtux)
-        return menu::SpeakThen("FTUX_COLLECTION_02", arm);
-    VOController::Play("Payoff_NewReward");
+        return menu::SpeakThen(VoiceOverData::FTUX_COLLECTION_02, arm);
+    VOController::Play(VoiceOverData::Payoff_NewReward);
     arm();
 }
 
@@ -162,9 +163,10 @@ void RewardPayoff::ShowRewards() {
                                .Append(Tweens::Fade(m_FullscreenGodrayMaterial, 0, 0.3f))
                                .AppendCallback({this, &RewardPayoff::OnPartEnded});
 
-    const char* line =
-        menu::Progression().IsMaxLevel() ? "Payoff_NewReward_CollectionComplete" : "Payoff_NewReward_Items";
-    menu::SpeakThen(m_IsFtux ? "FTUX_COLLECTION_03" : line, {this, &RewardPayoff::OnPartEnded});
+    std::string_view line = menu::Progression().IsMaxLevel()
+                                ? VoiceOverData::Payoff_NewReward_CollectionComplete
+                                : VoiceOverData::Payoff_NewReward_Items;
+    menu::SpeakThen(m_IsFtux ? VoiceOverData::FTUX_COLLECTION_03 : line, {this, &RewardPayoff::OnPartEnded});
     if (m_IsFtux)
         menu::LogFtuxEvent("FTUXReceiveRewards");
 }

@@ -67,6 +67,8 @@ public:
     void MoveToNextStep();
     /// Skips to the next major step.
     void ForceNextStep();
+    /// Leaves both sequences where they are: the guidance cannot be skipped as a whole.
+    void SkipFtux() {}
 
     eFreestyleFtuxStepsType CurrentFreestyleFtuxStep() const { return m_CurrentFreestyleFtuxStep; }
     void SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType step);

@@ -13,6 +13,7 @@
 #include "game/scene/motion/Turning.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/touch/TouchManager.h"
 #include "ui/widgets/UIButton.h"
@@ -138,7 +139,7 @@ void MainMenuFtuxIntroState::Introduce() {
 }
 
 void MainMenuFtuxIntroState::OnOpeningScreenShown() {
-    VOController::Play("FTUX_INTRO_01");
+    VOController::Play(VoiceOverData::FTUX_INTRO_01);
 }
 
 void MainMenuFtuxIntroState::OnOpeningScrollComplete() {
@@ -147,7 +148,7 @@ void MainMenuFtuxIntroState::OnOpeningScrollComplete() {
 }
 
 void MainMenuFtuxIntroState::DisplayPanel() {
-    VOController::Play("FTUX_INTRO_02");
+    VOController::Play(VoiceOverData::FTUX_INTRO_02);
     DailyManiCard& card = Menu().GetDailyManiCard();
     card.Reflection().GetTransform().SetLocalScale(REFLECTION_SCALE);
     card.BloopIn();
@@ -167,7 +168,7 @@ void MainMenuFtuxIntroState::InviteToTap() {
 }
 
 void MainMenuFtuxIntroState::PlayInactivityVO() {
-    VOController::Play(std::exchange(m_CurrentInactivityVO, "FTUX_INTRO_04"));
+    VOController::Play(std::exchange(m_CurrentInactivityVO, VoiceOverData::FTUX_INTRO_04));
 }
 
 void MainMenuFtuxIntroState::LoseFocus(const ValueTable&) {
@@ -217,7 +218,7 @@ void MainMenuFreeStyleIntroState::Introduce() {
 }
 
 void MainMenuFreeStyleIntroState::AnnounceTimer() {
-    constexpr std::string_view kLine = "FTUX_TIMERAPPEARS_01";
+    constexpr std::string_view kLine = VoiceOverData::FTUX_TIMERAPPEARS_01;
     if (VOController::IsVOAvailable(kLine))
         VOController::Play(kLine, nullptr, {this, &MainMenuFreeStyleIntroState::HighlightTimer});
     else
@@ -225,7 +226,7 @@ void MainMenuFreeStyleIntroState::AnnounceTimer() {
 }
 
 void MainMenuFreeStyleIntroState::HighlightTimer() {
-    constexpr std::string_view kLine = "FTUX_TIMERAPPEARS_02_ALT";
+    constexpr std::string_view kLine = VoiceOverData::FTUX_TIMERAPPEARS_02_ALT;
     TweenSequence sequence = Tweens::Sequence(this);
     AppendRaysScale(sequence, 1);
     sequence.AppendInterval(kEffectSeconds).AppendCallback([this] { PlayShine(); });
@@ -236,8 +237,8 @@ void MainMenuFreeStyleIntroState::HighlightTimer() {
 }
 
 void MainMenuFreeStyleIntroState::RevealFreeStyle() {
-    VOController::Play("FTUX_FREESTYLEAPPEARS_00", nullptr,
-                       {this, [] { VOController::Play("FTUX_FREESTYLEAPPEARS_01"); }});
+    VOController::Play(VoiceOverData::FTUX_FREESTYLEAPPEARS_00, nullptr,
+                       {this, [] { VOController::Play(VoiceOverData::FTUX_FREESTYLEAPPEARS_01); }});
     TweenSequence sequence = Tweens::Sequence(this);
     AppendRaysScale(sequence, 0);
     sequence.AppendInterval(kEffectSeconds).AppendCallback([this] {
@@ -257,7 +258,8 @@ void MainMenuFreeStyleIntroState::CompleteIntro() {
     MainMenuCard& card = Menu().FreeStyleCard();
     m_FreestyleHint->GetTransform().SetParent(&card.GetTransform());
     m_FreestyleHint->GetTransform().SetLocalPosition(MainMenuContext::FREESTYLE_HINT_OFFSET);
-    m_FreestyleHint->OnAnimationStarted.Add(this, [] { VOController::Play("FTUX_FREESTYLE_IDLE_01"); });
+    m_FreestyleHint->OnAnimationStarted.Add(
+        this, [] { VOController::Play(VoiceOverData::FTUX_FREESTYLE_IDLE_01); });
     m_FreestyleHint->StartAnimation();
     m_IsCardPresented = true;
     card.Activate(true);
@@ -289,7 +291,7 @@ void MainMenuAlbumIntroState::Introduce() {
     ShowRays(Menu().AlbumCard().GetTransform());
     BringNearer(Menu().AlbumCard().GetTransform(), kCardLift);
     menu::Progression().SetAlbumState(true);
-    VOController::Play("ONB_ALBUMINTRO");
+    VOController::Play(VoiceOverData::ONB_ALBUMINTRO);
     Menu().ScrollController().ScrollingDisabled = true;
 
     TweenSequence sequence = Tweens::Sequence(this);

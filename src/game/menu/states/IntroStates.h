@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/motion/Tween.h"
 #include "game/menu/states/MainMenuContext.h"
+#include "media/voice/VoiceOverData.h"
 
 namespace plumette {
 
@@ -67,7 +68,7 @@ private:
     Ref<UIButton> m_SettingsButton;
 
     Ref<UIButton> m_CardButton;
-    std::string m_CurrentInactivityVO = "FTUX_INTRO_03";
+    std::string m_CurrentInactivityVO{VoiceOverData::FTUX_INTRO_03};
 };
 
 /// After the first gift: explains the timer, then presents free style. It ends when the child leaves.

@@ -18,6 +18,7 @@
 #include "game/scene/motion/PathCurve.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "toolkit/animation/VeltoAnimator.h"
 #include "toolkit/touch/TouchManager.h"
 
@@ -109,7 +110,7 @@ void MainMenuPayoffState::ScrollToNextReward() {
 
 void MainMenuPayoffState::FlyToShelf() {
     if (m_CurrentScrollIndex == 0 && IsFirstGift())
-        VOController::Play("FTUX_COLLECTION_04");
+        VOController::Play(VoiceOverData::FTUX_COLLECTION_04);
     const Ref<Hover> hover = &CurrentHover();
     hover->StopHovering();
     const Ref<MainMenuCollectionItemBase> item = Menu().ScrollController().GetReward(hover->Id);
@@ -150,7 +151,7 @@ void MainMenuPayoffState::OnRewardDone() {
     if (++m_CurrentScrollIndex < std::ssize(m_RewardHovers))
         ScrollToNextReward();
     else if (IsFirstGift())
-        menu::SpeakThen("FTUX_COLLECTION_05", {this, &MainMenuPayoffState::ReturnToHub});
+        menu::SpeakThen(VoiceOverData::FTUX_COLLECTION_05, {this, &MainMenuPayoffState::ReturnToHub});
     else
         ReturnToHub();
 }
@@ -196,7 +197,8 @@ void MainMenuCertificatePayoffState::OnBegin() {
     m_HubHint->TryShow();
     m_HubHint->OnHintShown.AddOnce(this, &MainMenuCertificatePayoffState::OnHintShown);
     TouchManager::Instance().SetIsHandlingTouches(false);
-    menu::SpeakThen("FTUX_COLLECTION_ZQAPPEARS_01", {this, &MainMenuCertificatePayoffState::InviteToDrag});
+    menu::SpeakThen(VoiceOverData::FTUX_COLLECTION_ZQAPPEARS_01,
+                    {this, &MainMenuCertificatePayoffState::InviteToDrag});
 }
 
 void MainMenuCertificatePayoffState::InviteToDrag() {
@@ -204,7 +206,7 @@ void MainMenuCertificatePayoffState::InviteToDrag() {
         StartRoutine(RepeatDragHint());
     m_HubHint->OnHintHidden.AddOnce(this, &MainMenuCertificatePayoffState::OnHintHidden);
     TouchManager::Instance().SetIsHandlingTouches(true);
-    VOController::Play("FTUX_COLLECTION_ZQAPPEARS_02");
+    VOController::Play(VoiceOverData::FTUX_COLLECTION_ZQAPPEARS_02);
     RemoveSpotlight();
 }
 

@@ -7,6 +7,7 @@
 #include "game/menu/carousel/MainMenuScroller.h"
 #include "game/menu/clubcard/DailyManiCard.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "native/rating/RateThisAppManager.h"
 
@@ -70,14 +71,14 @@ void MainMenuIdleState::PlayOpeningLine() {
     const VoiceoverCallback restart{this, &MainMenuIdleState::RestartCountdown};
 
     if (!progression.AreChallengesLeft() && !isGuided && progression.TotalFreestyleCompleted() <= 1)
-        VOController::Play("FTUX_FREESTYLECOMPLETE_TIMERWAIT_RANDOM", restart);
+        VOController::Play(VoiceOverData::FTUX_FREESTYLECOMPLETE_TIMERWAIT_RANDOM, restart);
     else if (FlowUtilities::IsFromLaunch())
-        VOController::Play("FTUX_INTRO_01", nullptr, restart);
+        VOController::Play(VoiceOverData::FTUX_INTRO_01, nullptr, restart);
     else if (isGuided || progression.ChallengesLeft() != 0 ||
              DailyManiCard::CurrentState() != DailyManiCard::eStates::CHALLENGE_AVAILABLE)
         IdleInactivityVO(true);
     else
-        VOController::Play("MainMenu_CDPanel_TimerState");
+        VOController::Play(VoiceOverData::MainMenu_CDPanel_TimerState);
 }
 
 void MainMenuIdleState::IdleInactivityVO(bool isOpening) {
@@ -85,9 +86,9 @@ void MainMenuIdleState::IdleInactivityVO(bool isOpening) {
     if (VoiceoverManager::Instance().IsPlaying())
         RestartCountdown();
     else if (menu::Progression().AreChallengesLeft())
-        VOController::Play("MainMenu_ClubDesign_Available_Idle", nullptr, restart);
+        VOController::Play(VoiceOverData::MainMenu_ClubDesign_Available_Idle, nullptr, restart);
     else if (!isOpening)
-        VOController::Play("MainMenu_VIP_Idle", nullptr, restart);
+        VOController::Play(VoiceOverData::MainMenu_VIP_Idle, nullptr, restart);
 }
 
 void MainMenuIdleState::LoseFocus(const ValueTable&) {

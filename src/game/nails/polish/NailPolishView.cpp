@@ -17,6 +17,7 @@
 #include "game/scene/buttons/IconButtons.h"
 #include "game/scene/hints/ZQVHint.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
@@ -96,11 +97,11 @@ void NailPolishView::PositionTray() {
 void NailPolishView::PlayPolishInstructions() {
     VoiceoverManager::Instance().Stop();
     if (IsInFTUX())
-        VOController::Play("FTUX_MATCHTHIS_COLOURSELECT");
+        VOController::Play(VoiceOverData::FTUX_MATCHTHIS_COLOURSELECT);
     else if (IsClubDesign())
-        VOController::PlaySingleLoopVO("MatchThis_NailView_PolishPhase");
+        VOController::PlaySingleLoopVO(VoiceOverData::MatchThis_NailView_PolishPhase);
     else
-        PlayFreestyleFtuxIntro("FTUX_FIRSTFREESTYLE_NewPolish", kInstructionVoDelay);
+        PlayFreestyleFtuxIntro(VoiceOverData::FTUX_FIRSTFREESTYLE_NewPolish, kInstructionVoDelay);
 }
 
 void NailPolishView::OnViewOpened() {

@@ -13,6 +13,7 @@
 #include "game/trays/ScrollTouchController.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumette {
@@ -118,11 +119,11 @@ bool NailPatternView::FTUXRequirementMet() const {
 
 void NailPatternView::PlayPatternIntroVO() {
     if (IsInFTUX())
-        VOController::Play("FTUX_MATCHTHIS_PATTERNSELECT");
+        VOController::Play(VoiceOverData::FTUX_MATCHTHIS_PATTERNSELECT);
     else if (IsClubDesign())
-        VOController::PlaySingleLoopVO("MatchThis_NailView_PatternPhase");
+        VOController::PlaySingleLoopVO(VoiceOverData::MatchThis_NailView_PatternPhase);
     else
-        PlayFreestyleFtuxIntro("FTUX_FIRSTFREESTYLE_NewPatterns", 0.5f);
+        PlayFreestyleFtuxIntro(VoiceOverData::FTUX_FIRSTFREESTYLE_NewPatterns, 0.5f);
 }
 
 void NailPatternView::OnNotify(ISubject& subject, const Value& args) {
@@ -208,7 +209,7 @@ void NailPatternView::OnColorSelected(const ScrollDataItem& colorScrollDataItem,
 
 void NailPatternView::RevealWheel() {
     m_WheelShown = true;
-    VOController::Play("FTUX_MATCHTHIS_PATTERNSELECT_COLOUR");
+    VOController::Play(VoiceOverData::FTUX_MATCHTHIS_PATTERNSELECT_COLOUR);
     ScrollTo(m_DefaultColorIndex, m_PaletteScrollController);
     m_UIPanels.push_back(m_WheelPanel);
     m_WheelPanel->Show();

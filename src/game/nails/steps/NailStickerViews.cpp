@@ -8,6 +8,7 @@
 #include "game/nails/steps/trays/VazaZevodScrollData.h"
 #include "game/scene/hints/ZQVHint.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 
 namespace plumette {
 
@@ -105,16 +106,16 @@ void NailCharacterView::OnViewLoaded(const ValueTable& parameters) {
 void NailCharacterView::PlayIntroVO() {
     const VoiceoverCallback onEnd{this, &NailCharacterView::ResetAllInactivityTimers};
     if (IsInFTUX())
-        VOController::Play("FTUX_MATCHTHIS_STICKERSELECT_RANDOM", nullptr, onEnd);
+        VOController::Play(VoiceOverData::FTUX_MATCHTHIS_STICKERSELECT_RANDOM, nullptr, onEnd);
     else if (IsClubDesign())
-        VOController::PlaySingleLoopVO("MatchThis_NailView_CharacterPhase", nullptr, onEnd);
+        VOController::PlaySingleLoopVO(VoiceOverData::MatchThis_NailView_CharacterPhase, nullptr, onEnd);
     else
-        PlayFreestyleFtuxIntro("FTUX_FIRSTFREESTYLE_NewCharacters", kIntroDelaySeconds);
+        PlayFreestyleFtuxIntro(VoiceOverData::FTUX_FIRSTFREESTYLE_NewCharacters, kIntroDelaySeconds);
 }
 
 void NailCharacterView::PlayStepIdle() {
     if (!IsClubDesign() && m_AddedItems.empty())
-        PlayIdleLine("DesignFlow_NailView_CharacterPhase_Instructions01");
+        PlayIdleLine(VoiceOverData::DesignFlow_NailView_CharacterPhase_Instructions01);
     else
         NailView::PlayStepIdle();
 }
@@ -126,15 +127,15 @@ void NailStickerView::OnViewLoaded(const ValueTable& parameters) {
 
 void NailStickerView::PlayIntroVO() {
     if (IsClubDesign())
-        VOController::PlaySingleSessionVO("MatchThis_NailView_Stickers_Gems", nullptr,
+        VOController::PlaySingleSessionVO(VoiceOverData::MatchThis_NailView_Stickers_Gems, nullptr,
                                           {this, &NailStickerView::ResetAllInactivityTimers});
     else
-        PlayFreestyleFtuxIntro("FTUX_FIRSTFREESTYLE_NewStickers", kIntroDelaySeconds);
+        PlayFreestyleFtuxIntro(VoiceOverData::FTUX_FIRSTFREESTYLE_NewStickers, kIntroDelaySeconds);
 }
 
 void NailStickerView::PlayStepIdle() {
     if (ChallengeItemIDs().size() > 1 && !std::exchange(m_PlayedThisIdleStepVO, true))
-        PlayIdleLine("MatchThis_Step_Hint_StickerPhase_mult");
+        PlayIdleLine(VoiceOverData::MatchThis_Step_Hint_StickerPhase_mult);
     else
         NailView::PlayStepIdle();
 }

@@ -21,6 +21,7 @@
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "game/trays/ScrollTouchController.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/timing/DelayCall.h"
 #include "ui/widgets/UIPanel.h"
@@ -340,9 +341,10 @@ void NailView::EnterFreestyleFtuxStep(eFreestyleFtuxStepsType step) {
         Ftux().MoveToNextFreestyleStep();
 }
 
-void NailView::PlayFreestyleFtuxIntro(std::string voName, float delaySeconds) {
+void NailView::PlayFreestyleFtuxIntro(std::string_view voName, float delaySeconds) {
     if (m_IsInFtuxFreestyle)
-        DelayCall::BySeconds(delaySeconds, {this, [voName] { VOController::Play(voName); }});
+        DelayCall::BySeconds(delaySeconds,
+                             {this, [voName = std::string(voName)] { VOController::Play(voName); }});
 }
 
 void NailView::PlayFreestyleInstruction() {
@@ -363,7 +365,7 @@ void NailView::BuildIdleActionList() {
         return;
     m_IdleActions.push_back(stepIdle);
     if (IsTrayScrollable())
-        m_IdleActions.push_back([this] { PlayIdleLine("DesignFlow_TrayReminder"); });
+        m_IdleActions.push_back([this] { PlayIdleLine(VoiceOverData::DesignFlow_TrayReminder); });
     if (m_NextButtonPulseHint)
         m_IdleActions.push_back([this] { PulseNextButton(true); });
     m_PlayedThisIdleStepVO = false;
@@ -382,7 +384,8 @@ void NailView::PlayStepIdle() {
     if (ownLine && !std::exchange(m_PlayedThisIdleStepVO, true))
         PlayIdleLine(ownLine->Name());
     else
-        PlayIdleLine(IsClubDesign() ? "Challenge_PreviewImage_Prompt" : "DesignFlow_Freestyle_Idle");
+        PlayIdleLine(IsClubDesign() ? VoiceOverData::Challenge_PreviewImage_Prompt
+                                    : VoiceOverData::DesignFlow_Freestyle_Idle);
 }
 
 void NailView::PlayIdleLine(std::string_view voName) {
@@ -393,7 +396,7 @@ void NailView::PulseNextButton(bool playVO) {
     if (m_NextButtonPulseHint)
         m_NextButtonPulseHint->StartPulse();
     if (playVO && !std::exchange(m_HasNextButtonVOPlayed, true) && !IsClubDesign())
-        VOController::Play("DesignFlow_NextButton");
+        VOController::Play(VoiceOverData::DesignFlow_NextButton);
 }
 
 } // namespace plumette

@@ -85,7 +85,7 @@ protected:
     /// In free style: moves the first-time sequence on, unless it is past `step` already.
     void EnterFreestyleFtuxStep(eFreestyleFtuxStepsType step);
     /// Says the line, a little later, if that sequence has just come to this step.
-    void PlayFreestyleFtuxIntro(std::string voName, float delaySeconds);
+    void PlayFreestyleFtuxIntro(std::string_view voName, float delaySeconds);
     /// Says this step's instruction, if the current finger was dealt it.
     void PlayFreestyleInstruction();
     void PlayIdleLine(std::string_view voName);

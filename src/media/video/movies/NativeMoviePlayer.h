@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "framework/core/Observer.h"
 
 #include <memory>
 #include <string>
@@ -9,8 +10,9 @@ namespace plumette {
 
 class VideoResource;
 
-/// Full-screen movies, which the device's own player draws over the game.
-class NativeMoviePlayer {
+/// Full-screen movies, which the device's own player draws over the game. All of it is static, except for
+/// an instance that the movies do not need.
+class NativeMoviePlayer : public SubjectObserver {
 public:
     using MovieEventCallback = Callback<const std::string&>;
 
@@ -25,10 +27,25 @@ public:
     /// Whether the movie screen is the current view.
     static bool IsPlaying();
 
+    // The device's player does nothing with these.
+    static void Pause();
+    static void Resume();
+    static void Resize();
+
+    /// On a new object of its own, made at the first call.
+    static NativeMoviePlayer& Instance();
+    static bool IsInstanceNull() { return !m_Instance; }
+
+    /// Kept for whoever sets it.
+    static const std::string& DevKey() { return m_DevKey; }
+    static void SetDevKey(std::string key) { m_DevKey = std::move(key); }
+
     static inline bool LastMovieSkipped = false;
 
 private:
     static inline std::weak_ptr<VideoResource> m_Resource;
+    static inline Ref<NativeMoviePlayer> m_Instance;
+    static inline std::string m_DevKey;
 };
 
 /// Speaks to the device's movie player.
@@ -37,6 +54,24 @@ namespace NativeMoviePlayerWorker_Android {
 /// Sends every setting of the resource.
 void Configure(const VideoResource& resource, float displayRatio);
 void Play(const std::string& videoPath, const std::string& audioPath, std::string callbackObjectName);
+/// At the volume of the last resource.
+void PlayURL(const std::string& url, std::string callbackObjectName);
+float Volume();
+
+/// The device's player has no watermark: the choice is only kept.
+bool ShowWatermark();
+void SetShowWatermark(bool show);
+
+// The device's player reports none of these and does nothing with them.
+float Duration();
+float PlaybackTime();
+float Alpha();
+void SetAlpha(float alpha);
+Vec2 Resolution();
+void Pause();
+void Resume();
+void Resize();
+void Close();
 
 } // namespace NativeMoviePlayerWorker_Android
 } // namespace plumette

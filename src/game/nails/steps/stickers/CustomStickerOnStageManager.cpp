@@ -16,6 +16,7 @@
 #include "game/scene/hints/ZQVHint.h"
 #include "game/trays/stickers/StickerGameManager.h"
 #include "media/voice/VOController.h"
+#include "media/voice/VoiceOverData.h"
 
 #include <ranges>
 
@@ -28,7 +29,7 @@ using namespace NailActivityUtilities;
 bool StageHasRoom() {
     const bool hasRoom = StickerOnStageManager::Instance()->CanAddStickers();
     if (!hasRoom)
-        VOController::Play("DesignFlow_NailView_Stickers_Gems_FullNailAll_RANDOM");
+        VOController::Play(VoiceOverData::DesignFlow_NailView_Stickers_Gems_FullNailAll_RANDOM);
     return hasRoom;
 }
 
