@@ -226,7 +226,7 @@ TEST_F(HubButtonLooks, AnOffsetMovesTheShownPlaceAndKeepsTheHiddenOne) {
     const Vec3 hidden = panel.m_HiddenPositionDiff;
     LocationEntry entry;
     entry.ButtonOffsetPercentage = "10,0";
-    m_Button->InitializeButton(entry, "MainMenu");
+    EXPECT_TRUE(m_Button->InitializeButton(entry, "MainMenu"));
     EXPECT_EQ(panel.m_HiddenPositionDiff, Vec3(hidden.x + 20, 0, hidden.z));
     EXPECT_EQ(m_Button->LocationName(), "MainMenu");
     panel.Show(false, false, false);
@@ -235,8 +235,13 @@ TEST_F(HubButtonLooks, AnOffsetMovesTheShownPlaceAndKeepsTheHiddenOne) {
     EXPECT_EQ(m_Button->CurrentStatus(), eStatus::DISPLAYED);
     EXPECT_TRUE(m_Button->IsVisible());
 
-    entry.ButtonOffsetPercentage = "10";
-    EXPECT_ANY_THROW(m_Button->InitializeButton(entry, "MainMenu"));
+    const LogCapture log;
+    for (const char* malformed : {"10", "10,", "a,5", "1,2,3"}) {
+        entry.ButtonOffsetPercentage = malformed;
+        EXPECT_FALSE(m_Button->InitializeButton(entry, "MainMenu")) << malformed;
+    }
+    EXPECT_EQ(log.errors.size(), 4u);
+    EXPECT_EQ(transform.LocalPosition(), Vec3(180, 50, 0));
 }
 
 // The corner anchor.
