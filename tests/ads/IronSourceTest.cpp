@@ -87,6 +87,11 @@ TEST_F(MediationWrapper, StartsTheLibraryAsAChildrensAppOnceAndIsReadyAfterItsQu
     EXPECT_EQ(CallsOf("init app-key"), 1);
 }
 
+TEST_F(MediationWrapper, TheFlagOfANetworkOutsideTheBuildIsSetOnlyWhenAsked) {
+    IronSourceAdWrapper::SetSuperAwesomeFlags();
+    EXPECT_THAT(MediationSdk::Calls(), ElementsAre("setMetaData SuperAwesome_coppa true"));
+}
+
 TEST_F(MediationWrapper, ReusesTheStoredQualityId) {
     const std::string stored = "0b6c1f4e-3a2d-4c5b-9e8f-7a6b5c4d3e2f";
     SaveManager::Instance().Save("AD_QUALITY_ID", stored);

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "content/localisation/LocalizationInitializer.h"
 #include "content/localisation/LocalizationService.h"
+#include "content/localisation/locales/ReferenceData.h"
 #include "content/localisation/text/LocalizedTextUtility.h"
 #include "data/saving/SaveManager.h"
 #include "engine/text/Font.h"
@@ -34,6 +35,55 @@ TEST(Locale, TagsAreNormalisedAndCompleted) {
               R"(Language (Alpha2=DE, Alpha3B=GER, Alpha3T=DEU, Name="German"))");
     using ScriptCodes::ISO15924::Alpha4;
     EXPECT_LT(ParseEnum<Alpha4>("PLRD").value(), ParseEnum<Alpha4>("PIQD").value());
+}
+
+TEST(ReferenceData, IsReadFromItsResourcesWhereTheLastMatchWinsAndAUNAreaThatIsACountryIsNotAddedAgain) {
+    const int eng = static_cast<int>(ParseEnum<LanguageCodes::ISO6392::Alpha3B>("ENG").value());
+    AddTestAsset("configs/Configs/Localization/ISO-639.json",
+                 fmt::format(R"({{"ISO-639": [{{"Name": "Old", "Alpha2": "en"}},
+                     {{"Name": "Fixture English", "Alpha2": "En", "Alpha3B": {}}}, 7, {{"Name": "Nothing"}}]}})",
+                             eng));
+    AddTestAsset(
+        "configs/Configs/Localization/ISO-3166.json",
+        R"({"ISO-3166": [{"Name": "United States", "Alpha2": "us", "Alpha3": "USA", "Numeric": "_840"}]})");
+    AddTestAsset(
+        "configs/Configs/Localization/UN-M49.json",
+        R"({"UN-M.49": [{"Name": "Americas", "Numeric": "_019"}, {"Name": "Again", "Numeric": "_840"}]})");
+    AddTestAsset("configs/Configs/Localization/ISO-15924.json", "[]");
+
+    ReferenceData data;
+    data.Load();
+    EXPECT_FALSE(data.IsLoaded());
+    Language english;
+    english.Alpha2 = ParseEnum<LanguageCodes::ISO6391::Alpha2>("EN").value();
+    EXPECT_EQ(data.GetLanguage(english).ToString(),
+              R"(Language (Alpha2=EN, Alpha3B=ENG, Alpha3T=None, Name="Fixture English"))");
+    Region us;
+    us.Numeric = ParseEnum<RegionCodes::UNM49::Numeric>("_840").value();
+    EXPECT_EQ(data.GetRegion(us).Name, "United States");
+    us.Numeric = ParseEnum<RegionCodes::UNM49::Numeric>("_019").value();
+    EXPECT_EQ(data.GetRegion(us).Name, "Americas");
+
+    // Without scripts the reference is read again at each locale, which still takes what it can.
+    EXPECT_EQ(Tag("en-Latn-US").ID(), "en-Latn-US");
+    EXPECT_EQ(Tag("en-Latn-US").GetScript().Name, "");
+    EXPECT_EQ(Tag("en").GetLanguage().Name, "Fixture English");
+    AddTestAsset("configs/Configs/Localization/ISO-15924.json",
+                 R"({"ISO-15924": [{"Name": "Latin", "Alpha4": "Latn"}]})");
+    EXPECT_EQ(Tag("en-Latn-US").GetScript().Name, "Latin");
+    data.Load();
+    EXPECT_TRUE(data.IsLoaded());
+    EXPECT_THROW(ReferenceData::Parse<ReferenceData::ScriptCollection>(""), std::invalid_argument);
+}
+
+TEST(ReferenceData, TheShippedListsNameEveryPart) {
+    ReferenceData data;
+    data.Load();
+    ASSERT_TRUE(data.IsLoaded());
+    EXPECT_EQ(Tag("es-419").GetRegion().Name, "Latin America");
+    EXPECT_EQ(Tag("zh-Hant-TW").GetScript().Name, "Han (Traditional variant)");
+    EXPECT_EQ(Tag("fr-CA").GetRegion().ToString(),
+              R"(Region (Alpha2=CA, Alpha3=CAN, Name="Canada", Numeric=_124))");
 }
 
 TEST(HindiProcessor, MovesTheShortIAndTheHalfRa) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
+#include "toolkit/sprites/VeltoSprite.h"
 
 #include <gmock/gmock.h>
 
@@ -226,7 +227,7 @@ TEST_F(HubButtonLooks, AnOffsetMovesTheShownPlaceAndKeepsTheHiddenOne) {
     const Vec3 hidden = panel.m_HiddenPositionDiff;
     LocationEntry entry;
     entry.ButtonOffsetPercentage = "10,0";
-    m_Button->InitializeButton(entry, "MainMenu");
+    EXPECT_TRUE(m_Button->InitializeButton(entry, "MainMenu"));
     EXPECT_EQ(panel.m_HiddenPositionDiff, Vec3(hidden.x + 20, 0, hidden.z));
     EXPECT_EQ(m_Button->LocationName(), "MainMenu");
     panel.Show(false, false, false);
@@ -235,8 +236,31 @@ TEST_F(HubButtonLooks, AnOffsetMovesTheShownPlaceAndKeepsTheHiddenOne) {
     EXPECT_EQ(m_Button->CurrentStatus(), eStatus::DISPLAYED);
     EXPECT_TRUE(m_Button->IsVisible());
 
-    entry.ButtonOffsetPercentage = "10";
-    EXPECT_ANY_THROW(m_Button->InitializeButton(entry, "MainMenu"));
+    const LogCapture log;
+    for (const char* malformed : {"10", "10,", "a,5", "1,2,3"}) {
+        entry.ButtonOffsetPercentage = malformed;
+        EXPECT_FALSE(m_Button->InitializeButton(entry, "MainMenu")) << malformed;
+    }
+    EXPECT_EQ(log.errors.size(), 4u);
+    EXPECT_EQ(transform.LocalPosition(), Vec3(180, 50, 0));
+}
+
+TEST_F(HubButtonLooks, OnTheNailSelectionEveryLookWaitsInTheTopRightCornerWithItsBalloonBelow) {
+    for (const char* look :
+         {"Blurb_Wave", "Blurb_Balloon", "Icon_Shine", "Icon_Sparkle", "Icon_Spinner", "Icon_PunchScale"}) {
+        Spawn(std::string("InGame") + look);
+        StepFrames();
+        const Vec3 place = m_Button->GetTransform().Position();
+        EXPECT_GT(place.x, 300) << look;
+        EXPECT_GT(place.y, 200) << look;
+        EXPECT_TRUE(m_Button->Effect()) << look;
+    }
+    Spawn("InGameBlurb_Balloon");
+    StepFrames();
+    const Ref<SceneObject> below = m_Button->Object().Find("Press/Balloon");
+    ASSERT_TRUE(below);
+    EXPECT_LT(below->GetTransform().Position().y, m_Button->GetTransform().Position().y);
+    EXPECT_EQ(below->GetComponent<VeltoSprite>()->CurrentSprite(), "BalloonBelow");
 }
 
 // The corner anchor.

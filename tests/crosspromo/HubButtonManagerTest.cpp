@@ -209,6 +209,24 @@ TEST_F(HubButtonOnAScreen, EmptyAnimationListsNameNoAnimationAndShowNothing) {
     }
 }
 
+TEST_F(HubButtonOnAScreen, AnOffsetThatIsNotTwoNumbersLeavesNoButtonAndKeepsTheRequest) {
+    std::string document = ButtonDocument();
+    document = Replace(document, R"("EnabledForPaidUser": true,)",
+                       R"("EnabledForPaidUser": true, "ButtonOffsetPercentage": "ten",)");
+    VeltoNetworkHubButtonManager& manager = Start(document);
+    manager.ShowHubButton("MainMenu", &Screen());
+    const int children = Screen().Object().ChildCount();
+    const LogCapture log;
+    Preloaded();
+    EXPECT_FALSE(manager.Button());
+    EXPECT_TRUE(log.Contains("The button offset is not two numbers: ten"));
+    EXPECT_TRUE(log.Contains("could not be created"));
+    StepFrames(1);
+    EXPECT_EQ(Screen().Object().ChildCount(), children);
+    EXPECT_TRUE(manager.CanShowHubButton());
+    EXPECT_EQ(manager.LocationCache(), "MainMenu");
+}
+
 TEST_F(HubButtonOnAScreen, GoesWithTheNetworkAndComesBackWithItButNotAfterItWasForgotten) {
     VeltoNetworkHubButtonManager& manager = Start();
     manager.ShowHubButton("MainMenu", &Screen());

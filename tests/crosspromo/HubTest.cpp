@@ -192,6 +192,7 @@ TEST_F(HubService, ClosingFreesTheDownloadedPicturesAndNotTheTemplatesOwn) {
     Hub::PlayInterstitialAd();
     const std::shared_ptr<Texture> image = Hub::CachedInterstitialAd()->Image.Texture;
     ASSERT_TRUE(image);
+    const std::weak_ptr<Texture> unused = Resources::Load<Texture>("Brand/AppIcon");
     EXPECT_EQ(Popup()
                   ->Object()
                   .Find("Screen/Content/Layout")
@@ -209,6 +210,7 @@ TEST_F(HubService, ClosingFreesTheDownloadedPicturesAndNotTheTemplatesOwn) {
     EXPECT_FALSE(Hub::CachedInterstitialAd());
     EXPECT_EQ(image->Size(), IVec2(0));
     EXPECT_EQ(authored->Size(), authoredSize);
+    EXPECT_TRUE(unused.expired());
     EXPECT_THAT(statuses, testing::Contains(Status::AD_DISMISSED));
 }
 

@@ -4,6 +4,7 @@
 #include "crosspromo/tray/CrossPromoDrawer.h"
 #include "crosspromo/tray/CrossPromoUI.h"
 #include "crosspromo/tray/DrawerUserActivity.h"
+#include "crosspromo/tray/Texture2DProcessor.h"
 #include "crosspromo/tray/UserInterest.h"
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerRequest.h"
@@ -406,6 +407,30 @@ TEST_F(TrayWithIcons, LeadsATapPastTheGateToTheStoreWithTheCampaignOfTheLandingP
     EXPECT_THAT(link, HasSubstr("_Ico_Dra_LandingPage&utm_medium=Ico&utm_source=Drawer"));
     EXPECT_THAT(Last("OpenVNPromptDrawer").value(),
                 IsSupersetOf({Pair("app_name", "D"), Pair("app_position", "3")}));
+}
+
+TEST(TrayPictures, AResampledRampStaysStraightAndClearPixelsLendNoColour) {
+    TestPlatform platform;
+    Image ramp(8, 1);
+    for (int x = 0; x < 8; ++x)
+        ramp.At(x, 0) = Color32(static_cast<std::uint8_t>(32 * x), 0, 0, 255);
+    const Image wide = BicubicTexture2DProcessor::Resample(ramp, 16, 1);
+    // Away from the clamped edges the curve reproduces the line.
+    for (int x = 3; x < 13; ++x)
+        EXPECT_NEAR(wide.At(x, 0).r, 32 * ((x + 0.5f) / 2 - 0.5f), 1.0f) << x;
+
+    Image half(4, 4, Color32(0, 255, 0, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+            half.At(x, y) = Color32(255, 0, 0, 255);
+    const BicubicTexture2DProcessor processor;
+    const ITexture2DProcessor& resampler = processor;
+    const auto texture = resampler.Process(*Texture::Create(half), 9, 7);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Pixels().Size(), IVec2(9, 7));
+    for (const Color32 pixel : texture->Pixels().Pixels())
+        EXPECT_TRUE(pixel.a == 0 || pixel.g == 0);
+    EXPECT_FALSE(resampler.Process(*Texture::Create(half), 0, 7));
 }
 
 TEST(TrayTelemetry, AVisitWithoutTheTrayReportsNoApps) {

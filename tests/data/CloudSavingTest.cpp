@@ -1,6 +1,7 @@
 // Cloud saving against the local account service, with only the start-up steps that it needs.
 
 #include "data/cloud/CloudSaving.h"
+#include "crosspromo/button/VeltoNetworkHubButton.h"
 #include "data/cloud/PersistentData.h"
 #include "data/saving/SaveManager.h"
 #include "engine/scene/Time.h"
@@ -191,6 +192,22 @@ TEST_F(CloudAccount, AChangeThatMetAServerFaultWinsOverTheAccountAtTheFirstReadA
     Start();
     ASSERT_TRUE(Play(&CloudSaving::IsReadComplete, 10));
     EXPECT_EQ(Store().Load("LEVEL", 0), 2);
+}
+
+TEST_F(CloudAccount, TheHubButtonsPlaceInItsCycleReachesTheNextDevice) {
+    const std::string key(VeltoNetworkHubButton::kAppPositionKey);
+    Start();
+    Store().Save(key, 3);
+    ASSERT_TRUE(Play([&] { return Store().Load(key + "IsSent", false); }, 40));
+    const std::string privateId = PersistentData::PrivateId();
+    const std::string publicId = PersistentData::PublicId();
+
+    Device();
+    PersistentData::SaveString("VELTO_UNIQUE_USER_ID", privateId);
+    PersistentData::SavePublicId(publicId);
+    Start();
+    ASSERT_TRUE(Play(&CloudSaving::IsReadComplete, 10));
+    EXPECT_EQ(Store().Load(key, 0), 3);
 }
 
 } // namespace

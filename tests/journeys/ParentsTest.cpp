@@ -11,7 +11,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
+#include "game/menu/progression/FtuxService.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "media/audio/AudioManager.h"
 #include "parents/gate/AgeGateBuilder.h"
@@ -229,6 +231,28 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
     EXPECT_THAT(Browser::History(), ElementsAre("packaged:pages/help.html", "packaged:pages/privacy.html",
                                                 "packaged:pages/agreement.html", "packaged:pages/studio.html",
                                                 "packaged:pages/rating.html"));
+}
+
+TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageOnlyAfterTheGate) {
+    game.SetNetwork(true);
+    // Past the guided start, whose menu lets the club design alone be touched.
+    PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+    PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
+        eFreestyleFtuxStepsType::FTUX_COMPLETED);
+    Go("GO_TO_FREE_STYLE_SELECTION", "FREE_STYLE_SELECTION");
+    game.Wait(2);
+    game.Back();
+    game.WaitView("MAIN_MENU");
+    game.Wait(3);
+
+    const std::size_t opened = Browser::History().size();
+    game.Tap("RatingMark/Mark");
+    game.WaitView("AGE_GATE");
+    EXPECT_EQ(Browser::History().size(), opened);
+    AnswerGate(game, true);
+    game.Tap("SystemDialog/*/Button0");
+    EXPECT_THAT(Browser::History(), testing::Contains("packaged:pages/rating.html"));
+    EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB"));
 }
 
 // English has no pages of its own name, so the links above show the fallback.

@@ -10,6 +10,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +34,22 @@ TEST_F(ParentsArea, AProductMatchesItsQuestionAndNeverRepeats) {
                   ParseInt(challenge.Answer()));
         EXPECT_NE(challenge.Answer(), previous);
     }
+}
+
+TEST_F(ParentsArea, AnAnswerReportsTheWholeSecondsOfTheClockSinceTheQuestionWasBuilt) {
+    const auto durations = std::make_shared<std::vector<std::string>>();
+    VeltoTelemetry::EventLogged().Add([durations](const sQueuedEvent& event) {
+        if (event.EventName == "AttemptGate")
+            durations->push_back(event.Parameters.at("duration"));
+    });
+    Clock::Set(DateTime::UnixEpoch() + TimeSpan::FromSeconds(1'800'000'000.8));
+    SequenceChallenge challenge;
+    challenge.Reset();
+    Clock::Advance(TimeSpan::FromSeconds(0.4));
+    EXPECT_EQ(challenge.Attempt(std::string(4, challenge.Answer()[0] == '1' ? '2' : '1')), Response::RETRY);
+    Clock::Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(challenge.Attempt(challenge.Answer()), Response::SUCCESS);
+    EXPECT_THAT(*durations, testing::ElementsAre("1", "3"));
 }
 
 TEST_F(ParentsArea, AChildsYearOfBirthPassesOnlyWhenItIsToBeStored) {
@@ -110,6 +127,19 @@ TEST_F(ParentsArea, ALongRollKeepsAHundredLinesAndEndsOnce) {
     EXPECT_EQ(most, 100);
     EXPECT_EQ(*endings, 1);
     EXPECT_EQ(roll.ChildCount(), fixtures);
+}
+
+TEST_F(ParentsArea, ABadPictureEntryOfTheCreditsIsLeftOutAndTheRestRolls) {
+    AddTestAsset("configs/XML/Credits/EN/Bad.xml", R"(<credits><text>A</text><text type="image">seven</text>
+        <text type="image">99</text><text>B</text></credits>)");
+    LoadTestScene("- {name: Roll, template: Parents/CreditsRoll, components: {Credits: {m_FileName: Bad}}}");
+    const SceneObject& roll = ObjectAt("Roll");
+    const int fixtures = roll.ChildCount();
+    const LogCapture log;
+    roll.GetComponent<Credits>()->StartCredits({});
+    EXPECT_EQ(roll.ChildCount() - fixtures, 2);
+    EXPECT_TRUE(log.Contains("\"seven\" is not a number"));
+    EXPECT_TRUE(log.errors.empty());
 }
 
 } // namespace

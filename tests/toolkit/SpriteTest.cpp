@@ -1,5 +1,7 @@
 #include "toolkit/sprites/VeltoAnimatedSprite.h"
 
+#include "content/assets/AssetResolution.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -47,6 +49,41 @@ TEST_F(SpriteTest, ChoosesTheLargestScaleThatTheScreenReachesAndThatHasIt) {
         EXPECT_EQ(sprite->GetResolution()->Scale, expected) << name << " at " << screenScale;
         EXPECT_EQ(sprite->CurrentSpriteData().get(), sprite->GetResolution()->Find(name));
     }
+}
+
+TEST_F(SpriteTest, AnAtlasKeepsItsScalesLargestFirstWithTheSmallestAsDefault) {
+    const auto atlas = AtlasOf({ResolutionOf(0.5f, {"a"}), ResolutionOf(2, {"a"}), ResolutionOf(1, {"a"})});
+    std::vector<std::string> names;
+    for (const AtlasDataResolution& resolution : atlas->Resolutions())
+        names.push_back(resolution.ToString());
+    EXPECT_THAT(names, ElementsAre("@2x", "@1x", "@0.5x"));
+    VeltoSprite::SetScreenScale(0.25f);
+    EXPECT_EQ(atlas->Resolutions()[atlas->GetCurrentResolutionIndex("a")].Scale, 0.5f);
+}
+
+TEST(AtlasBuilderResolution, IgnoresSettingsOutOfRangeAndComparesByScaleAlone) {
+    AtlasBuilderResolution resolution;
+    for (const float scale : {0.0f, -2.0f})
+        resolution.SetScale(scale);
+    resolution.SetDicingSize(1);
+    EXPECT_EQ(resolution.Scale(), 1);
+    EXPECT_EQ(resolution.DicingSize(), AssetResolution::DEFAULT_DICING_SIZE);
+    EXPECT_EQ(resolution.MaxAtlasSize(), AssetResolution::DEFAULT_TEXTURE_MAXIMUM_SIZE);
+
+    AtlasBuilderResolution twice;
+    twice.SetScale(2);
+    EXPECT_FALSE(resolution == twice);
+    EXPECT_LT(twice.CompareTo(resolution), 0);
+    resolution.SetScale(2);
+    EXPECT_TRUE(resolution == twice);
+    EXPECT_EQ(resolution.CompareTo(twice), 0);
+    EXPECT_EQ(twice.ToString(), "@2x");
+
+    resolution.SetReuse(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(resolution.Reuse(), 0);
+    resolution.SetReuse(0.25f);
+    EXPECT_EQ(resolution.Reuse(), 0.25f);
+    EXPECT_EQ(AtlasBuilderResolutionAtlas(12.345f, 512, 256).ToString(), "512 x 256, 12.35% of wastage");
 }
 
 TEST_F(SpriteTest, APackedAtlasFollowsTheDensityAndACopyKeepsItsPicture) {

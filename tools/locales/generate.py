@@ -1,6 +1,10 @@
-"""Writes LocaleCodes.h and LocaleCodes.cpp: the languages, regions and scripts that iso-codes and ICU know.
+"""Writes the codes of the languages, regions and scripts that iso-codes and ICU know, and their reference data.
 
-usage: generate.py OUTPUT_FOLDER ISO_CODES_JSON_FOLDER ICU_VERSION
+The codes become LocaleCodes.h and LocaleCodes.cpp in OUTPUT_FOLDER. The reference data, each code with its
+English name, becomes the four resources that the game reads: configs/Configs/Localization/ISO-639.json and
+its siblings in ASSET_FOLDER, which the asset build adds to the game's assets.
+
+usage: generate.py OUTPUT_FOLDER ASSET_FOLDER ISO_CODES_JSON_FOLDER ICU_VERSION
 """
 
 import ctypes
@@ -8,8 +12,8 @@ import json
 import pathlib
 import sys
 
-output, iso_codes = map(pathlib.Path, sys.argv[1:3])
-icu_major = sys.argv[3].split(".")[0]
+output, assets, iso_codes = map(pathlib.Path, sys.argv[1:4])
+icu_major = sys.argv[4].split(".")[0]
 icu = ctypes.CDLL(f"libicuuc.so.{icu_major}")
 
 
@@ -42,7 +46,7 @@ script_names = {code: english_name("Script", "und_" + code) for code in icu_scri
 scripts = list((script_names | {e["alpha_4"]: e["name"] for e in standard("15924")}).items())
 script_numbers = [("_" + e["numeric"],) for e in standard("15924")]
 
-header = ['#pragma once\n#include "content/localisation/locales/ReferenceData.h"\nnamespace plumette {']
+header = ['#pragma once\n#include "content/localisation/locales/Locale.h"\nnamespace plumette {']
 source = ['#include "LocaleCodes.h"\nnamespace plumette {']
 
 
@@ -56,29 +60,37 @@ def enumeration(space, name, rows, column):
         f"namespace {space} {{ std::span<const Enumerator<{name}>> ListEnumerators({name}) {{\n"
         f"static constexpr Enumerator<{name}> kTable[] = {{{entries}}};\nreturn kTable; }} }}"
     )
-    return f"{space}::{name}"
 
 
-def table(function, rows, columns):
-    types = [enumeration(space, name, rows, i) for i, (space, name) in enumerate(columns)]
-    lines = []
-    for *codes, name in rows:
-        numbers = ", ".join(f"int({t}::{code.upper() if code else 'None'})" for t, code in zip(types, codes))
-        lines.append(f"{{{{{numbers}}}, {json.dumps(name, ensure_ascii=False)}}},")
-    source.append(f"std::span<const ReferenceData::Row> ReferenceData::{function}() {{")
-    source.extend(["static constexpr Row kRows[] = {", *lines, "};\nreturn kRows; }"])
-
-
-table("Languages", languages,
-      [("LanguageCodes::ISO6391", "Alpha2"), ("LanguageCodes::ISO6392", "Alpha3B"), ("LanguageCodes::ISO6392", "Alpha3T")])
-table("Regions", countries + areas,
-      [("RegionCodes::ISO31662", "Alpha2"), ("RegionCodes::ISO31662", "Alpha3"), ("RegionCodes::UNM49", "Numeric")])
-table("Scripts", scripts, [("ScriptCodes::ISO15924", "Alpha4")])
-enumeration("RegionCodes::ISO31662", "Numeric", countries, 2)
-enumeration("ScriptCodes::ISO15924", "Numeric", script_numbers, 0)
-
-output.mkdir(parents=True, exist_ok=True)
-for name, lines in ("LocaleCodes.h", header), ("LocaleCodes.cpp", source):
-    file, text = output / name, "\n".join(lines) + "\n}\n"
+def write(file, text):
+    file.parent.mkdir(parents=True, exist_ok=True)
     if not file.exists() or file.read_text(encoding="utf-8") != text:
         file.write_text(text, encoding="utf-8")
+
+
+def resource(name, key, rows, fields):
+    """One list of reference data, the codes written as in their standard, numbers by enumerator name."""
+    items = [{"Name": row[-1]} | {field: code for field, code in zip(fields, row) if code} for row in rows]
+    text = json.dumps({key: items}, ensure_ascii=False, indent=1) + "\n"
+    write(assets / "configs" / "Configs" / "Localization" / f"{name}.json", text)
+
+
+regions = countries + areas
+enumeration("LanguageCodes::ISO6391", "Alpha2", languages, 0)
+enumeration("LanguageCodes::ISO6392", "Alpha3B", languages, 1)
+enumeration("LanguageCodes::ISO6392", "Alpha3T", languages, 2)
+enumeration("RegionCodes::ISO31662", "Alpha2", regions, 0)
+enumeration("RegionCodes::ISO31662", "Alpha3", regions, 1)
+enumeration("RegionCodes::UNM49", "Numeric", regions, 2)
+enumeration("RegionCodes::ISO31662", "Numeric", countries, 2)
+enumeration("ScriptCodes::ISO15924", "Alpha4", scripts, 0)
+enumeration("ScriptCodes::ISO15924", "Numeric", script_numbers, 0)
+
+resource("ISO-639", "ISO-639", languages, ["Alpha2", "Alpha3B", "Alpha3T"])
+resource("ISO-3166", "ISO-3166", countries, ["Alpha2", "Alpha3", "Numeric"])
+# The UN's list names the countries again, by number alone; the game adds only the areas that are no country.
+resource("UN-M49", "UN-M.49", areas, ["Alpha2", "Alpha3", "Numeric"])
+resource("ISO-15924", "ISO-15924", scripts, ["Alpha4"])
+
+for name, lines in ("LocaleCodes.h", header), ("LocaleCodes.cpp", source):
+    write(output / name, "\n".join(lines) + "\n}\n")

@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
     build->add_option("output", options.Output, "Where the game finds its assets")->required();
     build->add_option("-j,--jobs", options.Jobs, "How many to build at once; 0 is one for each core");
     build->add_option("--cache", options.Cache, "Where results are kept for reuse")->capture_default_str();
+    fs::path generated;
+    build
+        ->add_option("--generated", generated,
+                     "Assets that the build made, laid out like the sources, taken as they are")
+        ->check(CLI::ExistingDirectory);
 
     fs::path png;
     int cellSize = 160;
@@ -36,7 +41,7 @@ int main(int argc, char** argv) {
         }
         if (options.Jobs == 0)
             options.Jobs = std::max(1u, std::thread::hardware_concurrency());
-        return Build(PlanBuild(source), options) == 0 ? 0 : 1;
+        return Build(PlanBuild(source, generated), options) == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plumette-pack: error: {}\n", error.what());
         return 1;

@@ -86,7 +86,7 @@ WordsTable ReadWordsTable(const fs::path& source, const fs::path& file) {
 
 } // namespace
 
-std::vector<Task> PlanBuild(const fs::path& source) {
+std::vector<Task> PlanBuild(const fs::path& source, const fs::path& generated) {
     std::vector<Task> tasks;
     std::map<fs::path, std::vector<PictureSource>> atlases;
     const std::vector<fs::path> files = FilesBelow(source);
@@ -121,6 +121,10 @@ std::vector<Task> PlanBuild(const fs::path& source) {
     // Atlases take longest, so they start first.
     for (auto& [file, sprites] : atlases)
         tasks.insert(tasks.begin(), AtlasTask(file, ReadFile(source / file), std::move(sprites)));
+    if (!generated.empty()) {
+        for (const fs::path& file : FilesBelow(generated))
+            tasks.push_back(WriteTask(file, ReadFile(generated / file)));
+    }
     for (const char* font : kFonts)
         tasks.push_back(FontTask(font));
     return tasks;

@@ -33,12 +33,29 @@ void IronSourceAdWrapper::Initialize() {
     for (const char* flag : {"do_not_sell", "is_deviceid_optout", "is_child_directed"})
         MediationSdk::SetMetaData(flag, "true");
     // The networks' own child-directed flags: two adapters of the phone, and the desktop's house network.
-    for (const char* flag : {"AdMob_TFCD", "Vungle_coppa", "DesktopHouseAds_coppa"})
-        MediationSdk::SetMetaData(flag, "true");
+    SetAdMobFlags();
+    SetVungleFlags();
+    SetDesktopHouseAdsFlags();
 
     MediationSdk::InitializationCompleted().AddOnce(this, &IronSourceAdWrapper::OnSdkInitializationCompleted);
     MediationSdk::Init(m_Configuration->SDKPrimaryID());
     m_InterstitialEvent = std::make_shared<CloseThirdPartyInterstitialEvent>();
+}
+
+void IronSourceAdWrapper::SetAdMobFlags() {
+    MediationSdk::SetMetaData("AdMob_TFCD", "true");
+}
+
+void IronSourceAdWrapper::SetVungleFlags() {
+    MediationSdk::SetMetaData("Vungle_coppa", "true");
+}
+
+void IronSourceAdWrapper::SetDesktopHouseAdsFlags() {
+    MediationSdk::SetMetaData("DesktopHouseAds_coppa", "true");
+}
+
+void IronSourceAdWrapper::SetSuperAwesomeFlags() {
+    MediationSdk::SetMetaData("SuperAwesome_coppa", "true");
 }
 
 void IronSourceAdWrapper::OnSdkInitializationCompleted() {

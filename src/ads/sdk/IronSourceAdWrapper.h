@@ -74,6 +74,13 @@ public:
     static void Load();
 
     void Initialize() override;
+    /// A network's child-directed flag, set before the library starts. The start sets every network's but
+    /// SuperAwesome's, whose adapter is not in the build.
+    static void SetAdMobFlags();
+    static void SetVungleFlags();
+    static void SetDesktopHouseAdsFlags();
+    static void SetSuperAwesomeFlags();
+
     LoadState IsInterstitialLoaded(const AdEntry& entry) override;
     LoadState IsVideoAdLoaded(const AdEntry& entry) override;
     void CreateInstance() override;

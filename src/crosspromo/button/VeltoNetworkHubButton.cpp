@@ -93,14 +93,17 @@ void VeltoNetworkHubButton::Describe(Fields<VeltoNetworkHubButton>& fields) {
         .Add("m_ButtonRenderer", &VeltoNetworkHubButton::m_ButtonRenderer);
 }
 
-void VeltoNetworkHubButton::InitializeButton(const LocationEntry& entry, std::string_view location) {
+bool VeltoNetworkHubButton::InitializeButton(const LocationEntry& entry, std::string_view location) {
     m_LocationName = location;
     m_LocationEntry = entry;
     const std::vector<std::string> parts = Split(entry.ButtonOffsetPercentage, ",");
     const auto x = parts.size() == 2 ? ParseFloat(parts[0], NumberStyle::Any) : std::nullopt;
     const auto y = parts.size() == 2 ? ParseFloat(parts[1], NumberStyle::Any) : std::nullopt;
-    if (!x || !y)
-        throw std::invalid_argument("The button offset is not two numbers: " + entry.ButtonOffsetPercentage);
+    if (!x || !y) {
+        Veltolog::LogError("VeltoNetworkHubButton",
+                           "The button offset is not two numbers: " + entry.ButtonOffsetPercentage);
+        return false;
+    }
 
     Transform& transform = GetTransform();
     const Vec3 position = transform.LocalPosition();
@@ -119,6 +122,7 @@ void VeltoNetworkHubButton::InitializeButton(const LocationEntry& entry, std::st
         m_VeltoNetworkHubButtonUIPanel->UIPanel::HideImmediate(true);
         SetIsVisible(false);
     }
+    return true;
 }
 
 void VeltoNetworkHubButton::SetCurrentStatus(eVeltoNetworkHubButtonStatus status) {

@@ -53,8 +53,8 @@ public:
 
     static void Describe(Fields<VeltoNetworkHubButton>& fields);
 
-    /// Places the button by the entry's offset.
-    void InitializeButton(const LocationEntry& entry, std::string_view location);
+    /// Places the button by the entry's offset. False, with an error, for an offset that is not two numbers.
+    bool InitializeButton(const LocationEntry& entry, std::string_view location);
     void ShowButton();
     void Hide();
     void HideImmediately();

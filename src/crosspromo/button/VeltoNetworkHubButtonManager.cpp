@@ -316,7 +316,14 @@ bool VeltoNetworkHubButtonManager::TryCreateVeltoNetworkHubButton() {
             if (self)
                 self->OnVeltoNetworkHubButtonStatusChanged(status);
         });
-    button->InitializeButton(m_LocationEntry, m_LocationCache);
+    // A button that cannot be placed is not kept: the show then fails as for a missing template, and the
+    // request stays for the next document.
+    if (!button->InitializeButton(m_LocationEntry, m_LocationCache)) {
+        DestroyNow(object.Get());
+        m_VeltoNetworkHubButtonObject = nullptr;
+        m_VeltoNetworkHubButton = nullptr;
+        return true;
+    }
     m_VeltoNetworkHubButtonWidth = button->ColliderWidth();
     return true;
 }

@@ -165,10 +165,11 @@ void Credits::AddEntry(TextType type, const std::string& content) {
         m_CreditsInfoList.push_back({type, content});
         return;
     }
+    // A bad picture entry costs that entry alone, not the lines after it.
     const std::optional<int> index = ParseInt(content, NumberStyle::Any);
     if (!index)
-        throw std::invalid_argument("The credits' image \"" + content + "\" is not a number");
-    if (*index >= 0 && *index < std::ssize(m_ImageObjects))
+        Log::Warning("The credits' image \"{}\" is not a number", content);
+    else if (*index >= 0 && *index < std::ssize(m_ImageObjects))
         m_CreditsInfoList.push_back({type, "", *index});
     else
         Log::Warning("The credits have no image {}", *index);

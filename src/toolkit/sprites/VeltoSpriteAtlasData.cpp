@@ -1,7 +1,10 @@
 #include "toolkit/sprites/VeltoSpriteAtlasData.h"
 
+#include "content/assets/AssetResolution.h"
 #include "engine/render/Material.h"
 #include "toolkit/sprites/VeltoSprite.h"
+
+#include <algorithm>
 
 namespace plumette {
 
@@ -15,6 +18,10 @@ void LegacySpriteData::Describe(Fields<LegacySpriteData>& fields) {
 const SpriteData* AtlasDataResolution::Find(std::string_view name) const {
     const auto* sprite = SpriteDataList.Find(name);
     return sprite && *sprite && (*sprite)->texture ? sprite->get() : nullptr;
+}
+
+std::string AtlasDataResolution::ToString() const {
+    return FormatResolutionScale(Scale);
 }
 
 std::shared_ptr<VeltoSpriteAtlasData> VeltoSpriteAtlasData::LoadResource(std::string_view path) {
@@ -51,6 +58,7 @@ VeltoSpriteAtlasData::VeltoSpriteAtlasData(std::string name, std::vector<AtlasDa
     : m_AtlasName(std::move(name)), m_Resolutions(std::move(resolutions)) {
     if (m_Resolutions.empty())
         m_Resolutions.emplace_back();
+    std::ranges::stable_sort(m_Resolutions, std::greater{}, &AtlasDataResolution::Scale);
     m_Sprites = m_Resolutions.back().SpriteDataList.Keys();
 }
 

@@ -15,6 +15,9 @@ using SpriteData = Sprite;
 struct AtlasDataResolution {
     /// Null when this scale lacks the sprite.
     const SpriteData* Find(std::string_view name) const;
+    void ClearData() { SpriteDataList.clear(); }
+    /// "@2x".
+    std::string ToString() const;
 
     float Scale = 1;
     OrderedMap<std::string, std::shared_ptr<SpriteData>> SpriteDataList;
@@ -41,7 +44,7 @@ class VeltoSpriteAtlasData {
 public:
     static std::shared_ptr<VeltoSpriteAtlasData> LoadResource(std::string_view path);
 
-    /// Largest scale first. The last is the default, and lists every sprite.
+    /// Kept largest scale first, whatever the order given. The last is the default, and lists every sprite.
     VeltoSpriteAtlasData(std::string name, std::vector<AtlasDataResolution> resolutions);
 
     const std::string& AtlasName() const { return m_AtlasName; }

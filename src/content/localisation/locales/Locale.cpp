@@ -70,9 +70,17 @@ std::string Script::ToString() const {
     return fmt::format("Script (Alpha4={}, Name=\"{}\")", EnumName(Alpha4), Name);
 }
 
+/// Shared by every locale. It is read at the first locale built, and again while any of its lists is empty.
+const ReferenceData& Locale::Reference() {
+    static ReferenceData data;
+    if (!data.IsLoaded())
+        data.Load();
+    return data;
+}
+
 Locale::Locale(const Language& language, const Region& region, const Script& script)
-    : m_Language(ReferenceData::GetLanguage(language)), m_Region(ReferenceData::GetRegion(region)),
-      m_Script(ReferenceData::GetScript(script)), m_ID(FormatLanguageTag(m_Language, m_Region, m_Script)) {
+    : m_Language(Reference().GetLanguage(language)), m_Region(Reference().GetRegion(region)),
+      m_Script(Reference().GetScript(script)), m_ID(FormatLanguageTag(m_Language, m_Region, m_Script)) {
     if (language == Language{})
         throw std::invalid_argument("A locale needs a language");
 }

@@ -5,6 +5,7 @@
 namespace plumette {
 
 class DataNode;
+class ReferenceData;
 
 // The enumerators are generated from the standards' lists (tools/locales); ParseEnum finds one by name.
 // Zero is None in each.
@@ -90,6 +91,9 @@ public:
 
     std::string ToString() const;
     bool operator==(const Locale& other) const { return m_ID == other.m_ID; }
+
+    /// The names and codes that complete a locale's parts.
+    static const ReferenceData& Reference();
 
 private:
     Language m_Language;

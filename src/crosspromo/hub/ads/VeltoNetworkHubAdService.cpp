@@ -12,6 +12,7 @@
 #include "crosspromo/hub/telemetry/UserActivity.h"
 #include "crosspromo/network/AppDistributor.h"
 #include "crosspromo/network/VeltoNetworkService.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "framework/flow/FlowManager.h"
 #include "parents/gate/AgeGateTelemetry.h"
@@ -205,6 +206,8 @@ void VeltoNetworkHubAdService::Dismiss(CachedAdPtr& slot, bool isHubButton) {
             VeltoNetworkHubButtonManager::Instance().VeltoNetworkHubButtonFinishedCallback();
     }
     ClearCache(slot);
+    // The popup's pictures and sounds are held by nothing now.
+    Resources::UnloadUnused();
 }
 
 void VeltoNetworkHubAdService::ClearInterstitialAdCache() {

@@ -1,7 +1,6 @@
 #include "parents/gate/challenges/AgeGateChallenge.h"
 
 #include "parents/gate/AgeGateTelemetry.h"
-#include "platform/device/Clock.h"
 #include "ui/text/VUIText.h"
 
 namespace plumette {
@@ -10,7 +9,9 @@ std::string AgeGateUtilities::GetLocalizedText(const std::string& key) {
     return VUIText::GetLocalizedText(key, key);
 }
 
-AgeGateChallenge::AgeGateChallenge() : m_BuiltAt(Clock::UtcNow()) {}
+AgeGateChallenge::AgeGateChallenge() {
+    m_AttemptDurationTracker.Begin();
+}
 
 AgeGateChallenge::eResponse AgeGateChallenge::Attempt(const std::string& value) {
     if (!IsComplete(value))
@@ -21,9 +22,12 @@ AgeGateChallenge::eResponse AgeGateChallenge::Attempt(const std::string& value) 
     if (!IsValidResponse(value))
         response = ++m_FailedAttemptsCount < MaxRetryCount() ? eResponse::RETRY : eResponse::FAIL;
 
-    const auto seconds = static_cast<std::int64_t>((Clock::UtcNow() - m_BuiltAt).TotalSeconds());
+    const auto seconds = static_cast<std::int64_t>(m_AttemptDurationTracker.CurrentTimeElapsed());
     AgeGateTelemetry::AddProperty("duration", std::to_string(seconds));
     AgeGateTelemetry::AddProperty("attempts", std::to_string(m_AttemptsCount));
+    // The question is settled unless another try is allowed.
+    if (response != eResponse::RETRY)
+        m_AttemptDurationTracker.End();
     AgeGateTelemetry::AddProperty("attempt_result", response == eResponse::SUCCESS ? "Succeed" : "Failed");
     AgeGateTelemetry::AttemptAgeGate();
     return response;

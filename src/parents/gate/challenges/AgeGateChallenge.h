@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "crosspromo/network/NetworkUtilities.h"
 
 #include <optional>
 #include <string>
@@ -65,7 +65,8 @@ protected:
 private:
     int m_FailedAttemptsCount = 0;
     int m_MaxRetryCount = kDefaultMaxRetryCount;
-    DateTime m_BuiltAt;
+    /// In whole seconds, from the question's build.
+    DurationTracker m_AttemptDurationTracker;
 };
 
 } // namespace plumette
