@@ -9,6 +9,7 @@
 #include "game/scene/cameras/CameraManagerInitializer.h"
 #include "game/scene/cameras/GrabPass.h"
 #include "game/scene/debug/DebugSubMenus.h"
+#include "game/scene/debug/DebugTools.h"
 #include "game/scene/debug/DeveloperDiagnostics.h"
 #include "game/scene/effects/Confetti.h"
 #include "game/scene/effects/Outline.h"
@@ -37,6 +38,7 @@ void RegisterGameSceneTypes(TypeRegistry& types) {
               InternalDeviceText, VNCloudStorageDebugButtons, TelemetryConsole,
               ToggleTelemetryConsoleButton>();
     types.Add<Debugging::DebugFreeStyle, Debugging::DebugFtux, Debugging::DebugProgression>();
+    types.Add<TextureMemoryProfiler, GrayscaleContrast::GrayscaleContrastEffect>();
 
     // Buttons
     types.Add<IconUIButton, PlumetteHomeButton, SelectableIconUIButton, HighlightableButton>();
