@@ -1,3 +1,4 @@
+#include "ads/console/AdvertisementConsole.h"
 #include "ads/startup/AdvertisementHelperInitializer.h"
 #include "ads/startup/GUIWindow.h"
 #include "ads/timers/InGameAdTimer.h"
@@ -11,6 +12,7 @@ namespace plumette {
 
 void RegisterAdsTypes(TypeRegistry& types) {
     types.Add<AdvertisementHelperInitializer, AdvertisementHelperSettings, GUIWindow>();
+    types.Add<AdvertisementConsole, ToggleAdvertisementConsoleButton>();
     types.Add<InGameAdTimer>();
     types.Add<AdvertisementWarningView, AdvertisementIntroView, AdvertisementAgeGate, AdStoreText,
               AdRemoval>();

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace plumette {
 namespace {
 
@@ -212,6 +214,43 @@ TEST(FlowGraphs, TheShippedOneIsWhole) {
             EXPECT_TRUE(scene->Find(view->Name) && scene->Find(view->Name)->GetComponent<View>()) << key;
         }
     }
+}
+
+/// The keys are separated by blanks.
+std::vector<std::string> Keys(std::string_view keys) {
+    std::vector<std::string> split;
+    for (const auto key : std::views::split(keys, ' '))
+        if (!key.empty())
+            split.emplace_back(key.begin(), key.end());
+    return split;
+}
+
+TEST(FlowGraphs, TheShippedOneDefinesWhatTheCodeNames) {
+    LoadTestScene("");
+    const FlowGraph graph = FlowGraph::Load(FlowManager::DEFAULT_FLOW_RESOURCE_PATH);
+    const auto defines = [&graph](std::string_view key) {
+        if (graph.FindGlobalAction(key))
+            return true;
+        for (const auto& [viewKey, view] : graph.views)
+            if (view->GetAction(key))
+                return true;
+        return false;
+    };
+    for (const std::string& action : Keys(
+             "BACK CLOSE CLOSE_LEGAL_PROMPT GO_TO_AGE_GATE GO_TO_DEBUG_MENU GO_TO_DIALOG_PROMPT "
+             "GO_TO_FREE_STYLE_SELECTION GO_TO_GALLERY GO_TO_GALLERY_FULL_VIEW GO_TO_HAND_NAIL_SELECTION "
+             "GO_TO_HAND_PAYOFF GO_TO_LEGAL_PROMPT GO_TO_MAIN_MENU GO_TO_MIXED_AUDIENCE_AGE_GATE "
+             "GO_TO_MORE_APPS_BUTTON_VERIFICATION GO_TO_NAIL_POLISH_MODE GO_TO_NAIL_PATTERNS_MODE "
+             "GO_TO_NAIL_CHARACTER_MODE GO_TO_NAIL_STICKERS_MODE GO_TO_NAIL_TOP_COAT_MODE GO_TO_PAYOFF "
+             "GO_TO_PLACE_NAILS GO_TO_SETTINGS GO_TO_STEP_PAYOFF_POPUP GO_TO_USER_INTEREST_POPUP NEXT_ACTION "
+             "PLAY_MOVIE RELOAD_MAIN_MENU"))
+        EXPECT_TRUE(defines(action)) << action;
+    for (const std::string& view :
+         Keys("SPLASH INTRO DIALOG_PROMPT LANDING_PAGE ADVERTISEMENT_INTRO_VIDEO NATIVE_MOVIE_PLAYER UPDATES "
+              "MAIN_MENU HAND_NAIL_SELECTION HAND_PAYOFF PHOTO_VIEW PHOTO_OR_MODEL_SELECTION_POPUP "
+              "FREE_STYLE_SELECTION STEP_PAYOFF_POPUP GALLERY_FULL_VIEW SETTINGS CROSS_PROMO_DRAWER AGE_GATE "
+              "MORE_APPS_BUTTON_VERIFICATION"))
+        EXPECT_TRUE(graph.FindView(view)) << view;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ads/core/AdvertisementHelper.h"
 
 #include "ads/config/AdvertisementHelperConfiguration.h"
+#include "ads/console/AdvertisementConsole.h"
 #include "ads/records/AdService.h"
 #include "ads/records/AdUtils.h"
 #include "ads/telemetry/AdvertisementTelemetry.h"
@@ -55,6 +56,7 @@ bool IsCycleOrder() {
 void AdvertisementHelper::Initialize() {
     if (std::exchange(m_InitializeStarted, true))
         return;
+    AdvertisementConsole::Load();
     SaveManager& store = SaveManager::Instance();
     m_LastCountryInitialized = store.Load(LAST_COUNTRY_INITIALIZED, DataServerClient::ClientCountryCode());
     m_AdServiceIndex = store.Load(ADVERTISEMENT_INDEX_SAVE_KEY, m_AdServiceIndex);

@@ -1,8 +1,10 @@
 #include "ads/timers/TimedAdService.h"
 
 #include "ads/config/AdvertisementHelperConfiguration.h"
+#include "ads/console/AdvertisementConsole.h"
 #include "ads/core/AdvertisementHelper.h"
 #include "ads/records/AdService.h"
+#include "base/Format.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 namespace plumette::TimedAdService {
@@ -18,16 +20,28 @@ State& TheState() {
     return state;
 }
 
+// The console that these lines are for is not loaded in the game.
+void Report(AdvertisementLogLevel level, const std::string& text) {
+    AdvertisementConsole::LogServiceResponse(level, text);
+}
+
 void RemoveTimedAd() {
-    TheState().timedAd.reset();
+    if (std::exchange(TheState().timedAd, nullptr))
+        Report(AdvertisementLogLevel::WARNING, "Removed old timed ad : " + std::string(LOCATION));
 }
 
 void RequestTimedAd() {
     const int interval = AdvertisementHelper::Configuration().TimedAdInterval();
-    if (interval < 1)
+    if (interval < 1) {
+        Report(AdvertisementLogLevel::ERROR,
+               FormatText("Timed ad requested with TimedAdInterval as {0}, Location: {1}", interval,
+                          std::string(LOCATION)));
         return;
+    }
     RemoveTimedAd();
     UpdateRunner::CreateInstance();
+    Report(AdvertisementLogLevel::INFO, "Timed ad requested for Location : " + std::string(LOCATION));
+    Report(AdvertisementLogLevel::INFO, "Timed ad in : " + std::to_string(interval));
     TheState().timedAd = std::make_unique<TimedAd>(std::string(LOCATION), static_cast<float>(interval));
 }
 
@@ -35,6 +49,7 @@ void OnPreloadResult(bool success, const std::string& location) {
     AdvertisementHelper::OnPreloadResult.Remove(&TheState(), &OnPreloadResult);
     if (!success || location != LOCATION)
         return;
+    Report(AdvertisementLogLevel::INFO, "Timed ad ready to display for Location : " + location);
     TheState().ready.Raise(location);
     RequestTimedAd();
 }

@@ -1,5 +1,6 @@
 #include "crosspromo/network/VNWDebug.h"
 
+#include "ads/console/AdvertisementConsole.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,8 +19,7 @@ void VNWDebug::OnCreate() {
 }
 
 void VNWDebug::OnAdvertisementConsolePressed() {
-    // The advertising console's toggle would show here; the game ships without that console, so there is
-    // nothing to show.
+    AdvertisementConsole::SetToggleButtonVisibility(true);
 }
 
 } // namespace plumette

@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 
 #include <future>
+#include <mutex>
+#include <unordered_set>
 
 namespace plumette {
 namespace {
@@ -31,6 +33,23 @@ std::vector<std::uint8_t> AlphaOf(const Image& image) {
     return alpha;
 }
 
+/// Textures are made and freed on any thread.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_set<const Texture*> textures;
+};
+
+Registry& LiveTextures() {
+    static Registry registry;
+    return registry;
+}
+
+void Register(const Texture* texture) {
+    Registry& live = LiveTextures();
+    const std::scoped_lock lock(live.mutex);
+    live.textures.insert(texture);
+}
+
 } // namespace
 
 struct Texture::Source {
@@ -38,11 +57,36 @@ struct Texture::Source {
     std::future<std::optional<Image>> decoding;
 };
 
-Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {}
+Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {
+    Register(this);
+}
 
-Texture::Texture(IVec2 size) : m_Size(size) {}
+Texture::Texture(IVec2 size) : m_Size(size) {
+    Register(this);
+}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    Registry& live = LiveTextures();
+    const std::scoped_lock lock(live.mutex);
+    live.textures.erase(this);
+}
+
+std::vector<const Texture*> Texture::Loaded() {
+    Registry& live = LiveTextures();
+    const std::scoped_lock lock(live.mutex);
+    return {live.textures.begin(), live.textures.end()};
+}
+
+std::size_t Texture::MemorySize() const {
+    std::size_t bytes = m_Image.Pixels().size() * sizeof(Color32);
+    if (m_Gpu) {
+        const std::size_t texels = static_cast<std::size_t>(m_Size.x) * static_cast<std::size_t>(m_Size.y);
+        const std::size_t level = texels * (m_UploadedFormat == TextureFormat::Alpha8 ? 1 : 4);
+        // The reduced copies add a third.
+        bytes += m_HasMipmaps ? level * 4 / 3 : level;
+    }
+    return bytes;
+}
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     std::optional<Image> image = Image::Load(file);

@@ -8,6 +8,8 @@
 #include "game/scene/cameras/CameraManager.h"
 #include "game/scene/cameras/CameraManagerInitializer.h"
 #include "game/scene/cameras/GrabPass.h"
+#include "game/scene/debug/DebugSubMenus.h"
+#include "game/scene/debug/DebugTools.h"
 #include "game/scene/debug/DeveloperDiagnostics.h"
 #include "game/scene/effects/Confetti.h"
 #include "game/scene/effects/Outline.h"
@@ -35,6 +37,8 @@ void RegisterGameSceneTypes(TypeRegistry& types) {
               Debugging::DebugMenuConfirmationPopup, DebugMenu::SaveNailsDebugMenu, Gallery::GalleryDebugging,
               InternalDeviceText, VNCloudStorageDebugButtons, TelemetryConsole,
               ToggleTelemetryConsoleButton>();
+    types.Add<Debugging::DebugFreeStyle, Debugging::DebugFtux, Debugging::DebugProgression>();
+    types.Add<TextureMemoryProfiler, GrayscaleContrast::GrayscaleContrastEffect>();
 
     // Buttons
     types.Add<IconUIButton, PlumetteHomeButton, SelectableIconUIButton, HighlightableButton>();

@@ -5,7 +5,11 @@
 
 namespace plumette {
 
-class VeltoTelemetryWrapperSettings : public ModuleSettings {};
+class VeltoTelemetryWrapperSettings : public ModuleSettings {
+public:
+    /// The game ships without the telemetry console.
+    bool IsTelemetryConsoleEnabled() const { return false; }
+};
 
 /// The start-up step of the telemetry facade. It comes before that of any service.
 class VeltoTelemetryWrapperInitializer : public ModuleInitializer<VeltoTelemetryWrapperSettings> {

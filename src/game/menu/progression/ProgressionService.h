@@ -84,6 +84,14 @@ public:
     ProgressionConfig& Configuration() const { return *m_ProgressionConfig; }
 
     bool ShouldFlushNewRewards = false;
+    // Switches of the debug menu. Nothing in the game reads them.
+    bool Debug_UnlockAll = false;
+    bool Debug_UnlockMainMenuScroller = false;
+    // The debug menu's hooks, which change nothing in a shipped game.
+    void DebugSetLevel(int /*level*/) {}
+    void DebugNextDay() {}
+    void DebugSetNextDay(int /*minutesFromNow*/) {}
+    void DebugUpdateCurrentChallenge() {}
     /// Raised when a recharge window has ended.
     Event<> DailyResetAction;
 

@@ -11,6 +11,7 @@
 #include "native/device/Device.h"
 #include "toolkit/touch/TouchManager.h"
 #include "ui/dialogs/DialogBuilder.h"
+#include "ui/text/VUIText.h"
 
 namespace plumette {
 
@@ -49,6 +50,8 @@ void DebugMenuView::Describe(Fields<DebugMenuView>& fields) {
     fields.Inherit<View>();
     fields.Add("m_SubMenus", &DebugMenuView::m_SubMenus);
     fields.Add("m_DebugButtonsText", &DebugMenuView::m_DebugButtonsText);
+    fields.Method("ToggleDebugButtons", &DebugMenuView::ToggleDebugButtons)
+        .Method("Exit", &DebugMenuView::Exit);
 }
 
 std::string DebugMenuView::DebugButtonsText() {
@@ -64,7 +67,13 @@ void DebugMenuView::OnViewLoaded(const ValueTable& parameters) {
         if (subMenu)
             subMenu->Initialize();
     if (m_DebugButtonsText)
-        m_DebugButtonsText->Text = DebugButtonsText();
+        m_DebugButtonsText->SetValue(DebugButtonsText());
+}
+
+void DebugMenuView::ToggleDebugButtons() {
+    m_ShowDebugButtons = !m_ShowDebugButtons;
+    if (m_DebugButtonsText)
+        m_DebugButtonsText->SetValue(DebugButtonsText());
 }
 
 void DebugMenuView::CloseView(const ValueTable& parameters) {
@@ -77,17 +86,28 @@ void DebugMenuView::Exit() {
     FlowManager::Instance().TriggerAction("GO_TO_MAIN_MENU");
 }
 
+void DebugMenuConfirmationPopup::Describe(Fields<DebugMenuConfirmationPopup>& fields) {
+    fields.Add("m_Message", &DebugMenuConfirmationPopup::m_Message);
+    fields.Method("Confirm", &DebugMenuConfirmationPopup::Confirm);
+    fields.Method("Cancel", &DebugMenuConfirmationPopup::Cancel);
+}
+
 void DebugMenuConfirmationPopup::Show(std::string text, std::function<void()> onConfirm) {
     m_Text = std::move(text);
     m_OnConfirm = std::move(onConfirm);
+    if (m_Message)
+        m_Message->SetValue(m_Text);
+    Object().SetActive(true);
 }
 
 void DebugMenuConfirmationPopup::Confirm() {
+    Object().SetActive(false);
     if (const auto confirm = std::exchange(m_OnConfirm, nullptr))
         confirm();
 }
 
 void DebugMenuConfirmationPopup::Cancel() {
+    Object().SetActive(false);
     m_OnConfirm = nullptr;
 }
 

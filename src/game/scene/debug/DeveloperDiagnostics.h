@@ -8,10 +8,12 @@
 #include "base/Value.h"
 #include "engine/scene/Component.h"
 #include "framework/flow/View.h"
+#include "game/GameEnums.h"
 
 namespace plumette {
 
 class TextMesh;
+class VUIText;
 
 namespace Debugging {
 
@@ -51,7 +53,7 @@ public:
     static void Describe(Fields<DebugMenuView>& fields);
 
     static bool ShowDebugButtons() { return m_ShowDebugButtons; }
-    static void ToggleDebugButtons() { m_ShowDebugButtons = !m_ShowDebugButtons; }
+    void ToggleDebugButtons();
     /// "Debug Buttons are\nVisible" or "...Hidden".
     static std::string DebugButtonsText();
 
@@ -65,13 +67,15 @@ private:
     static inline bool m_ShowDebugButtons = false;
 
     std::vector<Ref<DebugSubMenu>> m_SubMenus;
-    Ref<TextMesh> m_DebugButtonsText;
+    Ref<VUIText> m_DebugButtonsText;
     bool m_WasPaused = false;
 };
 
-/// A question whose confirmation runs once.
+/// A question whose confirmation runs once. Its object shows while it asks.
 class DebugMenuConfirmationPopup : public Component {
 public:
+    static void Describe(Fields<DebugMenuConfirmationPopup>& fields);
+
     void Show(std::string text, std::function<void()> onConfirm);
     void Confirm();
     void Cancel();
@@ -80,6 +84,7 @@ public:
 private:
     std::string m_Text;
     std::function<void()> m_OnConfirm;
+    Ref<VUIText> m_Message;
 };
 
 /// The game's own message log, silenced for players: every call does nothing.
