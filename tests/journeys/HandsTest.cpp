@@ -302,6 +302,7 @@ TEST_F(ClubHand, PraiseClosesByItselfAndNeverRepeatsItsWord) {
     for (int time = 0; time < 12; ++time) {
         FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction);
         m_Driver.WaitView("STEP_PAYOFF_POPUP");
+        m_Driver.ExpectDrawn("Praise/Root/Word");
         const std::string word = m_Driver.Find("Praise/Root/Word")->GetComponent<LocalizedText>()->Key();
         EXPECT_NE(std::exchange(lastWord, word), word);
         EXPECT_NEAR(SecondsUntilView("HAND_NAIL_SELECTION"), 1.5f, 0.15f);
@@ -390,8 +391,10 @@ TEST_F(Photo, OnlyAGrownUpIsAskedAndARefusalLeavesTheModel) {
 
     m_Driver.Tap("Photo/Button");
     AnswerGate(m_Driver, true);
+    m_Driver.ExpectDrawn("SystemDialog");
     m_Driver.Tap("SystemDialog/*/Button0");
     m_Driver.WaitView("DIALOG_PROMPT");
+    m_Driver.ExpectDrawn("DialogPrompt/Dialog/Panel");
     m_Driver.Tap("Buttons/ConfirmButton");
     m_Driver.WaitView(kPopup);
     EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);
