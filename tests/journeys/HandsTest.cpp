@@ -263,7 +263,11 @@ TEST_F(ClubHand, TheFirstOneLeadsToTheLittleFingerAndStartsOverWhenItIsLeft) {
     EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::FIRST_DAILY_MANI_FINGER);
     EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("Nails/Ring")));
 
+    // The back key asks first, even while the introduction hides the home button.
     m_Driver.Back();
+    m_Driver.ExpectDrawn("HandNailSelection/Home/Panel/OkButton");
+    EXPECT_EQ(m_Driver.CurrentView(), "HAND_NAIL_SELECTION");
+    m_Driver.Tap("HandNailSelection/Home/Panel/OkButton");
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::MAIN_MENU_INTRO);
     EXPECT_FALSE(ChallengeManager::Instance().CurrentChallenge());
