@@ -90,6 +90,7 @@ TEST(Album, ShowsADesignAsItWasMadeAndDownloadsItWithTheWatermarkInPlaceOfTheBut
                          game.Screenshot("shown");
                          game.Tap("DownloadButton");
                          game.WaitView("DIALOG_PROMPT");
+                         game.ExpectDrawn("DialogPrompt/Dialog/Panel");
                      }),
               0);
 

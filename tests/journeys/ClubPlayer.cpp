@@ -66,6 +66,7 @@ void ClubPlayer::MatchHand() {
     for (const auto& finger : Enumerators<eFingerType>())
         MatchNail(finger.value);
     m_Driver.WaitView("PHOTO_OR_MODEL_SELECTION_POPUP");
+    m_Driver.ExpectDrawn("PhotoOrModelSelection/Model");
 }
 
 void ClubPlayer::MatchNail(eFingerType finger) {

@@ -20,6 +20,7 @@ protected:
     void WaitOpen() {
         m_Driver.WaitView("DIALOG_PROMPT");
         m_Driver.Wait(0.4f);
+        m_Driver.ExpectDrawn("DialogPrompt/Dialog/Panel");
     }
     Callback<> Note(const char* what) {
         return [this, what] { m_Calls += what; };

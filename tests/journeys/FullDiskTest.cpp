@@ -16,6 +16,7 @@ TEST(FullDisk, IsExplainedInAPopupAndTheGameDoesNotStart) {
 
     driver.WaitFor("SystemDialog");
     driver.Wait(1);
+    driver.ExpectDrawn("SystemDialog");
     driver.Tap("SystemDialog/*/Button0");
     driver.WaitGone("NativePopupProxy");
     driver.Wait(2);

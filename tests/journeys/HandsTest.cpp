@@ -263,7 +263,11 @@ TEST_F(ClubHand, TheFirstOneLeadsToTheLittleFingerAndStartsOverWhenItIsLeft) {
     EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::FIRST_DAILY_MANI_FINGER);
     EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("Nails/Ring")));
 
+    // The back key asks first, even while the introduction hides the home button.
     m_Driver.Back();
+    m_Driver.ExpectDrawn("HandNailSelection/Home/Panel/OkButton");
+    EXPECT_EQ(m_Driver.CurrentView(), "HAND_NAIL_SELECTION");
+    m_Driver.Tap("HandNailSelection/Home/Panel/OkButton");
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::MAIN_MENU_INTRO);
     EXPECT_FALSE(ChallengeManager::Instance().CurrentChallenge());
@@ -302,6 +306,7 @@ TEST_F(ClubHand, PraiseClosesByItselfAndNeverRepeatsItsWord) {
     for (int time = 0; time < 12; ++time) {
         FlowManager::Instance().TriggerAction(StepPayoffPopup::kOpenAction);
         m_Driver.WaitView("STEP_PAYOFF_POPUP");
+        m_Driver.ExpectDrawn("Praise/Root/Word");
         const std::string word = m_Driver.Find("Praise/Root/Word")->GetComponent<LocalizedText>()->Key();
         EXPECT_NE(std::exchange(lastWord, word), word);
         EXPECT_NEAR(SecondsUntilView("HAND_NAIL_SELECTION"), 1.5f, 0.15f);
@@ -390,8 +395,10 @@ TEST_F(Photo, OnlyAGrownUpIsAskedAndARefusalLeavesTheModel) {
 
     m_Driver.Tap("Photo/Button");
     AnswerGate(m_Driver, true);
+    m_Driver.ExpectDrawn("SystemDialog");
     m_Driver.Tap("SystemDialog/*/Button0");
     m_Driver.WaitView("DIALOG_PROMPT");
+    m_Driver.ExpectDrawn("DialogPrompt/Dialog/Panel");
     m_Driver.Tap("Buttons/ConfirmButton");
     m_Driver.WaitView(kPopup);
     EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);

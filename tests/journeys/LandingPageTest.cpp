@@ -215,6 +215,7 @@ TEST_F(LandingPageWithTray, AnEarlyConceptAsksTheQuestionAndTheAnswerGoesIntoThe
     drawer.Controller()->Items().at("DNO")->OnButtonFired();
     game.WaitView("USER_INTEREST_POPUP");
     game.Wait(0.5f);
+    game.ExpectDrawn("UserInterestPopup/Screen/Panel");
     game.Screenshot("user-interest");
     game.Tap("Answers/Yes");
     game.Wait(0.5f);

@@ -211,6 +211,8 @@ TEST_F(Parents, TheSettingsFollowTheirDocumentAndTheGamesHooks) {
     EXPECT_EQ(rows.ChildCount(), rowCount);
 
     game.Tap("Reset");
+    game.WaitView("DIALOG_PROMPT");
+    game.ExpectDrawn("DialogPrompt/Dialog/Panel");
     game.Tap("Buttons/ConfirmButton");
     game.WaitView("SETTINGS");
     EXPECT_EQ(*resets, 1);
@@ -226,6 +228,7 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
         game.WaitView("AGE_GATE");
         EXPECT_EQ(Browser::History().size(), opened) << key;
         AnswerGate(game, true);
+        game.ExpectDrawn("SystemDialog");
         game.Tap("SystemDialog/*/Button0");
     }
     EXPECT_THAT(Browser::History(), ElementsAre("packaged:pages/help.html", "packaged:pages/privacy.html",
@@ -253,6 +256,34 @@ TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageOnlyAfterTheGate) {
     game.Tap("SystemDialog/*/Button0");
     EXPECT_THAT(Browser::History(), testing::Contains("packaged:pages/rating.html"));
     EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB"));
+}
+
+// Offline, each link and the rating badge show a notice over the settings, in front at every size, and
+// a tap outside the notice closes it alone.
+TEST(ParentsNotices, EveryLinkShowsItsNoticeInFrontAtEverySize) {
+    for (const IVec2 size : {IVec2(1024, 768), IVec2(1920, 1080), IVec2(2400, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        EXPECT_EQ(0, InFreshProcess([&] {
+                      const TempFolder shots;
+                      Driver game({.size = size, .outDir = shots.Path()});
+                      game.WaitView("MAIN_MENU");
+                      FlowManager::Instance().TriggerAction("GO_TO_SETTINGS");
+                      game.WaitView("SETTINGS");
+                      game.ExpectDrawn("Settings/Screen");
+                      for (const char* key :
+                           {"Row05/Help", "Privacy", "Agreement", "Website", "Row06/Rate", "RatingTag/RatingMark"}) {
+                          game.Tap(key);
+                          game.WaitView("DIALOG_PROMPT");
+                          game.ExpectDrawn("DialogPrompt/Dialog/Panel");
+                          game.ExpectDrawn("DialogPrompt/Dialog/Panel/Buttons/ConfirmButton");
+                          game.Tap("20,20");
+                          game.WaitView("SETTINGS");
+                      }
+                      game.Tap("Bar/HomeButton");
+                      game.WaitView("MAIN_MENU");
+                      return 0;
+                  }));
+    }
 }
 
 // English has no pages of its own name, so the links above show the fallback.
@@ -285,6 +316,7 @@ TEST_F(Parents, TheLegalNoticeComesBackUntilItIsConfirmed) {
     game.Wait(6);
 
     Go("GO_TO_LAUNCH_NOTICES", "LEGAL_PROMPT");
+    game.ExpectDrawn("LegalPrompt");
     game.Tap("Links/*[0]");
     AnswerGate(game, true);
     game.Tap("SystemDialog/*/Button0");

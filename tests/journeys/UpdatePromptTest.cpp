@@ -12,6 +12,7 @@ void AnnounceDuringStartUp(Driver& game, std::string document) {
     game.WaitUntil([] { return !AppUpdater::IsInstanceNull(); }, "the updater");
     AppUpdater::Instance().Configuration().OnDataServerResponse({.Data = std::move(document)});
     game.WaitView("DIALOG_PROMPT");
+    game.ExpectDrawn("DialogPrompt/Dialog/Panel");
 }
 
 TEST(UpdatePrompt, ARecommendedUpdateCanWait) {

@@ -111,6 +111,7 @@ protected:
         VeltoVideoPlayer::TriggerVideoView(
             m_Video, {.PlaybackCompleted = note("completed"), .PlaybackSkipped = note("skipped")});
         m_Game.WaitView("VIDEO_PLAYER");
+        m_Game.ExpectDrawn("VideoPlayer/Screen/Picture");
     }
 
     VeltoVideoPlayer& Player() {

@@ -205,6 +205,22 @@ void Driver::ExpectView(std::string_view key) {
         throw DriveFailure(fmt::format("the view is \"{}\", not \"{}\"", CurrentView(), key));
 }
 
+void Driver::ExpectDrawn(const Target& target, float share) {
+    const Ref<SceneObject> object = Find(target);
+    std::optional<float> drawn;
+    // It may still be on its way in, or under the cover of a change of screen.
+    const auto isDrawn = [&] {
+        drawn = object ? Sight::ShareDrawn(*object) : std::nullopt;
+        return drawn >= share;
+    };
+    if (StepUntil(isDrawn, kSettleSeconds))
+        return;
+    if (!drawn)
+        throw DriveFailure(fmt::format("{} is off the screen", target.text));
+    throw DriveFailure(fmt::format("{} is not seen: {:.1f}% of its box shows it, not {:.0f}%", target.text,
+                                   *drawn * 100, share * 100));
+}
+
 void Driver::ExpectSaved(std::string_view key, std::string_view value) {
     if (!StepUntil([&] { return SavedText(key) == value; }, kSettleSeconds))
         throw DriveFailure(fmt::format("{} is {}, not {}", key, SavedText(key).value_or("not saved"), value));

@@ -56,6 +56,8 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 30;
     /// In game time, as all waits are.
     static constexpr float kPatienceSeconds = 30;
+    /// Enough for a line of text in its box, and far from the nothing of a covered object.
+    static constexpr float kDrawnShare = 0.05f;
 
     explicit Driver(DriverOptions options = {});
     /// Quits the game in good order.
@@ -108,6 +110,9 @@ public:
     bool HasAskedToQuit() const { return m_HasAskedToQuit; }
 
     void ExpectView(std::string_view key);
+    /// That the object reaches the screen in front of whatever may cover it: at least `share` of its box on
+    /// the screen changes when it is left out of the picture. Waits a little for it to come in.
+    void ExpectDrawn(const Target& target, float share = kDrawnShare);
     void ExpectSaved(std::string_view key, std::string_view value);
     void ExpectEvent(std::string_view name);
     /// Allows logged errors that contain `text`; `Finish` fails if none came.

@@ -37,6 +37,9 @@ void AnswerGate(Driver& driver, bool rightly) {
     driver.Step(3);
     const AgeGate& gate = *WaitingGate();
     const AgeGateChallenge& challenge = *gate.Challenge();
+    // A parent cannot answer a question that is hidden behind the screen it came from.
+    if (const auto keypad = gate.Keypad.As<AgeGateKeypad>())
+        driver.ExpectDrawn(keypad->Object().Path());
 
     if (dynamic_cast<const PictureChallenge*>(&challenge)) {
         for (const VUIButton* key : gate.Keypad.As<AgeGateKeypad>()->ActiveButtons()) {

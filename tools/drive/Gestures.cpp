@@ -4,7 +4,9 @@
 #include "drive/Sight.h"
 #include "engine/Application.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "framework/flow/FlowManager.h"
+#include "game/scene/buttons/HomeButton.h"
 
 namespace plumette {
 namespace {
@@ -245,6 +247,19 @@ void Driver::MonkeyAround() {
     Step(below(8));
 }
 
+namespace {
+
+/// The home button of a design whose question is out, if one is.
+Ref<HomeButton> AskingHomeButton() {
+    for (HomeButton* button : Scenes::FindComponents<HomeButton>()) {
+        if (typeid(*button) == typeid(HomeButton) && button->IsAsking() && button->ConfirmButton().IsEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void Driver::ReturnToMenu(float seconds) {
     constexpr std::string_view kMenu = "MAIN_MENU";
     constexpr float kSecondsForEachBack = 2;
@@ -256,7 +271,11 @@ void Driver::ReturnToMenu(float seconds) {
             return;
         if (views.empty() || views.back() != CurrentView())
             views.push_back(CurrentView());
-        if (isAtRest())
+        // A design asks before the back key leaves it, and the tick answers. It is tapped where it is, as a
+        // child would, even when something that opened over the design takes that first tap.
+        if (const auto home = isAtRest() ? AskingHomeButton() : nullptr)
+            Tap(Sight::Flip(Sight::FindReach(home->ConfirmButton().Object(), std::nullopt).point));
+        else if (isAtRest())
             Back();
         StepUntil([&] { return CurrentView() == kMenu && isAtRest(); }, kSecondsForEachBack);
     }

@@ -179,6 +179,10 @@ const Command kCommands[] = {
      [](Words& w) {
          return Call{&Driver::ExpectView, w.Text()};
      }},
+    {"expect-drawn TARGET [SHARE]", "the object shows in front of all else on at least SHARE of its box",
+     [](Words& w) {
+         return Call{&Driver::ExpectDrawn, Target(w.Text()), w.NumberOr(Driver::kDrawnShare)};
+     }},
     {"expect-saved KEY VALUE", "the save store holds the value",
      [](Words& w) {
          return Call{&Driver::ExpectSaved, w.Text(), w.Text()};

@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -253,6 +254,35 @@ Reach FindReach(const SceneObject& object, std::optional<Vec2> fractions) {
         }
     }
     return {middle, atMiddle.what};
+}
+
+std::optional<float> ShareDrawn(SceneObject& object) {
+    const auto visible = VisibleBox(object);
+    if (!visible)
+        return std::nullopt;
+    const Image shown = Screen::Capture();
+    // Shrunk to a point rather than made inactive, so that none of its own behaviour runs.
+    Transform& transform = object.GetTransform();
+    const Vec3 scale = transform.LocalScale();
+    transform.SetLocalScale(scale * 1e-4f);
+    const Image hidden = Screen::Capture();
+    transform.SetLocalScale(scale);
+
+    const IVec2 min = glm::floor(visible->Min()), max = glm::ceil(visible->Max());
+    const IVec2 end = glm::min(max, shown.Size());
+    int changed = 0, all = 0;
+    for (int y = std::max(min.y, 0); y < end.y; ++y) {
+        for (int x = std::max(min.x, 0); x < end.x; ++x) {
+            const Color32 a = shown.At(x, y), b = hidden.At(x, y);
+            // A step of a few levels is the rounding of a blend, not a drawing.
+            constexpr int kLevels = 3;
+            const bool differs = std::abs(a.r - b.r) > kLevels || std::abs(a.g - b.g) > kLevels ||
+                                 std::abs(a.b - b.b) > kLevels;
+            changed += differs;
+            ++all;
+        }
+    }
+    return all == 0 ? 0.0f : static_cast<float>(changed) / static_cast<float>(all);
 }
 
 std::optional<std::string> Thief(const SceneObject& object) {

@@ -29,6 +29,11 @@ struct Reach {
 Reach FindReach(const SceneObject& object, std::optional<Vec2> fractions);
 Vec2 PointIn(const Rect& box, Vec2 fractions);
 
+/// The share of the object's box on the screen whose pixels change when the object is not drawn, from 0
+/// to 1; nothing when none of its box is on the screen. Zero means that it draws nothing that shows: it is
+/// covered, transparent or outside its camera's view.
+std::optional<float> ShareDrawn(SceneObject& object);
+
 /// After a press on `object`: the path of another object that swallowed the finger first, if one did.
 std::optional<std::string> Thief(const SceneObject& object);
 

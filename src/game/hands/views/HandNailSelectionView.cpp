@@ -28,6 +28,7 @@
 #include "game/nails/ExtremityUtilities.h"
 #include "game/nails/Nail.h"
 #include "game/nails/steps/StepButtons.h"
+#include "game/scene/buttons/HomeButton.h"
 #include "game/scene/hints/ZQVHint.h"
 #include "game/telemetry/CustomUserProperties.h"
 #include "game/telemetry/GameTelemetryEvents.h"
@@ -80,6 +81,7 @@ void HandNailSelectionView::Describe(Fields<HandNailSelectionView>& fields) {
         .Add("m_SkinToneButton", &Self::m_SkinToneButton)
         .Add("m_NailShapeButton", &Self::m_NailShapeButton);
     fields.Add("m_HomeButtonPanel", &Self::m_HomeButtonPanel)
+        .Add("m_HomeButton", &Self::m_HomeButton)
         .Add("m_SkinTonePanel", &Self::m_SkinTonePanel)
         .Add("m_MultiButtonPanel", &Self::m_MultiButtonPanel);
     fields.Add("m_GlowHintContainer", &Self::m_GlowHintContainer)
@@ -112,6 +114,8 @@ void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
         m_ShowPanels = false;
 
     m_SkinToneButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateSkinTone);
+    m_HomeButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::OnHomeTapped);
+    m_HomeButton->ConfirmButton().ButtonFiredResponse.Add(this, &HandNailSelectionView::OnLeaveConfirmed);
     m_NailShapeButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateNailShape);
     m_BackgroundButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateBackground);
 
@@ -321,9 +325,17 @@ void HandNailSelectionView::UpdateBackground() {
 }
 
 void HandNailSelectionView::QuitChallenge() {
-    if (FtuxStep() <= eFtuxStepsType::REWARD_PAYOFF)
+    // One key must not throw a design away: it asks as the home button does, and the tick leaves.
+    const bool asks = !m_HomeButton->IsAsking();
+    m_HomeButtonPanel->Show();
+    m_HomeButton->AnswerBackKey();
+    m_IsAskedByBackKey = asks;
+}
+
+void HandNailSelectionView::OnLeaveConfirmed() {
+    // Leaving the first club design by the back key starts the introduction again.
+    if (m_IsAskedByBackKey && FtuxStep() <= eFtuxStepsType::REWARD_PAYOFF)
         PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::MAIN_MENU_INTRO);
-    ChallengeManager::Instance().ExitChallenge();
 }
 
 void HandNailSelectionView::ShowPanels(bool show) {

@@ -8,6 +8,7 @@ namespace plumette {
 
 class DraggableItem;
 class DraggableNailItem;
+class HomeButton;
 class ParticleSystem;
 class SkinColorChangeButton;
 class UIButton;
@@ -46,6 +47,8 @@ private:
     void ShowPanels(bool show);
     void DisplayPreviewWindow();
     void QuitChallenge();
+    void OnHomeTapped() { m_IsAskedByBackKey = false; }
+    void OnLeaveConfirmed();
 
     void ItemTapped(DraggableItem& item);
     void OnItemDragStart(DraggableNailItem& item);
@@ -82,6 +85,7 @@ private:
     Ref<UIButton> m_BackgroundButton, m_NailShapeButton;
     Ref<SkinColorChangeButton> m_SkinToneButton;
     Ref<UIPanel> m_HomeButtonPanel, m_SkinTonePanel, m_MultiButtonPanel;
+    Ref<HomeButton> m_HomeButton;
     Ref<SceneObject> m_GlowHintContainer;
     std::vector<Ref<VeltoAnimator>> m_NailHints;
     Ref<ZQVHint> m_FTUXTapHint;
@@ -94,6 +98,8 @@ private:
 
     Tween m_PayoffSequence;
     bool m_PlayIdleVO = true;
+    /// The question that is out came from the back key.
+    bool m_IsAskedByBackKey = false;
 };
 
 } // namespace plumette

@@ -24,6 +24,13 @@ void HomeButton::OnButtonFire() {
         m_HomeButton->PlaceButtons(Opens() ? 1 : 0);
 }
 
+void HomeButton::AnswerBackKey() {
+    if (m_HomeButton->IsEnabled())
+        m_HomeButton->OnButtonFire();
+    else if (m_CancelButton->IsEnabled())
+        m_CancelButton->OnButtonFire();
+}
+
 void HomeButton::OnCreate() {
     UIButton::OnCreate();
     const Vec3 home = m_HomeButton->GetTransform().Position();

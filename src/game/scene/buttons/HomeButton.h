@@ -10,6 +10,12 @@ public:
     static void Describe(Fields<HomeButton>& fields);
 
     void OnButtonFire() override;
+    /// The back key on a screen with this button: it asks as a tap does, or takes the question back once it
+    /// is out. Nothing once the tick has been tapped.
+    void AnswerBackKey();
+    /// Whether the question is out, or on its way.
+    bool IsAsking() const { return m_CancelButton->IsEnabled(); }
+    UIButton& ConfirmButton() const { return *m_OkButton; }
     /// How far the slide has come; 1 when none is running.
     float GetRatio() const {
         return m_AnimationDuration > 0 ? Clamp01(ElapsedTime / m_AnimationDuration) : 1;
