@@ -270,8 +270,8 @@ TEST(ParentsNotices, EveryLinkShowsItsNoticeInFrontAtEverySize) {
                       FlowManager::Instance().TriggerAction("GO_TO_SETTINGS");
                       game.WaitView("SETTINGS");
                       game.ExpectDrawn("Settings/Screen");
-                      for (const char* key :
-                           {"Row05/Help", "Privacy", "Agreement", "Website", "Row06/Rate", "RatingTag/RatingMark"}) {
+                      for (const char* key : {"Row05/Help", "Privacy", "Agreement", "Website", "Row06/Rate",
+                                              "RatingTag/RatingMark"}) {
                           game.Tap(key);
                           game.WaitView("DIALOG_PROMPT");
                           game.ExpectDrawn("DialogPrompt/Dialog/Panel");

@@ -252,7 +252,8 @@ namespace {
 /// The home button of a design whose question is out, if one is.
 Ref<HomeButton> AskingHomeButton() {
     for (HomeButton* button : Scenes::FindComponents<HomeButton>()) {
-        if (typeid(*button) == typeid(HomeButton) && button->IsAsking() && button->ConfirmButton().IsEnabled())
+        if (typeid(*button) == typeid(HomeButton) && button->IsAsking() &&
+            button->ConfirmButton().IsEnabled())
             return button;
     }
     return nullptr;

@@ -33,7 +33,8 @@ public:
             try {
                 entry.throwNull();
             } catch (const Base*) {
-                if (entry.type->name != TypeName<Base>() && std::ranges::find(found, entry.type) == found.end())
+                if (entry.type->name != TypeName<Base>() &&
+                    std::ranges::find(found, entry.type) == found.end())
                     found.push_back(entry.type);
             } catch (...) {
             }

@@ -6,6 +6,7 @@
 // The names of Plumette's lines, one constant each, named as its own value. Each has a resource under
 // "Voiceovers/", made from assets/audio/Audio/VO/*.lines.yaml.
 
+// clang-format off
 #define PLUMETTE_VOICE_OVER_LINES(X) \
     X(Album_Interior) X(Album_Welcome) X(Album_Welcome1) X(Album_Welcome2) X(CD_STICKER_HINT) \
     X(CD_STICKER_HINT_CATCHALL) X(CD_WRONGASSET_CATCHALL) X(CLUBDESIGN_WAITSTATE_01) \
@@ -78,6 +79,7 @@
     X(Payoff_NewReward_02) X(Payoff_NewReward_03) X(Payoff_NewReward_CollectionComplete) \
     X(Payoff_NewReward_Items) X(Payoff_NewReward_Items_01) X(Payoff_NewReward_Items_02) \
     X(Payoff_NewReward_Items_03) X(Payoff_NewReward_Items_04) X(Payoff_NewReward_Items_05)
+// clang-format on
 
 namespace plumette::VoiceOverData {
 
