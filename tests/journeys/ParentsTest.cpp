@@ -236,7 +236,7 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
                                                 "packaged:pages/rating.html"));
 }
 
-TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageOnlyAfterTheGate) {
+TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageAfterTheGateUnlessTheSettingsOpenedTheMenu) {
     game.SetNetwork(true);
     // Past the guided start, whose menu lets the club design alone be touched.
     PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
@@ -256,6 +256,17 @@ TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageOnlyAfterTheGate) {
     game.Tap("SystemDialog/*/Button0");
     EXPECT_THAT(Browser::History(), testing::Contains("packaged:pages/rating.html"));
     EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB"));
+
+    // A menu that opens from the settings trusts that the gate was passed on the way in.
+    Go("GO_TO_SETTINGS", "SETTINGS");
+    Go("RELOAD_MAIN_MENU", "MAIN_MENU");
+    game.Wait(3);
+    const std::size_t before = Browser::History().size();
+    game.Tap("RatingMark/Mark");
+    game.Tap("SystemDialog/*/Button0");
+    EXPECT_EQ(Browser::History().size(), before + 1);
+    EXPECT_EQ(FlowManager::Instance().CurrentViewKey(), "MAIN_MENU");
+    EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB", "ESRB"));
 }
 
 // Offline, each link and the rating badge show a notice over the settings, in front at every size, and
