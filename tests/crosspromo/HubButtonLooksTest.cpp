@@ -2,7 +2,9 @@
 #include "crosspromo/button/VeltoNetworkHubButtonConfiguration.h"
 #include "crosspromo/button/VeltoNetworkHubButtonUIEffects.h"
 #include "crosspromo/startup/VeltoNetworkHubButtonUIAnchorScale.h"
+#include "engine/input/Collider.h"
 #include "engine/motion/ClipPlayer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
@@ -261,6 +263,30 @@ TEST_F(HubButtonLooks, OnTheNailSelectionEveryLookWaitsInTheTopRightCornerWithIt
     ASSERT_TRUE(below);
     EXPECT_LT(below->GetTransform().Position().y, m_Button->GetTransform().Position().y);
     EXPECT_EQ(below->GetComponent<VeltoSprite>()->CurrentSprite(), "BalloonBelow");
+}
+
+// At 4:3 the free-style card of the main menu reaches down to about 256 units below the middle.
+TEST_F(HubButtonLooks, OnTheMainMenuEveryLookWaitsUnderTheCardInTheCornerWithItsBalloonOnTheLeft) {
+    for (const char* look :
+         {"Blurb_Wave", "Blurb_Balloon", "Icon_Shine", "Icon_Sparkle", "Icon_Spinner", "Icon_PunchScale"}) {
+        Spawn(std::string("MainMenu") + look);
+        StepFrames();
+        const Bounds box = m_Button->Object().GetComponent<BoxCollider>()->WorldBounds();
+        EXPECT_GT(box.Min().x, 300) << look;
+        EXPECT_LT(box.Max().y, -262) << look;
+        // Still a good size for a finger.
+        EXPECT_GE(box.size.x, 88) << look;
+        EXPECT_TRUE(m_Button->Effect()) << look;
+    }
+    Spawn("MainMenuBlurb_Balloon");
+    StepFrames();
+    const Ref<SceneObject> balloon = m_Button->Object().Find("Press/Balloon");
+    ASSERT_TRUE(balloon);
+    EXPECT_EQ(balloon->GetComponent<VeltoSprite>()->CurrentSprite(), "BalloonLeft");
+    const Bounds button = m_Button->Object().GetComponent<BoxCollider>()->WorldBounds();
+    const Bounds drawn = balloon->GetComponent<Renderer>()->WorldBounds();
+    EXPECT_LT(drawn.Max().x, button.center.x);
+    EXPECT_LT(drawn.Max().y, -262);
 }
 
 // The corner anchor.
