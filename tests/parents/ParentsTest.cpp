@@ -2,12 +2,20 @@
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerRequest.h"
+#include "engine/assets/Resources.h"
+#include "framework/startup/ModuleInitializer.h"
 #include "media/audio/AudioManager.h"
+#include "native/device/VeltoInternetReachability.h"
 #include "parents/credits/Credits.h"
 #include "parents/gate/challenges/TypedChallenges.h"
+#include "parents/legal/LegalRequirements.h"
 #include "parents/settings/SettingsButtonEffects.h"
+#include "parents/settings/SettingsConfiguration.h"
+#include "platform/desktop/Browser.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/network/Network.h"
+#include "support/TestCanvas.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -140,6 +148,55 @@ TEST_F(ParentsArea, ABadPictureEntryOfTheCreditsIsLeftOutAndTheRestRolls) {
     EXPECT_EQ(roll.ChildCount() - fixtures, 2);
     EXPECT_TRUE(log.Contains("\"seven\" is not a number"));
     EXPECT_TRUE(log.errors.empty());
+}
+
+// The rating mark on the game's own screens, under the notice's logo record and the settings' tag switch.
+TEST_F(ParentsArea, TheGamesRatingMarkShowsAndOpensAsTheLogoRecordSaysAndTheTagFollowsTheSettings) {
+    Network::SetOnline(true);
+    VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
+    std::vector<std::string> logos;
+    VeltoTelemetry::EventLogged().Add([&logos](const sQueuedEvent& event) {
+        if (event.EventName == "Logo")
+            logos.push_back(event.Parameters.at("Logo"));
+    });
+    struct Case {
+        bool show;
+        bool canTap;
+        bool opens;
+    };
+    bool started = false;
+    for (const Case& record : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        const std::string logo = fmt::format(
+            R"({{\"Show\": {}, \"CanTap\": {}, \"Url\": \"packaged:pages/rating.html\", \"UseAgeGate\": false}})",
+            record.show, record.canTap);
+        AddTestAsset("configs/Configs/LegalPopup.json", fmt::format(R"({{"ESRB": "{}"}})", logo));
+        if (!std::exchange(started, true))
+            Resources::Load<ScriptableInitializer>("Initialization/Steps/LegalRequirements")->Initialize();
+        else
+            LegalRequirementsInitializer::Configuration()->Load();
+        logos.clear();
+        const std::size_t opened = Browser::History().size();
+        LoadTestScene(R"(
+- name: S
+  template: Canvas/Screen
+  children: [{name: Mark, template: Parents/RatingButton}])");
+        StepFrames(2);
+        EXPECT_EQ(ObjectAt("S/Mark").IsActive(), record.show) << logo;
+        if (record.show)
+            TapOn("S/Mark");
+        EXPECT_EQ(Browser::History().size(), opened + (record.opens ? 1 : 0)) << logo;
+        EXPECT_EQ(logos, record.opens ? std::vector<std::string>{"ESRB"} : std::vector<std::string>{})
+            << logo;
+        DestroyNow(&ObjectAt("S"));
+    }
+
+    LoadTestScene("- {name: Bar, components: {ESRBTag: {m_Tag: ./Tag}}, children: [{name: Tag}]}");
+    SettingsConfiguration& settings = SettingsInitializer::Configuration();
+    EXPECT_TRUE(ObjectAt("Bar/Tag").IsActive());
+    settings.OnDataServerResponse({R"({"ShowESRB": false})"});
+    EXPECT_FALSE(ObjectAt("Bar/Tag").IsActive());
+    settings.OnDataServerResponse({R"({"ShowESRB": true})"});
+    EXPECT_TRUE(ObjectAt("Bar/Tag").IsActive());
 }
 
 } // namespace
