@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
+#include "framework/pause/PauseManager.h"
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/model/HandController.h"
 #include "game/menu/album/GalleryService.h"
@@ -72,9 +73,11 @@ TEST_F(DeveloperTools, TheHotSpotOpensTheDebugMenuOnThreeQuickTaps) {
     EXPECT_EQ(m_Driver.CurrentView(), "MAIN_MENU");
     hotSpot->RegisterTap();
     m_Driver.WaitView("DEBUG_MENU");
+    EXPECT_TRUE(PauseManager::Instance().IsPaused());
     m_Driver.Screenshot("debug-menu");
     m_Driver.Tap("Exit");
     m_Driver.WaitView("MAIN_MENU");
+    EXPECT_FALSE(PauseManager::Instance().IsPaused());
 }
 
 TEST_F(DeveloperTools, TheProfilerTheGreyViewTheAdConsoleAndTheCloudReset) {
