@@ -120,9 +120,6 @@ std::string AddWarningText(std::string_view text);
 std::string AddErrorText(std::string_view text);
 
 } // namespace OutputMessage
-} // namespace Debugging
-
-namespace Debugging {
 
 /// The e-mail of a design to the team: its subject and its body.
 struct DesignEmail {
@@ -141,8 +138,9 @@ std::string LastEmailAddress();
 
 namespace DebugMenu {
 
-/// Saves, loads, copies and e-mails designs on the hand view; it removes its object as it is made, so only a
-/// developer who calls its operations reaches them.
+/// Loads, copies and e-mails designs on the hand view; it removes its object as it is made, so only a
+/// developer who calls its operations reaches them. A design becomes a club design through the content
+/// tools, which write the club's records.
 class SaveNailsDebugMenu : public Component {
 public:
     static constexpr std::string_view EMAIL_SUBJECT = "ZQV - Updated Club Design {0}";
