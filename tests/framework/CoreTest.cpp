@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 #include "framework/core/Context.h"
 #include "framework/core/GameEvents.h"
+#include "framework/core/Veltolog.h"
 #include "framework/pause/PauseManager.h"
 #include "framework/pause/StoppableRoutine.h"
 #include "support/TestScene.h"
@@ -66,6 +67,33 @@ TEST(GameEvents, ReachTheirHandlersByTheMethodOfTheirName) {
     GameEvents::Fire(GameEvent::OnGameEventExample1, deaf, {Value("hello")});
     EXPECT_THAT(first->heard, testing::ElementsAre("Deaf hello"));
     EXPECT_THAT(second->heard, testing::IsEmpty());
+}
+
+TEST(Veltolog, ListenersGetTheTagsSplitAtBlanksCommasAndSemicolons) {
+    const LogCapture log;
+    std::vector<std::vector<std::string>> heard;
+    struct Owner : Tracked {
+    } owner;
+    Veltolog::VeltologLogger().Add(&owner, [&heard](const std::vector<std::string>& tags,
+                                                    std::string_view message, std::string_view stack) {
+        EXPECT_FALSE(stack.empty());
+        heard.push_back(tags);
+        heard.back().emplace_back(message);
+    });
+    Veltolog::LogWarning("CloudSaving", "slow");
+    Veltolog::LogFormat(" Ads, Video ;;Timer ", "{0} of {1}", 2, 3);
+    Veltolog::LogError("broken");
+    Veltolog::VeltologLogger().RemoveAll(&owner);
+    Veltolog::Log("unheard");
+    EXPECT_THAT(heard, testing::ElementsAre(testing::ElementsAre("CloudSaving", "slow"),
+                                            testing::ElementsAre("Ads", "Video", "Timer", "2 of 3"),
+                                            testing::ElementsAre("DEFAULT", "broken")));
+    EXPECT_THAT(log.lines, testing::ElementsAre("slow", "2 of 3", "broken", "unheard"));
+
+    EXPECT_EQ(Veltolog::Serialize({"Ads", " ", " Video ", ""}), "Ads,Video,");
+    EXPECT_TRUE(Veltolog::Contains({"Video", "Ads"}, {"Timer", "Ads"}));
+    EXPECT_FALSE(Veltolog::Contains({"Video"}, {"Timer", "Ads"}));
+    EXPECT_FALSE(Veltolog::Contains({}, {"Ads"}));
 }
 
 struct Keeper : SingletonComponent<Keeper> {};

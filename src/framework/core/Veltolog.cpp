@@ -18,6 +18,20 @@ std::vector<std::string> ParseTags(std::string_view text) {
 
 } // namespace
 
+std::string Serialize(const std::vector<std::string>& tags) {
+    std::string text;
+    for (const std::string& tag : tags) {
+        if (!IsBlank(tag))
+            text += std::string(Trim(tag)) + ",";
+    }
+    return text;
+}
+
+bool Contains(const std::vector<std::string>& tags, const std::vector<std::string>& within) {
+    return std::ranges::any_of(tags,
+                               [&within](const std::string& tag) { return std::ranges::count(within, tag); });
+}
+
 std::string CallStack() {
     std::array<void*, 32> frames;
     const int count = backtrace(frames.data(), frames.size());

@@ -16,6 +16,10 @@ constexpr std::string_view DISABLED_TAGS_KEY = "VELTOLOG_DISABLED_TAGS";
 constexpr std::string_view DISPLAY_TAGS_KEY = "VELTOLOG_DISPLAY_TAGS";
 constexpr std::string_view DISPLAY_TIME_KEY = "VELTOLOG_DISPLAY_TIME";
 
+// The tag lists of that console: "A,B," for A and B, and whether any tag of one list is in the other.
+std::string Serialize(const std::vector<std::string>& tags);
+bool Contains(const std::vector<std::string>& tags, const std::vector<std::string>& within);
+
 /// Listeners get the tags, the message and the call stack as text.
 Event<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger();
 

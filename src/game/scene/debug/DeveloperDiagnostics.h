@@ -12,6 +12,7 @@
 
 namespace plumette {
 
+class GalleryFullView;
 class TextMesh;
 class VUIText;
 
@@ -27,6 +28,8 @@ public:
 
     /// A tap on the hot spot.
     void RegisterTap();
+    /// Shortens the window of the taps; the count starts again when it has run out.
+    void CountDown(float seconds);
     int TapCount() const { return m_TapCount; }
 
 protected:
@@ -117,34 +120,86 @@ std::string AddWarningText(std::string_view text);
 std::string AddErrorText(std::string_view text);
 
 } // namespace OutputMessage
+
+/// The e-mail of a design to the team: its subject and its body.
+struct DesignEmail {
+    std::string address;
+    std::string subject;
+    std::string body;
+
+    /// Hands it to the mail program, and remembers the address for the next one.
+    void Send() const;
+};
+
+/// The address that the last design went to, or the team's own before any has gone.
+std::string LastEmailAddress();
+
 } // namespace Debugging
 
 namespace DebugMenu {
 
-/// Would save, load, copy and e-mail designs on the hand view; it removes its object as it is made.
+/// Loads, copies and e-mails designs on the hand view; it removes its object as it is made, so only a
+/// developer who calls its operations reaches them. A design becomes a club design through the content
+/// tools, which write the club's records.
 class SaveNailsDebugMenu : public Component {
 public:
     static constexpr std::string_view EMAIL_SUBJECT = "ZQV - Updated Club Design {0}";
     static constexpr std::string_view EMAIL_BODY = "Hi Team!\nHere's my update to a design!\n\n{0}\n\n";
 
+    static void Describe(Fields<SaveNailsDebugMenu>& fields);
+
+    /// The hand on show as a club-design record, in JSON.
+    static std::string CurrentDesignJson(std::string name);
+    /// Puts the club design on every nail, with the first-time steps of a club's day done first. False for a
+    /// name that no club design has.
+    static bool LoadChallenge(std::string_view name);
+    /// Gives the four other nails the design of the current one, and goes on to the payoff.
+    static void CopyToAllNails();
+    /// The hand on show, readable, to `address`.
+    static Debugging::DesignEmail EmailCurrentHand(std::string_view name, std::string address);
+
+    // The buttons, on the typed name and address.
+    void Load() { LoadChallenge(m_ChallengeName); }
+    void Copy() { CopyToAllNails(); }
+    void Email();
+
 protected:
     void OnCreate() override { Destroy(&Object()); }
+
+private:
+    std::string m_ChallengeName;
+    /// Empty for the last one used.
+    std::string m_EmailAddress;
 };
 
 } // namespace DebugMenu
 
 namespace Gallery {
 
-/// Would e-mail the album's shown design; it follows the debug buttons' switch, which is off, and then
+/// E-mails the design that the album shows. It follows the debug buttons' switch, which is off, and then
 /// removes its object.
 class GalleryDebugging : public Component {
 public:
+    static constexpr std::string_view EMAIL_SUBJECT = "ZQV - Club Design {0}";
+    static constexpr std::string_view EMAIL_BODY = "Hi Team!\nHere's my newest design!\n\n{0}\n\n";
+    static constexpr std::string_view NO_NAME = "UNNAMED";
+
+    static void Describe(Fields<GalleryDebugging>& fields);
+
     /// A line break after every ",", and between ":" and a "[" or "{" that follows it.
     static std::string GenerateReableJSONString(std::string_view json);
+    /// The album's design `itemIndex`, readable, to `address`.
+    static Debugging::DesignEmail EmailDesign(int itemIndex, std::string address);
+    void SendEmail();
     void GenerateChallenge() {}
 
 protected:
     void OnCreate() override;
+
+private:
+    Ref<GalleryFullView> m_FullView;
+    /// Empty for the last one used.
+    std::string m_EmailAddress;
 };
 
 } // namespace Gallery
@@ -173,8 +228,13 @@ public:
     /// Clears the cloud account and asks the user to close the app.
     void ResetCloudAccount();
 
+protected:
+    /// Shows the button, 200 by 50 at the bottom-left corner, while `IsShown`.
+    void OnLateFrame() override;
+
 private:
     bool m_ShowOnProdBuild = false;
+    Ref<SceneObject> m_Button;
 };
 
 /// Empty: the telemetry console is switched off.
