@@ -41,6 +41,9 @@ using enum eFingerType;
 
 constexpr const char* kRed = "Red_E77480";
 constexpr const char* kPopup = "PHOTO_OR_MODEL_SELECTION_POPUP";
+/// The handles of the hand view, by finger.
+const std::map<eFingerType, const char*> kHandles{
+    {THUMB, "Thumb"}, {INDEX_FINGER, "Index"}, {MIDDLE_FINGER, "Middle"}, {RING_FINGER, "Ring"}, {LITTLE_FINGER, "Pinky"}};
 
 class Hands : public testing::Test {
 protected:
@@ -63,7 +66,7 @@ protected:
         m_Driver.Tap(choice + "/Button");
         m_Driver.WaitView("HAND_NAIL_SELECTION");
     }
-    /// By way of the palm, because only a move up or down picks a nail up.
+    /// By way of the palm, as a finger often goes.
     void Copy(const std::string& from, const std::string& to) {
         m_Driver.Stroke({"Nails/" + from, "560,520", "Nails/" + to});
     }
@@ -158,6 +161,29 @@ TEST_F(Hands, ACopyTakesThePolishAndItsCoverageOrTheLackOfThem) {
     EXPECT_FALSE(PolishOf(RING_FINGER).CanvasTexture()->ReadPixels() == red);
     EXPECT_EQ(PolishOf(RING_FINGER).Evaluation()->GetHighestPointValue().share, 0);
 }
+
+class HandsCopy : public Hands, public testing::WithParamInterface<const char*> {};
+
+// Toes sit side by side, so a copy between two of them is a drag across more than down.
+TEST_P(HandsCopy, EveryNailCopiesOntoEveryOtherByAStraightDrag) {
+    Start(GetParam());
+    const std::array colours{kRed, "Red_E51937"};
+    for (const eFingerType from : {THUMB, INDEX_FINGER, MIDDLE_FINGER, RING_FINGER, LITTLE_FINGER}) {
+        for (const eFingerType to : {THUMB, INDEX_FINGER, MIDDLE_FINGER, RING_FINGER, LITTLE_FINGER}) {
+            if (from == to)
+                continue;
+            SCOPED_TRACE(fmt::format("{} to {}", EnumName(from), EnumName(to)));
+            // Unlike what the target holds.
+            const char* colour = PolishOf(to).Evaluation()->GetHighestPointValue().id == colours[0] ? colours[1]
+                                                                                                    : colours[0];
+            ASSERT_TRUE(Hand().TryFillCanvas(colour, NailOf(from)));
+            m_Driver.Drag(fmt::format("Nails/{}", kHandles.at(from)), fmt::format("Nails/{}", kHandles.at(to)));
+            EXPECT_EQ(PolishOf(to).Evaluation()->GetHighestPointValue().id, colour);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, HandsCopy, testing::Values("Manicure", "Pedicure"));
 
 TEST_F(Hands, ANailThatLostALayerIsReportedAndTheOthersAreStillGuarded) {
     Start();

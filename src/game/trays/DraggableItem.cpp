@@ -21,7 +21,7 @@ void DraggableItem::OnTouchMoved(const TouchEvent& touch) {
     if (m_IsDragging) {
         FollowFinger(GetTransform());
         NotifyObservers();
-    } else if (std::abs(TouchTravel().y) > m_DragDeltaTolerance.y) {
+    } else if (HasTravelledToDrag()) {
         m_TouchState = TouchStates::TouchMove;
         m_TouchSubState = TouchSubStates::TouchDrag;
         StartDragging();

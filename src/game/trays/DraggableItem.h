@@ -25,10 +25,13 @@ protected:
     void OnTap() override;
     virtual void StartDragging() { m_IsDragging = true; }
     virtual void Dropped();
+    /// Whether the finger has gone far enough to pick it up: up or down by the tolerance's y.
+    virtual bool HasTravelledToDrag() const { return std::abs(TouchTravel().y) > m_DragDeltaTolerance.y; }
+
+    /// By default only y counts.
+    Vec2 m_DragDeltaTolerance{30};
 
 private:
-    /// Only y counts.
-    Vec2 m_DragDeltaTolerance{30};
     bool m_SwallowsTouches = false;
 
     Vec3 m_InitialPosition{};

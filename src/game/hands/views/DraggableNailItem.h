@@ -34,6 +34,8 @@ protected:
     void OnStart() override;
     void StartDragging() override;
     void Dropped() override;
+    /// In any direction: toes sit side by side, and a nail is carried across to its neighbour.
+    bool HasTravelledToDrag() const override { return glm::length(TouchTravel()) > m_DragDeltaTolerance.y; }
 
 private:
     Ref<Transform> m_CopyNailAnchor;
