@@ -140,6 +140,28 @@ TEST_F(DesignSteps, DraggingTheTrayShowsEveryEntryInTheSameSlotsAndPlacesNothing
     EXPECT_THAT(Placed(STICKERS), IsEmpty());
 }
 
+class TrayScroll : public DesignSteps, public WithParamInterface<eNailViewActivity> {};
+
+// A drag that begins on an item and scrolls the tray, slowly or fast, chooses nothing; a tap still does.
+TEST_P(TrayScroll, ADragThatScrollsIsNoTap) {
+    Open(GetParam());
+    const ScrollData& list = *Tray().GetScrollData();
+    const std::string before = list.HighlightedItemId();
+    for (const float seconds : {1.5f, 0.3f}) {
+        for (const auto& [from, to] : {std::pair("942,384", "942,150"), std::pair("942,384", "942,620")}) {
+            SCOPED_TRACE(fmt::format("{} to {} in {} s", from, to, seconds));
+            driver.Drag(from, to, seconds);
+            driver.Wait(2);
+            EXPECT_EQ(list.HighlightedItemId(), before);
+        }
+    }
+    driver.Tap("942,524");
+    EXPECT_NE(list.HighlightedItemId(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, TrayScroll, Values(POLISH, PATTERNS, CHARACTER, STICKERS),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
 TEST_F(DesignSteps, ATrayListsWhatIsEarnedAndANewItemGlowsUntilItIsChosen) {
     Progression().NewRewards().insert("PatternDots");
     Open(PATTERNS);

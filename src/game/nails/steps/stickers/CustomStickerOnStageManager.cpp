@@ -14,6 +14,7 @@
 #include "game/nails/steps/stickers/StickerOnStageInputManager.h"
 #include "game/nails/steps/stickers/StickerTouchBehaviour.h"
 #include "game/scene/hints/ZQVHint.h"
+#include "game/trays/ScrollTouchController.h"
 #include "game/trays/stickers/StickerGameManager.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceOverData.h"
@@ -203,8 +204,26 @@ void CustomStickerItemManager::OnCreate() {
 }
 
 void CustomStickerItemManager::OnItemTouchBegin(ItemContainer& slot) {
-    if (StickerOnStageManager::Instance()->CanAddStickers())
-        m_ScrollData->HighlightItem(slot.ItemId());
+    if (!StickerOnStageManager::Instance()->CanAddStickers())
+        return;
+    m_HighlightBeforeTouch = m_ScrollData->HighlightedItemId();
+    m_ScrollData->HighlightItem(slot.ItemId());
+}
+
+void CustomStickerItemManager::OnScrollTouchMove(ScrollTouchController& surface) {
+    SubjectItemManager::OnScrollTouchMove(surface);
+    if (surface.IsScrolling())
+        TakeBackHighlight();
+}
+
+void CustomStickerItemManager::TakeBackHighlight() {
+    const auto before = std::exchange(m_HighlightBeforeTouch, std::nullopt);
+    if (!before)
+        return;
+    if (before->empty())
+        m_ScrollData->UnHighlightItem();
+    else
+        m_ScrollData->HighlightItem(*before);
 }
 
 void CustomStickerItemManager::OnItemTouchTap(ItemContainer& slot) {
@@ -238,6 +257,7 @@ void CustomStickerItemManager::OnItemTouchDrop(ItemContainer& slot) {
 }
 
 void CustomStickerItemManager::OnItemTouchCancel(ItemContainer& /*slot*/) {
+    TakeBackHighlight();
     // Or the buttons that the drag has sent away would stay away.
     if (std::exchange(m_IsItemDragged, false))
         StickerGameManager::Instance()->EndStickerTap();
@@ -245,6 +265,7 @@ void CustomStickerItemManager::OnItemTouchCancel(ItemContainer& /*slot*/) {
 
 void CustomStickerItemManager::ReportChoice(const ItemContainer& slot) {
     m_IsItemDragged = false;
+    m_HighlightBeforeTouch.reset();
     NotifyObservers(Value::Of(FeedbackData{slot.ItemId(), m_ActivityType, eNailActivityChange::ITEM_ID}));
 }
 

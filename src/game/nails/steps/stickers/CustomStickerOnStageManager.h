@@ -74,10 +74,16 @@ protected:
     void OnItemTouchDrag(ItemContainer& slot) override;
     void OnItemTouchDrop(ItemContainer& slot) override;
     void OnItemTouchCancel(ItemContainer& slot) override;
+    void OnScrollTouchMove(ScrollTouchController& surface) override;
 
 private:
     void ReportChoice(const ItemContainer& slot);
+    /// A touch that scrolled the tray, or ended neither as a tap nor a drop, chose nothing: the ring goes
+    /// back to where it was before the finger came down.
+    void TakeBackHighlight();
 
+    /// What was highlighted before the touch under way lit its item.
+    std::optional<std::string> m_HighlightBeforeTouch;
     eNailViewActivity m_ActivityType = eNailViewActivity::STICKERS;
     bool m_IsItemDragged = false;
 };
