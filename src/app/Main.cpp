@@ -2,8 +2,22 @@
 #include "app/Game.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
+#include "platform/desktop/FrontDoor.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/Folders.h"
 
 #include <CLI/CLI.hpp>
+
+namespace {
+
+/// Someone who started the game from the desktop sees no terminal, so the reason shows in a box as well.
+int RefuseToStart(const std::string& title, const std::exception& error) {
+    fmt::print(stderr, "plumette: {}\n", error.what());
+    plumette::Application::ShowError(title, error.what());
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace plumette;
@@ -32,13 +46,17 @@ int main(int argc, char** argv) {
     if (const auto status = ParseCommandLine(parser, argc, argv))
         return *status;
 
+    const std::string title = options.window.title;
     try {
         Game game(std::move(options));
+        const FrontDoor door(Folders::Data(), &Application::RequestRaise);
         const AudioDevice speakers;
         Application::Run(game.GetWindow());
         return 0;
+    } catch (const FolderInUse& error) {
+        FrontDoor::Knock(error.folder);
+        return RefuseToStart(title, error);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "plumette: {}\n", error.what());
-        return 1;
+        return RefuseToStart(title, error);
     }
 }

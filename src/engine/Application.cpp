@@ -7,8 +7,10 @@
 #include "engine/scene/World.h"
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_messagebox.h>
 #include <SDL2/SDL_video.h>
 
+#include <atomic>
 #include <thread>
 
 namespace plumette::Application {
@@ -23,6 +25,10 @@ struct State {
     std::optional<Rect> safeArea;
     ScreenRotation rotation;
 } s_State;
+
+/// Apart from the state, because another thread sets it.
+std::atomic<bool> s_RaiseRequested = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 /// Takes the window's events and runs the frames between them.
 class FrameLoop {
@@ -42,6 +48,8 @@ public:
                 return;
             if (requests.minimize)
                 m_Window.Minimize();
+            if (requests.raise)
+                m_Window.Raise();
 
             if (IsPaused())
                 SleepUntilEvent();
@@ -117,8 +125,18 @@ void Minimize() {
     s_State.requests.minimize = true;
 }
 
+void RequestRaise() {
+    s_RaiseRequested = true;
+}
+
 Requests TakeRequests() {
-    return std::exchange(s_State.requests, {});
+    Requests requests = std::exchange(s_State.requests, {});
+    requests.raise = s_RaiseRequested.exchange(false);
+    return requests;
+}
+
+bool ShowError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 bool IsPaused() {

@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 
+#include <string>
 #include <vector>
 
 namespace plumette {
@@ -27,16 +28,24 @@ namespace Application {
 /// Runs frames, paced to the target rate, until the window is closed or `Quit` is called.
 void Run(Window& window);
 
-// Both take effect after the current frame.
+// These take effect after the current frame.
 void Quit();
 void Minimize();
+/// Brings the window to the front, where the desktop allows, as when the game is started a second time.
+/// Safe to call from any thread, and from a signal handler.
+void RequestRaise();
 
 /// What the game has asked for and the owner of the frame loop has yet to do.
 struct Requests {
     bool quit = false;
     bool minimize = false;
+    bool raise = false;
 };
 Requests TakeRequests();
+
+/// Tells the player, in a box of the desktop's, why the game cannot go on, and returns once it is closed;
+/// false where the desktop cannot show one. It needs no window of the game's.
+bool ShowError(const std::string& title, const std::string& message);
 
 /// A minimised game is paused and runs no frames.
 bool IsPaused();

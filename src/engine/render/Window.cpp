@@ -154,4 +154,11 @@ void Window::Minimize() {
     SDL_MinimizeWindow(m_Window);
 }
 
+void Window::Raise() {
+    // Restoring a window that is not minimised would take it out of a maximised state.
+    if (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(m_Window);
+    SDL_RaiseWindow(m_Window);
+}
+
 } // namespace plumette

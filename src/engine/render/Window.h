@@ -42,6 +42,8 @@ public:
 
     void SetIcon(const Image& icon);
     void Minimize();
+    /// Restores it and brings it to the front, where the desktop allows.
+    void Raise();
 
 private:
     void Close();

@@ -17,8 +17,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     // Some network file systems have no locks at all, which is no reason to refuse to play.
     if (flock(m_File, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_File);
-        throw std::runtime_error(
-            fmt::format("The game is already running with the saves in {}; close it first", folder.string()));
+        throw FolderInUse(
+            fmt::format("The game is already running with the saves in {}; close it first", folder.string()),
+            folder);
     }
 }
 
