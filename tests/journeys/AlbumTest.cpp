@@ -98,8 +98,9 @@ TEST(Album, ShowsADesignAsItWasMadeAndDownloadsItWithTheWatermarkInPlaceOfTheBut
     const Image shown = Image::Load(folder / "shown.png").value();
     const std::filesystem::directory_iterator pictures(folder / "data/storage/Pictures/Sharing");
     const Image downloaded = Image::Load(pictures->path()).value();
-    EXPECT_THAT(pictures->path().filename().string(),
-                testing::MatchesRegex("My nail design [0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}\\.png"));
+    EXPECT_THAT(
+        pictures->path().filename().string(),
+        testing::MatchesRegex("My nail design [0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}\\.png"));
 
     ASSERT_EQ(downloaded.Size(), made.Size());
     EXPECT_LT(Difference(made, downloaded, {520, 85}, {560, 150}), 0.02f) << "the middle nail";

@@ -42,8 +42,11 @@ using enum eFingerType;
 constexpr const char* kRed = "Red_E77480";
 constexpr const char* kPopup = "PHOTO_OR_MODEL_SELECTION_POPUP";
 /// The handles of the hand view, by finger.
-const std::map<eFingerType, const char*> kHandles{
-    {THUMB, "Thumb"}, {INDEX_FINGER, "Index"}, {MIDDLE_FINGER, "Middle"}, {RING_FINGER, "Ring"}, {LITTLE_FINGER, "Pinky"}};
+const std::map<eFingerType, const char*> kHandles{{THUMB, "Thumb"},
+                                                  {INDEX_FINGER, "Index"},
+                                                  {MIDDLE_FINGER, "Middle"},
+                                                  {RING_FINGER, "Ring"},
+                                                  {LITTLE_FINGER, "Pinky"}};
 
 class Hands : public testing::Test {
 protected:
@@ -174,10 +177,11 @@ TEST_P(HandsCopy, EveryNailCopiesOntoEveryOtherByAStraightDrag) {
                 continue;
             SCOPED_TRACE(fmt::format("{} to {}", EnumName(from), EnumName(to)));
             // Unlike what the target holds.
-            const char* colour = PolishOf(to).Evaluation()->GetHighestPointValue().id == colours[0] ? colours[1]
-                                                                                                    : colours[0];
+            const char* colour =
+                PolishOf(to).Evaluation()->GetHighestPointValue().id == colours[0] ? colours[1] : colours[0];
             ASSERT_TRUE(Hand().TryFillCanvas(colour, NailOf(from)));
-            m_Driver.Drag(fmt::format("Nails/{}", kHandles.at(from)), fmt::format("Nails/{}", kHandles.at(to)));
+            m_Driver.Drag(fmt::format("Nails/{}", kHandles.at(from)),
+                          fmt::format("Nails/{}", kHandles.at(to)));
             EXPECT_EQ(PolishOf(to).Evaluation()->GetHighestPointValue().id, colour);
         }
     }

@@ -21,10 +21,12 @@ int WhiteUnderHome(const Image& backdrop) {
     for (int y = 0; y < backdrop.Height(); ++y) {
         for (int x = 0; x < backdrop.Width(); ++x) {
             // Units from the backdrop's top left.
-            const Vec2 at(static_cast<float>(x) / scale, static_cast<float>(backdrop.Height() - 1 - y) / scale);
+            const Vec2 at(static_cast<float>(x) / scale,
+                          static_cast<float>(backdrop.Height() - 1 - y) / scale);
             const Vec2 nearest(std::clamp(at.x, kHomeInset, kWidestInset + kHomeInset), kHomeInset);
             const Color32 pixel = backdrop.At(x, y);
-            count += glm::distance(at, nearest) <= kHomeRadius && pixel.r >= 250 && pixel.g >= 250 && pixel.b >= 250;
+            count += glm::distance(at, nearest) <= kHomeRadius && pixel.r >= 250 && pixel.g >= 250 &&
+                     pixel.b >= 250;
         }
     }
     return count;
