@@ -92,6 +92,7 @@ TEST_F(Club, AWindowThatShrinksAfterTheChildHasLeftJudgesNoHand) {
     driver.Back();
     driver.WaitView("HAND_NAIL_SELECTION");
     driver.Back();
+    driver.ExpectDrawn("HandNailSelection/Home/Panel/OkButton");
     driver.Tap("HandNailSelection/Home/Panel/OkButton");
     ASSERT_TRUE(FlowManager::Instance().IsBusy());
     // The menu's club card may have drawn its design, with a hand of its own, by the time the window has

@@ -64,6 +64,12 @@ protected:
         return *NailOf(finger).NailGlitterLayer()->GetCanvas().As<GlitterCanvas>();
     }
 
+    /// Until the choice of model or photo has opened in front.
+    void WaitForChoice() {
+        m_Driver.WaitView(kPopup);
+        m_Driver.ExpectDrawn("PhotoOrModelSelection/Model");
+    }
+
     void Start(const std::string& choice = "Manicure") {
         m_Driver.WaitView("FREE_STYLE_SELECTION");
         m_Driver.Tap(choice + "/Button");
@@ -218,7 +224,7 @@ TEST_F(Hands, AChangeAfterTheCelebrationIsCelebratedOnceAndStillLeavesTheChoice)
     EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("FinalizeButton")));
     Finish();
     EXPECT_NEAR(SecondsUntilView(kPopup), 3, 0.25f);
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     m_Driver.Back();
     m_Driver.WaitView("HAND_NAIL_SELECTION");
 
@@ -233,7 +239,7 @@ TEST_F(Hands, AChangeAfterTheCelebrationIsCelebratedOnceAndStillLeavesTheChoice)
 TEST_F(Hands, ThePayoffShowsEveryFingerOnceAndThenEndsTheDesign) {
     Start();
     Finish();
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     m_Driver.Tap("Model/Button");
     m_Driver.WaitView("HAND_PAYOFF");
 
@@ -321,7 +327,7 @@ TEST_F(ClubHand, AMatchedNailIsSafeAndTheLastOneCelebratesAndRaisesTheLevelOnce)
     }
     m_Driver.WaitGone("HandNailSelection/Hints");
     EXPECT_NEAR(SecondsUntilView(kPopup), 5.75f, 0.25f);
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     m_Driver.Tap("Model/Button");
     m_Driver.WaitFor("HandPayoff/Reward");
     m_Driver.WaitView("MAIN_MENU");
@@ -357,12 +363,13 @@ protected:
 
     void ChoosePhoto() {
         Finish();
-        m_Driver.WaitView(kPopup);
+        WaitForChoice();
         m_Driver.Tap("Photo/Button");
     }
     void OpenCamera() {
         ChoosePhoto();
         AnswerGate(m_Driver, true);
+        m_Driver.ExpectDrawn("SystemDialog");
         m_Driver.Tap("SystemDialog/*/Button1");
         m_Driver.WaitView("PHOTO_VIEW");
     }
@@ -382,7 +389,7 @@ protected:
 TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutAndKeepsItsPictures) {
     Start();
     Finish();
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     EXPECT_FALSE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
     for (const char* path : {"Photo/Button/Look/Camera", "Photo/Button/Look/Hand/Nails"})
         EXPECT_EQ(m_Driver.Find(path)->GetComponent<Renderer>()->SharedMaterial()->GetShader()->Name(),
@@ -398,7 +405,7 @@ TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutAndKeepsItsPictures) {
 TEST_F(Photo, AnAllowedCameraThatWasNotDetectedGreysThePhotoChoiceOut) {
     Start();
     Finish();
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     auto& view = *m_Driver.Find("PhotoOrModelSelection")->GetComponent<PhotoOrModelSelectionView>();
     const UIButton& button = *m_Driver.Find("Photo/Button")->GetComponent<UIButton>();
     ASSERT_TRUE(button.IsEnabled());
@@ -418,8 +425,9 @@ TEST_F(Photo, OnlyAGrownUpIsAskedAndARefusalLeavesTheModel) {
     Start();
     ChoosePhoto();
     m_Driver.WaitView("AGE_GATE");
+    m_Driver.ExpectDrawn("Gate/Panel");
     m_Driver.Back();
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     m_Driver.Wait(1);
     EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("SystemDialog")));
 
@@ -430,7 +438,7 @@ TEST_F(Photo, OnlyAGrownUpIsAskedAndARefusalLeavesTheModel) {
     m_Driver.WaitView("DIALOG_PROMPT");
     m_Driver.ExpectDrawn("DialogPrompt/Dialog/Panel");
     m_Driver.Tap("Buttons/ConfirmButton");
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);
     m_Driver.Tap("Model/Button");
     m_Driver.WaitView("HAND_PAYOFF");
@@ -442,7 +450,7 @@ TEST_F(Photo, TheNailsKeepTheirShapeOnTheWayThereAndBack) {
     OpenCamera();
     EXPECT_EQ(Hand().GetHandData()->ShapeIndex, 2);
     m_Driver.Back();
-    m_Driver.WaitView(kPopup);
+    WaitForChoice();
     EXPECT_EQ(Hand().GetHandData()->VisualType, eExtremityVisualType::MODEL);
     EXPECT_EQ(NailOf(RING_FINGER).GetNailShapesLayer()->NailShape, "FingerNail_03");
     EXPECT_TRUE(Hand().AreAllNailsModified());

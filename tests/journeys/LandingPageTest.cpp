@@ -171,6 +171,7 @@ TEST_F(LandingPageWithTray, ACancelledGateOpensNothing) {
     game.Wait(15.5f);
     game.Tap("Item[1]");
     game.WaitView("AGE_GATE");
+    game.ExpectDrawn("Gate/Panel");
     // A tap beside the gate's panel.
     game.Tap("20,400");
     game.WaitView("LANDING_PAGE");

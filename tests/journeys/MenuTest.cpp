@@ -319,6 +319,7 @@ TEST_F(Salon, NothingThatASmallChildDoesStallsAGift) {
 TEST_F(Salon, TheSettingsLieBehindTheGate) {
     driver.Tap("SettingsButton");
     driver.WaitView("AGE_GATE");
+    driver.ExpectDrawn("Gate/Panel");
     driver.Back();
     driver.WaitView("MAIN_MENU");
 

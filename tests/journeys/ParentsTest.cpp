@@ -55,12 +55,14 @@ protected:
         game.Wait(11);
     }
 
-    void Show(AgeGateBuilder gate, Kind kind) {
+    /// Until the gate has opened in front, its panel drawn.
+    void Show(AgeGateBuilder gate, Kind kind, const char* panel = "Gate/Panel") {
         gate.ChallengeType = kind;
         gate.Closed.Add([results = results](Result result) { results->push_back(result); });
         gate.ShowAgeGate();
         game.WaitView(gate.FlowAction == AgeGateBuilder::kDefaultAction ? "AGE_GATE"
                                                                         : "MIXED_AUDIENCE_AGE_GATE");
+        game.ExpectDrawn(panel);
     }
 
     void Go(std::string_view action, std::string_view view) {
@@ -253,6 +255,7 @@ TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageAfterTheGateUnlessTheSet
     game.WaitView("AGE_GATE");
     EXPECT_EQ(Browser::History().size(), opened);
     AnswerGate(game, true);
+    game.ExpectDrawn("SystemDialog");
     game.Tap("SystemDialog/*/Button0");
     EXPECT_THAT(Browser::History(), testing::Contains("packaged:pages/rating.html"));
     EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB"));
@@ -311,7 +314,7 @@ TEST_F(Parents, AnotherLanguageHasItsOwnCreditsPagesAndSystemWords) {
     for (const char* key : {"Website", "RatingTag/RatingMark"}) {
         game.Tap(key);
         AnswerGate(game, true);
-        game.WaitFor("SystemDialog");
+        game.ExpectDrawn("SystemDialog");
         EXPECT_EQ(SystemDialogs::Current()->title, "Regardez dans votre navigateur");
         game.Tap("SystemDialog/*/Button0");
     }
@@ -330,13 +333,16 @@ TEST_F(Parents, TheLegalNoticeComesBackUntilItIsConfirmed) {
     game.ExpectDrawn("LegalPrompt");
     game.Tap("Links/*[0]");
     AnswerGate(game, true);
+    game.ExpectDrawn("SystemDialog");
     game.Tap("SystemDialog/*/Button0");
     game.WaitView("LEGAL_PROMPT");
+    game.ExpectDrawn("LegalPrompt");
     EXPECT_THAT(Logged("Link", "Link"), ElementsAre("Privacy policy"));
     game.Tap("Panel/CloseButton");
     game.WaitView("MAIN_MENU");
 
     Go("GO_TO_LAUNCH_NOTICES", "LEGAL_PROMPT");
+    game.ExpectDrawn("LegalPrompt");
     game.Tap("Buttons/ConfirmButton");
     game.WaitView("MAIN_MENU");
     EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup());
@@ -358,10 +364,10 @@ TEST_F(Parents, TheOlderGateIsPutTogetherFromItsTemplate) {
       m_InputText: ./Input
       m_NumberPadButtons: [./Keys/Key1, ./Keys/Key5, ./Keys/Key8, ./Keys/Key9]
 )");
-    Show({}, Kind::BIRTH_YEAR);
+    Show({}, Kind::BIRTH_YEAR, "AgeGate/Keys");
     AnswerGate(game, true);
     game.WaitView("MAIN_MENU");
-    Show({}, Kind::BIRTH_YEAR);
+    Show({}, Kind::BIRTH_YEAR, "AgeGate/Keys");
     game.Tap("CloseButton");
     EXPECT_THAT(*results, ElementsAre(Result::SUCCESS, Result::CANCELLED));
 }
