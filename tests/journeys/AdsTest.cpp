@@ -85,6 +85,7 @@ TEST_F(Ads, ReturningToTheMainMenuShowsTheStandInAdAndTheMenuWaitsUntilItCloses)
         game.ExpectEvent("ADIMPRESSION");
         game.Screenshot("ad");
 
+        game.ExpectDrawn("InterstitialAd/Close");
         game.Tap("InterstitialAd/Close");
         game.WaitUntil([] { return !AdvertisementHelper::IsAttemptingToShowAd(); }, "the end of the ad", 10);
         EXPECT_FALSE(MediationSdk::IsShowing());

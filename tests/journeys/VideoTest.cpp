@@ -38,6 +38,7 @@ TEST(Movies, AreHeardUntilSkippedAndAreSilentWhileTheMusicIsOff) {
     EXPECT_GT(sound.TakePeak(), kAudible);
 
     AudioManager::Instance().MuteMusic();
+    game.ExpectDrawn("MovieScreen/Skip");
     game.Tap("MovieScreen/Skip");
     game.Step(2);
     EXPECT_TRUE(NativeMoviePlayer::LastMovieSkipped);
