@@ -31,3 +31,10 @@ if(CCACHE)
 endif()
 
 find_package(PkgConfig REQUIRED)
+
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "-fsanitize=thread")
+    # Every program, tests and tools too, knows the reports of system libraries that are false.
+    add_library(plumette_thread_sanitizer OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizer.cpp)
+    link_libraries(plumette_thread_sanitizer)
+endif()

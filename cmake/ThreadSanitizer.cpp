@@ -1,0 +1,26 @@
+// Linked into every program of a build with the thread sanitizer (cmake/Toolchain.cmake). It names the two
+// system libraries, built without the sanitizer, whose threads share memory with ours. The sanitizer sees
+// none of their own loads, stores and spin locks, only their calls into the C library, so it sees half of
+// the order that they keep and reports races between that half and nothing. Our own code stays checked on
+// every thread.
+
+#if defined(__SANITIZE_THREAD__)
+
+extern "C" const char* __tsan_default_suppressions() {
+    return
+        // Mesa's software rasterizer. The game's thread learns from a counter that a fence has passed, with
+        // no lock, and destroys the fence's mutex and condition, which the rasterizer's thread last touched
+        // under that lock: the sanitizer sees the destruction in no order after the last use. Both sides
+        // are Mesa's. The sanitizer stops when a library whose calls it leaves out is unloaded, as Mesa is
+        // with its last context, so this names every report with Mesa on either side instead; only the
+        // game's thread calls GL.
+        "race:swrast_dri.so\n"
+        // SDL keeps one pixel format for all surfaces of the same layout, in a list that a spin lock of
+        // its own guards, and counts its users there. A format that one decoding thread allocated and
+        // another then reads or frees looks unordered, though SDL's lock orders them. SDL stays loaded, so
+        // the sanitizer can leave out just what SDL's calls touch: what SDL copies out of our memory goes
+        // unseen, and our own reads of its objects are still checked.
+        "called_from_lib:libSDL2-2.0.so.0\n";
+}
+
+#endif
