@@ -6,6 +6,7 @@
 
 #include <future>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 
 namespace plumette {
@@ -48,6 +49,17 @@ void Register(const Texture* texture) {
     Registry& live = LiveTextures();
     const std::scoped_lock lock(live.mutex);
     live.textures.insert(texture);
+}
+
+/// Runs `work` on a thread of its own, which nobody waits for but the result's reader. A picture may live
+/// until the process ends, as what the asset catalogue lends out does, and one that is freed while it
+/// decodes must not hold up the game's thread; so the thread owns what it uses, and ends by itself.
+template <class Work>
+std::future<std::invoke_result_t<Work>> DecodeAside(Work work) {
+    std::packaged_task<std::invoke_result_t<Work>()> task(std::move(work));
+    std::future<std::invoke_result_t<Work>> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
 }
 
 } // namespace
@@ -162,7 +174,7 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
 
 void Texture::Preload() const {
     if (m_Source && !m_Gpu && m_Image.IsEmpty() && !m_Source->decoding.valid())
-        m_Source->decoding = std::async(std::launch::async, [decode = m_Source->decode] {
+        m_Source->decoding = DecodeAside([decode = m_Source->decode] {
             std::optional<Image> image = decode();
             if (image)
                 Premultiply(*image);

@@ -3,6 +3,9 @@
 #include "engine/render/RenderTexture.h"
 #include "support/PixelTest.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace plumette {
 namespace {
 
@@ -117,6 +120,36 @@ TEST(Textures, OutliveTheWindowThatDrewThem) {
         StepFrames();
         EXPECT_EQ(camera->TargetTexture->ReadPixels(), Image(2, 2, Color::White()));
     }
+}
+
+TEST(Textures, FreedWhileTheyDecodeAheadLeaveTheDecodingToFinishByItself) {
+    struct Decoding {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isReleased = false;
+        bool isFinished = false;
+    };
+    const auto decoding = std::make_shared<Decoding>();
+    auto texture = Texture::Deferred(
+        [decoding]() -> std::optional<Image> {
+            std::unique_lock lock(decoding->mutex);
+            decoding->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decoding->isReleased; });
+            decoding->isFinished = true;
+            decoding->changed.notify_all();
+            return Image(2, 2);
+        },
+        {2, 2}, 1);
+    texture->Preload();
+    EXPECT_FALSE(texture->IsReady());
+
+    // Freeing it does not wait for a decoding that has yet to end.
+    texture.reset();
+    std::unique_lock lock(decoding->mutex);
+    EXPECT_FALSE(decoding->isFinished);
+    decoding->isReleased = true;
+    decoding->changed.notify_all();
+    EXPECT_TRUE(
+        decoding->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decoding->isFinished; }));
 }
 
 } // namespace
