@@ -8,6 +8,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -149,9 +150,12 @@ void Camera::DrawScene(RenderTexture& target, const Rect& pixels) {
         const std::vector<Renderer*> renderers = Renderer::SeenBy(*this);
         m_CullingMatrix.reset();
 
+        // A scene that waits for its pictures is left out of the frame (see Rendering::RenderFrame).
+        const bool leavesOut = Rendering::FrameCamera() == this;
         DrawList list;
         for (Renderer* renderer : renderers)
-            renderer->Draw(list, *this);
+            if (!leavesOut || !renderer->Object().GetScene().WaitsForPictures())
+                renderer->Draw(list, *this);
         list.Flush(target, pixels, worldToClip);
     }
     Rendered(target);

@@ -25,18 +25,24 @@ void StreamInto(GpuObject& buffer, GLenum kind, std::span<const std::byte> bytes
     glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
 }
 
-/// Starts to decode, on other threads, the pictures that the batch shows for the first time.
-void StartDecoding(const DrawState& state) {
+/// The pictures that the batch shows.
+template <class Visit>
+void ForEachTexture(const DrawState& state, const Visit& visit) {
     if (state.texture)
-        state.texture->Preload();
+        visit(*state.texture);
     const Material& material = *state.material;
     for (const Shader::Property& property : material.GetShader()->Properties()) {
         if (property.type != Shader::PropertyType::Texture ||
             (state.texture && property.name == Material::kMainTexture))
             continue;
         if (const auto& texture = material.GetTexture(property.name))
-            texture->Preload();
+            visit(*texture);
     }
+}
+
+/// Starts to decode, on other threads, the pictures that the batch shows for the first time.
+void StartDecoding(const DrawState& state) {
+    ForEachTexture(state, [](const Texture& texture) { texture.Preload(); });
 }
 
 void Upload(const Mesh& mesh) {
@@ -136,6 +142,13 @@ float DrawList::UvDensity(const Batch& batch) const {
             density = std::max(density, Area(a.uv, b.uv, c.uv) / area);
     }
     return density;
+}
+
+void DrawList::Stage() {
+    for (const Batch& batch : m_Batches)
+        ForEachTexture(batch.state, [](const Texture& texture) { texture.Stage(); });
+    m_Geometry.Clear();
+    m_Batches.clear();
 }
 
 void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip) {

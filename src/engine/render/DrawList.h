@@ -38,6 +38,10 @@ public:
     /// Draws into the pixels `viewport` of the target, and empties the list.
     void Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip);
 
+    /// Draws nothing, but has the pictures that the list shows brought to the GPU over the next frames, and
+    /// empties the list.
+    void Stage();
+
     size_t BatchCount() const { return m_Batches.size(); }
     const Mesh& Geometry() const { return m_Geometry; }
 

@@ -1,16 +1,20 @@
 #include "engine/render/Rendering.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 namespace plumette::Rendering {
 namespace {
 
 bool g_DrawsScreen = true;
+const Camera* g_FrameCamera = nullptr;
 
 std::vector<Ref<Camera>> Cameras(bool onScreen) {
     std::vector<Ref<Camera>> cameras = Camera::All();
@@ -21,7 +25,23 @@ std::vector<Ref<Camera>> Cameras(bool onScreen) {
 void Render(const std::vector<Ref<Camera>>& cameras) {
     for (const Ref<Camera>& camera : cameras)
         if (camera && camera->IsActiveAndEnabled())
-            World::Guard(std::string(camera->Object().Name()), [&] { camera->Render(); });
+            World::Guard(std::string(camera->Object().Name()), [&] {
+                g_FrameCamera = camera.Get();
+                camera->Render();
+                g_FrameCamera = nullptr;
+            });
+}
+
+/// Brings to the GPU the pictures of every running renderer in the scenes that wait for theirs, seen or not.
+void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
+    const auto camera = std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return bool(each); });
+    if (camera == cameras.end())
+        return;
+    DrawList waiting;
+    for (Renderer* renderer : Renderer::AllRunning())
+        if (renderer->Object().GetScene().WaitsForPictures())
+            World::Guard("a scene that waits for its pictures", [&] { renderer->Draw(waiting, **camera); });
+    waiting.Stage();
 }
 
 bool CoversScreen(const Camera& camera) {
@@ -47,9 +67,14 @@ bool DrawsScreen() {
 void RenderFrame() {
     Graphics::Stats() = {};
     Graphics::AgeTemporaries();
+    StageWaitingScenes(Camera::All());
     Render(Cameras(false));
     if (g_DrawsScreen)
         RenderScreen();
+}
+
+const Camera* FrameCamera() {
+    return g_FrameCamera;
 }
 
 void RenderScreen() {

@@ -1,6 +1,10 @@
 #pragma once
 
 /// The drawing of a frame: first the cameras into textures, then those on the screen.
+namespace plumette {
+class Camera;
+}
+
 namespace plumette::Rendering {
 
 /// Makes World::Step draw. The first camera calls this.
@@ -12,5 +16,9 @@ bool DrawsScreen();
 
 void RenderFrame();
 void RenderScreen();
+
+/// The camera that the frame is drawing, which may leave out what is not ready yet; null outside
+/// `RenderFrame`, or while a camera is drawn at someone's request.
+const Camera* FrameCamera();
 
 } // namespace plumette::Rendering

@@ -26,12 +26,16 @@ void Premultiply(Image& image) {
 }
 
 /// The alpha alone, one byte a pixel, in the rows of the image.
-std::vector<std::uint8_t> AlphaOf(const Image& image) {
+std::vector<std::uint8_t> AlphaOf(std::span<const Color32> pixels) {
     std::vector<std::uint8_t> alpha;
-    alpha.reserve(image.Pixels().size());
-    for (const Color32& pixel : image.Pixels())
+    alpha.reserve(pixels.size());
+    for (const Color32& pixel : pixels)
         alpha.push_back(pixel.a);
     return alpha;
+}
+
+std::vector<std::uint8_t> AlphaOf(const Image& image) {
+    return AlphaOf(image.Pixels());
 }
 
 /// Textures are made and freed on any thread.
@@ -62,11 +66,71 @@ std::future<std::invoke_result_t<Work>> DecodeAside(Work work) {
     return result;
 }
 
+/// Writes rows of premultiplied pixels into level `level` of the bound texture, at `firstRow`.
+void WriteRows(TextureFormat format, int level, int firstRow, int width, std::span<const Color32> rows) {
+    const auto height = static_cast<GLsizei>(rows.size() / width);
+    if (format == TextureFormat::Alpha8) {
+        const std::vector<std::uint8_t> alpha = AlphaOf(rows);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                        alpha.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.data());
+    }
+}
+
+/// Makes level `level` of the bound texture, of this size, with undefined pixels.
+void Allocate(TextureFormat format, int level, IVec2 size) {
+    if (format == TextureFormat::Alpha8)
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+/// Each pixel the mean of the four below it, as the GPU would make the next level of premultiplied pixels.
+Image HalfSize(const Image& image) {
+    Image half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1));
+    const auto clampX = [&](int x) { return std::min(x, image.Width() - 1); };
+    const auto clampY = [&](int y) { return std::min(y, image.Height() - 1); };
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) {
+            const Color32 pixels[] = {
+                image.At(clampX(2 * x), clampY(2 * y)), image.At(clampX(2 * x + 1), clampY(2 * y)),
+                image.At(clampX(2 * x), clampY(2 * y + 1)), image.At(clampX(2 * x + 1), clampY(2 * y + 1))};
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                int sum = 2;
+                for (const Color32& pixel : pixels)
+                    sum += pixel.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+/// The textures that wait for `UploadStaged`, oldest first. Only the game's thread uses it.
+std::vector<const Texture*>& Staged() {
+    static auto* staged = new std::vector<const Texture*>;
+    return *staged;
+}
+
 } // namespace
 
 struct Texture::Source {
     Decoder decode;
     std::future<std::optional<Image>> decoding;
+    /// A staged picture between its decoding and the end of its upload, premultiplied.
+    std::optional<Image> decoded;
+};
+
+/// The reduced copies of a picture, made on another thread: level 1 first, premultiplied.
+struct Texture::Mipmaps {
+    std::future<std::vector<Image>> levels;
+    /// The picture could not be read again, and stays as sharp as it is.
+    bool failed = false;
 };
 
 Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {
@@ -78,6 +142,8 @@ Texture::Texture(IVec2 size) : m_Size(size) {
 }
 
 Texture::~Texture() {
+    if (m_StagedRows >= 0)
+        std::erase(Staged(), this);
     Registry& live = LiveTextures();
     const std::scoped_lock lock(live.mutex);
     live.textures.erase(this);
@@ -139,7 +205,10 @@ const Image& Texture::Pixels() const {
 }
 
 void Texture::SetPixels(Image image) {
+    FinishStaging();
     m_Source.reset();
+    m_Mipmaps.reset();
+    m_HasMipmaps = false;
     m_Size = image.Size();
     m_Image = std::move(image);
     m_Gpu = {};
@@ -149,6 +218,7 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
     if (glm::any(glm::lessThan(origin, IVec2(0))) || glm::any(glm::greaterThan(origin + part.Size(), m_Size)))
         throw std::out_of_range("The pixels lie outside the texture " + Name);
     Pixels();
+    FinishStaging();
     m_Source.reset();
     for (int y = 0; y < part.Height(); ++y)
         for (int x = 0; x < part.Width(); ++x)
@@ -169,11 +239,12 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, premultiplied.Pixels().data());
     }
+    m_Mipmaps.reset();
     m_HasMipmaps = false;
 }
 
 void Texture::Preload() const {
-    if (m_Source && !m_Gpu && m_Image.IsEmpty() && !m_Source->decoding.valid())
+    if (m_Source && !IsResident() && m_Image.IsEmpty() && !m_Source->decoding.valid() && !m_Source->decoded)
         m_Source->decoding = DecodeAside([decode = m_Source->decode] {
             std::optional<Image> image = decode();
             if (image)
@@ -183,10 +254,132 @@ void Texture::Preload() const {
 }
 
 bool Texture::IsReady() const {
-    if (!m_Source || m_Gpu || !m_Image.IsEmpty())
+    if (!m_Source || m_Gpu || !m_Image.IsEmpty() || m_Source->decoded)
         return true;
     return m_Source->decoding.valid() &&
            m_Source->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::Stage() const {
+    if (m_StagedRows >= 0 || IsResident() || !m_Source || !m_Image.IsEmpty())
+        return;
+    Preload();
+    m_StagedRows = 0;
+    Staged().push_back(this);
+}
+
+bool Texture::IsResident() const {
+    return m_Gpu && m_UploadedFormat == Format && m_StagedRows < 0;
+}
+
+void Texture::UploadStaged(std::size_t bytes) {
+    std::erase_if(Staged(), [&](const Texture* texture) {
+        return bytes > 0 && texture->IsReady() && texture->UploadPart(bytes);
+    });
+}
+
+std::size_t Texture::StagedCount() {
+    return Staged().size();
+}
+
+void Texture::MakeGpuTexture() const {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    m_Gpu = GpuObject(id, [](GLuint old) { glDeleteTextures(1, &old); });
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+    m_HasMipmaps = false;
+    m_Mipmaps.reset();
+    m_UploadedFormat = Format;
+    if (Format == TextureFormat::Alpha8) {
+        // Every channel reads the one byte, which is white premultiplied by that alpha.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+bool Texture::UploadPart(std::size_t& bytes) const {
+    Source& source = *m_Source;
+    if (!source.decoded) {
+        std::optional<Image> image;
+        if (source.decoding.valid())
+            image = source.decoding.get();
+        else if ((image = source.decode()))
+            Premultiply(*image);
+        if (!image)
+            Log::Error("Cannot read the picture {}", Name);
+        source.decoded = image && !image->IsEmpty() ? std::move(*image) : Image(m_Size.x, m_Size.y);
+        if (source.decoded->IsEmpty())
+            source.decoded = Image(1, 1);
+    }
+    const Image& image = *source.decoded;
+    if (!m_Gpu || m_UploadedFormat != Format) {
+        MakeGpuTexture();
+        Allocate(Format, 0, image.Size());
+        m_StagedRows = 0;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
+    }
+    const auto width = static_cast<std::size_t>(image.Width());
+    const std::size_t rowBytes = width * 4;
+    constexpr std::size_t kFewestRows = 16;
+    const auto left = static_cast<std::size_t>(image.Height() - m_StagedRows);
+    const std::size_t rows = std::min(std::max(bytes / rowBytes, kFewestRows), left);
+    WriteRows(Format, 0, m_StagedRows, image.Width(),
+              image.Pixels().subspan(static_cast<std::size_t>(m_StagedRows) * width, rows * width));
+    m_StagedRows += static_cast<int>(rows);
+    bytes -= std::min(bytes, rows * rowBytes);
+    if (m_StagedRows < image.Height())
+        return false;
+    m_StagedRows = -1;
+    source.decoded.reset();
+    return true;
+}
+
+void Texture::FinishStaging() const {
+    if (m_StagedRows < 0)
+        return;
+    std::erase(Staged(), this);
+    for (std::size_t all = std::numeric_limits<std::size_t>::max(); !UploadPart(all);)
+        all = std::numeric_limits<std::size_t>::max();
+}
+
+bool Texture::HasMipmaps() const {
+    if (m_HasMipmaps)
+        return true;
+    if (!m_Mipmaps) {
+        // Pixels in main memory are copied, as the game may change them; a deferred picture decodes again.
+        Decoder decode = m_Source && m_Image.IsEmpty() ? m_Source->decode : nullptr;
+        std::optional<Image> copy = decode ? std::nullopt : std::optional(m_Image);
+        m_Mipmaps = std::make_unique<Mipmaps>();
+        m_Mipmaps->levels = DecodeAside([decode = std::move(decode), copy = std::move(copy)] {
+            std::optional<Image> image = decode ? decode() : copy;
+            if (!image || image->IsEmpty())
+                return std::vector<Image>();
+            Premultiply(*image);
+            std::vector<Image> levels;
+            for (int level = 1; level <= kDeepestMipmap && std::max(image->Width(), image->Height()) > 1;
+                 ++level)
+                image = levels.emplace_back(HalfSize(*image));
+            return levels;
+        });
+    }
+    if (m_Mipmaps->failed || m_Mipmaps->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    const std::vector<Image> levels = m_Mipmaps->levels.get();
+    if (levels.empty()) {
+        m_Mipmaps->failed = true;
+        return false;
+    }
+    m_Mipmaps.reset();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Image& level = levels[i];
+        Allocate(m_UploadedFormat, static_cast<int>(i + 1), level.Size());
+        WriteRows(m_UploadedFormat, static_cast<int>(i + 1), 0, level.Width(), level.Pixels());
+    }
+    m_HasMipmaps = true;
+    return true;
 }
 
 Texture::Decoder Texture::GetDecoder() const {
@@ -202,24 +395,19 @@ Image Texture::DecodeSource() const {
 }
 
 void Texture::Bind(bool shrunk) const {
+    FinishStaging();
     if (m_Gpu && m_UploadedFormat != Format)
         m_Gpu = {};
     if (m_Gpu) {
         glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
     } else {
-        GLuint id = 0;
-        glGenTextures(1, &id);
-        m_Gpu = GpuObject(id, [](GLuint old) { glDeleteTextures(1, &old); });
-        glBindTexture(GL_TEXTURE_2D, id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
-        m_HasMipmaps = false;
+        MakeGpuTexture();
         Upload();
     }
 
-    // Mipmaps double the cost of a pixel in software, so only what is drawn small gets them.
-    const bool useMipmaps = shrunk && AllowsMipmaps && Filter == TextureFilter::Smooth;
-    if (useMipmaps && !std::exchange(m_HasMipmaps, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+    // Mipmaps double the cost of a pixel in software, so only what is drawn small gets them. Until its
+    // reduced copies arrive from another thread, a picture is drawn from its full size.
+    const bool useMipmaps = shrunk && AllowsMipmaps && Filter == TextureFilter::Smooth && HasMipmaps();
 
     const GLint filter = Filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = Wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
@@ -245,16 +433,12 @@ void Texture::Upload() const {
 void Texture::UploadImage(Image image, bool isPremultiplied) const {
     if (image.IsEmpty())
         image = Image(1, 1);
-    m_UploadedFormat = Format;
     if (Format == TextureFormat::Alpha8) {
-        // Every channel reads the one byte, which is white premultiplied by that alpha.
         const std::vector<std::uint8_t> alpha = AlphaOf(image);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                      alpha.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         return;
     }
     if (!isPremultiplied)

@@ -61,6 +61,14 @@ public:
     /// Starts to decode a deferred picture on another thread; `IsReady` tells when drawing it will not wait.
     void Preload() const;
     bool IsReady() const;
+    /// Starts to decode a deferred picture, and lets `UploadStaged` bring it to the GPU a part at a time.
+    void Stage() const;
+    /// On the GPU whole, so that binding it costs nothing.
+    bool IsResident() const;
+    /// Brings about `bytes` of the staged pictures that have been decoded to the GPU, oldest first.
+    static void UploadStaged(std::size_t bytes);
+    /// The staged pictures that are not yet on the GPU.
+    static std::size_t StagedCount();
     /// Empty unless the picture is deferred.
     Decoder GetDecoder() const;
 
@@ -89,12 +97,23 @@ protected:
 
 private:
     struct Source;
+    struct Mipmaps;
 
     Image DecodeSource() const;
+    void MakeGpuTexture() const;
+    /// Uploads up to `bytes` more of a staged picture, at least a few rows, and takes what it used from
+    /// `bytes`; true once the picture is all there.
+    bool UploadPart(std::size_t& bytes) const;
+    void FinishStaging() const;
+    /// Whether reduced copies are on the GPU; else they are made on another thread, for a later frame.
+    bool HasMipmaps() const;
 
     float m_PixelsPerUnit = 1;
     std::unique_ptr<Source> m_Source;
+    mutable std::unique_ptr<Mipmaps> m_Mipmaps;
     mutable bool m_HasMipmaps = false;
+    /// Rows of a staged picture already on the GPU, while it is being uploaded; -1 when it is not staged.
+    mutable int m_StagedRows = -1;
     mutable TextureFormat m_UploadedFormat = TextureFormat::Rgba32;
 };
 

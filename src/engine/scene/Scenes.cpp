@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "base/Text.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,33 @@ Ref<SceneObject> Scene::Find(std::string_view path) const {
 void Scene::Adopt(SceneObject& object) {
     object.MoveTo(nullptr, *this, Keep::WorldPose);
 }
+
+/// Reveals the scenes that wait for their pictures, once these are on the GPU.
+class ScenePictures {
+public:
+    /// About what software GL uploads in a few milliseconds.
+    static constexpr std::size_t kUploadBytesPerFrame = 4 << 20;
+    /// A scene is revealed after this many frames, or this long, whatever it waits for: then what is still
+    /// missing is made ready as it is drawn.
+    static constexpr int kMostFrames = 12;
+    static constexpr std::chrono::seconds kLongestWait{2};
+
+    static void Wait(Scene& scene) {
+        scene.m_WaitsForPictures = true;
+        scene.m_WaitingSince = std::chrono::steady_clock::now();
+    }
+
+    static void Step(const std::vector<std::unique_ptr<Scene>>& scenes) {
+        Texture::UploadStaged(kUploadBytesPerFrame);
+        for (const auto& scene : scenes) {
+            // Its pictures are staged as it is first drawn, so it waits at least one frame.
+            if (scene->m_WaitsForPictures && ++scene->m_FramesWaited > 1 &&
+                (Texture::StagedCount() == 0 || scene->m_FramesWaited > kMostFrames ||
+                 std::chrono::steady_clock::now() - scene->m_WaitingSince > kLongestWait))
+                scene->m_WaitsForPictures = false;
+        }
+    }
+};
 
 namespace Scenes {
 namespace {
@@ -98,10 +126,12 @@ void RunOnce(std::vector<Callback<>>& hooks) {
         World::Guard("a load hook", hook);
 }
 
-void LoadNow(const std::string& name, LoadMode mode) {
+void LoadNow(const std::string& name, LoadMode mode, Reveal reveal) {
     Stage& stage = TheStage();
     const auto older = Loaded();
     Scene& scene = *stage.loaded.emplace_back(Inspect(name));
+    if (reveal == Reveal::WhenPicturesReady)
+        ScenePictures::Wait(scene);
     if (mode == LoadMode::Single) {
         stage.active = &scene;
         std::ranges::for_each(older, UnloadNow);
@@ -143,8 +173,8 @@ std::vector<std::string> Available() {
     return names;
 }
 
-std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode) {
-    return Queue([name = std::string(name), mode] { LoadNow(name, mode); });
+std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode, Reveal reveal) {
+    return Queue([name = std::string(name), mode, reveal] { LoadNow(name, mode, reveal); });
 }
 
 std::shared_ptr<Operation> Unload(std::string_view name) {
@@ -235,6 +265,7 @@ Event<const std::string&>& SceneUnloaded() {
 }
 
 void RunRequests() {
+    ScenePictures::Step(TheStage().loaded);
     for (const Request& request : std::exchange(TheStage().requests, {})) {
         World::Guard("a scene change", request.work);
         Lifecycle::RunStarts();

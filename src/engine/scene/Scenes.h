@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "base/Enum.h"
 #include "engine/scene/Operation.h"
 #include "engine/scene/SceneObject.h"
@@ -18,18 +20,29 @@ public:
     /// Moves an object, with its world pose, to the top of this scene.
     void Adopt(SceneObject& object);
 
+    /// While this holds, the cameras that draw to the screen leave the scene out, and only bring its pictures
+    /// to the GPU, a part in each frame. It ends once they are all there.
+    bool WaitsForPictures() const { return m_WaitsForPictures; }
+
 private:
     friend class Lifecycle;
     friend class SceneObject;
+    friend class ScenePictures;
 
     std::string m_Name;
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
     /// False while loading, and for ever in a template: no object in it is active in the hierarchy.
     bool m_Live = false;
+    bool m_WaitsForPictures = false;
+    int m_FramesWaited = 0;
+    std::chrono::steady_clock::time_point m_WaitingSince;
 };
 
 enum class LoadMode { Single, Additive };
 BOOST_DESCRIBE_ENUM(LoadMode, Single, Additive)
+
+/// When a loaded scene is first drawn: at once, or once its pictures are on the GPU (`WaitsForPictures`).
+enum class Reveal { AtOnce, WhenPicturesReady };
 
 /// The loaded scenes. A scene is the file NAME.yaml anywhere under scenes/: a list of objects.
 namespace Scenes {
@@ -40,7 +53,8 @@ std::vector<std::string> Available();
 
 /// Loads at the start of the next frame, and completes after the scene's OnStart hooks. A scene that is
 /// missing or malformed is logged and completes all the same. One name may be loaded several times.
-std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode = LoadMode::Single);
+std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode = LoadMode::Single,
+                                Reveal reveal = Reveal::AtOnce);
 /// Unloads the oldest scene now loaded under this name, at the start of the next frame. Null when there is
 /// none.
 std::shared_ptr<Operation> Unload(std::string_view name);

@@ -246,8 +246,11 @@ void FlowManager::PopView(bool destroyNow) {
 Routine FlowManager::LoadView(Change change, ValueTable parameters, Ref<View>* loaded) {
     const ActionNode& action = *change.action;
     const auto node = m_Graph.FindView(action.View);
-    const auto loading = Scenes::Load(node->Name, change.loadMode);
+    // The screen opens once its pictures are on the GPU; until then, what was there stays in view.
+    const auto loading = Scenes::Load(node->Name, change.loadMode, Reveal::WhenPicturesReady);
     co_await loading;
+    for (Ref<Scene> scene = Scenes::Find(node->Name); scene && scene->WaitsForPictures();)
+        co_await NextFrame{};
 
     const Ref<View> view = FindUnstackedView(node->Name);
     if (!view) {
