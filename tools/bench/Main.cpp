@@ -4,11 +4,13 @@
 #include "bench/Frames.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/menu/MenuHelpers.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <ranges>
 #include <regex>
 
 namespace plumette {
@@ -68,6 +71,31 @@ struct Recording {
 /// Set while a FrameRecorder lives; the system that marks the frames outlives it.
 Recording* g_Recording = nullptr;
 
+constexpr double kMiB = 1 << 20;
+
+/// Notes what is alive whenever the process holds more memory than ever before in the recording.
+void NotePeak(FrameTimes& times) {
+    const double resident = ResidentMiB();
+    if (resident <= times.peakResident)
+        return;
+    std::vector<std::pair<std::string, std::size_t>> textures;
+    std::size_t bytes = 0;
+    for (const Texture* texture : Texture::Loaded()) {
+        const std::size_t size = texture->MemorySize();
+        bytes += size;
+        if (size > 0)
+            textures.emplace_back(texture->Name, size);
+    }
+    std::ranges::sort(textures, std::greater{}, &std::pair<std::string, std::size_t>::second);
+    times.peakResident = resident;
+    times.peakTextures = static_cast<double>(bytes) / kMiB;
+    times.peakTextureCount = static_cast<int>(textures.size());
+    times.peakHeap = static_cast<double>(mallinfo2().uordblks) / kMiB;
+    times.peakLargest.clear();
+    for (const auto& [name, size] : textures | std::views::take(6))
+        times.peakLargest += fmt::format(" {} {:.1f},", name, static_cast<double>(size) / kMiB);
+}
+
 void MarkFrame() {
     if (!g_Recording)
         return;
@@ -75,6 +103,7 @@ void MarkFrame() {
     Graphics::Finish();
     if (g_Recording->frameStart)
         g_Recording->frameStart->AddSpanTo(g_Recording->times);
+    NotePeak(g_Recording->times);
     g_Recording->frameStart.emplace();
 }
 
@@ -94,6 +123,14 @@ void FrameTimes::Report(benchmark::State& state) const {
     for (const std::size_t frame : longest)
         fmt::print(stderr, "frame {}: {:.1f} ms, {:.1f} ms of processor, in {}\n", frame, wall[frame],
                    processor[frame], views[frame]);
+    if (peakResident > 0) {
+        fmt::print(stderr,
+                   "at the most memory, {:.1f} MiB: {} textures of {:.1f} MiB, a heap of {:.1f} MiB; the "
+                   "largest in MiB:{}\n",
+                   peakResident, peakTextureCount, peakTextures, peakHeap, peakLargest);
+        state.counters["peak_textures_MiB"] = peakTextures;
+        state.counters["peak_heap_MiB"] = peakHeap;
+    }
 }
 
 void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<void()>& eachFrame) {

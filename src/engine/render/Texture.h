@@ -69,6 +69,7 @@ public:
     static void UploadStaged(std::size_t bytes);
     /// The staged pictures that are not yet on the GPU.
     static std::size_t StagedCount();
+
     /// Empty unless the picture is deferred.
     Decoder GetDecoder() const;
 
