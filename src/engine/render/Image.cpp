@@ -167,6 +167,41 @@ Image Image::Cropped(IVec2 origin, IVec2 size) const {
     return part;
 }
 
+Image Image::Resized(IVec2 size) const {
+    Image resized(size.x, size.y);
+    if (IsEmpty() || resized.IsEmpty())
+        return resized;
+    const Vec2 step = Vec2(m_Size) / Vec2(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (step.x <= 1 && step.y <= 1) {
+                resized.At(x, y) = GetPixelBilinear((Vec2(x, y) + 0.5f) / Vec2(size));
+                continue;
+            }
+            // The source pixels whose centres the target pixel covers, at least one on each side.
+            const IVec2 from = glm::min(IVec2(glm::floor(Vec2(x, y) * step)), m_Size - 1);
+            const IVec2 to = glm::clamp(IVec2(glm::ceil((Vec2(x, y) + 1.0f) * step)), from + 1, m_Size);
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int sy = from.y; sy < to.y; ++sy) {
+                for (int sx = from.x; sx < to.x; ++sx) {
+                    const Color32 pixel = At(sx, sy);
+                    r += float(pixel.r) * pixel.a;
+                    g += float(pixel.g) * pixel.a;
+                    b += float(pixel.b) * pixel.a;
+                    a += pixel.a;
+                }
+            }
+            const float count = float((to.x - from.x) * (to.y - from.y));
+            const auto byte = [](float v) {
+                return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+            };
+            resized.At(x, y) =
+                a > 0 ? Color32(byte(r / a), byte(g / a), byte(b / a), byte(a / count)) : Color32(0, 0, 0, 0);
+        }
+    }
+    return resized;
+}
+
 void Image::MakeOpaque() {
     for (Color32& pixel : m_Pixels)
         pixel.a = 255;

@@ -63,6 +63,9 @@ public:
 
     /// The part that starts at `origin`; what lies outside this image comes out clear.
     Image Cropped(IVec2 origin, IVec2 size) const;
+    /// The whole picture at another size: each pixel the mean of what it covers, weighted by alpha, or a
+    /// blend of its neighbours where the picture grows.
+    Image Resized(IVec2 size) const;
     void MakeOpaque();
 
     bool operator==(const Image&) const = default;

@@ -184,6 +184,15 @@ std::shared_ptr<Texture> Texture::Deferred(Decoder decode, IVec2 size, float pix
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Decoded(Image image, Decoder again) {
+    auto texture = Deferred(std::move(again), image.Size(), 1);
+    Premultiply(image);
+    std::promise<std::optional<Image>> decoded;
+    decoded.set_value(std::move(image));
+    texture->m_Source->decoding = decoded.get_future();
+    return texture;
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
     static const auto texture = Create(Image(1, 1, Color::White()));
     return texture;

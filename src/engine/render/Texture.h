@@ -33,6 +33,9 @@ public:
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
     /// A picture of known size that is decoded only when needed, on any thread, and not kept in main memory.
     static std::shared_ptr<Texture> Deferred(Decoder decode, IVec2 size, float pixelsPerUnit);
+    /// A picture decoded already, which goes to the GPU without a copy kept in main memory. `again`
+    /// decodes it anew if its pixels are asked for.
+    static std::shared_ptr<Texture> Decoded(Image image, Decoder again);
     static std::shared_ptr<Texture> LoadResource(std::string_view path);
 
     static const std::shared_ptr<Texture>& White();

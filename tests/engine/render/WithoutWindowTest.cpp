@@ -109,6 +109,23 @@ TEST(Images, RefuseHeadersThatClaimMoreThanMemoryHolds) {
     EXPECT_TRUE(Image::Decode(ClaimingPng(2, 2)));
 }
 
+TEST(Images, ResizeByTheMeanOfWhatEachPixelCoversWhereClearPixelsLeaveNoFringe) {
+    constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kClear{0, 0, 0, 0};
+    Image picture(4, 2, kGreen);
+    for (const IVec2 pixel : {IVec2(0, 0), IVec2(0, 1), IVec2(1, 1)})
+        picture.At(pixel.x, pixel.y) = kRed;
+    picture.At(1, 0) = kClear;
+    const Image half = picture.Resized({2, 1});
+    ASSERT_EQ(half.Size(), IVec2(2, 1));
+    EXPECT_EQ(half.At(0, 0), Color32(255, 0, 0, 191));
+    EXPECT_EQ(half.At(1, 0), kGreen);
+
+    const Image grown = Image(2, 2, kRed).Resized({5, 3});
+    ASSERT_EQ(grown.Size(), IVec2(5, 3));
+    EXPECT_EQ(grown, Image(5, 3, kRed));
+    EXPECT_EQ(Image(3, 3, kGreen).Resized({2, 2}), Image(2, 2, kGreen));
+}
+
 TEST(Textures, OutliveTheWindowThatDrewThem) {
     const auto camera = Spawn<Camera>();
     camera->BackgroundColor = Color::White();

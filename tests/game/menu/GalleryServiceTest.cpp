@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <latch>
+#include <map>
+#include <thread>
 
 namespace plumette {
 namespace {
@@ -161,6 +163,34 @@ TEST_F(Album, CopesWithDamagedRecordsAndPictures) {
     EXPECT_EQ(album->GetGameMode(0), "no_details");
     EXPECT_EQ(album->GetExtremityVisualType(2), eExtremityVisualType::PHOTO);
     EXPECT_FALSE(album->GetThumbnail(1));
+}
+
+TEST_F(Album, CoversComeAFewAtATimeAtTheSizeAskedAndADamagedOneAsNothing) {
+    for (const int design : {1, 2, 3})
+        Save(design);
+    album->FinishSaving();
+    Files::Write(File("Thumbnail_1.png"), "not a picture");
+
+    const auto loads = album->StartLoadingCovers({3, 1});
+    std::map<std::size_t, std::shared_ptr<Texture>> covers;
+    while (!loads->IsDone()) {
+        const auto some = loads->Take(2);
+        EXPECT_LE(some.size(), 2u);
+        for (const auto& [place, cover] : some)
+            EXPECT_TRUE(covers.emplace(place, cover).second) << "cover " << place << " came twice";
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(loads->Take(3).empty());
+
+    // The newest design is listed first.
+    ASSERT_EQ(covers.size(), 3u);
+    EXPECT_FALSE(covers[1]);
+    for (const auto& [place, design] : {std::pair{0, 3}, {2, 1}}) {
+        ASSERT_TRUE(covers[place]) << "design " << design;
+        EXPECT_EQ(covers[place]->Size(), IVec2(3, 1));
+        EXPECT_EQ(covers[place]->Pixels().At(2, 0), Color32(design, 0, 0));
+    }
+    EXPECT_TRUE(log.Contains("Thumbnail_1.png is damaged"));
 }
 
 } // namespace

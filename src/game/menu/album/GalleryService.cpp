@@ -12,6 +12,7 @@
 #include "toolkit/timing/UpdateRunner.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace plumette {
@@ -180,29 +181,96 @@ std::string GalleryService::GetHandJson(int galleryIndex) const {
     return SaveManager::Instance().Load(HandJsonKey(galleryIndex), "");
 }
 
-std::vector<std::shared_ptr<Texture>> GalleryService::LoadCovers() {
+/// The photo's pixels at `size`, else the thumbnail's; a file that is there but does not decode is logged.
+static std::optional<Image> DecodeCover(const std::filesystem::path& photo,
+                                        const std::filesystem::path& thumbnail, IVec2 size, bool logs) {
+    for (const auto& file : {photo, thumbnail}) {
+        if (std::optional<Image> image = Image::Load(file))
+            return size == IVec2() ? image : image->Resized(size);
+        if (logs && Files::Exists(file))
+            Log::Warning("{} is damaged, and its design is shown without it", file.string());
+    }
+    return std::nullopt;
+}
+
+struct CoverLoads::Shared {
+    std::vector<std::filesystem::path> photos, thumbnails;
+    IVec2 size;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> stopping = false;
+    std::mutex mutex;
+    std::vector<std::optional<Cover>> covers;
+
+    void DecodeSome() {
+        for (std::size_t item = next++; item < photos.size() && !stopping; item = next++) {
+            Cover cover;
+            if (std::optional<Image> image = DecodeCover(photos[item], thumbnails[item], size, true)) {
+                cover = Texture::Decoded(std::move(*image),
+                                         [photo = photos[item], thumbnail = thumbnails[item], size = size] {
+                                             return DecodeCover(photo, thumbnail, size, false);
+                                         });
+                cover->Name = (Files::Exists(photos[item]) ? photos[item] : thumbnails[item]).stem();
+                cover->AllowsMipmaps = size == IVec2();
+            }
+            const std::scoped_lock lock(mutex);
+            covers[item] = std::move(cover);
+        }
+    }
+};
+
+CoverLoads::~CoverLoads() {
+    if (m_Shared)
+        m_Shared->stopping = true;
+    for (auto& thread : m_Threads)
+        thread.wait();
+}
+
+std::vector<std::pair<std::size_t, CoverLoads::Cover>> CoverLoads::Take(std::size_t most) {
+    std::vector<std::pair<std::size_t, Cover>> ready;
+    const std::scoped_lock lock(m_Shared->mutex);
+    for (std::size_t item = 0; item < m_Count && ready.size() < most; ++item) {
+        if (auto& cover = m_Shared->covers[item]) {
+            ready.emplace_back(item, std::move(*cover));
+            // Each is decoded once, so an emptied slot stays empty.
+            cover.reset();
+            ++m_Taken;
+        }
+    }
+    return ready;
+}
+
+std::vector<CoverLoads::Cover> CoverLoads::TakeAll() {
+    for (auto& thread : m_Threads)
+        thread.wait();
+    std::vector<Cover> covers(m_Count);
+    for (auto& [item, cover] : Take(m_Count))
+        covers[item] = std::move(cover);
+    return covers;
+}
+
+std::unique_ptr<CoverLoads> GalleryService::StartLoadingCovers(IVec2 size) {
     // A few threads share the pictures: each thread that decodes keeps an allocator arena of its own for
     // the rest of the run, so a thread for each picture made the album cost more memory with each design.
     constexpr unsigned kMostThreads = 4;
-    const std::vector<GalleryItemData>& items = Items();
-    std::vector<std::shared_ptr<Texture>> covers(items.size());
-    std::atomic<std::size_t> next = 0;
-    const auto loadSome = [&] {
-        for (std::size_t i = next++; i < items.size(); i = next++) {
-            const int slot = items[i].Index;
-            const auto photo = LoadFile(m_Folder / HighResFile(slot));
-            covers[i] = photo ? photo : LoadFile(m_Folder / ThumbnailFile(slot));
-        }
-    };
+    auto loads = std::make_unique<CoverLoads>();
+    auto shared = std::make_shared<CoverLoads::Shared>();
+    shared->size = size;
+    for (const GalleryItemData& item : Items()) {
+        shared->photos.push_back(m_Folder / HighResFile(item.Index));
+        shared->thumbnails.push_back(m_Folder / ThumbnailFile(item.Index));
+    }
+    shared->covers.resize(shared->photos.size());
+    loads->m_Count = shared->photos.size();
+    loads->m_Shared = shared;
     const auto helpers = std::min<std::size_t>(
-        {items.size(), kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
-    std::vector<std::future<void>> loads;
-    for (std::size_t helper = 1; helper < helpers; ++helper)
-        loads.push_back(std::async(std::launch::async, loadSome));
-    loadSome();
-    for (auto& load : loads)
-        load.get();
-    return covers;
+        {loads->m_Count, kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
+    for (std::size_t helper = 0; helper < helpers; ++helper)
+        loads->m_Threads.push_back(std::async(std::launch::async, [shared] { shared->DecodeSome(); }));
+    return loads;
+}
+
+std::vector<std::shared_ptr<Texture>> GalleryService::LoadCovers(IVec2 size) {
+    return StartLoadingCovers(size)->TakeAll();
 }
 
 std::shared_ptr<Texture> GalleryService::GetThumbnail(int index) {

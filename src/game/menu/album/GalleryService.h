@@ -12,6 +12,31 @@ namespace plumette {
 
 class Texture;
 
+/// The covers of the album's designs, decoding on a few threads, to be taken a few at a time as they are
+/// ready. A cover is the design's high-resolution photo, or else its thumbnail, and null when neither is
+/// whole.
+class CoverLoads {
+public:
+    using Cover = std::shared_ptr<Texture>;
+
+    /// Waits for each thread to finish the cover it is on.
+    ~CoverLoads();
+
+    /// Up to `most` more of the covers that are ready, with their places among the album's items.
+    std::vector<std::pair<std::size_t, Cover>> Take(std::size_t most);
+    bool IsDone() const { return m_Taken == m_Count; }
+    /// Waits for all of them: the covers in the order of the items, those taken already null.
+    std::vector<Cover> TakeAll();
+
+private:
+    friend class GalleryService;
+    struct Shared;
+
+    std::shared_ptr<Shared> m_Shared;
+    std::vector<std::future<void>> m_Threads;
+    std::size_t m_Count = 0, m_Taken = 0;
+};
+
 /// The album: finished designs in numbered slots, each with a thumbnail, the painted polish of its nails and
 /// two stored keys.
 ///
@@ -53,8 +78,11 @@ public:
     std::shared_ptr<Texture> GetThumbnail(int index);
     std::shared_ptr<Texture> GetHighResPhoto(int index);
     std::shared_ptr<Texture> GetNailTexture(int index, eFingerType finger);
-    /// For each of the Items, its high-resolution photo or else its thumbnail, all decoded at the same time.
-    std::vector<std::shared_ptr<Texture>> LoadCovers();
+    /// For each of the Items, its high-resolution photo or else its thumbnail, all decoded at the same time:
+    /// at `size`, or as stored.
+    std::vector<std::shared_ptr<Texture>> LoadCovers(IVec2 size = {});
+    /// The same on other threads, without a copy kept in main memory.
+    std::unique_ptr<CoverLoads> StartLoadingCovers(IVec2 size);
 
     // A free slot answers with the default record.
     eExtremityVisualType GetExtremityVisualType(int index) const { return MetaOf(index).ExtremityVisualType; }

@@ -1,6 +1,7 @@
 #include "game/menu/album/GalleryTray.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
@@ -21,15 +22,20 @@ void GalleryScrollDataItem::SetGalleryItemData(int index, std::shared_ptr<Textur
     if (thumbnail)
         m_Thumbnail->GetMaterial()->SetMainTexture(std::move(thumbnail));
 
-    // Covers the authored box, in the thumbnail's own proportions.
     Transform& picture = m_Thumbnail->GetTransform();
     if (!m_InitialScale)
         m_InitialScale = picture.LocalScale();
-    const Vec2 size(GalleryService::THUMBNAIL_SIZE);
-    const Vec2 ratio = Vec2(*m_InitialScale) / size;
-    picture.SetLocalScale({size * std::max(ratio.x, ratio.y), 1});
+    picture.SetLocalScale({PictureSize(), 1});
 
     m_Button->GalleryItemIndex = index;
+}
+
+Vec2 GalleryScrollDataItem::PictureSize() const {
+    // Covers the authored box, in the thumbnail's own proportions.
+    const Vec2 box(m_InitialScale.value_or(m_Thumbnail->GetTransform().LocalScale()));
+    const Vec2 size(GalleryService::THUMBNAIL_SIZE);
+    const Vec2 ratio = box / size;
+    return size * std::max(ratio.x, ratio.y);
 }
 
 void GalleryScrollData::Describe(Fields<GalleryScrollData>& fields) {
@@ -55,12 +61,31 @@ void GalleryScrollData::FeedComponentList() {
 
 void GalleryScrollData::LoadScrollDataItems() {
     auto& album = PlumetteServices::Require<GalleryService>();
-    const auto covers = album.LoadCovers();
-    for (auto cover = covers.begin(); const GalleryItemData& item : album.Items()) {
+    // The world is 768 units high.
+    const Vec2 pixels =
+        m_ScrollDataItemTemplate->PictureSize() * (static_cast<float>(Screen::Height()) / 768);
+    m_Covers = album.StartLoadingCovers(glm::max(IVec2(glm::round(glm::abs(pixels))), IVec2(1)));
+    m_WaitingForCovers.clear();
+    for (const GalleryItemData& item : album.Items()) {
         const auto entry = GetScrollItem(std::to_string(item.Index), *m_ScrollDataItemTemplate);
-        entry->SetGalleryItemData(item.Index, *cover++);
+        entry->SetGalleryItemData(item.Index, nullptr);
+        m_WaitingForCovers.emplace_back(item.Index, entry);
         m_ComponentList.emplace_back(entry);
     }
+}
+
+void GalleryScrollData::OnFrame() {
+    // Each is a small upload, so a few of them fit in a frame.
+    constexpr std::size_t kCoversPerFrame = 4;
+    if (!m_Covers)
+        return;
+    for (auto& [place, cover] : m_Covers->Take(kCoversPerFrame)) {
+        const auto& [index, entry] = m_WaitingForCovers.at(place);
+        if (entry && cover)
+            entry->SetGalleryItemData(index, std::move(cover));
+    }
+    if (m_Covers->IsDone())
+        m_Covers.reset();
 }
 
 void GalleryItemManager::OnButtonFire(UIButton& button) {

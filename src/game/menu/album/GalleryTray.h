@@ -2,6 +2,7 @@
 
 // The album's row of pictures.
 
+#include "game/menu/album/GalleryService.h"
 #include "game/trays/ItemManager.h"
 #include "ui/widgets/UIButton.h"
 
@@ -23,6 +24,8 @@ public:
 
     /// Without a picture it keeps the authored one.
     void SetGalleryItemData(int index, std::shared_ptr<Texture> thumbnail);
+    /// The size of the picture in the world: the authored box, covered in the thumbnail's proportions.
+    Vec2 PictureSize() const;
 
 private:
     Ref<Renderer> m_Thumbnail;
@@ -42,9 +45,15 @@ public:
 protected:
     /// The list waits for Fill: until its view has loaded, the tray's ends are not in place.
     void OnCreate() override {}
+    /// Puts in a few more covers as they are decoded.
+    void OnFrame() override;
 
 private:
     void LoadScrollDataItems();
+
+    /// Each entry's cover arrives a few frames after it, decoded at the size it is drawn.
+    std::unique_ptr<CoverLoads> m_Covers;
+    std::vector<std::pair<int, Ref<GalleryScrollDataItem>>> m_WaitingForCovers;
 
     Ref<ScrollItemController> m_ScrollItemController;
     Ref<GalleryScrollDataItem> m_ScrollDataItemTemplate;
