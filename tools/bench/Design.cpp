@@ -2,6 +2,10 @@
 
 #include "bench/Frames.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "framework/core/Services.h"
+#include "framework/flow/FlowManager.h"
+#include "game/menu/album/GalleryService.h"
 
 #include <malloc.h>
 
@@ -141,10 +145,76 @@ void FiftyDesigns(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakResidentMiB();
 }
 
-const bool kListed = AddCase("HandView", HandView) && AddCase("StickerStep", StickerStep) &&
-                     AddCase("Payoff", Payoff, CaseKind::Frames, 110) &&
-                     AddCase("Design", Design, CaseKind::Once) &&
-                     AddCase("FiftyDesigns", FiftyDesigns, CaseKind::Once);
+/// Opens the album from the hub and comes back: the longest frame, and the most memory held meanwhile
+/// beyond what the hub held before.
+std::pair<double, double> VisitAlbum(Driver& driver) {
+    malloc_trim(0);
+    const double before = ResidentMiB();
+    double most = before, longest = 0;
+    {
+        FrameRecorder recorder;
+        driver.Tap("Album/Card");
+        driver.WaitUntil(
+            [&] {
+                most = std::max(most, ResidentMiB());
+                return FlowManager::Instance().CurrentViewKey() == "GALLERY";
+            },
+            "the album");
+        for (int frame = 0; frame < 120; ++frame) {
+            driver.Step();
+            most = std::max(most, ResidentMiB());
+        }
+        const FrameTimes& times = recorder.Times();
+        longest = times.wall.empty() ? 0 : *std::ranges::max_element(times.wall);
+    }
+    driver.Tap("BackButton");
+    driver.WaitView("MAIN_MENU");
+    driver.Wait(2);
+    return {longest, most - before};
+}
+
+/// Saves `count` designs whose pictures are as busy as a painted hand, so that they decode as slowly.
+void FillAlbum(int count) {
+    auto& album = PlumetteServices::Require<GalleryService>();
+    const IVec2 size = GalleryService::THUMBNAIL_SIZE;
+    for (int design = 0; design < count; ++design) {
+        Image picture(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                picture.At(x, y) = Color32(static_cast<std::uint8_t>(x * 7 + design * 31),
+                                           static_cast<std::uint8_t>(y * 5 + x * x % 97),
+                                           static_cast<std::uint8_t>((x ^ y) + design), 255);
+        GalleryService::NailTextures nails;
+        for (int finger = 0; finger < 5; ++finger)
+            nails[static_cast<eFingerType>(finger)] = Texture::Create(picture.Cropped({0, 0}, {128, 256}));
+        album.SaveNail(R"({"m_ChallengeName":"Bench","m_VersionNumber":1,"m_Nails":[]})",
+                       eExtremityVisualType::MODEL, eExtremityType::HAND, 2, 1,
+                       *Texture::Create(std::move(picture)), nails, "FreeStyle");
+        album.FinishSaving();
+    }
+}
+
+/// Opening a full album must take no frame over 50 ms, and no more than 10 MiB beyond an empty one.
+void Album25(benchmark::State& state) {
+    Driver driver;
+    ReachHub(driver);
+    for ([[maybe_unused]] auto once : state) {
+        const auto [emptyLongest, emptyGrowth] = VisitAlbum(driver);
+        FillAlbum(GalleryService::MAX_NB_ITEMS);
+        driver.Wait(1);
+        const auto [fullLongest, fullGrowth] = VisitAlbum(driver);
+        state.counters["empty_longest_ms"] = emptyLongest;
+        state.counters["longest_ms"] = fullLongest;
+        state.counters["empty_growth_MiB"] = emptyGrowth;
+        state.counters["growth_MiB"] = fullGrowth;
+        state.counters["beyond_empty_MiB"] = fullGrowth - emptyGrowth;
+    }
+}
+
+const bool kListed =
+    AddCase("HandView", HandView) && AddCase("StickerStep", StickerStep) &&
+    AddCase("Payoff", Payoff, CaseKind::Frames, 110) && AddCase("Design", Design, CaseKind::Once) &&
+    AddCase("Album25", Album25, CaseKind::Once) && AddCase("FiftyDesigns", FiftyDesigns, CaseKind::Once);
 
 } // namespace
 } // namespace plumette

@@ -15,10 +15,13 @@ struct FrameTimes {
     std::vector<double> processor;
     /// The view on top as each frame began.
     std::vector<std::string> views;
-    /// What was alive as the process held the most memory, in MiB: the pixels of the textures, in main memory and on the GPU, the heap, and
-    /// the largest textures.
+    /// What was alive as the process held the most memory, in MiB: the pixels of the textures, in main
+    /// memory and on the GPU, the heap, and the largest textures.
     double peakResident = 0, peakTextures = 0, peakHeap = 0;
     int peakTextureCount = 0;
+    /// The frame that held the most, and the view on top then.
+    std::size_t peakFrame = 0;
+    std::string peakView;
     std::string peakLargest;
 
     /// Reports the median and the longest frame, and the median processor time, and prints the longest

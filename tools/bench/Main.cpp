@@ -88,11 +88,13 @@ void NotePeak(FrameTimes& times) {
     }
     std::ranges::sort(textures, std::greater{}, &std::pair<std::string, std::size_t>::second);
     times.peakResident = resident;
+    times.peakFrame = times.wall.size();
+    times.peakView = FlowManager::IsInstanceNull() ? "" : FlowManager::Instance().CurrentViewKey();
     times.peakTextures = static_cast<double>(bytes) / kMiB;
     times.peakTextureCount = static_cast<int>(textures.size());
     times.peakHeap = static_cast<double>(mallinfo2().uordblks) / kMiB;
     times.peakLargest.clear();
-    for (const auto& [name, size] : textures | std::views::take(6))
+    for (const auto& [name, size] : textures | std::views::take(10))
         times.peakLargest += fmt::format(" {} {:.1f},", name, static_cast<double>(size) / kMiB);
 }
 
@@ -125,9 +127,9 @@ void FrameTimes::Report(benchmark::State& state) const {
                    processor[frame], views[frame]);
     if (peakResident > 0) {
         fmt::print(stderr,
-                   "at the most memory, {:.1f} MiB: {} textures of {:.1f} MiB, a heap of {:.1f} MiB; the "
-                   "largest in MiB:{}\n",
-                   peakResident, peakTextureCount, peakTextures, peakHeap, peakLargest);
+                   "at the most memory, {:.1f} MiB in frame {} of {}: {} textures of {:.1f} MiB, a heap of "
+                   "{:.1f} MiB; the largest in MiB:{}\n",
+                   peakResident, peakFrame, peakView, peakTextureCount, peakTextures, peakHeap, peakLargest);
         state.counters["peak_textures_MiB"] = peakTextures;
         state.counters["peak_heap_MiB"] = peakHeap;
     }
