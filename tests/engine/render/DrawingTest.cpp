@@ -5,8 +5,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "support/PixelTest.h"
 #include "support/TempFolder.h"
+
+#include <thread>
 
 namespace plumette {
 namespace {
@@ -126,6 +130,36 @@ TEST_F(Drawing, APictureDecodedAheadDrawsPremultipliedAndReadsBackStraight) {
     EXPECT_THAT(PixelAt(Shot(), {20, 15}), IsColor("#800000"));
     EXPECT_EQ(ComponentAt<SpriteRenderer>("Pane").GetSprite()->texture->Pixels().At(1, 1),
               Color32(255, 0, 0, 128));
+}
+
+TEST_F(Drawing, AScreenThatWaitsForItsPicturesOpensOnceTheyReachTheGpuAPartEachFrame) {
+    // Larger than what a frame brings to the GPU, so that it takes two.
+    constexpr IVec2 kSize{1200, 900};
+    Image picture(kSize.x, kSize.y, kRed);
+    for (int y = kSize.y / 2; y < kSize.y; ++y)
+        for (int x = 0; x < kSize.x; ++x)
+            picture.At(x, y) = kBlue;
+    AddTestAsset("art/Tall.png", picture.EncodePng());
+    AddTestAsset("art/Tall.yaml",
+                 "{size: [1200, 900], pivot: [600, 450], border: [0, 0, 0, 0], exact: true}");
+    AddTestAsset("scenes/Waiting.yaml",
+                 "[{name: Pane, components: {SpriteRenderer: {sprite: Tall, size: [40, 30]}}}]");
+
+    Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
+    EXPECT_EQ(PixelAt(Shot(), {0, -7}), kBlack);
+    // A scene loaded by name runs the game's load hooks, which find no platform here.
+    m_Log.errors.clear();
+    const auto texture = Resources::Load<Texture>("Tall");
+    for (int tries = 0; !texture->IsReady() && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    EXPECT_EQ(PixelAt(Shot(), {0, -7}), kBlack);
+    EXPECT_FALSE(texture->IsResident());
+    const Image shot = Shot();
+    EXPECT_TRUE(texture->IsResident());
+    EXPECT_FALSE(Scenes::Find("Waiting")->WaitsForPictures());
+    EXPECT_EQ(PixelAt(shot, {0, -7}), kRed);
+    EXPECT_EQ(PixelAt(shot, {0, 7}), kBlue);
 }
 
 TEST_F(Drawing, ACaptureKeepsItsAlphaAndComesBackFromAFileUnchanged) {
