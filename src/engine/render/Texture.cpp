@@ -296,7 +296,10 @@ void Texture::MakeGpuTexture() const {
     glGenTextures(1, &id);
     m_Gpu = GpuObject(id, [](GLuint old) { glDeleteTextures(1, &old); });
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+    // Software GL sizes a texture's storage by these as its first level arrives: with the default filter
+    // it would keep room for reduced copies that most pictures never get, a third more again.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     m_HasMipmaps = false;
     m_Mipmaps.reset();
     m_UploadedFormat = Format;
