@@ -272,9 +272,26 @@ bool Texture::IsReady() const {
 void Texture::Stage() const {
     if (m_StagedRows >= 0 || IsResident() || !m_Source || !m_Image.IsEmpty())
         return;
-    Preload();
     m_StagedRows = 0;
     Staged().push_back(this);
+    DecodeStaged();
+}
+
+void Texture::DecodeStaged() {
+    // Each decoded picture waits in main memory for its turn to upload: a screen's worth decoded at once
+    // would add its whole size to the game's peak.
+    constexpr std::size_t kMostWaitingBytes = 24 << 20;
+    std::size_t waiting = 0;
+    for (const Texture* texture : Staged()) {
+        const Source& source = *texture->m_Source;
+        const bool started = source.decoding.valid() || source.decoded;
+        if (!started && waiting >= kMostWaitingBytes)
+            return;
+        if (!started)
+            texture->Preload();
+        waiting +=
+            static_cast<std::size_t>(texture->m_Size.x) * static_cast<std::size_t>(texture->m_Size.y) * 4;
+    }
 }
 
 bool Texture::IsResident() const {
@@ -285,6 +302,7 @@ void Texture::UploadStaged(std::size_t bytes) {
     std::erase_if(Staged(), [&](const Texture* texture) {
         return bytes > 0 && texture->IsReady() && texture->UploadPart(bytes);
     });
+    DecodeStaged();
 }
 
 std::size_t Texture::StagedCount() {

@@ -109,6 +109,8 @@ private:
     /// `bytes`; true once the picture is all there.
     bool UploadPart(std::size_t& bytes) const;
     void FinishStaging() const;
+    /// Starts to decode the oldest staged pictures, as many as may wait for the GPU at once.
+    static void DecodeStaged();
     /// Whether reduced copies are on the GPU; else they are made on another thread, for a later frame.
     bool HasMipmaps() const;
 
