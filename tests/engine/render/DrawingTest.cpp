@@ -4,6 +4,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/ShaderWarmUp.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -260,6 +261,21 @@ TEST_F(Drawing, EveryShippedShaderCompiles) {
             Graphics::DrawQuad(canvas, *material, MakeQuad({0, 0, 1, 1}));
         }
     }
+}
+
+TEST_F(Drawing, TheShaderWarmUpDrawsAFewVariantsEachFrameUntilEveryShippedOneIsDone) {
+    LoadTestScene("[{name: Movie, components: {ShaderWarmUp: {m_VariantsPerFrame: 3}}}]");
+    const std::size_t waiting = ShaderWarmUp::Waiting();
+    // Each shader at least with its defaults, and with a texture of alpha alone.
+    EXPECT_GE(waiting, 2 * Resources::List("shaders", "", ".glsl").size());
+    StepFrames();
+    EXPECT_EQ(ShaderWarmUp::Waiting(), waiting - 3);
+    StepFrames(static_cast<int>(waiting / 3) + 1);
+    EXPECT_EQ(ShaderWarmUp::Waiting(), 0u);
+
+    // Another screen that warms up has nothing left to draw.
+    LoadTestScene("[{name: Next, components: {ShaderWarmUp: {}}}]");
+    EXPECT_EQ(ShaderWarmUp::Waiting(), 0u);
 }
 
 TEST_F(Drawing, AShaderThatDoesNotCompileIsReportedOnceWithItsLine) {
