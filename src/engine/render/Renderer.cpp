@@ -117,13 +117,6 @@ std::vector<Renderer*> Renderer::SeenBy(const Camera& camera) {
     return seen;
 }
 
-std::vector<Renderer*> Renderer::AllRunning() {
-    std::vector<Renderer*> found;
-    for (const auto& [serial, renderer] : Running())
-        found.push_back(renderer);
-    return found;
-}
-
 void Renderer::OnCopied(const Component& source, const CopyMap&) {
     if (static_cast<const Renderer&>(source).m_OwnsMaterial)
         SetMaterial(m_Material->Clone());

@@ -44,8 +44,6 @@ public:
 
     /// The running renderers that the camera sees, in drawing order.
     static std::vector<Renderer*> SeenBy(const Camera& camera);
-    /// All the running renderers, in no order.
-    static std::vector<Renderer*> AllRunning();
 
 protected:
     void OnCopied(const Component& source, const CopyMap& copies) override;

@@ -6,6 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -32,15 +34,40 @@ void Render(const std::vector<Ref<Camera>>& cameras) {
             });
 }
 
-/// Brings to the GPU the pictures of every running renderer in the scenes that wait for theirs, seen or not.
+/// The pictures that a renderer that is not running would draw with, as far as its material and sprite tell.
+void StageOwnPictures(Renderer& renderer) {
+    const Material& material = *renderer.SharedMaterial();
+    for (const Shader::Property& property : material.GetShader()->Properties()) {
+        if (property.type == Shader::PropertyType::Texture)
+            if (const auto& texture = material.GetTexture(property.name))
+                texture->Stage();
+    }
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+        sprite && sprite->GetSprite() && sprite->GetSprite()->texture)
+        sprite->GetSprite()->texture->Stage();
+}
+
+/// Brings to the GPU the pictures of every renderer in the scenes that wait for theirs, seen or not: those
+/// that are not running yet too, as a screen often shows its parts only as it opens.
 void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
     const auto camera = std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return bool(each); });
     if (camera == cameras.end())
         return;
     DrawList waiting;
-    for (Renderer* renderer : Renderer::AllRunning())
-        if (renderer->Object().GetScene().WaitsForPictures())
-            World::Guard("a scene that waits for its pictures", [&] { renderer->Draw(waiting, **camera); });
+    for (const Ref<Scene>& scene : Scenes::Loaded()) {
+        if (!scene->WaitsForPictures())
+            continue;
+        for (const Ref<SceneObject>& root : scene->Roots()) {
+            for (const Ref<Renderer>& renderer :
+                 root->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+                if (!renderer->IsActiveAndEnabled())
+                    StageOwnPictures(*renderer);
+                else
+                    World::Guard("a scene that waits for its pictures",
+                                 [&] { renderer->Draw(waiting, **camera); });
+            }
+        }
+    }
     waiting.Stage();
 }
 

@@ -143,15 +143,20 @@ TEST_F(Drawing, AScreenThatWaitsForItsPicturesOpensOnceTheyReachTheGpuAPartEachF
     AddTestAsset("art/Tall.png", picture.EncodePng());
     AddTestAsset("art/Tall.yaml",
                  "{size: [1200, 900], pivot: [600, 450], border: [0, 0, 0, 0], exact: true}");
-    AddTestAsset("scenes/Waiting.yaml",
-                 "[{name: Pane, components: {SpriteRenderer: {sprite: Tall, size: [40, 30]}}}]");
+    // A part that the screen shows only as it opens is made ready with the rest.
+    AddTestAsset("art/Badge.png", Image(4, 4, kGreen).EncodePng());
+    AddTestAsset("art/Badge.yaml", "{size: [4, 4], pivot: [2, 2], border: [0, 0, 0, 0], exact: true}");
+    AddTestAsset("scenes/Waiting.yaml", R"(
+- {name: Pane, components: {SpriteRenderer: {sprite: Tall, size: [40, 30]}}}
+- {name: Badge, active: false, position: [60, 0], components: {SpriteRenderer: {sprite: Badge, size: 10}}}
+)");
 
     Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
     EXPECT_EQ(PixelAt(Shot(), {0, -7}), kBlack);
     // A scene loaded by name runs the game's load hooks, which find no platform here.
     m_Log.errors.clear();
-    const auto texture = Resources::Load<Texture>("Tall");
-    for (int tries = 0; !texture->IsReady() && tries < 500; ++tries)
+    const auto texture = Resources::Load<Texture>("Tall"), badge = Resources::Load<Texture>("Badge");
+    for (int tries = 0; !(texture->IsReady() && badge->IsReady()) && tries < 500; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 
     EXPECT_EQ(PixelAt(Shot(), {0, -7}), kBlack);
@@ -161,6 +166,7 @@ TEST_F(Drawing, AScreenThatWaitsForItsPicturesOpensOnceTheyReachTheGpuAPartEachF
     EXPECT_FALSE(Scenes::Find("Waiting")->WaitsForPictures());
     EXPECT_EQ(PixelAt(shot, {0, -7}), kRed);
     EXPECT_EQ(PixelAt(shot, {0, 7}), kBlue);
+    EXPECT_TRUE(badge->IsResident());
 }
 
 TEST_F(Drawing, ACaptureKeepsItsAlphaAndComesBackFromAFileUnchanged) {
