@@ -79,13 +79,11 @@ std::size_t ShaderWarmUp::Waiting() {
     return Pending().variants.size();
 }
 
-void ShaderWarmUp::OnCreate() {
-    Fill(Pending());
-}
-
 void ShaderWarmUp::OnFrame() {
-    if (!Graphics::IsAvailable())
+    // The screen's first frame goes out as soon as it can: the game's first picture is one of them.
+    if (!std::exchange(m_HasShownAFrame, true) || !Graphics::IsAvailable())
         return;
+    Fill(Pending());
     std::deque<Variant>& variants = Pending().variants;
     for (int drawn = 0; drawn < m_VariantsPerFrame && !variants.empty(); ++drawn) {
         Draw(variants.front());

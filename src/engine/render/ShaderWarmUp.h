@@ -20,14 +20,16 @@ class ShaderWarmUp : public Component {
 public:
     static void Describe(Fields<ShaderWarmUp>& fields);
 
-    /// The variants still to draw, for the tests.
+    /// The variants still to draw, for the tests: none before the first warm-up has drawn a frame.
     static std::size_t Waiting();
 
     int m_VariantsPerFrame = 2;
 
 protected:
-    void OnCreate() override;
     void OnFrame() override;
+
+private:
+    bool m_HasShownAFrame = false;
 };
 
 } // namespace plumette

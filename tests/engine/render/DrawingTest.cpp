@@ -271,12 +271,14 @@ TEST_F(Drawing, EveryShippedShaderCompiles) {
 
 TEST_F(Drawing, TheShaderWarmUpDrawsAFewVariantsEachFrameUntilEveryShippedOneIsDone) {
     LoadTestScene("[{name: Movie, components: {ShaderWarmUp: {m_VariantsPerFrame: 3}}}]");
-    const std::size_t waiting = ShaderWarmUp::Waiting();
+    // The first frame is left alone.
+    StepFrames();
+    EXPECT_EQ(ShaderWarmUp::Waiting(), 0u);
+    StepFrames();
+    const std::size_t waiting = ShaderWarmUp::Waiting() + 3;
     // Each shader at least with its defaults, and with a texture of alpha alone.
     EXPECT_GE(waiting, 2 * Resources::List("shaders", "", ".glsl").size());
-    StepFrames();
-    EXPECT_EQ(ShaderWarmUp::Waiting(), waiting - 3);
-    StepFrames(static_cast<int>(waiting / 3) + 1);
+    StepFrames(static_cast<int>(waiting / 3));
     EXPECT_EQ(ShaderWarmUp::Waiting(), 0u);
 
     // Another screen that warms up has nothing left to draw.
