@@ -238,6 +238,8 @@ Vec2 PointIn(const Rect& box, Vec2 fractions) {
 }
 
 Reach FindReach(const SceneObject& object, std::optional<Vec2> fractions) {
+    if (object.GetScene().WaitsForPictures())
+        return {{}, "its screen is not shown until its pictures are ready"};
     const auto visible = VisibleBox(object);
     if (!visible)
         return {{}, fmt::format("it is off the screen ({})", BoxText(object))};

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "base/Text.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneBuilder.h"
@@ -39,6 +40,9 @@ public:
     static constexpr std::chrono::seconds kLongestWait{2};
 
     static void Wait(Scene& scene) {
+        // Undrawn, a frame has no upload to wait for and nothing to hide.
+        if (!Rendering::DrawsScreen())
+            return;
         scene.m_WaitsForPictures = true;
         scene.m_WaitingSince = std::chrono::steady_clock::now();
     }
