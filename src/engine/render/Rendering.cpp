@@ -55,7 +55,7 @@ void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
         return;
     DrawList waiting;
     for (const Ref<Scene>& scene : Scenes::Loaded()) {
-        if (!scene->WaitsForPictures())
+        if (!scene->StagesPictures())
             continue;
         for (const Ref<SceneObject>& root : scene->Roots()) {
             for (const Ref<Renderer>& renderer :

@@ -40,10 +40,9 @@ public:
     static constexpr std::chrono::seconds kLongestWait{2};
 
     static void Wait(Scene& scene) {
-        // Undrawn, a frame has no upload to wait for and nothing to hide.
-        if (!Rendering::DrawsScreen())
-            return;
-        scene.m_WaitsForPictures = true;
+        scene.m_StagesPictures = true;
+        // Undrawn, a frame has nothing to hide: the pictures go up all the same, for when it is drawn.
+        scene.m_WaitsForPictures = Rendering::DrawsScreen();
         scene.m_WaitingSince = std::chrono::steady_clock::now();
     }
 
@@ -51,10 +50,10 @@ public:
         Texture::UploadStaged(kUploadBytesPerFrame);
         for (const auto& scene : scenes) {
             // Its pictures are staged as it is first drawn, so it waits at least one frame.
-            if (scene->m_WaitsForPictures && ++scene->m_FramesWaited > 1 &&
+            if (scene->m_StagesPictures && ++scene->m_FramesWaited > 1 &&
                 (Texture::StagedCount() == 0 || scene->m_FramesWaited > kMostFrames ||
                  std::chrono::steady_clock::now() - scene->m_WaitingSince > kLongestWait))
-                scene->m_WaitsForPictures = false;
+                scene->m_StagesPictures = scene->m_WaitsForPictures = false;
         }
     }
 };

@@ -23,6 +23,9 @@ public:
     /// While this holds, the cameras that draw to the screen leave the scene out, and only bring its pictures
     /// to the GPU, a part in each frame. It ends once they are all there.
     bool WaitsForPictures() const { return m_WaitsForPictures; }
+    /// While this holds, its pictures are brought to the GPU; it is shown meanwhile only if frames are not
+    /// drawn.
+    bool StagesPictures() const { return m_StagesPictures; }
 
 private:
     friend class Lifecycle;
@@ -34,6 +37,7 @@ private:
     /// False while loading, and for ever in a template: no object in it is active in the hierarchy.
     bool m_Live = false;
     bool m_WaitsForPictures = false;
+    bool m_StagesPictures = false;
     int m_FramesWaited = 0;
     std::chrono::steady_clock::time_point m_WaitingSince;
 };
