@@ -10,17 +10,49 @@ namespace {
 /// Up to this height the plain pictures are stretched too little to look soft.
 constexpr int kTallestPlainScreen = 840;
 
-/// The picture file STEM.png, or its doubled form.
+/// How the asset build keeps a texture. What a description leaves out is plain RGBA at the art's scale.
+struct PackedForm {
+    std::optional<IVec2> pixels;
+    TextureFormat format = TextureFormat::Rgba32;
+    int mipmaps = 0;
+};
+
+TextureFormat ReadFormat(const DataNode& node) {
+    constexpr std::pair<std::string_view, TextureFormat> kFormats[] = {{"rgba", TextureFormat::Rgba32},
+                                                                       {"alpha", TextureFormat::Alpha8},
+                                                                       {"rgb", TextureFormat::Rgb24},
+                                                                       {"rgb565", TextureFormat::Rgb565}};
+    for (const auto& [name, format] : kFormats) {
+        if (node.Text() == name)
+            return format;
+    }
+    node.Fail("unknown texture format '" + node.Text() + "'");
+}
+
+/// The picture file STEM.png, or its doubled form, with the reduced copies beside it.
 std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& sizeNode, bool isExact,
-                                     int artScale) {
+                                     int artScale, const PackedForm& form) {
     const int scale = isExact ? 1 : artScale;
-    const auto file = Resources::FindFile("art", stem, {scale == 2 ? "@2x.png" : ".png"});
-    if (!file)
-        sizeNode.Fail("the picture of '" + stem + "' is missing");
-    const IVec2 size = IVec2(glm::ceil(ReadAs<Vec2>(sizeNode))) * scale;
-    auto texture = Texture::Deferred([file] { return Image::Load(*file); }, size, static_cast<float>(scale));
+    const std::string suffix = scale == 2 ? "@2x" : "";
+    const auto find = [&](const std::string& ending) {
+        const auto file = Resources::FindFile("art", stem, {suffix + ending});
+        if (!file)
+            sizeNode.Fail("the picture " + stem + suffix + ending + " is missing");
+        return *file;
+    };
+    const auto file = find(".png");
+    const IVec2 nominal = IVec2(glm::ceil(ReadAs<Vec2>(sizeNode))) * scale;
+    const IVec2 size = form.pixels.value_or(nominal);
+    // Soft art may come at fewer pixels than it covers.
+    const float pixelsPerUnit =
+        static_cast<float>(scale) * static_cast<float>(size.x) / static_cast<float>(nominal.x);
+    auto texture = Texture::Deferred([file] { return Image::Load(file); }, size, pixelsPerUnit);
     texture->Name = std::filesystem::path(stem).filename();
     texture->AllowsMipmaps = !isExact;
+    texture->Format = form.format;
+    for (int level = 1; level <= form.mipmaps; ++level)
+        texture->PackedMipmaps.push_back(
+            [file = find(fmt::format(".mip{}.png", level))] { return Image::Load(file); });
     return texture;
 }
 
@@ -51,6 +83,7 @@ std::shared_ptr<Texture> CutOut(const Sprite& sprite) {
     auto texture = Texture::Deferred(decode, size, page.PixelsPerUnit());
     texture->Name = sprite.name;
     texture->AllowsMipmaps = true;
+    texture->Format = page.Format;
     return texture;
 }
 
@@ -63,7 +96,15 @@ int ArtScale() {
 std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
     if (const auto file = Resources::FindFile("art", path, {".yaml"})) {
         const DataNode picture = DataNode::ParseFile(*file);
-        return OpenTexture(std::string(path), picture["size"], picture["exact"].Bool(), ArtScale());
+        const bool isExact = picture["exact"].Bool();
+        PackedForm form;
+        if (const DataNode* textures = picture.Find("textures")) {
+            const auto forms = textures->Items();
+            const DataNode& texture = forms[std::min<size_t>(isExact ? 0 : ArtScale() - 1, forms.size() - 1)];
+            form = {ReadAs<IVec2>(texture["pixels"]), ReadFormat(texture["format"]),
+                    static_cast<int>(texture["mipmaps"].Integer())};
+        }
+        return OpenTexture(std::string(path), picture["size"], isExact, ArtScale(), form);
     }
     const std::shared_ptr<Sprite> packed = FindPacked(path);
     return packed ? CutOut(*packed) : nullptr;
@@ -92,9 +133,18 @@ std::shared_ptr<Atlas> Atlas::Read(std::string_view path, int scale) {
     const DataNode table = DataNode::ParseFile(*file);
     auto atlas = std::make_shared<Atlas>();
     atlas->m_Name = path;
-    for (const DataNode& size : table["pages"].Items())
+    const DataNode* formats = table.Find("formats");
+    const DataNode* mipmaps = table.Find("mipmaps");
+    for (const DataNode& size : table["pages"].Items()) {
+        const size_t page = atlas->m_Pages.size();
+        PackedForm form;
+        if (formats && page < formats->Items().size())
+            form.format = ReadFormat(formats->Items()[page]);
+        if (mipmaps && page < mipmaps->Items().size())
+            form.mipmaps = static_cast<int>(mipmaps->Items()[page].Integer());
         atlas->m_Pages.push_back(
-            OpenTexture(fmt::format("{}/atlas-{}", path, atlas->m_Pages.size()), size, false, scale));
+            OpenTexture(fmt::format("{}/atlas-{}", path, page), size, false, scale, form));
+    }
 
     for (const DataNode& entry : table["sprites"].Entries()) {
         Sprite sprite = ReadSprite(entry, entry.Key(), atlas->m_Pages.at(ReadAs<size_t>(entry["page"])));

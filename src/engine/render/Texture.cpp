@@ -34,10 +34,6 @@ std::vector<std::uint8_t> AlphaOf(std::span<const Color32> pixels) {
     return alpha;
 }
 
-std::vector<std::uint8_t> AlphaOf(const Image& image) {
-    return AlphaOf(image.Pixels());
-}
-
 /// Textures are made and freed on any thread.
 struct Registry {
     std::mutex mutex;
@@ -66,27 +62,63 @@ std::future<std::invoke_result_t<Work>> DecodeAside(Work work) {
     return result;
 }
 
+/// Premultiplied pixels laid out as `format` keeps them, and the arguments that GL takes for that layout.
+struct Layout {
+    GLenum internal = GL_RGBA8, format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint16_t> shorts;
+};
+
+Layout LayoutOf(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::Rgba32: return {};
+    case TextureFormat::Alpha8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, {}, {}};
+    case TextureFormat::Rgb24: return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, {}, {}};
+    case TextureFormat::Rgb565: return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, {}, {}};
+    }
+    return {};
+}
+
+/// Writes premultiplied pixels, `size` of them from `origin`, into level `level` of the bound texture.
+/// Colours in 16 bits are taken as the asset build rounded them, which loses nothing more.
+void WritePixels(TextureFormat format, int level, IVec2 origin, IVec2 size, std::span<const Color32> pixels) {
+    Layout layout = LayoutOf(format);
+    const void* data = pixels.data();
+    if (format == TextureFormat::Alpha8) {
+        data = (layout.bytes = AlphaOf(pixels)).data();
+    } else if (format == TextureFormat::Rgb24) {
+        layout.bytes.reserve(pixels.size() * 3);
+        for (const Color32& pixel : pixels)
+            layout.bytes.insert(layout.bytes.end(), {pixel.r, pixel.g, pixel.b});
+        data = layout.bytes.data();
+    } else if (format == TextureFormat::Rgb565) {
+        layout.shorts.reserve(pixels.size());
+        for (const Color32& pixel : pixels)
+            layout.shorts.push_back(
+                static_cast<std::uint16_t>((pixel.r >> 3) << 11 | (pixel.g >> 2) << 5 | pixel.b >> 3));
+        data = layout.shorts.data();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y, layout.format, layout.type,
+                    data);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 /// Writes rows of premultiplied pixels into level `level` of the bound texture, at `firstRow`.
 void WriteRows(TextureFormat format, int level, int firstRow, int width, std::span<const Color32> rows) {
-    const auto height = static_cast<GLsizei>(rows.size() / width);
-    if (format == TextureFormat::Alpha8) {
-        const std::vector<std::uint8_t> alpha = AlphaOf(rows);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RED, GL_UNSIGNED_BYTE,
-                        alpha.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows.data());
-    }
+    WritePixels(format, level, {0, firstRow}, {width, static_cast<int>(rows.size()) / width}, rows);
 }
 
 /// Makes level `level` of the bound texture, of this size, with undefined pixels.
 void Allocate(TextureFormat format, int level, IVec2 size) {
-    if (format == TextureFormat::Alpha8)
-        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    else
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const Layout layout = LayoutOf(format);
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(layout.internal), size.x, size.y, 0, layout.format,
+                 layout.type, nullptr);
+}
+
+/// What a pixel takes on the GPU. Software GL widens 8-bit colour to four bytes.
+std::size_t BytesPerPixel(TextureFormat format) {
+    return format == TextureFormat::Alpha8 ? 1 : format == TextureFormat::Rgb565 ? 2 : 4;
 }
 
 /// Each pixel the mean of the four below it, as the GPU would make the next level of premultiplied pixels.
@@ -159,7 +191,7 @@ std::size_t Texture::MemorySize() const {
     std::size_t bytes = m_Image.Pixels().size() * sizeof(Color32);
     if (m_Gpu) {
         const std::size_t texels = static_cast<std::size_t>(m_Size.x) * static_cast<std::size_t>(m_Size.y);
-        const std::size_t level = texels * (m_UploadedFormat == TextureFormat::Alpha8 ? 1 : 4);
+        const std::size_t level = texels * BytesPerPixel(m_UploadedFormat);
         // The reduced copies add a third.
         bytes += m_HasMipmaps ? level * 4 / 3 : level;
     }
@@ -217,6 +249,7 @@ void Texture::SetPixels(Image image) {
     FinishStaging();
     m_Source.reset();
     m_Mipmaps.reset();
+    PackedMipmaps.clear();
     m_HasMipmaps = false;
     m_Size = image.Size();
     m_Image = std::move(image);
@@ -229,6 +262,7 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
     Pixels();
     FinishStaging();
     m_Source.reset();
+    PackedMipmaps.clear();
     for (int y = 0; y < part.Height(); ++y)
         for (int x = 0; x < part.Width(); ++x)
             m_Image.At(origin.x + x, origin.y + y) = part.At(x, y);
@@ -236,18 +270,9 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
         return;
 
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
-    if (m_UploadedFormat == TextureFormat::Alpha8) {
-        const std::vector<std::uint8_t> alpha = AlphaOf(part);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RED,
-                        GL_UNSIGNED_BYTE, alpha.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    } else {
-        Image premultiplied = part;
-        Premultiply(premultiplied);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, part.Width(), part.Height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, premultiplied.Pixels().data());
-    }
+    Image premultiplied = part;
+    Premultiply(premultiplied);
+    WritePixels(m_UploadedFormat, 0, origin, part.Size(), premultiplied.Pixels());
     m_Mipmaps.reset();
     m_HasMipmaps = false;
 }
@@ -377,6 +402,28 @@ void Texture::FinishStaging() const {
 bool Texture::HasMipmaps() const {
     if (m_HasMipmaps)
         return true;
+    if (!PackedMipmaps.empty() && !m_Mipmaps) {
+        // Decoded now, which is quick at a quarter of the pixels and less, and not kept: most pictures are
+        // never drawn small. Waiting keeps what is drawn the same from frame to frame.
+        std::vector<Image> levels;
+        bool fits = true;
+        IVec2 size = m_Size;
+        for (const Decoder& decode : PackedMipmaps) {
+            std::optional<Image> level = decode();
+            size = glm::max(size / 2, IVec2(1));
+            if (!level || level->Size() != size) {
+                fits = false;
+                break;
+            }
+            Premultiply(*level);
+            levels.push_back(std::move(*level));
+        }
+        if (fits) {
+            UploadLevels(levels);
+            return true;
+        }
+        Log::Error("The reduced copies of the picture {} cannot be read or do not match it", Name);
+    }
     if (!m_Mipmaps) {
         // Pixels in main memory are copied, as the game may change them; a deferred picture decodes again.
         Decoder decode = m_Source && m_Image.IsEmpty() ? m_Source->decode : nullptr;
@@ -402,6 +449,11 @@ bool Texture::HasMipmaps() const {
         return false;
     }
     m_Mipmaps.reset();
+    UploadLevels(levels);
+    return true;
+}
+
+void Texture::UploadLevels(const std::vector<Image>& levels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Image& level = levels[i];
@@ -409,7 +461,6 @@ bool Texture::HasMipmaps() const {
         WriteRows(m_UploadedFormat, static_cast<int>(i + 1), 0, level.Width(), level.Pixels());
     }
     m_HasMipmaps = true;
-    return true;
 }
 
 Texture::Decoder Texture::GetDecoder() const {
@@ -463,18 +514,10 @@ void Texture::Upload() const {
 void Texture::UploadImage(Image image, bool isPremultiplied) const {
     if (image.IsEmpty())
         image = Image(1, 1);
-    if (Format == TextureFormat::Alpha8) {
-        const std::vector<std::uint8_t> alpha = AlphaOf(image);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     alpha.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        return;
-    }
     if (!isPremultiplied)
         Premultiply(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+    Allocate(Format, 0, image.Size());
+    WritePixels(Format, 0, {0, 0}, image.Size(), image.Pixels());
 }
 
 } // namespace plumette

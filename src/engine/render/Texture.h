@@ -13,8 +13,9 @@ namespace plumette {
 BOOST_DEFINE_ENUM_CLASS(TextureFilter, Smooth, Nearest)
 BOOST_DEFINE_ENUM_CLASS(TextureWrap, Clamp, Repeat)
 /// How the GPU keeps the pixels. `Alpha8` keeps a quarter of the bytes and reads as white of that alpha,
-/// for masks and other pictures of which a shader wants only the alpha.
-BOOST_DEFINE_ENUM_CLASS(TextureFormat, Rgba32, Alpha8)
+/// for masks and other pictures of which a shader wants only the alpha. `Rgb24` and `Rgb565` are opaque;
+/// `Rgb565` keeps half the bytes, for pictures whose colours the asset build has rounded to fit.
+BOOST_DEFINE_ENUM_CLASS(TextureFormat, Rgba32, Alpha8, Rgb24, Rgb565)
 
 /// A picture that shaders can read. It reaches the GPU when first drawn, and is premultiplied there.
 ///
@@ -86,6 +87,9 @@ public:
     TextureFormat Format = TextureFormat::Rgba32;
     /// Lets a picture that is drawn small use reduced copies of itself. Off for pixels that are data.
     bool AllowsMipmaps = false;
+    /// The reduced copies that the asset build made, from half the size down, decoded when the picture is
+    /// first drawn small. Without them they are made on another thread. Changing the pixels drops them.
+    std::vector<Decoder> PackedMipmaps;
 
 protected:
     explicit Texture(IVec2 size);
@@ -111,8 +115,10 @@ private:
     void FinishStaging() const;
     /// Starts to decode the oldest staged pictures, as many as may wait for the GPU at once.
     static void DecodeStaged();
-    /// Whether reduced copies are on the GPU; else they are made on another thread, for a later frame.
+    /// Whether reduced copies are on the GPU. Packed ones are uploaded at once; others are made on another
+    /// thread, for a later frame.
     bool HasMipmaps() const;
+    void UploadLevels(const std::vector<Image>& levels) const;
 
     float m_PixelsPerUnit = 1;
     std::unique_ptr<Source> m_Source;
