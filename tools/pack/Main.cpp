@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
         }
         if (options.Jobs == 0)
             options.Jobs = std::max(1u, std::thread::hardware_concurrency());
-        return Build(PlanBuild(source, generated), options) == 0 ? 0 : 1;
+        const int failures = Build(PlanBuild(source, generated), options);
+        ReportSavings(options.Output);
+        return failures == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plumette-pack: error: {}\n", error.what());
         return 1;

@@ -16,14 +16,70 @@ namespace plumette::pack {
 namespace {
 
 /// Raise this when a change to the code changes the pictures, so that cached ones are made again.
-constexpr int kPictureVersion = 1;
+constexpr int kPictureVersion = 3;
 constexpr int kScales[] = {1, 2};
+/// The game draws no smaller level: further ones would mix neighbours in an atlas.
+constexpr int kDeepestMipmap = 2;
+/// How far a cheaper form of a picture may stray from the full one, in levels of 255. A picture at half size
+/// drawn stretched blurs its edges: only soft art stays this close. Colours in 16 bits are dithered, which
+/// shows as a few levels in single pixels and vanishes a step away.
+constexpr Difference kHalvingTolerance{.Largest = 6, .LargestBlurred = 3};
+constexpr Difference kSixteenBitTolerance{.Largest = 12, .LargestBlurred = 2};
+constexpr Difference kLossless{.Largest = 1, .LargestBlurred = 1};
 constexpr int kLargestPage = 2048;
 constexpr int kPageStep = 64;
 constexpr int kDefaultPadding = 2;
 
 std::string PngSuffix(int scale) {
     return scale == 1 ? ".png" : fmt::format("@{}x.png", scale);
+}
+
+std::string LevelSuffix(int scale, int level) {
+    return level == 0 ? PngSuffix(scale) : fmt::format("{}.mip{}.png", scale == 1 ? "" : "@2x", level);
+}
+
+bool LooksTheSame(const Difference& difference, const Difference& tolerance) {
+    return difference.Largest <= tolerance.Largest && difference.LargestBlurred <= tolerance.LargestBlurred;
+}
+
+/// How a texture keeps its pixels on the GPU, as the game's pictures name it.
+enum class Format { Rgba, Rgb, Rgb565, Alpha };
+
+std::string_view FormatName(Format format) {
+    constexpr std::string_view kNames[] = {"rgba", "rgb", "rgb565", "alpha"};
+    return kNames[int(format)];
+}
+
+/// The bytes of a pixel on the GPU. Software GL keeps 8-bit colour in four.
+std::size_t BytesPerPixel(std::string_view format) {
+    return format == "alpha" ? 1 : format == "rgb565" ? 2 : 4;
+}
+
+/// The cheapest form of a picture that looks the same as its full RGBA pixels. White pictures keep their
+/// alpha alone, which is exact; opaque ones drop it.
+Format ChooseFormat(const Image& image, bool isExact) {
+    if (LooksTheSame(Compare(image.Whitened(), image), kLossless))
+        return Format::Alpha;
+    if (!image.IsOpaque())
+        return Format::Rgba;
+    // Data must keep its exact colours.
+    return !isExact && LooksTheSame(Compare(image.InSixteenBits(), image), kSixteenBitTolerance)
+               ? Format::Rgb565
+               : Format::Rgb;
+}
+
+/// Writes `image` as STEM.png (or @2x) in `format`, and its smaller levels beside it as STEM.mip1.png and
+/// on. Returns how many smaller levels it wrote.
+int WriteLevels(Image image, Format format, const fs::path& stem, int scale, bool withMipmaps) {
+    int level = 0;
+    for (;; ++level) {
+        const Image written = format == Format::Rgb565 ? image.InSixteenBits() : image;
+        written.SavePng(WithSuffix(stem, LevelSuffix(scale, level)),
+                        format == Format::Rgba || format == Format::Alpha);
+        if (!withMipmaps || level == kDeepestMipmap || std::max(image.Width(), image.Height()) == 1)
+            return level;
+        image = image.Halved();
+    }
 }
 
 std::string Geometry(const Svg& svg) {
@@ -79,16 +135,28 @@ void MakeAtlas(const fs::path& file, int padding, const std::vector<PictureSourc
         waiting.push_back(frame);
     }
 
-    std::vector<std::string> pages, entries;
+    std::vector<std::string> pages, entries, formats, mipmaps;
     while (!waiting.empty()) {
         const Page page = FillPage(waiting);
+        std::vector<Image> images;
         for (const int scale : kScales) {
-            Image image(page.Width * scale, page.Height * scale);
+            Image& image = images.emplace_back(page.Width * scale, page.Height * scale);
             for (const stbrp_rect& frame : page.Frames)
                 image.Paste(sprites[frame.id].Rasterise(scale), (frame.x + padding) * scale,
                             (frame.y + padding) * scale, padding * scale);
-            image.SavePng(file.parent_path() / fmt::format("atlas-{}{}", pages.size(), PngSuffix(scale)));
         }
+        // Both scales share one format, which only a page of white sprites can change.
+        const bool isWhite = std::ranges::all_of(images, [](const Image& image) {
+            return LooksTheSame(Compare(image.Whitened(), image), kLossless);
+        });
+        const Format format = isWhite ? Format::Alpha : Format::Rgba;
+        int levels = 0;
+        for (size_t i = 0; i < images.size(); ++i)
+            levels =
+                WriteLevels(std::move(images[i]), format,
+                            file.parent_path() / fmt::format("atlas-{}", pages.size()), kScales[i], true);
+        formats.emplace_back(FormatName(format));
+        mipmaps.push_back(std::to_string(levels));
         for (const stbrp_rect& frame : page.Frames) {
             const Svg& svg = sprites[frame.id];
             entries.push_back(fmt::format("  \"{}\": {{page: {}, frame: [{}, {}, {}, {}], {}}}",
@@ -98,7 +166,8 @@ void MakeAtlas(const fs::path& file, int padding, const std::vector<PictureSourc
         }
         pages.push_back(fmt::format("[{}, {}]", page.Width, page.Height));
     }
-    WriteFile(file, fmt::format("pages: [{}]\nsprites: {{\n{}\n}}\n", fmt::join(pages, ", "),
+    WriteFile(file, fmt::format("pages: [{}]\nformats: [{}]\nmipmaps: [{}]\nsprites: {{\n{}\n}}\n",
+                                fmt::join(pages, ", "), fmt::join(formats, ", "), fmt::join(mipmaps, ", "),
                                 fmt::join(entries, ",\n")));
 }
 
@@ -111,11 +180,37 @@ Task PictureTask(PictureSource picture) {
         const Svg svg(picture.Text);
         const bool exact = Svg::IsExact(picture.Text);
         const fs::path stem = (output / picture.File).replace_extension();
+        // Soft art drawn from half its pixels looks the same; a nine-slice keeps its edges sharp.
+        const bool mayHalve =
+            !exact && std::ranges::all_of(svg.Border, [](double side) { return side == 0; });
+        std::vector<std::string> textures;
         for (const int scale : kScales) {
-            if (scale == 1 || !exact)
-                svg.Rasterise(scale).SavePng(WithSuffix(stem, PngSuffix(scale)));
+            if (scale != 1 && exact)
+                continue;
+            Image image = svg.Rasterise(scale);
+            const std::size_t fullBytes = image.Bytes();
+            bool isHalved = false;
+            if (mayHalve) {
+                Image half = svg.Rasterise(scale / 2.0);
+                if (LooksTheSame(Compare(half.Stretched(image.Width(), image.Height()), image),
+                                 kHalvingTolerance)) {
+                    image = std::move(half);
+                    isHalved = true;
+                }
+            }
+            const Format format = ChooseFormat(image, exact);
+            const int width = image.Width(), height = image.Height();
+            const std::size_t bytes = image.Bytes() / 4 * BytesPerPixel(FormatName(format));
+            const int mipmaps = WriteLevels(std::move(image), format, stem, scale, !exact);
+            textures.push_back(fmt::format("{{pixels: [{}, {}], format: {}, mipmaps: {}}}", width, height,
+                                           FormatName(format), mipmaps));
+            if (bytes < fullBytes)
+                fmt::print("picture {}{}: {}{}, {} KiB on the GPU instead of {}\n",
+                           picture.File.stem().string(), PngSuffix(scale), FormatName(format),
+                           isHalved ? " at half size" : "", bytes >> 10, fullBytes >> 10);
         }
-        WriteFile(WithSuffix(stem, ".yaml"), fmt::format("{{{}, exact: {}}}\n", Geometry(svg), exact));
+        WriteFile(WithSuffix(stem, ".yaml"), fmt::format("{{{}, exact: {}, textures: [{}]}}\n", Geometry(svg),
+                                                         exact, fmt::join(textures, ", ")));
     };
     return task;
 }
@@ -131,6 +226,47 @@ Task AtlasTask(const fs::path& file, const std::string& settings, std::vector<Pi
         MakeAtlas(output / file, padding, sprites);
     };
     return task;
+}
+
+void ReportSavings(const fs::path& output) {
+    // The bytes of each scale's textures, as plain RGBA and as built.
+    std::size_t plain[2] = {}, built[2] = {};
+    int cheaper = 0;
+    const fs::path art = output / "art";
+    for (const fs::path& file : fs::exists(art) ? FilesBelow(art) : std::vector<fs::path>()) {
+        if (file.extension() != ".yaml")
+            continue;
+        const YAML::Node node = YAML::LoadFile((art / file).string());
+        if (node["textures"]) {
+            const auto size = node["size"].as<std::vector<double>>();
+            for (size_t i = 0; i < node["textures"].size() && i < 2; ++i) {
+                const YAML::Node texture = node["textures"][i];
+                const auto pixels = texture["pixels"].as<std::vector<std::size_t>>();
+                const std::size_t full = std::size_t(std::ceil(size[0])) * std::size_t(std::ceil(size[1])) *
+                                         4 * std::size_t(kScales[i]) * std::size_t(kScales[i]);
+                const std::size_t bytes = pixels[0] * pixels[1] * BytesPerPixel(texture["format"].Scalar());
+                plain[i] += full;
+                built[i] += bytes;
+                cheaper += bytes < full;
+            }
+        } else if (node["formats"]) {
+            for (size_t page = 0; page < node["pages"].size(); ++page) {
+                const auto pixels = node["pages"][page].as<std::vector<std::size_t>>();
+                const std::size_t bytesPerPixel = BytesPerPixel(node["formats"][page].Scalar());
+                for (size_t i = 0; i < 2; ++i) {
+                    const std::size_t full = pixels[0] * pixels[1] * 4 * std::size_t(kScales[i] * kScales[i]);
+                    plain[i] += full;
+                    built[i] += full / 4 * bytesPerPixel;
+                }
+                cheaper += bytesPerPixel < 4;
+            }
+        }
+    }
+    constexpr double kMebibyte = 1 << 20;
+    fmt::print(
+        "pictures on the GPU: {:.1f} MiB instead of {:.1f} at scale 1, {:.1f} MiB instead of {:.1f} at scale "
+        "2; {} textures are smaller\n",
+        built[0] / kMebibyte, plain[0] / kMebibyte, built[1] / kMebibyte, plain[1] / kMebibyte, cheaper);
 }
 
 void WriteContactSheet(const fs::path& folder, const fs::path& png, int cellSize) {

@@ -93,8 +93,8 @@ void Svg::Draw(cairo_t* context, double left, double top, double width, double h
         Throw(error);
 }
 
-Image Svg::Rasterise(int scale) const {
-    const int width = PixelWidth() * scale, height = PixelHeight() * scale;
+Image Svg::Rasterise(double scale) const {
+    const int width = int(std::ceil(PixelWidth() * scale)), height = int(std::ceil(PixelHeight() * scale));
     const std::shared_ptr<cairo_surface_t> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     const std::shared_ptr<cairo_t> context(cairo_create(surface.get()), cairo_destroy);

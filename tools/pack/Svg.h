@@ -23,7 +23,8 @@ public:
 
     /// Draws the picture stretched over a rectangle.
     void Draw(cairo_t* context, double left, double top, double width, double height) const;
-    Image Rasterise(int scale) const;
+    /// At `scale` pixels a unit, a side rounded up to whole pixels.
+    Image Rasterise(double scale) const;
 
     std::array<double, 2> Size{};
     std::array<double, 2> Pivot{};
