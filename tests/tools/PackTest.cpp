@@ -87,6 +87,77 @@ languages: {EN: "\U0001F600"})");
     EXPECT_THAT(report, HasSubstr("no font of the game has every letter"));
 }
 
+/// The bytes of a PNG's header that say whether it has alpha (6) or colour alone (2).
+int PngColourType(const fs::path& file) {
+    return static_cast<unsigned char>(Files::ReadOrThrow(file).at(25));
+}
+
+TEST_F(PackTest, EachPictureTakesTheCheapestFormThatLooksTheSame) {
+    const auto svg = [](int width, int height, std::string_view attributes, std::string_view body) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" {}>{}</svg>)",
+                           width, height, attributes, body);
+    };
+    const std::string glow =
+        R"svg(<defs><radialGradient id="g"><stop stop-color="#fff"/><stop offset="1" stop-color="#fff" )svg"
+        R"svg(stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="32" fill="url(#g)"/>)svg";
+    const std::string sky =
+        R"svg(<defs><linearGradient id="s" x2="0" y2="1"><stop stop-color="#C4E8FF"/>)svg"
+        R"svg(<stop offset="1" stop-color="#FFF8EE"/></linearGradient></defs>)svg"
+        R"svg(<rect width="100%" height="100%" fill="url(#s)"/><circle cx="30" cy="20" r="9" fill="#fff"/>)svg";
+    const std::tuple<std::string, std::string, std::string, IVec2> cases[] = {
+        {"Glow", svg(64, 64, "", glow), "alpha", {32, 32}},
+        {"Sky", svg(120, 61, "", sky), "rgb565", {120, 61}},
+        {"Ramp", svg(120, 61, R"(data-exact="true")", sky), "rgb", {120, 61}},
+        {"Mask", HalfFilled(32, "white"), "alpha", {32, 32}},
+        {"Glass", HalfFilled(32, "rgba(255,0,0,0.5)"), "rgba", {32, 32}},
+    };
+    for (const auto& [name, text, format, pixels] : cases)
+        Source("art/" + name + ".svg", text);
+    ASSERT_TRUE(Build()) << report;
+    EXPECT_THAT(report, testing::ContainsRegex("pictures on the GPU: .* MiB instead of .* at scale 1"));
+
+    for (const auto& [name, text, format, pixels] : cases) {
+        const DataNode texture = DataNode::ParseFile(out / ("art/" + name + ".yaml"))["textures"].Items()[0];
+        EXPECT_EQ(texture["format"].Text(), format) << name;
+        const Image image = Image::Load(out / ("art/" + name + ".png")).value();
+        EXPECT_EQ(image.Size(), pixels) << name;
+        EXPECT_EQ(texture["pixels"].Items()[0].Integer(), pixels.x) << name;
+        EXPECT_EQ(PngColourType(out / ("art/" + name + ".png")),
+                  format == "rgb" || format == "rgb565" ? 2 : 6)
+            << name;
+    }
+    EXPECT_THAT(report, HasSubstr("Glow.png: alpha at half size"));
+
+    // Colours in 16 bits are widened back as the GPU reads them.
+    const Image rounded = Image::Load(out / "art/Sky.png").value();
+    for (const Color32 pixel : rounded.Pixels()) {
+        ASSERT_EQ(pixel.r, (pixel.r & 0xF8) | pixel.r >> 5);
+        ASSERT_EQ(pixel.g, (pixel.g & 0xFC) | pixel.g >> 6);
+    }
+}
+
+TEST_F(PackTest, ReducedCopiesHalveEachSideRoundingDownAndDataHasNone) {
+    Source("art/Odd.svg", HalfFilled(21, "red"));
+    Source("art/Ramp.svg", HalfFilled(21, "red", R"(data-exact="true")"));
+    Source("art/Set/atlas.yaml", "");
+    Source("art/Set/Dot.svg", HalfFilled(10, "blue"));
+    ASSERT_TRUE(Build()) << report;
+
+    const std::tuple<std::string, IVec2> levels[] = {
+        {"Odd.mip1.png", {10, 10}},    {"Odd.mip2.png", {5, 5}},         {"Odd@2x.mip1.png", {21, 21}},
+        {"Odd@2x.mip2.png", {10, 10}}, {"Set/atlas-0.mip1.png", {7, 7}}, {"Set/atlas-0@2x.mip2.png", {7, 7}},
+    };
+    for (const auto& [file, size] : levels)
+        EXPECT_EQ(Image::Load(out / "art" / file).value().Size(), size) << file;
+    EXPECT_EQ(DataNode::ParseFile(out / "art/Odd.yaml")["textures"].Items()[1]["mipmaps"].Integer(), 2);
+    EXPECT_EQ(DataNode::ParseFile(out / "art/Set/atlas.yaml")["mipmaps"].Items()[0].Integer(), 2);
+    EXPECT_FALSE(fs::exists(out / "art/Ramp.mip1.png"));
+    // The red half shades into the clear one as the GPU filters it.
+    const Image half = Image::Load(out / "art/Odd.mip1.png").value();
+    EXPECT_EQ(half.At(2, 5), Color32(255, 0, 0, 255));
+    EXPECT_EQ(half.At(8, 5).a, 0);
+}
+
 TEST_F(PackTest, AnAtlasSpillsOntoMorePagesAndPadsEachSprite) {
     const std::tuple<std::string, int, std::string, Color32> sprites[] = {
         {"Big", 1100, "red", {255, 0, 0}},

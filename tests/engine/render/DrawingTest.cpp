@@ -169,6 +169,50 @@ TEST_F(Drawing, AScreenThatWaitsForItsPicturesOpensOnceTheyReachTheGpuAPartEachF
     EXPECT_TRUE(badge->IsResident());
 }
 
+TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
+    // Each level its own colour, unlike any that the GPU would make from the first.
+    AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
+    AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
+    AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
+    AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
+                                  " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    LoadTestScene(R"(
+- {name: Full, position: [-50, 0], components: {SpriteRenderer: {sprite: Tile}}}
+- {name: Quarter, position: [60, 0], components: {SpriteRenderer: {sprite: Tile, size: [16, 16]}}})");
+    const Image shot = Shot();
+    EXPECT_THAT(PixelAt(shot, {-50, 0}), IsColor("#FF0000"));
+    EXPECT_THAT(PixelAt(shot, {60, 0}), IsColor("#0000FF"));
+
+    AddTestAsset("art/Tile.mip2.png", Image(15, 16, kBlue).EncodePng());
+    Resources::UnloadAll();
+    LoadTestScene("[{name: Quarter, components: {SpriteRenderer: {sprite: Tile, size: [16, 16]}}}]");
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000")) << "made by the GPU instead";
+    EXPECT_THAT(std::exchange(m_Log.errors, {}), testing::ElementsAre(testing::HasSubstr("do not match")));
+}
+
+TEST_F(Drawing, APackedPictureKeepsTheFormatAndPixelsThatItsDescriptionGives) {
+    // Soft art at half its size, in colours that 5, 6 and 5 bits hold exactly.
+    AddTestAsset("art/Sky.png", Image(20, 10, Color32(255, 130, 132)).EncodePng());
+    AddTestAsset("art/Sky.yaml", "{size: [40, 20], pivot: [20, 10], border: [0, 0, 0, 0], exact: false,"
+                                 " textures: [{pixels: [20, 10], format: rgb565, mipmaps: 0}]}");
+    AddTestAsset("art/Mask.png", Image(4, 4, Color32(255, 255, 255, 102)).EncodePng());
+    AddTestAsset("art/Mask.yaml", "{size: [4, 4], pivot: [2, 2], border: [0, 0, 0, 0], exact: true,"
+                                  " textures: [{pixels: [4, 4], format: alpha, mipmaps: 0}]}");
+    const auto sky = Resources::Load<Texture>("Sky");
+    EXPECT_EQ(sky->Format, TextureFormat::Rgb565);
+    EXPECT_EQ(sky->Size(), IVec2(20, 10));
+    EXPECT_EQ(sky->WorldSize(), Vec2(40, 20));
+    EXPECT_EQ(Resources::Load<Texture>("Mask")->Format, TextureFormat::Alpha8);
+
+    LoadTestScene(R"(
+- {name: Sky, components: {SpriteRenderer: {sprite: Sky}}}
+- {name: Mask, position: [50, 0], components: {SpriteRenderer: {sprite: Mask, size: [20, 20]}}})");
+    const Image shot = Shot();
+    EXPECT_EQ(CoveredArea(shot, kBlack), (Rect{-20, -10, 80, 20}));
+    EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#FF8284"));
+    EXPECT_THAT(PixelAt(shot, {50, 0}), IsColor("#666666"));
+}
+
 TEST_F(Drawing, ACaptureKeepsItsAlphaAndComesBackFromAFileUnchanged) {
     LoadTestScene(R"(
 - {name: Top, position: [0, 25], components: {SpriteRenderer: {size: 40, color: "#FF800080"}}}
