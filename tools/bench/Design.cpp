@@ -145,32 +145,53 @@ void FiftyDesigns(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakResidentMiB();
 }
 
-/// Opens the album from the hub and comes back: the longest frame, and the most memory held meanwhile
-/// beyond what the hub held before.
-std::pair<double, double> VisitAlbum(Driver& driver) {
+/// What an album visit took: its longest frame, and the most memory held meanwhile beyond what the hub
+/// held before, in MiB.
+struct AlbumVisit {
+    double longest = 0;
+    /// Resident, the texture storage of software GL included; the heap's blocks in use; and the textures'
+    /// pixels, in main memory and on the GPU.
+    double resident = 0, heap = 0, textures = 0;
+};
+
+double TexturesMiB() {
+    std::size_t bytes = 0;
+    for (const Texture* texture : Texture::Loaded())
+        bytes += texture->MemorySize();
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+/// Opens the album from the hub, lets its covers arrive, and comes back.
+AlbumVisit VisitAlbum(Driver& driver) {
     malloc_trim(0);
-    const double before = ResidentMiB();
-    double most = before, longest = 0;
+    const AlbumVisit before{0, ResidentMiB(), HeapMiB(), TexturesMiB()};
+    AlbumVisit most = before;
+    const auto note = [&] {
+        most.resident = std::max(most.resident, ResidentMiB());
+        most.heap = std::max(most.heap, HeapMiB());
+        most.textures = std::max(most.textures, TexturesMiB());
+    };
     {
         FrameRecorder recorder;
         driver.Tap("Album/Card");
         driver.WaitUntil(
             [&] {
-                most = std::max(most, ResidentMiB());
+                note();
                 return FlowManager::Instance().CurrentViewKey() == "GALLERY";
             },
             "the album");
         for (int frame = 0; frame < 120; ++frame) {
             driver.Step();
-            most = std::max(most, ResidentMiB());
+            note();
         }
         const FrameTimes& times = recorder.Times();
-        longest = times.wall.empty() ? 0 : *std::ranges::max_element(times.wall);
+        most.longest = times.wall.empty() ? 0 : *std::ranges::max_element(times.wall);
     }
     driver.Tap("BackButton");
     driver.WaitView("MAIN_MENU");
     driver.Wait(2);
-    return {longest, most - before};
+    return {most.longest, most.resident - before.resident, most.heap - before.heap,
+            most.textures - before.textures};
 }
 
 /// Saves `count` designs whose pictures are as busy as a painted hand, so that they decode as slowly.
@@ -199,15 +220,17 @@ void Album25(benchmark::State& state) {
     Driver driver;
     ReachHub(driver);
     for ([[maybe_unused]] auto once : state) {
-        const auto [emptyLongest, emptyGrowth] = VisitAlbum(driver);
+        const AlbumVisit empty = VisitAlbum(driver);
         FillAlbum(GalleryService::MAX_NB_ITEMS);
         driver.Wait(1);
-        const auto [fullLongest, fullGrowth] = VisitAlbum(driver);
-        state.counters["empty_longest_ms"] = emptyLongest;
-        state.counters["longest_ms"] = fullLongest;
-        state.counters["empty_growth_MiB"] = emptyGrowth;
-        state.counters["growth_MiB"] = fullGrowth;
-        state.counters["beyond_empty_MiB"] = fullGrowth - emptyGrowth;
+        const AlbumVisit full = VisitAlbum(driver);
+        state.counters["empty_longest_ms"] = empty.longest;
+        state.counters["longest_ms"] = full.longest;
+        state.counters["empty_growth_MiB"] = empty.resident;
+        state.counters["growth_MiB"] = full.resident;
+        state.counters["beyond_empty_MiB"] = full.resident - empty.resident;
+        state.counters["heap_beyond_empty_MiB"] = full.heap - empty.heap;
+        state.counters["textures_beyond_empty_MiB"] = full.textures - empty.textures;
     }
 }
 

@@ -49,6 +49,9 @@ public:
 /// Resident memory in MiB: now, and the most since the process began.
 double ResidentMiB();
 double PeakResidentMiB();
+/// The heap's blocks in use, in MiB, in every arena and mapped on their own: what the process holds in
+/// `malloc`, however much of the freed memory the allocator keeps.
+double HeapMiB();
 /// Processor time of the whole process, all threads, in seconds.
 double ProcessorSeconds();
 

@@ -92,7 +92,7 @@ void NotePeak(FrameTimes& times) {
     times.peakView = FlowManager::IsInstanceNull() ? "" : FlowManager::Instance().CurrentViewKey();
     times.peakTextures = static_cast<double>(bytes) / kMiB;
     times.peakTextureCount = static_cast<int>(textures.size());
-    times.peakHeap = static_cast<double>(mallinfo2().uordblks) / kMiB;
+    times.peakHeap = HeapMiB();
     times.peakLargest.clear();
     for (const auto& [name, size] : textures | std::views::take(10))
         times.peakLargest += fmt::format(" {} {:.1f},", name, static_cast<double>(size) / kMiB);
@@ -180,6 +180,12 @@ double ResidentMiB() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapMiB() {
+    // Large blocks are mapped on their own, outside the arenas' count.
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB;
 }
 
 double PeakResidentMiB() {
