@@ -15,6 +15,9 @@ extern "C" const char* __tsan_default_suppressions() {
         // with its last context, so this names every report with Mesa on either side instead; only the
         // game's thread calls GL.
         "race:swrast_dri.so\n"
+        // The same fence, seen from its mutex: the rasterizer's thread may still hold the lock, just past
+        // its last count, when the game's thread, inside a draw, sees the count and destroys the fence.
+        "mutex:swrast_dri.so\n"
         // SDL keeps one pixel format for all surfaces of the same layout, in a list that a spin lock of
         // its own guards, and counts its users there. A format that one decoding thread allocated and
         // another then reads or frees looks unordered, though SDL's lock orders them. SDL stays loaded, so
