@@ -26,4 +26,12 @@ extern "C" const char* __tsan_default_suppressions() {
         "called_from_lib:libSDL2-2.0.so.0\n";
 }
 
+// Mesa destroys that fence's mutex while its rasterizer's thread may still hold it, and the memory comes
+// back as a new mutex. That throws the sanitizer's own record of which thread holds which lock off, until
+// it stops on a failed check of its own in the middle of a run. So it does not look for locks taken in
+// opposite orders, which costs its reports of such deadlocks in our code too; races are still reported.
+extern "C" const char* __tsan_default_options() {
+    return "detect_deadlocks=0";
+}
+
 #endif
