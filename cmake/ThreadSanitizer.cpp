@@ -15,12 +15,23 @@ extern "C" const char* __tsan_default_suppressions() {
         // with its last context, so this names every report with Mesa on either side instead; only the
         // game's thread calls GL.
         "race:swrast_dri.so\n"
+        // The same fence, seen from its mutex: the rasterizer's thread may still hold the lock, just past
+        // its last count, when the game's thread, inside a draw, sees the count and destroys the fence.
+        "mutex:swrast_dri.so\n"
         // SDL keeps one pixel format for all surfaces of the same layout, in a list that a spin lock of
         // its own guards, and counts its users there. A format that one decoding thread allocated and
         // another then reads or frees looks unordered, though SDL's lock orders them. SDL stays loaded, so
         // the sanitizer can leave out just what SDL's calls touch: what SDL copies out of our memory goes
         // unseen, and our own reads of its objects are still checked.
         "called_from_lib:libSDL2-2.0.so.0\n";
+}
+
+// Mesa destroys that fence's mutex while its rasterizer's thread may still hold it, and the memory comes
+// back as a new mutex. That throws the sanitizer's own record of which thread holds which lock off, until
+// it stops on a failed check of its own in the middle of a run. So it does not look for locks taken in
+// opposite orders, which costs its reports of such deadlocks in our code too; races are still reported.
+extern "C" const char* __tsan_default_options() {
+    return "detect_deadlocks=0";
 }
 
 #endif
