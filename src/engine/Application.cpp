@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/input/InputDevices.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
@@ -82,6 +83,9 @@ private:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+        // The window system may have lost what was shown, or shows it at another size.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_MustPresent = true; break;
         default: break;
         }
     }
@@ -97,7 +101,9 @@ private:
         const float seconds = std::chrono::duration<float>(start - std::exchange(m_LastStart, start)).count();
         m_Devices.Update(seconds);
         World::Step(seconds);
-        m_Window.Present();
+        // A frame that changed nothing on the screen shows nothing new.
+        if (Rendering::TakeScreenChanged() || std::exchange(m_MustPresent, false))
+            m_Window.Present();
 
         // A late frame moves the schedule, so that no burst of short frames follows it.
         const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
@@ -109,6 +115,7 @@ private:
     InputDevices m_Devices;
     Clock::time_point m_LastStart = Clock::now();
     Clock::time_point m_NextStart = m_LastStart;
+    bool m_MustPresent = true;
 };
 
 } // namespace

@@ -48,6 +48,7 @@ void RenderTexture::Release() {
     m_Stencil = {};
     m_Gpu = {};
     m_Image = {};
+    MarkChanged();
 }
 
 void RenderTexture::Resize(IVec2 size) {

@@ -14,7 +14,17 @@ void JoinFrameLoop();
 void SetDrawsScreen(bool draws);
 bool DrawsScreen();
 
+/// On by default: a frame then draws only what differs from the frame before, which it tells apart by
+/// what the renderers add to their cameras' draw lists and by the content of the textures that they show.
+/// Off, every camera draws its whole picture every frame.
+void SetTracksDamage(bool tracks);
+bool TracksDamage();
+
+/// Whether the screen has been drawn on since the last call, so that it must be shown again.
+bool TakeScreenChanged();
+
 void RenderFrame();
+/// Draws what has changed on the screen since it was last drawn.
 void RenderScreen();
 
 /// The camera that the frame is drawing, which may leave out what is not ready yet; null outside

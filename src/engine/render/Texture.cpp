@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -167,10 +168,17 @@ struct Texture::Mipmaps {
 
 Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {
     Register(this);
+    MarkChanged();
 }
 
 Texture::Texture(IVec2 size) : m_Size(size) {
     Register(this);
+    MarkChanged();
+}
+
+void Texture::MarkChanged() const {
+    static std::atomic<std::uint64_t> changes = 0;
+    m_Version = ++changes;
 }
 
 Texture::~Texture() {
@@ -254,6 +262,7 @@ void Texture::SetPixels(Image image) {
     m_Size = image.Size();
     m_Image = std::move(image);
     m_Gpu = {};
+    MarkChanged();
 }
 
 void Texture::SetPixels(IVec2 origin, const Image& part) {
@@ -263,6 +272,7 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
     FinishStaging();
     m_Source.reset();
     PackedMipmaps.clear();
+    MarkChanged();
     for (int y = 0; y < part.Height(); ++y)
         for (int x = 0; x < part.Width(); ++x)
             m_Image.At(origin.x + x, origin.y + y) = part.At(x, y);
