@@ -186,9 +186,9 @@ void Camera::Collect(DrawList& list, std::vector<DrawnItem>& items, const Rect& 
         list.BeginItem();
         renderer->Draw(list, *this);
         const DrawList::Item item = list.EndItem();
-        items.push_back({renderer->Serial(), item.digest,
-                         item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area)
-                                  : PixelBox{}});
+        items.push_back(
+            {renderer->Serial(), item.digest,
+             item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area) : PixelBox{}});
     }
 }
 

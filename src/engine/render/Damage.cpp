@@ -53,7 +53,8 @@ void DamageRegion::MergeCheapest() {
     long long bestCost = std::numeric_limits<long long>::max();
     for (size_t a = 0; a < m_Boxes.size(); ++a)
         for (size_t b = a + 1; b < m_Boxes.size(); ++b) {
-            const long long cost = m_Boxes[a].Union(m_Boxes[b]).Area() - m_Boxes[a].Area() - m_Boxes[b].Area();
+            const long long cost =
+                m_Boxes[a].Union(m_Boxes[b]).Area() - m_Boxes[a].Area() - m_Boxes[b].Area();
             if (cost < bestCost)
                 bestCost = cost, bestA = a, bestB = b;
         }

@@ -119,7 +119,9 @@ float Area(Vec2 a, Vec2 b, Vec2 c) {
 
 PixelBox DrawList::PixelsOf(const Bounds& box, const Rect& viewport, const Mat4& worldToClip) {
     const Bounds clip = box.Transformed(worldToClip);
-    const auto toPixels = [&](Vec2 point) { return viewport.Min() + (point + 1.0f) / 2.0f * viewport.Size(); };
+    const auto toPixels = [&](Vec2 point) {
+        return viewport.Min() + (point + 1.0f) / 2.0f * viewport.Size();
+    };
     return PixelBox::Around(toPixels(clip.Min()), toPixels(clip.Max())).Grown(1);
 }
 
@@ -233,8 +235,9 @@ void DrawList::Draw(const RenderTexture& target, const Rect& viewport, const Mat
             const std::optional<PixelBox> clip = ClipPixels(batch.state.clip, viewport, worldToClip);
             // Masks are made and undone everywhere, so that each pop meets its push.
             const std::optional<PixelBox> touched =
-                batch.state.mask == MaskUse::Draw ? std::optional(DrawList::PixelsOf(batch.box, viewport, worldToClip))
-                                                  : std::nullopt;
+                batch.state.mask == MaskUse::Draw
+                    ? std::optional(DrawList::PixelsOf(batch.box, viewport, worldToClip))
+                    : std::nullopt;
             const ShaderProgram* program = nullptr;
             for (size_t part = 0; part < std::max<size_t>(within.size(), 1); ++part) {
                 std::optional<PixelBox> scissor = clip;

@@ -1,5 +1,6 @@
 #include "engine/render/Rendering.h"
 
+#include "base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 #include <unordered_map>
@@ -17,11 +19,12 @@
 namespace plumette::Rendering {
 namespace {
 
-
 bool g_DrawsScreen = true;
 const Camera* g_FrameCamera = nullptr;
 bool g_TracksDamage = true;
 bool g_ScreenChanged = true;
+bool g_ChecksDamage = false;
+int g_Mismatches = 0;
 
 /// A camera's picture as it was last drawn.
 struct DrawnCamera {
@@ -126,13 +129,12 @@ void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Cam
         }
     }
     for (size_t i = 0; i < before.size(); ++i)
-        if (!kept[i]) {
+        if (!kept[i])
             damage.Add(before[i].pixels);
-        }
 
     // Unchanged items that keep their order among themselves stay as they are; the longest such run is
     // found, and those outside it are drawn again where they lie.
-    std::vector<size_t> tails;   // the index into `unchanged` that ends the best run of each length
+    std::vector<size_t> tails; // the index into `unchanged` that ends the best run of each length
     std::vector<size_t> parent(unchanged.size(), SIZE_MAX);
     for (size_t k = 0; k < unchanged.size(); ++k) {
         const auto place = std::ranges::lower_bound(tails, unchanged[k].first, {},
@@ -159,12 +161,37 @@ struct Frame {
     bool drawsMore = false;
 };
 
+/// Compares a picture that was kept or drawn in part with the same drawn whole into `scratch`.
+void Check(std::string_view what, const RenderTexture& kept, const RenderTexture& scratch) {
+    const Image expected = scratch.ReadPixels(), actual = kept.ReadPixels();
+    if (expected == actual)
+        return;
+    ++g_Mismatches;
+    PixelBox wrong{actual.Size(), {0, 0}};
+    for (int y = 0; y < actual.Height(); ++y)
+        for (int x = 0; x < actual.Width(); ++x)
+            if (!(actual.At(x, y) == expected.At(x, y)))
+                wrong = {glm::min(wrong.min, IVec2(x, y)), glm::max(wrong.max, IVec2(x + 1, y + 1))};
+    Log::Error("{} differs from a whole drawing at frame {}, between ({}, {}) and ({}, {})", what,
+               Time::FrameCount(), wrong.min.x, wrong.min.y, wrong.max.x, wrong.max.y);
+}
+
+void CheckScreen(std::vector<Frame>& frames) {
+    const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(Screen::Size());
+    if (frames.empty() || !CoversScreen(*frames.front().camera))
+        Graphics::Clear(*scratch, Color::Black());
+    for (Frame& frame : frames)
+        frame.camera->DrawCollected(*scratch, frame.list);
+    Check("The screen", Screen::Target(), *scratch);
+}
+
 void RenderTextures() {
     std::unordered_map<const Camera*, DrawnCamera> drawn;
     for (const Ref<Camera>& camera : Cameras(false)) {
         World::Guard(std::string(camera->Object().Name()), [&] {
             // A camera that does not clear adds to what is there, so it must draw every time.
-            if (!g_TracksDamage || camera->Clear != ClearMode::SolidColor || camera->DrawsMoreThanRenderers()) {
+            if (!g_TracksDamage || camera->Clear != ClearMode::SolidColor ||
+                camera->DrawsMoreThanRenderers()) {
                 camera->Render();
                 return;
             }
@@ -173,8 +200,13 @@ void RenderTextures() {
             camera->Collect(frame.list, frame.drawn.items);
             const auto before = g_Textures.find(camera.Get());
             if (before == g_Textures.end() || before->second.state != frame.drawn.state ||
-                before->second.items != frame.drawn.items || before->second.targetVersion != target->Version()) {
+                before->second.items != frame.drawn.items ||
+                before->second.targetVersion != target->Version()) {
                 camera->DrawCollected(*target, frame.list);
+            } else if (g_ChecksDamage) {
+                const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(target->Size());
+                camera->DrawCollected(*scratch, frame.list);
+                Check(fmt::format("The picture of {}", camera->Object().Name()), *target, *scratch);
             }
             frame.drawn.targetVersion = target->Version();
             drawn.emplace(camera.Get(), std::move(frame.drawn));
@@ -209,6 +241,14 @@ bool TracksDamage() {
     return g_TracksDamage;
 }
 
+void SetChecksDamage(bool checks) {
+    g_ChecksDamage = checks;
+}
+
+int DamageMismatches() {
+    return g_Mismatches;
+}
+
 bool TakeScreenChanged() {
     return std::exchange(g_ScreenChanged, false);
 }
@@ -234,7 +274,8 @@ void RenderScreen() {
     bool failed = false;
     for (const Ref<Camera>& camera : Cameras(true)) {
         const bool drawsMore = camera->DrawsMoreThanRenderers();
-        Frame& frame = frames.emplace_back(camera, DrawnCamera{StateOf(*camera, drawsMore)}, DrawList{}, drawsMore);
+        Frame& frame =
+            frames.emplace_back(camera, DrawnCamera{StateOf(*camera, drawsMore)}, DrawList{}, drawsMore);
         try {
             camera->Collect(frame.list, frame.drawn.items);
         } catch (...) {
@@ -249,15 +290,17 @@ void RenderScreen() {
     const bool whole = !g_TracksDamage || failed || !before || before->size != Screen::Size() ||
                        before->version != target.Version() || before->cameras.size() != frames.size() ||
                        std::ranges::any_of(frames, &Frame::drawsMore) ||
-                       !std::ranges::equal(frames, before->cameras, {},
-                                           [](const Frame& frame) { return frame.drawn.state; },
-                                           &DrawnCamera::state);
+                       !std::ranges::equal(
+                           frames, before->cameras, {}, [](const Frame& frame) { return frame.drawn.state; },
+                           &DrawnCamera::state);
     if (whole)
         damage.AddAll();
     else
         for (size_t i = 0; i < frames.size(); ++i)
             Compare(before->cameras[i].items, frames[i].drawn.items, damage);
     if (damage.IsEmpty()) {
+        if (g_ChecksDamage)
+            CheckScreen(frames);
         g_Screen = before;
         return;
     }
@@ -281,6 +324,8 @@ void RenderScreen() {
     }
     if (failed)
         return;
+    if (g_ChecksDamage && !whole)
+        CheckScreen(frames);
     DrawnScreen drawn{Screen::Size(), target.Version()};
     for (Frame& frame : frames)
         drawn.cameras.push_back(std::move(frame.drawn));

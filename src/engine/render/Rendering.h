@@ -20,6 +20,11 @@ bool DrawsScreen();
 void SetTracksDamage(bool tracks);
 bool TracksDamage();
 
+/// For tests: with true, every frame that draws less than the whole of a picture also draws it whole
+/// elsewhere and compares the two, pixel for pixel. Each difference is logged as an error and counted.
+void SetChecksDamage(bool checks);
+int DamageMismatches();
+
 /// Whether the screen has been drawn on since the last call, so that it must be shown again.
 bool TakeScreenChanged();
 

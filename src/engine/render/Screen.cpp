@@ -19,8 +19,7 @@ void SetSize(IVec2 size) {
 }
 
 Image Capture() {
-    if (!Rendering::DrawsScreen())
-        Rendering::RenderScreen();
+    Rendering::RenderScreen();
     Image image = Target().ReadPixels();
     image.MakeOpaque();
     return image;
