@@ -36,7 +36,17 @@ class FrameLoop {
 public:
     explicit FrameLoop(Window& window)
         : m_Window(window),
-          m_Devices([&window](Vec2 p) { return window.ToScreen(p * Vec2(window.Size())); }) {}
+          m_Devices([&window](Vec2 p) { return window.ToScreen(p * Vec2(window.Size())); }) {
+        m_WakeEvent = SDL_RegisterEvents(1);
+        World::SetWakeUp([wake = m_WakeEvent] {
+            SDL_Event event{};
+            event.type = wake;
+            SDL_PushEvent(&event);
+        });
+    }
+    ~FrameLoop() { World::SetWakeUp(nullptr); }
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     void Run() {
         while (true) {
@@ -63,6 +73,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Handle(const SDL_Event& event) {
+        if (event.type == m_WakeEvent)
+            return;
         if (event.type == SDL_QUIT)
             Quit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -102,12 +114,31 @@ private:
         m_Devices.Update(seconds);
         World::Step(seconds);
         // A frame that changed nothing on the screen shows nothing new.
-        if (Rendering::TakeScreenChanged() || std::exchange(m_MustPresent, false))
+        const bool changed = Rendering::TakeScreenChanged();
+        if (changed || std::exchange(m_MustPresent, false))
             m_Window.Present();
 
         // A late frame moves the schedule, so that no burst of short frames follows it.
         const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
         m_NextStart = std::max(m_NextStart + length, Clock::now());
+        if (changed) {
+            std::this_thread::sleep_until(m_NextStart);
+            return;
+        }
+        // At rest, the loop waits until something is due or a window event comes, and then keeps to the
+        // usual rate. It wakes now and then all the same, for whatever watches the clock on its own, and
+        // never so late that a frame would count for less than the time that it stands for.
+        constexpr std::chrono::milliseconds kLongestRest{250};
+        const double due = std::min(World::SecondsUntilDue(), 1.0);
+        const auto rest =
+            std::min(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due)),
+                     std::chrono::duration_cast<Clock::duration>(kLongestRest));
+        const Clock::time_point wake = std::max(m_NextStart, start + rest);
+        while (Clock::now() < wake) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)
+                break;
+        }
         std::this_thread::sleep_until(m_NextStart);
     }
 
@@ -116,6 +147,7 @@ private:
     Clock::time_point m_LastStart = Clock::now();
     Clock::time_point m_NextStart = m_LastStart;
     bool m_MustPresent = true;
+    Uint32 m_WakeEvent = 0;
 };
 
 } // namespace

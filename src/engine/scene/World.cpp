@@ -17,6 +17,8 @@ struct Loop {
     std::vector<Callback<>> posted;
     Event<> suspended;
     bool shuttingDown = false;
+    double wakeIn = std::numeric_limits<double>::infinity();
+    std::function<void()> wakeUp;
 };
 
 Loop& TheLoop() {
@@ -49,6 +51,7 @@ std::vector<Callback<>> TakePosted() {
 } // namespace
 
 void Step(float seconds) {
+    TheLoop().wakeIn = std::numeric_limits<double>::infinity();
     Time::Advance(seconds);
     const auto posted = TakePosted();
     RunSystems(Phase::Input);
@@ -78,6 +81,28 @@ void AddSystem(Phase phase, Callback<> system) {
 void Post(Callback<> call) {
     const std::scoped_lock lock(TheLoop().postedMutex);
     TheLoop().posted.push_back(std::move(call));
+    if (TheLoop().wakeUp)
+        TheLoop().wakeUp();
+}
+
+void WakeIn(double seconds, bool scaled) {
+    if (scaled)
+        seconds = Time::Scale() > 0 ? seconds / Time::Scale() : std::numeric_limits<double>::infinity();
+    TheLoop().wakeIn = std::min(TheLoop().wakeIn, std::max(seconds, 0.0));
+}
+
+double SecondsUntilDue() {
+    {
+        const std::scoped_lock lock(TheLoop().postedMutex);
+        if (!TheLoop().posted.empty())
+            return 0;
+    }
+    return std::min(TheLoop().wakeIn, RoutineScheduler::SecondsUntilDue());
+}
+
+void SetWakeUp(std::function<void()> wake) {
+    const std::scoped_lock lock(TheLoop().postedMutex);
+    TheLoop().wakeUp = std::move(wake);
 }
 
 void Guard(std::string_view what, const std::function<void()>& code) {

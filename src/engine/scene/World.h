@@ -21,6 +21,16 @@ void Step(float seconds);
 void AddSystem(Phase phase, Callback<> system);
 /// Calls back early in the next frame, on the main thread. Safe to call from any thread.
 void Post(Callback<> call);
+
+// A frame loop that shows nothing new may wait before the next frame, until something asks for one.
+/// Asks, during a frame, for another within `seconds` (of game time when `scaled`); 0 for the next frame
+/// at the usual rate, as for what moves on every frame.
+void WakeIn(double seconds, bool scaled = false);
+/// After a frame, how long the loop may wait before the next, in seconds of the clock: the least that
+/// was asked for, the routines' waits and the posted calls included. Infinite when nothing is due.
+double SecondsUntilDue();
+/// Called, from whichever thread posts, when a call is posted, so that a waiting loop wakes for it.
+void SetWakeUp(std::function<void()> wake);
 /// Runs `code`; an exception is logged under `what` and goes no further.
 void Guard(std::string_view what, const std::function<void()>& code);
 
