@@ -121,19 +121,11 @@ private:
         // A late frame moves the schedule, so that no burst of short frames follows it.
         const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
         m_NextStart = std::max(m_NextStart + length, Clock::now());
-        if (changed) {
-            std::this_thread::sleep_until(m_NextStart);
-            return;
-        }
         // At rest, the loop waits until something is due or a window event comes, and then keeps to the
-        // usual rate. It wakes now and then all the same, for whatever watches the clock on its own, and
-        // never so late that a frame would count for less than the time that it stands for.
-        constexpr std::chrono::milliseconds kLongestRest{250};
-        const double due = std::min(World::SecondsUntilDue(), 1.0);
-        const auto rest =
-            std::min(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due)),
-                     std::chrono::duration_cast<Clock::duration>(kLongestRest));
-        const Clock::time_point wake = std::max(m_NextStart, start + rest);
+        // usual rate.
+        const Clock::time_point wake =
+            std::max(m_NextStart, start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(World::SecondsToRest(changed))));
         while (Clock::now() < wake) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
             if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)

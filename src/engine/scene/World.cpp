@@ -100,6 +100,11 @@ double SecondsUntilDue() {
     return std::min(TheLoop().wakeIn, RoutineScheduler::SecondsUntilDue());
 }
 
+double SecondsToRest(bool screenChanged) {
+    constexpr double kLongestRestSeconds = 0.25;
+    return screenChanged ? 0 : std::min(SecondsUntilDue(), kLongestRestSeconds);
+}
+
 void SetWakeUp(std::function<void()> wake) {
     const std::scoped_lock lock(TheLoop().postedMutex);
     TheLoop().wakeUp = std::move(wake);

@@ -29,6 +29,11 @@ void WakeIn(double seconds, bool scaled = false);
 /// After a frame, how long the loop may wait before the next, in seconds of the clock: the least that
 /// was asked for, the routines' waits and the posted calls included. Infinite when nothing is due.
 double SecondsUntilDue();
+/// After a frame, how long from its start the loop may rest before the next, in seconds of the clock: none
+/// past its usual length after a frame that changed the screen; else until something is due, but at most
+/// a quarter of a second, for whatever watches the clock on its own, and never so long that a frame would
+/// count for less game time than it stands for.
+double SecondsToRest(bool screenChanged);
 /// Called, from whichever thread posts, when a call is posted, so that a waiting loop wakes for it.
 void SetWakeUp(std::function<void()> wake);
 /// Runs `code`; an exception is logged under `what` and goes no further.
