@@ -102,7 +102,7 @@ void ResumeAtEndOfFrame() {
     StepAll(WaitsForEndOfFrame);
 }
 
-double SecondsUntilDue() {
+double SecondsUntilDue(bool timedOnly) {
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& running : Started()) {
         if (running->ended || !running->owner)
@@ -110,7 +110,7 @@ double SecondsUntilDue() {
         const Wait& wait = running->routine.CurrentWait();
         if (wait.kind == Wait::Kind::UnscaledSeconds)
             soonest = std::min(soonest, running->wakeTime - Time::UnscaledNow());
-        else if (wait.kind != Wait::Kind::Seconds)
+        else if (wait.kind != Wait::Kind::Seconds && !timedOnly)
             return 0;
         else if (Time::Scale() > 0)
             soonest = std::min(soonest, (running->wakeTime - Time::Now()) / Time::Scale());

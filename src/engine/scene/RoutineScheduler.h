@@ -16,8 +16,8 @@ void ResumeAtEndOfFrame();
 /// Whether the routine that is executing now has been stopped from inside.
 bool IsCurrentStopped();
 /// How long, in seconds of the clock, until the first routine is due: 0 for one that waits for a frame
-/// or a condition, and infinite when none waits.
-double SecondsUntilDue();
+/// or a condition, unless `timedOnly` leaves those out, and infinite when none waits.
+double SecondsUntilDue(bool timedOnly = false);
 /// Frees the routines that have ended or were stopped.
 void Sweep();
 

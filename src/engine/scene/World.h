@@ -32,7 +32,8 @@ double SecondsUntilDue();
 /// After a frame, how long from its start the loop may rest before the next, in seconds of the clock: none
 /// past its usual length after a frame that changed the screen; else until something is due, but at most
 /// a quarter of a second, for whatever watches the clock on its own, and never so long that a frame would
-/// count for less game time than it stands for.
+/// count for less game time than it stands for. Call it once a frame: what asks for every frame but has
+/// changed nothing on the screen for half a second is then woken for less and less often.
 double SecondsToRest(bool screenChanged);
 /// Called, from whichever thread posts, when a call is posted, so that a waiting loop wakes for it.
 void SetWakeUp(std::function<void()> wake);
