@@ -80,6 +80,8 @@ void Digest::AddTexture(const Texture* texture) {
     AddPointer(texture);
     if (!texture)
         return;
+    if (m_Textures)
+        m_Textures->push_back(texture);
     Add(texture->Version());
     Add(static_cast<std::uint64_t>(texture->Filter) | static_cast<std::uint64_t>(texture->Wrap) << 8 |
         static_cast<std::uint64_t>(texture->Format) << 16 |

@@ -89,9 +89,12 @@ public:
     /// Which texture, its pixels as they are now, and how it is sampled.
     void AddTexture(const Texture* texture);
     std::uint64_t Value() const { return m_Value; }
+    /// From now on, each texture added is also listed in `textures`, which must outlive the digest's use.
+    void ListTexturesIn(std::vector<const Texture*>* textures) { m_Textures = textures; }
 
 private:
     std::uint64_t m_Value = 0x6A09E667F3BCC908ull;
+    std::vector<const Texture*>* m_Textures = nullptr;
 };
 
 } // namespace plumette

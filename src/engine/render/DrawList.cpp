@@ -162,6 +162,7 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
     batch.indexCount = m_Geometry.triangles.size() - batch.firstIndex;
     batch.box.Encapsulate(box);
 
+    m_ItemDigest.ListTexturesIn(&m_Textures);
     AddState(m_ItemDigest, resolved);
     m_ItemDigest.AddBytes(added.data(), added.size_bytes());
     for (const std::uint32_t index : std::span(m_Geometry.triangles).subspan(firstIndex))
@@ -197,8 +198,7 @@ float DrawList::UvDensity(const Batch& batch) const {
 void DrawList::Stage() {
     for (const Batch& batch : m_Batches)
         ForEachTexture(batch.state, [](const Texture& texture) { texture.Stage(); });
-    m_Geometry.Clear();
-    m_Batches.clear();
+    Clear();
 }
 
 void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip) {
@@ -209,6 +209,7 @@ void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Ma
 void DrawList::Clear() {
     m_Geometry.Clear();
     m_Batches.clear();
+    m_Textures.clear();
 }
 
 void DrawList::Draw(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip,

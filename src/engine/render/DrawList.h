@@ -64,6 +64,9 @@ public:
     /// empties the list.
     void Stage();
 
+    /// Every texture that what was added samples, some more than once.
+    std::span<const Texture* const> Textures() const { return m_Textures; }
+
     size_t BatchCount() const { return m_Batches.size(); }
     const Mesh& Geometry() const { return m_Geometry; }
 
@@ -83,6 +86,7 @@ private:
     Mesh m_Geometry;
     std::vector<Batch> m_Batches;
     Digest m_ItemDigest;
+    std::vector<const Texture*> m_Textures;
     std::optional<Bounds> m_ItemBox;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace plumette::Rendering {
 namespace {
@@ -43,6 +44,12 @@ struct DrawnScreen {
 
 std::optional<DrawnScreen> g_Screen;
 std::unordered_map<const Camera*, DrawnCamera> g_Textures;
+/// The textures that were drawn from in this frame, and in the frame before once it begins.
+std::unordered_set<const Texture*> g_Seen;
+/// The textures whose cameras were left out since they last drew.
+std::unordered_set<const Texture*> g_Stale;
+
+bool BringUpToDate(std::span<const Texture* const> textures);
 
 std::vector<Ref<Camera>> Cameras(bool onScreen) {
     std::vector<Ref<Camera>> cameras = Camera::All();
@@ -185,34 +192,59 @@ void CheckScreen(std::vector<Frame>& frames) {
     Check("The screen", Screen::Target(), *scratch);
 }
 
-void RenderTextures() {
-    std::unordered_map<const Camera*, DrawnCamera> drawn;
-    for (const Ref<Camera>& camera : Cameras(false)) {
-        World::Guard(std::string(camera->Object().Name()), [&] {
-            // A camera that does not clear adds to what is there, so it must draw every time.
-            if (!g_TracksDamage || camera->Clear != ClearMode::SolidColor ||
-                camera->DrawsMoreThanRenderers()) {
-                camera->Render();
-                return;
-            }
-            const std::shared_ptr<RenderTexture> target = camera->TargetTexture;
-            Frame frame{camera, {StateOf(*camera, false)}};
-            camera->Collect(frame.list, frame.drawn.items);
-            const auto before = g_Textures.find(camera.Get());
-            if (before == g_Textures.end() || before->second.state != frame.drawn.state ||
-                before->second.items != frame.drawn.items ||
-                before->second.targetVersion != target->Version()) {
-                camera->DrawCollected(*target, frame.list);
-            } else if (g_ChecksDamage) {
-                const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(target->Size());
-                camera->DrawCollected(*scratch, frame.list);
-                Check(fmt::format("The picture of {}", camera->Object().Name()), *target, *scratch);
-            }
-            frame.drawn.targetVersion = target->Version();
-            drawn.emplace(camera.Get(), std::move(frame.drawn));
-        });
+/// Draws the camera into its texture where its picture changed since it last drew there.
+void DrawIntoTexture(Camera& camera) {
+    const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
+    g_Stale.erase(target.get());
+    // A camera that does not clear adds to what is there, so it must draw every time.
+    if (!g_TracksDamage || camera.Clear != ClearMode::SolidColor || camera.DrawsMoreThanRenderers()) {
+        g_Textures.erase(&camera);
+        camera.Render();
+        return;
     }
-    g_Textures = std::move(drawn);
+    Frame frame{&camera, {StateOf(camera, false)}};
+    camera.Collect(frame.list, frame.drawn.items);
+    const bool refreshed = BringUpToDate(frame.list.Textures());
+
+    DamageRegion damage(PixelBox{{0, 0}, target->Size()});
+    const auto before = g_Textures.find(&camera);
+    if (refreshed || before == g_Textures.end() || before->second.state != frame.drawn.state ||
+        before->second.targetVersion != target->Version())
+        damage.AddAll();
+    else
+        Compare(before->second.items, frame.drawn.items, damage);
+    if (!damage.IsEmpty())
+        camera.DrawCollected(*target, frame.list,
+                             damage.IsWhole() ? std::span<const PixelBox>() : damage.Boxes());
+    if (g_ChecksDamage && !damage.IsWhole()) {
+        const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(target->Size());
+        camera.DrawCollected(*scratch, frame.list);
+        Check(fmt::format("The picture of {}", camera.Object().Name()), *target, *scratch);
+    }
+    frame.drawn.targetVersion = target->Version();
+    g_Textures[&camera] = std::move(frame.drawn);
+}
+
+/// Draws each camera into its texture, but leaves out, as behind, one whose texture nothing drew in the
+/// frame before, such as a picture on a screen that another covers, while the screen is drawn.
+void RenderTextures() {
+    const std::vector<Ref<Camera>> cameras = Cameras(false);
+    std::erase_if(g_Textures, [&](const auto& entry) {
+        return std::ranges::none_of(cameras,
+                                    [&](const Ref<Camera>& camera) { return camera.Get() == entry.first; });
+    });
+    const std::unordered_set<const Texture*> seen = std::exchange(g_Seen, {});
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera)
+            continue;
+        const RenderTexture* target = camera->TargetTexture.get();
+        const bool mayWait = g_DrawsScreen && g_TracksDamage && camera->Clear == ClearMode::SolidColor &&
+                             g_Textures.contains(camera.Get()) && !seen.contains(target);
+        if (mayWait)
+            g_Stale.insert(target);
+        else
+            World::Guard(std::string(camera->Object().Name()), [&] { DrawIntoTexture(*camera); });
+    }
 }
 
 } // namespace
@@ -249,6 +281,28 @@ int DamageMismatches() {
     return g_Mismatches;
 }
 
+bool BringUpToDate(const Texture* texture) {
+    if (!g_Stale.erase(texture))
+        return false;
+    for (const Ref<Camera>& camera : Cameras(false))
+        if (camera && camera->TargetTexture.get() == texture)
+            World::Guard(std::string(camera->Object().Name()), [&] { DrawIntoTexture(*camera); });
+    return true;
+}
+
+namespace {
+
+bool BringUpToDate(std::span<const Texture* const> textures) {
+    bool refreshed = false;
+    for (const Texture* texture : textures) {
+        g_Seen.insert(texture);
+        refreshed |= Rendering::BringUpToDate(texture);
+    }
+    return refreshed;
+}
+
+} // namespace
+
 bool TakeScreenChanged() {
     return std::exchange(g_ScreenChanged, false);
 }
@@ -284,10 +338,14 @@ void RenderScreen() {
         }
     }
 
+    bool refreshed = false;
+    for (const Frame& frame : frames)
+        refreshed |= BringUpToDate(frame.list.Textures());
+
     DamageRegion damage(PixelBox{{0, 0}, Screen::Size()});
     const std::optional<DrawnScreen> before = std::move(g_Screen);
     g_Screen.reset();
-    const bool whole = !g_TracksDamage || failed || !before || before->size != Screen::Size() ||
+    const bool whole = refreshed || !g_TracksDamage || failed || !before || before->size != Screen::Size() ||
                        before->version != target.Version() || before->cameras.size() != frames.size() ||
                        std::ranges::any_of(frames, &Frame::drawsMore) ||
                        !std::ranges::equal(

@@ -3,6 +3,7 @@
 /// The drawing of a frame: first the cameras into textures, then those on the screen.
 namespace plumette {
 class Camera;
+class Texture;
 }
 
 namespace plumette::Rendering {
@@ -24,6 +25,10 @@ bool TracksDamage();
 /// elsewhere and compares the two, pixel for pixel. Each difference is logged as an error and counted.
 void SetChecksDamage(bool checks);
 int DamageMismatches();
+
+/// Draws the cameras into `texture` if they were left out while nothing drew from it, as before its pixels
+/// are read; true if they drew.
+bool BringUpToDate(const Texture* texture);
 
 /// Whether the screen has been drawn on since the last call, so that it must be shown again.
 bool TakeScreenChanged();

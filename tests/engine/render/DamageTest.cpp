@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "support/PixelTest.h"
@@ -175,6 +176,37 @@ TEST_F(Damage, ACameraOrScreenChangeAndAResizeDrawEverything) {
     const long long drawn = DrawnPixels();
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, 160 * 90 / 2);
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, APictureThatNothingShowsWaitsAndIsCurrentWhenItShowsAgain) {
+    const auto& stage = ComponentAt<Camera>("StageEye");
+    StepFrames();
+    Place("Picture").Object().SetActive(false);
+    StepFrames(2);
+    const std::uint64_t hidden = stage.TargetTexture->Version();
+    Place("Actor").SetPosition({4, 3002, 0});
+    StepFrames(3);
+    EXPECT_EQ(stage.TargetTexture->Version(), hidden) << "drawn while nothing shows it";
+
+    Place("Picture").Object().SetActive(true);
+    StepFrames();
+    const Image shown = Screen::Target().ReadPixels();
+    Rendering::SetTracksDamage(false);
+    StepFrames();
+    EXPECT_TRUE(shown == Screen::Target().ReadPixels())
+        << "the picture shows what it was before it was hidden";
+
+    // Its pixels are read as they are now, while nothing shows it.
+    Rendering::SetTracksDamage(true);
+    Place("Picture").Object().SetActive(false);
+    StepFrames(2);
+    Place("Actor").SetPosition({-6, 2996, 0});
+    StepFrames();
+    const Image read = stage.TargetTexture->ReadPixels();
+    Rendering::SetTracksDamage(false);
+    StepFrames();
+    EXPECT_TRUE(read == stage.TargetTexture->ReadPixels());
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
 }
 
