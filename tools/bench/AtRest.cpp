@@ -34,18 +34,21 @@ double LoadAtRest(double seconds) {
     return 100 * (ProcessorSeconds() - processorBegin) / wall;
 }
 
-/// The hub with its idle motion, and then the parents' settings, where nothing moves.
+/// The hub with its idle motion, and then the parents' settings, where nothing moves, each after a second
+/// that lets the loop settle into its rest.
 void AtRest(benchmark::State& state) {
-    constexpr double kSeconds = 6;
+    constexpr double kSeconds = 6, kSettleSeconds = 1;
     for ([[maybe_unused]] auto once : state) {
         Driver driver;
         ReachHub(driver);
+        LoadAtRest(kSettleSeconds);
         state.counters["hub_cpu_pct"] = LoadAtRest(kSeconds);
 
         driver.Tap("SettingsButton");
         AnswerGate(driver, true);
         driver.WaitView("SETTINGS");
         driver.Wait(2);
+        LoadAtRest(kSettleSeconds);
         state.counters["still_cpu_pct"] = LoadAtRest(kSeconds);
     }
 }

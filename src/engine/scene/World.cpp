@@ -106,7 +106,7 @@ double SecondsUntilDue() {
 }
 
 double SecondsToRest(bool screenChanged) {
-    constexpr double kLongestRestSeconds = 0.25, kFirstSlowerRestSeconds = 1.0 / 30;
+    constexpr double kLongestRestSeconds = 0.3, kFirstSlowerRestSeconds = 1.0 / 30;
     constexpr int kFramesBeforeSlowing = 15;
     static int unchanged = 0;
     unchanged = screenChanged ? 0 : unchanged + 1;

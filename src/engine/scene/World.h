@@ -31,7 +31,7 @@ void WakeIn(double seconds, bool scaled = false);
 double SecondsUntilDue();
 /// After a frame, how long from its start the loop may rest before the next, in seconds of the clock: none
 /// past its usual length after a frame that changed the screen; else until something is due, but at most
-/// a quarter of a second, for whatever watches the clock on its own, and never so long that a frame would
+/// 0.3 s, for whatever watches the clock on its own, and never so long that a frame would
 /// count for less game time than it stands for. Call it once a frame: what asks for every frame but has
 /// changed nothing on the screen for half a second is then woken for less and less often.
 double SecondsToRest(bool screenChanged);
