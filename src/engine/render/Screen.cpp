@@ -19,7 +19,8 @@ void SetSize(IVec2 size) {
 }
 
 Image Capture() {
-    Rendering::RenderScreen();
+    if (!Rendering::DrawsScreen())
+        Rendering::RenderScreen();
     Image image = Target().ReadPixels();
     image.MakeOpaque();
     return image;

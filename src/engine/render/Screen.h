@@ -24,8 +24,7 @@ inline float Aspect() {
 /// Called by the window; a test without one may call it before it loads anything. 1024x768 by default.
 void SetSize(IVec2 size);
 
-/// What the screen shows for the scene as it stands now: whatever changed since it was last drawn is drawn
-/// first.
+/// What the screen shows now. If the last frame skipped the screen, this draws it first.
 Image Capture();
 
 RenderTexture& Target();
