@@ -182,7 +182,11 @@ void Camera::Collect(DrawList& list, std::vector<DrawnItem>& items, const Rect& 
     m_CullingMatrix.reset();
 
     const PixelBox area = PixelBox::Of(pixels);
+    // A scene that waits for its pictures is left out of the frame (see Rendering::RenderFrame).
+    const bool leavesOut = Rendering::FrameCamera() == this;
     for (Renderer* renderer : renderers) {
+        if (leavesOut && renderer->Object().GetScene().WaitsForPictures())
+            continue;
         list.BeginItem();
         renderer->Draw(list, *this);
         const DrawList::Item item = list.EndItem();

@@ -96,6 +96,15 @@ void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
     waiting.Stage();
 }
 
+/// Makes the camera the frame's while it lives.
+struct FrameCameraScope {
+    explicit FrameCameraScope(const Camera& camera) : previous(std::exchange(g_FrameCamera, &camera)) {}
+    ~FrameCameraScope() { g_FrameCamera = previous; }
+    FrameCameraScope(const FrameCameraScope&) = delete;
+    FrameCameraScope& operator=(const FrameCameraScope&) = delete;
+    const Camera* previous;
+};
+
 /// Of the camera's state, and of the GPU context, whose change loses every picture.
 std::uint64_t StateOf(const Camera& camera, bool drawsMore) {
     Digest digest;
@@ -194,6 +203,7 @@ void CheckScreen(std::vector<Frame>& frames) {
 
 /// Draws the camera into its texture where its picture changed since it last drew there.
 void DrawIntoTexture(Camera& camera) {
+    const FrameCameraScope scope(camera);
     const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
     g_Stale.erase(target.get());
     // A camera that does not clear adds to what is there, so it must draw every time.
@@ -331,6 +341,7 @@ void RenderScreen() {
         Frame& frame =
             frames.emplace_back(camera, DrawnCamera{StateOf(*camera, drawsMore)}, DrawList{}, drawsMore);
         try {
+            const FrameCameraScope scope(*camera);
             camera->Collect(frame.list, frame.drawn.items);
         } catch (...) {
             // Drawn as before, where the error is then reported.
@@ -374,10 +385,12 @@ void RenderScreen() {
     }
     for (Frame& frame : frames) {
         World::Guard(std::string(frame.camera->Object().Name()), [&] {
-            if (frame.drawsMore || failed)
+            if (frame.drawsMore || failed) {
+                const FrameCameraScope scope(*frame.camera);
                 frame.camera->Render();
-            else
+            } else {
                 frame.camera->DrawCollected(target, frame.list, within);
+            }
         });
     }
     if (failed)

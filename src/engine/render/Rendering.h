@@ -4,7 +4,7 @@
 namespace plumette {
 class Camera;
 class Texture;
-}
+} // namespace plumette
 
 namespace plumette::Rendering {
 
