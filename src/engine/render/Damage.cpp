@@ -82,6 +82,7 @@ void Digest::AddTexture(const Texture* texture) {
         return;
     if (m_Textures)
         m_Textures->push_back(texture);
+    texture->NoticeArrivals();
     Add(texture->Version());
     Add(static_cast<std::uint64_t>(texture->Filter) | static_cast<std::uint64_t>(texture->Wrap) << 8 |
         static_cast<std::uint64_t>(texture->Format) << 16 |

@@ -164,7 +164,17 @@ struct Texture::Mipmaps {
     std::future<std::vector<Image>> levels;
     /// The picture could not be read again, and stays as sharp as it is.
     bool failed = false;
+    /// The levels are ready, as seen when a frame was gathered.
+    bool arrived = false;
 };
+
+void Texture::NoticeArrivals() const {
+    if (m_Mipmaps && !m_Mipmaps->arrived && !m_Mipmaps->failed &&
+        m_Mipmaps->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        m_Mipmaps->arrived = true;
+        MarkChanged();
+    }
+}
 
 Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {
     Register(this);
@@ -451,7 +461,7 @@ bool Texture::HasMipmaps() const {
             return levels;
         });
     }
-    if (m_Mipmaps->failed || m_Mipmaps->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (m_Mipmaps->failed || !m_Mipmaps->arrived)
         return false;
     const std::vector<Image> levels = m_Mipmaps->levels.get();
     if (levels.empty()) {

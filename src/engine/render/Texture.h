@@ -84,6 +84,10 @@ public:
     std::uint64_t Version() const { return m_Version; }
     /// Says that the pixels have changed other than through SetPixels, as when the GPU drew into them.
     void MarkChanged() const;
+    /// Takes note of reduced copies that have come in from another thread since the frame before, which
+    /// changes the version; they are drawn from the next bind on. Called as a frame is gathered, so that
+    /// a frame drawn whole and one drawn only where it changed see the same copies.
+    void NoticeArrivals() const;
 
     std::string Name;
     TextureFilter Filter = TextureFilter::Smooth;
