@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/input/InputDevices.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
@@ -35,7 +36,17 @@ class FrameLoop {
 public:
     explicit FrameLoop(Window& window)
         : m_Window(window),
-          m_Devices([&window](Vec2 p) { return window.ToScreen(p * Vec2(window.Size())); }) {}
+          m_Devices([&window](Vec2 p) { return window.ToScreen(p * Vec2(window.Size())); }) {
+        m_WakeEvent = SDL_RegisterEvents(1);
+        World::SetWakeUp([wake = m_WakeEvent] {
+            SDL_Event event{};
+            event.type = wake;
+            SDL_PushEvent(&event);
+        });
+    }
+    ~FrameLoop() { World::SetWakeUp(nullptr); }
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     void Run() {
         while (true) {
@@ -62,6 +73,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Handle(const SDL_Event& event) {
+        if (event.type == m_WakeEvent)
+            return;
         if (event.type == SDL_QUIT)
             Quit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -82,6 +95,9 @@ private:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+        // The window system may have lost what was shown, or shows it at another size.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_MustPresent = true; break;
         default: break;
         }
     }
@@ -97,11 +113,24 @@ private:
         const float seconds = std::chrono::duration<float>(start - std::exchange(m_LastStart, start)).count();
         m_Devices.Update(seconds);
         World::Step(seconds);
-        m_Window.Present();
+        // A frame that changed nothing on the screen shows nothing new.
+        const bool changed = Rendering::TakeScreenChanged();
+        if (changed || std::exchange(m_MustPresent, false))
+            m_Window.Present();
 
         // A late frame moves the schedule, so that no burst of short frames follows it.
         const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
         m_NextStart = std::max(m_NextStart + length, Clock::now());
+        // At rest, the loop waits until something is due or a window event comes, and then keeps to the
+        // usual rate.
+        const Clock::time_point wake =
+            std::max(m_NextStart, start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(World::SecondsToRest(changed))));
+        while (Clock::now() < wake) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)
+                break;
+        }
         std::this_thread::sleep_until(m_NextStart);
     }
 
@@ -109,6 +138,8 @@ private:
     InputDevices m_Devices;
     Clock::time_point m_LastStart = Clock::now();
     Clock::time_point m_NextStart = m_LastStart;
+    bool m_MustPresent = true;
+    Uint32 m_WakeEvent = 0;
 };
 
 } // namespace

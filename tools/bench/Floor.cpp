@@ -1,12 +1,15 @@
 #include "bench/Frames.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 
 namespace plumette {
 namespace {
 
-/// What the other cases are compared with: three blended layers that fill the screen, and no game.
+/// What the other cases are compared with: three blended layers that fill the screen, and no game. They
+/// are drawn whole every frame, although nothing changes.
 void Floor(benchmark::State& state) {
     Driver driver({.scene = ""});
+    Rendering::SetTracksDamage(false);
     Scenes::Add("Floor", DataNode::Parse(R"(
 - {name: Camera, position: [0, 0, -100], components: {Camera: {}}}
 - name: Layers

@@ -87,7 +87,8 @@ Driver::Driver(DriverOptions options)
                                             .headless = true},
                                .seed = m_Options.seed,
                                .scene = m_Options.scene});
-    Rendering::SetDrawsScreen(false);
+    Rendering::SetDrawsScreen(m_Options.checksDamage);
+    Rendering::SetChecksDamage(m_Options.checksDamage);
     RestoreDevice();
 }
 

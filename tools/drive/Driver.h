@@ -42,6 +42,9 @@ struct DriverOptions {
     std::string scene{kFirstScene};
     /// Prints the game's messages and warnings as well as its errors.
     bool verbose = false;
+    /// Draws the screen on every frame, and compares each picture that was drawn only where it changed
+    /// with the same drawn whole: a difference is an error.
+    bool checksDamage = false;
 };
 
 /// Runs the shipped game without a window, on a fixed time step, and plays it through touches.

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     parser.add_option("--out", options.outDir, "Where screenshots go")->type_name("DIR");
     parser.add_option("--scene", options.scene, "Starts from this scene")->type_name("NAME");
     parser.add_flag("-v,--verbose", options.verbose, "Prints each command and the game's whole log");
+    parser.add_flag("--check-damage", options.checksDamage,
+                    "Draws every frame, and fails where drawing only what changed differs from drawing all");
     parser.footer(
         "Commands:\n" + PlayScript::CommandHelp() +
         "\nA TARGET is the end of an object's path (Tray/Red; * matches anything), PATH[N] for one of\n"

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/SystemDialogView.h"
@@ -262,12 +263,18 @@ std::optional<float> ShareDrawn(SceneObject& object) {
     const auto visible = VisibleBox(object);
     if (!visible)
         return std::nullopt;
-    const Image shown = Screen::Capture();
+    // A screen that each frame draws shows the last frame, so it is drawn again as the object stands.
+    const auto capture = [] {
+        if (Rendering::DrawsScreen())
+            Rendering::RenderScreen();
+        return Screen::Capture();
+    };
+    const Image shown = capture();
     // Shrunk to a point rather than made inactive, so that none of its own behaviour runs.
     Transform& transform = object.GetTransform();
     const Vec3 scale = transform.LocalScale();
     transform.SetLocalScale(scale * 1e-4f);
-    const Image hidden = Screen::Capture();
+    const Image hidden = capture();
     transform.SetLocalScale(scale);
 
     const IVec2 min = glm::floor(visible->Min()), max = glm::ceil(visible->Max());

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/scene/World.h"
+
 #include <bitset>
 #include <deque>
 #include <string>
@@ -57,6 +59,9 @@ struct State {
             queue.pop_front();
         for (Touch& touch : touches)
             touch.deltaTime = deltaSeconds;
+        // A finger that stays down may become a hold, and a report that waited is taken next frame.
+        if (!touches.empty() || !queue.empty())
+            World::WakeIn(0);
     }
 
     Touch* Find(Contact contact) {

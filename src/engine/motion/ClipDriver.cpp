@@ -77,6 +77,8 @@ void ClipDriver::Advance(float seconds, float speed) {
     const bool mustShow = m_JustBegun || m_FadeElapsed < m_FadeSeconds;
     MoveTime(seconds * speed);
     m_FadeElapsed += seconds;
+    if ((!m_AtEnd && speed != 0) || m_FadeElapsed < m_FadeSeconds)
+        World::WakeIn(0);
 
     // A pose can switch objects on and off, and so run any code, just as an event can.
     const Ref<ClipDriver> self = this;

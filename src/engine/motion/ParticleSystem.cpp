@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 
 #include <numbers>
 
@@ -135,8 +136,10 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnLateFrame() {
-    if (IsPlaying())
-        Simulate(m_UseUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    if (!IsPlaying())
+        return;
+    Simulate(m_UseUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    World::WakeIn(0);
 }
 
 void ParticleSystem::OnDisable() {

@@ -1,6 +1,7 @@
 #include "engine/motion/Tween.h"
 
 #include "base/Log.h"
+#include "engine/scene/World.h"
 
 #include <vector>
 
@@ -330,6 +331,7 @@ void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
         TweenState& tween = *g_Tweens[i];
         if (tween.nested || tween.paused || tween.complete)
             continue;
+        World::WakeIn(0);
         tween.time += tween.unscaled ? unscaledSeconds : scaledSeconds;
         try {
             Advance(tween, false).To(tween, tween.time);

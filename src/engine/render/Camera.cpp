@@ -105,6 +105,26 @@ bool Camera::Sees(const Bounds& box) const {
     return box.Transformed(m_CullingMatrix ? *m_CullingMatrix : WorldToClip()).Intersects({Vec3(0), Vec3(2)});
 }
 
+std::vector<Ref<ImageEffect>> Camera::EnabledEffects() const {
+    std::vector<Ref<ImageEffect>> effects = Object().GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled(); });
+    return effects;
+}
+
+bool Camera::DrawsMoreThanRenderers() const {
+    return !Cleared.IsEmpty() || !Rendered.IsEmpty() || !EnabledEffects().empty();
+}
+
+std::uint64_t Camera::StateDigest() const {
+    Digest digest;
+    digest.AddPointer(TargetTexture.get());
+    digest.AddValue(PixelRect());
+    digest.AddValue(WorldToClip());
+    digest.Add(static_cast<std::uint64_t>(Clear));
+    digest.AddValue(BackgroundColor);
+    return digest.Value();
+}
+
 void Camera::Render() {
     // A listener may change TargetTexture.
     const std::shared_ptr<RenderTexture> held = TargetTexture;
@@ -113,8 +133,7 @@ void Camera::Render() {
     if (pixels.width < 1 || pixels.height < 1)
         return;
 
-    std::vector<Ref<ImageEffect>> effects = Object().GetComponents<ImageEffect>();
-    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled(); });
+    std::vector<Ref<ImageEffect>> effects = EnabledEffects();
     if (effects.empty()) {
         DrawScene(target, pixels);
         return;
@@ -140,24 +159,57 @@ void Camera::Render() {
 }
 
 void Camera::DrawScene(RenderTexture& target, const Rect& pixels) {
-    if (Clear == ClearMode::SolidColor)
-        Graphics::Clear(target, TargetTexture ? BackgroundColor : BackgroundColor.WithAlpha(1), pixels);
-    Cleared(target);
+    DrawList list;
+    std::vector<DrawnItem> items;
+    Collect(list, items, pixels);
+    DrawCollected(target, list, pixels, {});
+}
 
-    if (Graphics::IsAvailable()) {
-        const Mat4 worldToClip = WorldToClip();
-        m_CullingMatrix = worldToClip;
-        const std::vector<Renderer*> renderers = Renderer::SeenBy(*this);
-        m_CullingMatrix.reset();
+void Camera::Collect(DrawList& list, std::vector<DrawnItem>& items) {
+    Collect(list, items, PixelRect());
+}
 
-        // A scene that waits for its pictures is left out of the frame (see Rendering::RenderFrame).
-        const bool leavesOut = Rendering::FrameCamera() == this;
-        DrawList list;
-        for (Renderer* renderer : renderers)
-            if (!leavesOut || !renderer->Object().GetScene().WaitsForPictures())
-                renderer->Draw(list, *this);
-        list.Flush(target, pixels, worldToClip);
+void Camera::DrawCollected(RenderTexture& target, DrawList& list, std::span<const PixelBox> within) {
+    DrawCollected(target, list, PixelRect(), within);
+}
+
+void Camera::Collect(DrawList& list, std::vector<DrawnItem>& items, const Rect& pixels) {
+    if (!Graphics::IsAvailable() || pixels.width < 1 || pixels.height < 1)
+        return;
+    const Mat4 worldToClip = WorldToClip();
+    m_CullingMatrix = worldToClip;
+    const std::vector<Renderer*> renderers = Renderer::SeenBy(*this);
+    m_CullingMatrix.reset();
+
+    const PixelBox area = PixelBox::Of(pixels);
+    // A scene that waits for its pictures is left out of the frame (see Rendering::RenderFrame).
+    const bool leavesOut = Rendering::FrameCamera() == this;
+    for (Renderer* renderer : renderers) {
+        if (leavesOut && renderer->Object().GetScene().WaitsForPictures())
+            continue;
+        list.BeginItem();
+        renderer->Draw(list, *this);
+        const DrawList::Item item = list.EndItem();
+        items.push_back(
+            {renderer->Serial(), item.digest,
+             item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area) : PixelBox{}});
     }
+}
+
+void Camera::DrawCollected(RenderTexture& target, DrawList& list, const Rect& pixels,
+                           std::span<const PixelBox> within) {
+    if (pixels.width < 1 || pixels.height < 1)
+        return;
+    if (Clear == ClearMode::SolidColor) {
+        const Color color = TargetTexture ? BackgroundColor : BackgroundColor.WithAlpha(1);
+        if (within.empty())
+            Graphics::Clear(target, color, pixels);
+        for (const PixelBox& box : within)
+            if (const PixelBox part = box.Intersection(PixelBox::Of(pixels)); !part.IsEmpty())
+                Graphics::Clear(target, color, part.ToRect());
+    }
+    Cleared(target);
+    list.Draw(target, pixels, WorldToClip(), within);
     Rendered(target);
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/render/Damage.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
+#include <span>
+
 namespace plumette {
 
+class DrawList;
+class ImageEffect;
 class RenderTexture;
 
 /// What a camera does before it draws. There is no depth buffer: with Nothing it draws over what is there.
@@ -50,6 +55,26 @@ public:
     /// Draws now, also while disabled, through the enabled image effects of its object.
     void Render();
 
+    /// A renderer as the camera would draw it, for telling what has changed since an earlier frame.
+    struct DrawnItem {
+        std::uint64_t renderer = 0;
+        /// Of all that it draws, the state of its textures included.
+        std::uint64_t digest = 0;
+        /// What it may cover of the target.
+        PixelBox pixels;
+        bool operator==(const DrawnItem&) const = default;
+    };
+    /// Adds what its renderers draw to `list`, in order, and describes each in `items`.
+    void Collect(DrawList& list, std::vector<DrawnItem>& items);
+    /// Draws what Collect gave, as Render does but with no image effects: only inside `within`, whose
+    /// boxes do not overlap, unless it is empty.
+    void DrawCollected(RenderTexture& target, DrawList& list, std::span<const PixelBox> within = {});
+    /// Whether more than its renderers and its clearing make its picture: image effects, or listeners
+    /// to Cleared or Rendered.
+    bool DrawsMoreThanRenderers() const;
+    /// Of all in the camera that makes its picture other than its renderers.
+    std::uint64_t StateDigest() const;
+
     /// Half the height of the view.
     float OrthographicSize = 384;
     /// Cameras of greater depth draw later.
@@ -74,6 +99,10 @@ protected:
 
 private:
     void DrawScene(RenderTexture& target, const Rect& pixels);
+    void Collect(DrawList& list, std::vector<DrawnItem>& items, const Rect& pixels);
+    void DrawCollected(RenderTexture& target, DrawList& list, const Rect& pixels,
+                       std::span<const PixelBox> within);
+    std::vector<Ref<ImageEffect>> EnabledEffects() const;
 
     std::optional<float> m_ForcedAspect;
     bool m_IsMain = false;

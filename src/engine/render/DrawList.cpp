@@ -60,20 +60,36 @@ void Upload(const Mesh& mesh) {
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-void SetClip(const std::optional<Rect>& clip, const Rect& viewport, const Mat4& worldToClip) {
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
+/// The pixels of the target that the clip leaves, or none for all of them.
+std::optional<PixelBox> ClipPixels(const std::optional<Rect>& clip, const Rect& viewport,
+                                   const Mat4& worldToClip) {
+    if (!clip)
+        return std::nullopt;
     const Bounds box = Bounds::FromMinMax({clip->Min(), 0}, {glm::max(clip->Min(), clip->Max()), 0})
                            .Transformed(worldToClip);
     const auto toPixels = [&](Vec2 point) {
         return IVec2(
             glm::round(viewport.Min() + (glm::clamp(point, -1.0f, 1.0f) + 1.0f) / 2.0f * viewport.Size()));
     };
-    const IVec2 from = toPixels(box.Min()), to = toPixels(box.Max());
+    return PixelBox{toPixels(box.Min()), toPixels(box.Max())};
+}
+
+void SetScissor(const std::optional<PixelBox>& box) {
+    if (!box) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const IVec2 size = box->Size();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    glScissor(box->min.x, box->min.y, size.x, size.y);
+}
+
+void AddState(Digest& digest, const DrawState& state) {
+    state.material->AddTo(digest);
+    digest.AddTexture(state.texture);
+    digest.Add(state.clip.has_value());
+    digest.AddValue(state.clip.value_or(Rect{}));
+    digest.Add(static_cast<std::uint64_t>(state.mask) << 32 | static_cast<std::uint32_t>(state.maskDepth));
 }
 
 bool UsesMasks(const DrawState& state) {
@@ -101,6 +117,14 @@ float Area(Vec2 a, Vec2 b, Vec2 c) {
 
 } // namespace
 
+PixelBox DrawList::PixelsOf(const Bounds& box, const Rect& viewport, const Mat4& worldToClip) {
+    const Bounds clip = box.Transformed(worldToClip);
+    const auto toPixels = [&](Vec2 point) {
+        return viewport.Min() + (point + 1.0f) / 2.0f * viewport.Size();
+    };
+    return PixelBox::Around(toPixels(clip.Min()), toPixels(clip.Max())).Grown(1);
+}
+
 void DrawList::Add(const DrawState& state, const Mesh& mesh, const Mat4& toWorld) {
     const size_t firstVertex = m_Geometry.vertices.size(), firstIndex = m_Geometry.triangles.size();
     m_Geometry.vertices.insert(m_Geometry.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
@@ -118,8 +142,14 @@ void DrawList::Add(const DrawState& state, const Quad& quad, const Mat4& toWorld
 void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld) {
     if (firstIndex == m_Geometry.triangles.size())
         return;
-    for (Vertex& vertex : std::span(m_Geometry.vertices).subspan(firstVertex))
+    const std::span added = std::span(m_Geometry.vertices).subspan(firstVertex);
+    Vec3 least(std::numeric_limits<float>::infinity()), most(-std::numeric_limits<float>::infinity());
+    for (Vertex& vertex : added) {
         vertex.position = toWorld * Vec4(vertex.position, 1);
+        least = glm::min(least, vertex.position);
+        most = glm::max(most, vertex.position);
+    }
+    const Bounds box = Bounds::FromMinMax(least, most);
 
     DrawState resolved = state;
     if (!resolved.material)
@@ -127,8 +157,29 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
     if (!resolved.texture)
         resolved.texture = resolved.material->MainTexture().get();
     if (m_Batches.empty() || !DrawsAlike(m_Batches.back().state, resolved))
-        m_Batches.push_back({resolved, firstIndex});
-    m_Batches.back().indexCount = m_Geometry.triangles.size() - m_Batches.back().firstIndex;
+        m_Batches.push_back({resolved, firstIndex, 0, box});
+    Batch& batch = m_Batches.back();
+    batch.indexCount = m_Geometry.triangles.size() - batch.firstIndex;
+    batch.box.Encapsulate(box);
+
+    m_ItemDigest.ListTexturesIn(&m_Textures);
+    AddState(m_ItemDigest, resolved);
+    m_ItemDigest.AddBytes(added.data(), added.size_bytes());
+    for (const std::uint32_t index : std::span(m_Geometry.triangles).subspan(firstIndex))
+        m_ItemDigest.Add(index - firstVertex);
+    if (m_ItemBox)
+        m_ItemBox->Encapsulate(box);
+    else
+        m_ItemBox = box;
+}
+
+void DrawList::BeginItem() {
+    m_ItemDigest = {};
+    m_ItemBox.reset();
+}
+
+DrawList::Item DrawList::EndItem() {
+    return {m_ItemDigest.Value(), std::exchange(m_ItemBox, std::nullopt)};
 }
 
 float DrawList::UvDensity(const Batch& batch) const {
@@ -147,12 +198,24 @@ float DrawList::UvDensity(const Batch& batch) const {
 void DrawList::Stage() {
     for (const Batch& batch : m_Batches)
         ForEachTexture(batch.state, [](const Texture& texture) { texture.Stage(); });
-    m_Geometry.Clear();
-    m_Batches.clear();
+    Clear();
 }
 
 void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip) {
+    Draw(target, viewport, worldToClip);
+    Clear();
+}
+
+void DrawList::Clear() {
+    m_Geometry.Clear();
+    m_Batches.clear();
+    m_Textures.clear();
+}
+
+void DrawList::Draw(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip,
+                    std::span<const PixelBox> within) {
     if (Graphics::IsAvailable() && !m_Batches.empty()) {
+        target.MarkChanged();
         target.BindAsTarget();
         const IVec2 corner(viewport.Min()), size(viewport.Size());
         glViewport(corner.x, corner.y, size.x, size.y);
@@ -167,23 +230,42 @@ void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Ma
             StartDecoding(batch.state);
 
         const float pixelsPerUnit = glm::length(Vec2(worldToClip[1]) * viewport.Size()) / 2;
+        const PixelBox everywhere{IVec2(std::numeric_limits<int>::min() / 2),
+                                  IVec2(std::numeric_limits<int>::max() / 2)};
         for (const Batch& batch : m_Batches) {
-            const ShaderProgram& program = ProgramFor(batch.state);
-            if (!program.IsCompiled())
-                continue;
-            program.Use(*batch.state.material, batch.state.texture,
-                        UvDensity(batch) / (pixelsPerUnit * pixelsPerUnit), worldToClip);
-            SetClip(batch.state.clip, viewport, worldToClip);
-            SetMask(batch.state);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
-            ++Graphics::Stats().drawCalls;
-            Graphics::Stats().triangles += static_cast<int>(batch.indexCount / 3);
+            const std::optional<PixelBox> clip = ClipPixels(batch.state.clip, viewport, worldToClip);
+            // Masks are made and undone everywhere, so that each pop meets its push.
+            const std::optional<PixelBox> touched =
+                batch.state.mask == MaskUse::Draw
+                    ? std::optional(DrawList::PixelsOf(batch.box, viewport, worldToClip))
+                    : std::nullopt;
+            const ShaderProgram* program = nullptr;
+            for (size_t part = 0; part < std::max<size_t>(within.size(), 1); ++part) {
+                std::optional<PixelBox> scissor = clip;
+                if (!within.empty()) {
+                    if (touched && !touched->Overlaps(within[part]))
+                        continue;
+                    scissor = within[part].Intersection(clip.value_or(everywhere));
+                    if (scissor->IsEmpty())
+                        continue;
+                }
+                if (!program) {
+                    program = &ProgramFor(batch.state);
+                    if (!program->IsCompiled())
+                        break;
+                    program->Use(*batch.state.material, batch.state.texture,
+                                 UvDensity(batch) / (pixelsPerUnit * pixelsPerUnit), worldToClip);
+                    SetMask(batch.state);
+                }
+                SetScissor(scissor);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                ++Graphics::Stats().drawCalls;
+                Graphics::Stats().triangles += static_cast<int>(batch.indexCount / 3);
+            }
         }
         SetMask({});
     }
-    m_Geometry.Clear();
-    m_Batches.clear();
 }
 
 } // namespace plumette

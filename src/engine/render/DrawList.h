@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/Damage.h"
 #include "engine/render/Mesh.h"
+
+#include <span>
 
 namespace plumette {
 
@@ -37,10 +40,32 @@ public:
 
     /// Draws into the pixels `viewport` of the target, and empties the list.
     void Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip);
+    /// Draws into the pixels `viewport` of the target, only inside `within` unless that is empty, whose
+    /// boxes must not overlap. The list stays as it is.
+    void Draw(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip,
+              std::span<const PixelBox> within = {});
+    void Clear();
+
+    /// What a run of additions drew, for telling whether it changed from one frame to the next.
+    struct Item {
+        /// Of the geometry in the world, its colours and texture coordinates, and how it is drawn.
+        std::uint64_t digest = 0;
+        /// In the world; empty when it added nothing.
+        std::optional<Bounds> box;
+    };
+    /// Starts an item: EndItem describes what is added between the two.
+    void BeginItem();
+    Item EndItem();
+
+    /// The pixels of the target that a box in the world may touch, a pixel wider all round.
+    static PixelBox PixelsOf(const Bounds& box, const Rect& viewport, const Mat4& worldToClip);
 
     /// Draws nothing, but has the pictures that the list shows brought to the GPU over the next frames, and
     /// empties the list.
     void Stage();
+
+    /// Every texture that what was added samples, some more than once.
+    std::span<const Texture* const> Textures() const { return m_Textures; }
 
     size_t BatchCount() const { return m_Batches.size(); }
     const Mesh& Geometry() const { return m_Geometry; }
@@ -50,6 +75,8 @@ private:
         DrawState state;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        /// Of its geometry in the world.
+        Bounds box;
     };
 
     void Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld);
@@ -58,6 +85,9 @@ private:
 
     Mesh m_Geometry;
     std::vector<Batch> m_Batches;
+    Digest m_ItemDigest;
+    std::vector<const Texture*> m_Textures;
+    std::optional<Bounds> m_ItemBox;
 };
 
 } // namespace plumette

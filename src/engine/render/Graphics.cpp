@@ -62,6 +62,7 @@ void Clear(RenderTexture& target, Color color) {
 void Clear(RenderTexture& target, Color color, const Rect& pixels) {
     if (!IsAvailable())
         return;
+    target.MarkChanged();
     target.BindAsTarget();
     const IVec2 corner(pixels.Min()), size(pixels.Size());
     (pixels == AllOf(target) ? glDisable : glEnable)(GL_SCISSOR_TEST);

@@ -11,6 +11,8 @@ class Texture;
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of the screen, those that were drawn again.
+    long long drawnPixels = 0;
 };
 
 /// Drawing that happens at once, without a camera. Positions are the target's pixels, from the bottom left.

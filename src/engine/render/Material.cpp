@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/Damage.h"
+
 #include "engine/scene/Codec.h"
 
 namespace plumette {
@@ -117,6 +119,21 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
     std::erase(m_Keywords, keyword);
     if (enabled)
         m_Keywords.emplace(std::ranges::lower_bound(m_Keywords, keyword), keyword);
+}
+
+void Material::AddTo(Digest& digest) const {
+    digest.AddPointer(m_Shader.get());
+    for (const std::string& keyword : m_Keywords)
+        digest.AddBytes(keyword.data(), keyword.size());
+    for (const Slot& slot : m_Slots) {
+        digest.AddBytes(slot.name.data(), slot.name.size());
+        digest.Add(slot.vector.has_value());
+        digest.AddValue(slot.vector.value_or(Vec4(0)));
+        digest.AddValue(slot.matrix);
+        digest.AddTexture(slot.texture.get());
+        digest.AddValue(slot.scale);
+        digest.AddValue(slot.offset);
+    }
 }
 
 const Material::Slot& Material::Get(std::string_view name) const {

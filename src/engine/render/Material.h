@@ -6,6 +6,7 @@
 namespace plumette {
 
 class DataNode;
+class Digest;
 struct ReadContext;
 
 /// A shader and values for its properties. Copy it to get one that can be changed apart.
@@ -69,6 +70,9 @@ public:
     const std::vector<std::string>& Keywords() const { return m_Keywords; }
     bool IsKeywordEnabled(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool enabled);
+
+    /// Its shader and values, and the present pixels of its textures.
+    void AddTo(Digest& digest) const;
 
     /// Equal materials draw alike. Compare the pointers to ask whether two are the same one.
     bool operator==(const Material&) const = default;

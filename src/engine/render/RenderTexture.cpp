@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/render/Rendering.h"
+
 #include <GLES3/gl3.h>
 
 #include <bit>
@@ -25,6 +27,7 @@ void Unpremultiply(Image& image) {
 RenderTexture::RenderTexture(int width, int height) : Texture(glm::max(IVec2(width, height), 1)) {}
 
 Image RenderTexture::ReadPixels() const {
+    Rendering::BringUpToDate(this);
     if (!m_Gpu)
         return m_Image.IsEmpty() ? Image(Width(), Height()) : m_Image;
     Image image(Width(), Height());
@@ -48,6 +51,7 @@ void RenderTexture::Release() {
     m_Stencil = {};
     m_Gpu = {};
     m_Image = {};
+    MarkChanged();
 }
 
 void RenderTexture::Resize(IVec2 size) {

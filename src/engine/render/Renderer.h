@@ -30,6 +30,10 @@ public:
     /// a float or a Color (any vector), or a Vec2 for "_Texture.scale" and "_Texture.offset".
     BoundField FindMaterialField(std::string_view name);
 
+    /// Tells renderers apart for as long as the program runs: none has the serial of another, even of a
+    /// destroyed one.
+    std::uint64_t Serial() const { return m_Serial; }
+
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 

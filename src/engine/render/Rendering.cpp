@@ -1,5 +1,6 @@
 #include "engine/render/Rendering.h"
 
+#include "base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -10,28 +11,52 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+
+#include <unordered_map>
+#include <unordered_set>
 
 namespace plumette::Rendering {
 namespace {
 
 bool g_DrawsScreen = true;
 const Camera* g_FrameCamera = nullptr;
+bool g_TracksDamage = true;
+bool g_ScreenChanged = true;
+bool g_ChecksDamage = false;
+int g_Mismatches = 0;
+
+/// A camera's picture as it was last drawn.
+struct DrawnCamera {
+    std::uint64_t state = 0;
+    std::vector<Camera::DrawnItem> items;
+    /// That of the target once the camera had drawn into it.
+    std::uint64_t targetVersion = 0;
+};
+
+/// The screen as it was last drawn; empty until it has been drawn whole.
+struct DrawnScreen {
+    IVec2 size{};
+    std::uint64_t version = 0;
+    std::vector<DrawnCamera> cameras;
+};
+
+std::optional<DrawnScreen> g_Screen;
+std::unordered_map<const Camera*, DrawnCamera> g_Textures;
+/// The textures that were drawn from in this frame, and in the frame before once it begins.
+std::unordered_set<const Texture*> g_Seen;
+/// The textures whose cameras were left out since they last drew.
+std::unordered_set<const Texture*> g_Stale;
+
+bool BringUpToDate(std::span<const Texture* const> textures);
 
 std::vector<Ref<Camera>> Cameras(bool onScreen) {
     std::vector<Ref<Camera>> cameras = Camera::All();
-    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return !camera->TargetTexture != onScreen; });
+    std::erase_if(cameras, [&](const Ref<Camera>& camera) {
+        return !camera->TargetTexture != onScreen || !camera->IsActiveAndEnabled();
+    });
     return cameras;
-}
-
-void Render(const std::vector<Ref<Camera>>& cameras) {
-    for (const Ref<Camera>& camera : cameras)
-        if (camera && camera->IsActiveAndEnabled())
-            World::Guard(std::string(camera->Object().Name()), [&] {
-                g_FrameCamera = camera.Get();
-                camera->Render();
-                g_FrameCamera = nullptr;
-            });
 }
 
 /// The pictures that a renderer that is not running would draw with, as far as its material and sprite tell.
@@ -71,8 +96,165 @@ void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
     waiting.Stage();
 }
 
+/// Makes the camera the frame's while it lives.
+struct FrameCameraScope {
+    explicit FrameCameraScope(const Camera& camera) : previous(std::exchange(g_FrameCamera, &camera)) {}
+    ~FrameCameraScope() { g_FrameCamera = previous; }
+    FrameCameraScope(const FrameCameraScope&) = delete;
+    FrameCameraScope& operator=(const FrameCameraScope&) = delete;
+    const Camera* previous;
+};
+
+/// Of the camera's state, and of the GPU context, whose change loses every picture.
+std::uint64_t StateOf(const Camera& camera, bool drawsMore) {
+    Digest digest;
+    digest.Add(camera.StateDigest());
+    digest.Add(drawsMore);
+    digest.Add(static_cast<std::uint64_t>(GpuObject::Context()));
+    return digest.Value();
+}
+
 bool CoversScreen(const Camera& camera) {
     return camera.Clear == ClearMode::SolidColor && camera.PixelRect().Size() == Vec2(Screen::Size());
+}
+
+/// Adds to `damage` the pixels where `now` draws other than `before` did.
+void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Camera::DrawnItem>& now,
+             DamageRegion& damage) {
+    std::unordered_map<std::uint64_t, size_t> earlier;
+    earlier.reserve(before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        earlier.emplace(before[i].renderer, i);
+
+    std::vector<bool> kept(before.size());
+    // For each unchanged item, where it stood before; the others are drawn again anyway.
+    std::vector<std::pair<size_t, size_t>> unchanged;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const auto found = earlier.find(now[i].renderer);
+        if (found == earlier.end()) {
+            damage.Add(now[i].pixels);
+            continue;
+        }
+        kept[found->second] = true;
+        const Camera::DrawnItem& old = before[found->second];
+        if (old.digest == now[i].digest && old.pixels == now[i].pixels) {
+            unchanged.emplace_back(found->second, i);
+        } else {
+            damage.Add(old.pixels);
+            damage.Add(now[i].pixels);
+        }
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        if (!kept[i])
+            damage.Add(before[i].pixels);
+
+    // Unchanged items that keep their order among themselves stay as they are; the longest such run is
+    // found, and those outside it are drawn again where they lie.
+    std::vector<size_t> tails; // the index into `unchanged` that ends the best run of each length
+    std::vector<size_t> parent(unchanged.size(), SIZE_MAX);
+    for (size_t k = 0; k < unchanged.size(); ++k) {
+        const auto place = std::ranges::lower_bound(tails, unchanged[k].first, {},
+                                                    [&](size_t t) { return unchanged[t].first; });
+        if (place != tails.begin())
+            parent[k] = *(place - 1);
+        if (place == tails.end())
+            tails.push_back(k);
+        else
+            *place = k;
+    }
+    std::vector<bool> inOrder(unchanged.size());
+    for (size_t k = tails.empty() ? SIZE_MAX : tails.back(); k != SIZE_MAX; k = parent[k])
+        inOrder[k] = true;
+    for (size_t k = 0; k < unchanged.size(); ++k)
+        if (!inOrder[k])
+            damage.Add(now[unchanged[k].second].pixels);
+}
+
+struct Frame {
+    Ref<Camera> camera;
+    DrawnCamera drawn;
+    DrawList list;
+    bool drawsMore = false;
+};
+
+/// Compares a picture that was kept or drawn in part with the same drawn whole into `scratch`.
+void Check(std::string_view what, const RenderTexture& kept, const RenderTexture& scratch) {
+    const Image expected = scratch.ReadPixels(), actual = kept.ReadPixels();
+    if (expected == actual)
+        return;
+    ++g_Mismatches;
+    PixelBox wrong{actual.Size(), {0, 0}};
+    for (int y = 0; y < actual.Height(); ++y)
+        for (int x = 0; x < actual.Width(); ++x)
+            if (!(actual.At(x, y) == expected.At(x, y)))
+                wrong = {glm::min(wrong.min, IVec2(x, y)), glm::max(wrong.max, IVec2(x + 1, y + 1))};
+    Log::Error("{} differs from a whole drawing at frame {}, between ({}, {}) and ({}, {})", what,
+               Time::FrameCount(), wrong.min.x, wrong.min.y, wrong.max.x, wrong.max.y);
+}
+
+void CheckScreen(std::vector<Frame>& frames) {
+    const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(Screen::Size());
+    if (frames.empty() || !CoversScreen(*frames.front().camera))
+        Graphics::Clear(*scratch, Color::Black());
+    for (Frame& frame : frames)
+        frame.camera->DrawCollected(*scratch, frame.list);
+    Check("The screen", Screen::Target(), *scratch);
+}
+
+/// Draws the camera into its texture where its picture changed since it last drew there.
+void DrawIntoTexture(Camera& camera) {
+    const FrameCameraScope scope(camera);
+    const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
+    g_Stale.erase(target.get());
+    // A camera that does not clear adds to what is there, so it must draw every time.
+    if (!g_TracksDamage || camera.Clear != ClearMode::SolidColor || camera.DrawsMoreThanRenderers()) {
+        g_Textures.erase(&camera);
+        camera.Render();
+        return;
+    }
+    Frame frame{&camera, {StateOf(camera, false)}};
+    camera.Collect(frame.list, frame.drawn.items);
+    const bool refreshed = BringUpToDate(frame.list.Textures());
+
+    DamageRegion damage(PixelBox{{0, 0}, target->Size()});
+    const auto before = g_Textures.find(&camera);
+    if (refreshed || before == g_Textures.end() || before->second.state != frame.drawn.state ||
+        before->second.targetVersion != target->Version())
+        damage.AddAll();
+    else
+        Compare(before->second.items, frame.drawn.items, damage);
+    if (!damage.IsEmpty())
+        camera.DrawCollected(*target, frame.list,
+                             damage.IsWhole() ? std::span<const PixelBox>() : damage.Boxes());
+    if (g_ChecksDamage && !damage.IsWhole()) {
+        const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(target->Size());
+        camera.DrawCollected(*scratch, frame.list);
+        Check(fmt::format("The picture of {}", camera.Object().Name()), *target, *scratch);
+    }
+    frame.drawn.targetVersion = target->Version();
+    g_Textures[&camera] = std::move(frame.drawn);
+}
+
+/// Draws each camera into its texture, but leaves out, as behind, one whose texture nothing drew in the
+/// frame before, such as a picture on a screen that another covers, while the screen is drawn.
+void RenderTextures() {
+    const std::vector<Ref<Camera>> cameras = Cameras(false);
+    std::erase_if(g_Textures, [&](const auto& entry) {
+        return std::ranges::none_of(cameras,
+                                    [&](const Ref<Camera>& camera) { return camera.Get() == entry.first; });
+    });
+    const std::unordered_set<const Texture*> seen = std::exchange(g_Seen, {});
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera)
+            continue;
+        const RenderTexture* target = camera->TargetTexture.get();
+        const bool mayWait = g_DrawsScreen && g_TracksDamage && camera->Clear == ClearMode::SolidColor &&
+                             g_Textures.contains(camera.Get()) && !seen.contains(target);
+        if (mayWait)
+            g_Stale.insert(target);
+        else
+            World::Guard(std::string(camera->Object().Name()), [&] { DrawIntoTexture(*camera); });
+    }
 }
 
 } // namespace
@@ -91,11 +273,55 @@ bool DrawsScreen() {
     return g_DrawsScreen;
 }
 
+void SetTracksDamage(bool tracks) {
+    g_TracksDamage = tracks;
+    g_Screen.reset();
+    g_Textures.clear();
+}
+
+bool TracksDamage() {
+    return g_TracksDamage;
+}
+
+void SetChecksDamage(bool checks) {
+    g_ChecksDamage = checks;
+}
+
+int DamageMismatches() {
+    return g_Mismatches;
+}
+
+bool BringUpToDate(const Texture* texture) {
+    if (!g_Stale.erase(texture))
+        return false;
+    for (const Ref<Camera>& camera : Cameras(false))
+        if (camera && camera->TargetTexture.get() == texture)
+            World::Guard(std::string(camera->Object().Name()), [&] { DrawIntoTexture(*camera); });
+    return true;
+}
+
+namespace {
+
+bool BringUpToDate(std::span<const Texture* const> textures) {
+    bool refreshed = false;
+    for (const Texture* texture : textures) {
+        g_Seen.insert(texture);
+        refreshed |= Rendering::BringUpToDate(texture);
+    }
+    return refreshed;
+}
+
+} // namespace
+
+bool TakeScreenChanged() {
+    return std::exchange(g_ScreenChanged, false);
+}
+
 void RenderFrame() {
     Graphics::Stats() = {};
     Graphics::AgeTemporaries();
     StageWaitingScenes(Camera::All());
-    Render(Cameras(false));
+    RenderTextures();
     if (g_DrawsScreen)
         RenderScreen();
 }
@@ -107,10 +333,74 @@ const Camera* FrameCamera() {
 void RenderScreen() {
     if (!Graphics::IsAvailable())
         return;
-    const std::vector<Ref<Camera>> cameras = Cameras(true);
-    if (cameras.empty() || !CoversScreen(*cameras.front()))
-        Graphics::Clear(Screen::Target(), Color::Black());
-    Render(cameras);
+    RenderTexture& target = Screen::Target();
+    std::vector<Frame> frames;
+    bool failed = false;
+    for (const Ref<Camera>& camera : Cameras(true)) {
+        const bool drawsMore = camera->DrawsMoreThanRenderers();
+        Frame& frame =
+            frames.emplace_back(camera, DrawnCamera{StateOf(*camera, drawsMore)}, DrawList{}, drawsMore);
+        try {
+            const FrameCameraScope scope(*camera);
+            camera->Collect(frame.list, frame.drawn.items);
+        } catch (...) {
+            // Drawn as before, where the error is then reported.
+            failed = true;
+        }
+    }
+
+    bool refreshed = false;
+    for (const Frame& frame : frames)
+        refreshed |= BringUpToDate(frame.list.Textures());
+
+    DamageRegion damage(PixelBox{{0, 0}, Screen::Size()});
+    const std::optional<DrawnScreen> before = std::move(g_Screen);
+    g_Screen.reset();
+    const bool whole = refreshed || !g_TracksDamage || failed || !before || before->size != Screen::Size() ||
+                       before->version != target.Version() || before->cameras.size() != frames.size() ||
+                       std::ranges::any_of(frames, &Frame::drawsMore) ||
+                       !std::ranges::equal(
+                           frames, before->cameras, {}, [](const Frame& frame) { return frame.drawn.state; },
+                           &DrawnCamera::state);
+    if (whole)
+        damage.AddAll();
+    else
+        for (size_t i = 0; i < frames.size(); ++i)
+            Compare(before->cameras[i].items, frames[i].drawn.items, damage);
+    if (damage.IsEmpty()) {
+        if (g_ChecksDamage)
+            CheckScreen(frames);
+        g_Screen = before;
+        return;
+    }
+
+    g_ScreenChanged = true;
+    Graphics::Stats().drawnPixels = damage.PixelCount();
+    const std::span<const PixelBox> within = whole ? std::span<const PixelBox>() : damage.Boxes();
+    if (frames.empty() || !CoversScreen(*frames.front().camera)) {
+        if (whole)
+            Graphics::Clear(target, Color::Black());
+        for (const PixelBox& box : within)
+            Graphics::Clear(target, Color::Black(), box.ToRect());
+    }
+    for (Frame& frame : frames) {
+        World::Guard(std::string(frame.camera->Object().Name()), [&] {
+            if (frame.drawsMore || failed) {
+                const FrameCameraScope scope(*frame.camera);
+                frame.camera->Render();
+            } else {
+                frame.camera->DrawCollected(target, frame.list, within);
+            }
+        });
+    }
+    if (failed)
+        return;
+    if (g_ChecksDamage && !whole)
+        CheckScreen(frames);
+    DrawnScreen drawn{Screen::Size(), target.Version()};
+    for (Frame& frame : frames)
+        drawn.cameras.push_back(std::move(frame.drawn));
+    g_Screen = std::move(drawn);
 }
 
 } // namespace plumette::Rendering

@@ -3,7 +3,8 @@
 /// The drawing of a frame: first the cameras into textures, then those on the screen.
 namespace plumette {
 class Camera;
-}
+class Texture;
+} // namespace plumette
 
 namespace plumette::Rendering {
 
@@ -14,7 +15,26 @@ void JoinFrameLoop();
 void SetDrawsScreen(bool draws);
 bool DrawsScreen();
 
+/// On by default: a frame then draws only what differs from the frame before, which it tells apart by
+/// what the renderers add to their cameras' draw lists and by the content of the textures that they show.
+/// Off, every camera draws its whole picture every frame.
+void SetTracksDamage(bool tracks);
+bool TracksDamage();
+
+/// For tests: with true, every frame that draws less than the whole of a picture also draws it whole
+/// elsewhere and compares the two, pixel for pixel. Each difference is logged as an error and counted.
+void SetChecksDamage(bool checks);
+int DamageMismatches();
+
+/// Draws the cameras into `texture` if they were left out while nothing drew from it, as before its pixels
+/// are read; true if they drew.
+bool BringUpToDate(const Texture* texture);
+
+/// Whether the screen has been drawn on since the last call, so that it must be shown again.
+bool TakeScreenChanged();
+
 void RenderFrame();
+/// Draws what has changed on the screen since it was last drawn.
 void RenderScreen();
 
 /// The camera that the frame is drawing, which may leave out what is not ready yet; null outside

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -163,14 +164,31 @@ struct Texture::Mipmaps {
     std::future<std::vector<Image>> levels;
     /// The picture could not be read again, and stays as sharp as it is.
     bool failed = false;
+    /// The levels are ready, as seen when a frame was gathered.
+    bool arrived = false;
 };
+
+void Texture::NoticeArrivals() const {
+    if (m_Mipmaps && !m_Mipmaps->arrived && !m_Mipmaps->failed &&
+        m_Mipmaps->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        m_Mipmaps->arrived = true;
+        MarkChanged();
+    }
+}
 
 Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {
     Register(this);
+    MarkChanged();
 }
 
 Texture::Texture(IVec2 size) : m_Size(size) {
     Register(this);
+    MarkChanged();
+}
+
+void Texture::MarkChanged() const {
+    static std::atomic<std::uint64_t> changes = 0;
+    m_Version = ++changes;
 }
 
 Texture::~Texture() {
@@ -254,6 +272,7 @@ void Texture::SetPixels(Image image) {
     m_Size = image.Size();
     m_Image = std::move(image);
     m_Gpu = {};
+    MarkChanged();
 }
 
 void Texture::SetPixels(IVec2 origin, const Image& part) {
@@ -263,6 +282,7 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
     FinishStaging();
     m_Source.reset();
     PackedMipmaps.clear();
+    MarkChanged();
     for (int y = 0; y < part.Height(); ++y)
         for (int x = 0; x < part.Width(); ++x)
             m_Image.At(origin.x + x, origin.y + y) = part.At(x, y);
@@ -441,7 +461,7 @@ bool Texture::HasMipmaps() const {
             return levels;
         });
     }
-    if (m_Mipmaps->failed || m_Mipmaps->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (m_Mipmaps->failed || !m_Mipmaps->arrived)
         return false;
     const std::vector<Image> levels = m_Mipmaps->levels.get();
     if (levels.empty()) {

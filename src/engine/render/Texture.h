@@ -80,6 +80,15 @@ public:
     /// Makes this the texture of the active unit. `shrunk` says that it is drawn far below its size.
     void Bind(bool shrunk = false) const;
 
+    /// Changes whenever the pixels may have changed; no two textures ever share a value.
+    std::uint64_t Version() const { return m_Version; }
+    /// Says that the pixels have changed other than through SetPixels, as when the GPU drew into them.
+    void MarkChanged() const;
+    /// Takes note of reduced copies that have come in from another thread since the frame before, which
+    /// changes the version; they are drawn from the next bind on. Called as a frame is gathered, so that
+    /// a frame drawn whole and one drawn only where it changed see the same copies.
+    void NoticeArrivals() const;
+
     std::string Name;
     TextureFilter Filter = TextureFilter::Smooth;
     TextureWrap Wrap = TextureWrap::Clamp;
@@ -127,6 +136,7 @@ private:
     /// Rows of a staged picture already on the GPU, while it is being uploaded; -1 when it is not staged.
     mutable int m_StagedRows = -1;
     mutable TextureFormat m_UploadedFormat = TextureFormat::Rgba32;
+    mutable std::uint64_t m_Version = 0;
 };
 
 } // namespace plumette

@@ -102,6 +102,22 @@ void ResumeAtEndOfFrame() {
     StepAll(WaitsForEndOfFrame);
 }
 
+double SecondsUntilDue(bool timedOnly) {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& running : Started()) {
+        if (running->ended || !running->owner)
+            continue;
+        const Wait& wait = running->routine.CurrentWait();
+        if (wait.kind == Wait::Kind::UnscaledSeconds)
+            soonest = std::min(soonest, running->wakeTime - Time::UnscaledNow());
+        else if (wait.kind != Wait::Kind::Seconds && !timedOnly)
+            return 0;
+        else if (Time::Scale() > 0)
+            soonest = std::min(soonest, (running->wakeTime - Time::Now()) / Time::Scale());
+    }
+    return std::max(soonest, 0.0);
+}
+
 bool IsCurrentStopped() {
     return g_Current && g_Current->ended;
 }

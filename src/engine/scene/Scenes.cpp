@@ -146,6 +146,7 @@ void LoadNow(const std::string& name, LoadMode mode, Reveal reveal) {
 }
 
 std::shared_ptr<Operation> Queue(std::function<void()> work) {
+    World::WakeIn(0);
     return TheStage()
         .requests.emplace_back(Request{std::move(work), std::make_shared<Operation>()})
         .operation;

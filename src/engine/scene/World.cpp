@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 
+#include <cmath>
 #include <mutex>
 
 namespace plumette::World {
@@ -17,6 +18,10 @@ struct Loop {
     std::vector<Callback<>> posted;
     Event<> suspended;
     bool shuttingDown = false;
+    double wakeIn = std::numeric_limits<double>::infinity();
+    /// The least of the requests for a time later than the next frame.
+    double timedWake = std::numeric_limits<double>::infinity();
+    std::function<void()> wakeUp;
 };
 
 Loop& TheLoop() {
@@ -46,9 +51,15 @@ std::vector<Callback<>> TakePosted() {
     return std::exchange(TheLoop().posted, {});
 }
 
+bool HasPosted() {
+    const std::scoped_lock lock(TheLoop().postedMutex);
+    return !TheLoop().posted.empty();
+}
+
 } // namespace
 
 void Step(float seconds) {
+    TheLoop().wakeIn = TheLoop().timedWake = std::numeric_limits<double>::infinity();
     Time::Advance(seconds);
     const auto posted = TakePosted();
     RunSystems(Phase::Input);
@@ -78,6 +89,45 @@ void AddSystem(Phase phase, Callback<> system) {
 void Post(Callback<> call) {
     const std::scoped_lock lock(TheLoop().postedMutex);
     TheLoop().posted.push_back(std::move(call));
+    if (TheLoop().wakeUp)
+        TheLoop().wakeUp();
+}
+
+void WakeIn(double seconds, bool scaled) {
+    if (scaled)
+        seconds = Time::Scale() > 0 ? seconds / Time::Scale() : std::numeric_limits<double>::infinity();
+    TheLoop().wakeIn = std::min(TheLoop().wakeIn, std::max(seconds, 0.0));
+    if (seconds > 0)
+        TheLoop().timedWake = std::min(TheLoop().timedWake, seconds);
+}
+
+double SecondsUntilDue() {
+    return HasPosted() ? 0 : std::min(TheLoop().wakeIn, RoutineScheduler::SecondsUntilDue());
+}
+
+double SecondsToRest(bool screenChanged) {
+    constexpr double kLongestRestSeconds = 0.3, kFirstSlowerRestSeconds = 1.0 / 30;
+    constexpr int kFramesBeforeSlowing = 15;
+    static int unchanged = 0;
+    unchanged = screenChanged ? 0 : unchanged + 1;
+    if (screenChanged)
+        return 0;
+    const double due = SecondsUntilDue();
+    if (due > 0 || HasPosted())
+        return std::min(due, kLongestRestSeconds);
+    // What asks for every frame but has changed nothing on the screen for a while, as a motion out of sight,
+    // is looked at less and less often; what is due at a time of its own is still woken for on time.
+    if (unchanged <= kFramesBeforeSlowing)
+        return 0;
+    const double slower =
+        kFirstSlowerRestSeconds * std::exp2(std::min(unchanged - kFramesBeforeSlowing - 1, 8));
+    return std::min(
+        {slower, TheLoop().timedWake, RoutineScheduler::SecondsUntilDue(true), kLongestRestSeconds});
+}
+
+void SetWakeUp(std::function<void()> wake) {
+    const std::scoped_lock lock(TheLoop().postedMutex);
+    TheLoop().wakeUp = std::move(wake);
 }
 
 void Guard(std::string_view what, const std::function<void()>& code) {

@@ -21,6 +21,22 @@ void Step(float seconds);
 void AddSystem(Phase phase, Callback<> system);
 /// Calls back early in the next frame, on the main thread. Safe to call from any thread.
 void Post(Callback<> call);
+
+// A frame loop that shows nothing new may wait before the next frame, until something asks for one.
+/// Asks, during a frame, for another within `seconds` (of game time when `scaled`); 0 for the next frame
+/// at the usual rate, as for what moves on every frame.
+void WakeIn(double seconds, bool scaled = false);
+/// After a frame, how long the loop may wait before the next, in seconds of the clock: the least that
+/// was asked for, the routines' waits and the posted calls included. Infinite when nothing is due.
+double SecondsUntilDue();
+/// After a frame, how long from its start the loop may rest before the next, in seconds of the clock: none
+/// past its usual length after a frame that changed the screen; else until something is due, but at most
+/// 0.3 s, for whatever watches the clock on its own, and never so long that a frame would
+/// count for less game time than it stands for. Call it once a frame: what asks for every frame but has
+/// changed nothing on the screen for half a second is then woken for less and less often.
+double SecondsToRest(bool screenChanged);
+/// Called, from whichever thread posts, when a call is posted, so that a waiting loop wakes for it.
+void SetWakeUp(std::function<void()> wake);
 /// Runs `code`; an exception is logged under `what` and goes no further.
 void Guard(std::string_view what, const std::function<void()>& code);
 

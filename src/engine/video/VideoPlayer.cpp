@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/video/FrameStream.h"
 #include "engine/video/MediaReader.h"
 #include "engine/video/VideoTexture.h"
@@ -152,6 +153,8 @@ std::unique_ptr<VideoPlayer::Media> VideoPlayer::Open(const Request& request) {
 
 // A listener may stop or restart the player, so each step looks at the state afresh.
 void VideoPlayer::OnFrame() {
+    if (m_Preparing.valid() || IsPlaying() || m_State == State::Starting)
+        World::WakeIn(0);
     if (m_Preparing.valid())
         FinishPreparing();
     if (IsPrepared() && std::exchange(m_OwesPrepared, false))

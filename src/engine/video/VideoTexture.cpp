@@ -17,8 +17,10 @@ VideoTexture::~VideoTexture() = default;
 void VideoTexture::ShowTime(double seconds) {
     if (std::exchange(m_Seconds, seconds) != seconds)
         m_IsCurrent = false;
-    if (!m_IsCurrent)
+    if (!m_IsCurrent) {
         m_Gpu = {};
+        MarkChanged();
+    }
 }
 
 const Image& VideoTexture::Pixels() const {

@@ -71,8 +71,10 @@ void TimedCallsUpdate() {
             continue;
         anyPending = true;
         call.SecondsRemaining -= Time::Delta();
-        if (call.SecondsRemaining > 0)
+        if (call.SecondsRemaining > 0) {
+            World::WakeIn(call.SecondsRemaining, true);
             continue;
+        }
         call.IsRunning = true;
         InvokeTimed(std::exchange(call.Call, nullptr));
         s_TimeDelayedCalls[i].IsRunning = false;
@@ -92,6 +94,7 @@ void Cancel(TimeDelayedCall& call) {
 } // namespace
 
 void ByOneFrame(DelayedDelegate callback) {
+    World::WakeIn(0);
     s_QueuedDelayedInvoke.push_back(std::move(callback));
     if (!std::exchange(s_DelayedSubscribed, true))
         Subscribe(&InvokeDelayedCalls);

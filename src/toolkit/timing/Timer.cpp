@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "framework/pause/PauseManager.h"
 
 namespace plumette {
@@ -39,6 +40,7 @@ void Timer::Update() {
         return;
     m_TimeLeft -= DeltaTime();
     if (m_TimeLeft > 0) {
+        World::WakeIn(m_TimeLeft, !m_UseUnscaledTime);
         m_OnUpdate();
         return;
     }

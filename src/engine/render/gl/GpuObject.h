@@ -27,6 +27,8 @@ public:
     unsigned Id() const { return m_Id; }
 
     static bool HasContext() { return s_Context != 0; }
+    /// Tells the contexts apart; 0 while there is none.
+    static int Context() { return s_Context; }
 
 private:
     friend class Window;

@@ -1,0 +1,245 @@
+#include "engine/motion/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "support/PixelTest.h"
+
+namespace plumette {
+namespace {
+
+constexpr IVec2 kScreen{200, 120};
+
+/// Every frame is drawn only where it changed and then compared, pixel for pixel, with a whole drawing;
+/// any difference is logged, which fails the test.
+class Damage : public PixelTest {
+protected:
+    Damage() : PixelTest(kScreen) {
+        Rendering::SetChecksDamage(true);
+        LoadTestScene(R"(
+- {name: Eye, position: [0, 0, -100], components: {Camera: {size: 60, layers: Default, background: "#203040"}}}
+- name: Overlay
+  position: [0, 0, -100]
+  components: {Camera: {size: 60, depth: 1, layers: GUI, clear: Nothing}}
+- {name: Ground, position: [0, 0, 5], components: {SpriteRenderer: {size: [180, 100], color: "#80C080"}}}
+- {name: Red, position: [-40, 10, 1], components: {SpriteRenderer: {size: 30, color: "#FF0000C0"}}}
+- {name: Blue, position: [-30, 0, 2], components: {SpriteRenderer: {size: 30, color: "#0000FFC0"}}}
+- {name: Far, position: [60, -30, 0], components: {SpriteRenderer: {size: 12, color: "#FFFF00"}}}
+- {name: Stroke, position: [0, 0, 0.5], components: {LineRenderer: {points: [[-50, 20]], startWidth: 3, endWidth: 3, startColor: "#FFFFFF", endColor: "#FF00FF"}}}
+- {name: Picture, position: [50, 20, 0.5], components: {MeshRenderer: {}}}
+- {name: Canvas, position: [-60, -30, 0.5], scale: [32, 16], components: {MeshRenderer: {}}}
+- name: Popup
+  active: false
+  layer: GUI
+  children:
+    - {name: Veil, components: {SpriteRenderer: {size: [120, 80], color: "#00000080"}}}
+    - {name: Panel, position: [0, 0, -1], components: {SpriteRenderer: {size: [90, 60], color: "#FFFFFF"}}}
+- {name: Stage, position: [0, 3000]}
+- {name: StageEye, position: [0, 3000, -100], components: {Camera: {size: 20, aspect: 1, background: "#000000FF"}}}
+- {name: Actor, position: [0, 3000], components: {SpriteRenderer: {size: 10, color: "#00FFFF"}}}
+)");
+        // A camera draws into the picture, and the canvas is painted pixel by pixel.
+        auto& stage = ComponentAt<Camera>("StageEye");
+        stage.TargetTexture = RenderTexture::Create(32, 32);
+        auto& picture = ComponentAt<MeshRenderer>("Picture");
+        picture.GetMaterial()->SetMainTexture(stage.TargetTexture);
+        picture.GetTransform().SetLocalScale({32, 32, 1});
+        m_Canvas = Texture::Create(Image(32, 16, Color::FromBytes(255, 255, 255, 60)));
+        ComponentAt<MeshRenderer>("Canvas").GetMaterial()->SetMainTexture(m_Canvas);
+    }
+
+    static Transform& Place(std::string_view name) { return ComponentAt<Transform>(name); }
+    static SpriteRenderer& Sprite(std::string_view name) { return ComponentAt<SpriteRenderer>(name); }
+
+    /// Runs a frame and tells how many pixels of the screen it drew.
+    static long long DrawnPixels() {
+        StepFrames();
+        return Graphics::Stats().drawnPixels;
+    }
+
+    std::shared_ptr<Texture> m_Canvas;
+};
+
+constexpr long long kWhole = static_cast<long long>(kScreen.x) * kScreen.y;
+
+TEST_F(Damage, EachChangeIsDrawnWhereItIsAndMatchesAWholeDrawing) {
+    ASSERT_EQ(DrawnPixels(), kWhole);
+    EXPECT_TRUE(Rendering::TakeScreenChanged());
+    EXPECT_EQ(DrawnPixels(), 0);
+    EXPECT_FALSE(Rendering::TakeScreenChanged());
+
+    struct Change {
+        const char* what;
+        std::function<void(int round)> make;
+    };
+    const auto step = [](int round) { return static_cast<float>(round + 1); };
+    const std::vector<Change> changes{
+        {"a move",
+         [&](int round) {
+             Place("Red").SetPosition({-20 + 3 * step(round), 5, 1});
+         }},
+        {"a move behind another",
+         [&](int round) {
+             Place("Blue").SetPosition({-10, -5 - step(round), 2});
+         }},
+        {"a swap of depth",
+         [](int round) {
+             Place("Blue").SetPosition({-10, -5, round % 2 ? 2 : 0.9f});
+         }},
+        {"a fade", [&](int round) { Sprite("Red").SetAlpha(0.9f - 0.2f * step(round)); }},
+        {"a tint",
+         [&](int round) {
+             Sprite("Far").SetColor({1, 0.2f * step(round), 0});
+         }},
+        {"a pinch, turning and growing",
+         [&](int round) {
+             Place("Far").SetLocalScale({1 + 0.3f * step(round), 1 + 0.3f * step(round), 1});
+             Place("Far").SetAngle(25 * step(round));
+         }},
+        {"hiding", [](int) { Place("Blue").Object().SetActive(false); }},
+        {"showing", [](int) { Place("Blue").Object().SetActive(true); }},
+        {"a stroke that grows",
+         [&](int round) {
+             ComponentAt<LineRenderer>("Stroke").Points.emplace_back(-40 + 15 * step(round),
+                                                                     30 - 7 * (round % 2), 0);
+         }},
+        {"a canvas painted",
+         [&](int round) {
+             m_Canvas->SetPixels({4 * round, 4}, Image(4, 4, Color::FromBytes(255, 0, 128)));
+         }},
+        {"a picture drawn by another camera",
+         [&](int round) {
+             Place("Actor").SetPosition({step(round), 3003, 0});
+         }},
+        {"a popup over the screen", [](int) { Place("Popup").Object().SetActive(true); }},
+        {"a change under the popup",
+         [&](int round) {
+             Place("Red").SetPosition({-25, step(round), 1});
+         }},
+        {"the popup closed", [](int) { Place("Popup").Object().SetActive(false); }},
+        {"a material changed",
+         [&](int round) {
+             ComponentAt<MeshRenderer>("Picture").GetMaterial()->SetColor({1, 1 - 0.1f * step(round), 1});
+         }},
+    };
+    const auto expectDrawnInPart = [] {
+        const long long drawn = DrawnPixels();
+        EXPECT_GT(drawn, 0);
+        EXPECT_LT(drawn, kWhole / 2);
+        EXPECT_EQ(DrawnPixels(), 0) << "an unchanged frame draws nothing";
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            change.make(round);
+            expectDrawnInPart();
+        }
+    }
+    SCOPED_TRACE("something gone");
+    Destroy(&Place("Far").Object());
+    expectDrawnInPart();
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, ParticlesAreDrawnWhereTheyFly) {
+    LoadTestScene(R"(
+- {name: Sparks, position: [30, 0], components: {ParticleSystem: {rate: 20, lifetime: 0.5, speed: 30, size: 4}}}
+)");
+    DrawnPixels();
+    for (int frame = 0; frame < 40; ++frame) {
+        const long long drawn = DrawnPixels();
+        EXPECT_LT(drawn, kWhole / 2);
+    }
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, ACameraOrScreenChangeAndAResizeDrawEverything) {
+    DrawnPixels();
+    Place("Eye").SetPosition({5, 0, -100});
+    EXPECT_EQ(DrawnPixels(), kWhole);
+    ComponentAt<Camera>("Overlay").BackgroundColor = Color::Black();
+    ComponentAt<Camera>("Overlay").Clear = ClearMode::SolidColor;
+    EXPECT_EQ(DrawnPixels(), kWhole);
+    ComponentAt<Camera>("Overlay").Clear = ClearMode::Nothing;
+    DrawnPixels();
+
+    Screen::SetSize({160, 90});
+    StepFrames();
+    EXPECT_EQ(Graphics::Stats().drawnPixels, 160 * 90);
+    Place("Red").SetPosition({0, 0, 1});
+    const long long drawn = DrawnPixels();
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 160 * 90 / 2);
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, APictureThatNothingShowsWaitsAndIsCurrentWhenItShowsAgain) {
+    const auto& stage = ComponentAt<Camera>("StageEye");
+    StepFrames();
+    Place("Picture").Object().SetActive(false);
+    StepFrames(2);
+    const std::uint64_t hidden = stage.TargetTexture->Version();
+    Place("Actor").SetPosition({4, 3002, 0});
+    StepFrames(3);
+    EXPECT_EQ(stage.TargetTexture->Version(), hidden) << "drawn while nothing shows it";
+
+    Place("Picture").Object().SetActive(true);
+    StepFrames();
+    const Image shown = Screen::Target().ReadPixels();
+    Rendering::SetTracksDamage(false);
+    StepFrames();
+    EXPECT_TRUE(shown == Screen::Target().ReadPixels())
+        << "the picture shows what it was before it was hidden";
+
+    // Its pixels are read as they are now, while nothing shows it.
+    Rendering::SetTracksDamage(true);
+    Place("Picture").Object().SetActive(false);
+    StepFrames(2);
+    Place("Actor").SetPosition({-6, 2996, 0});
+    StepFrames();
+    const Image read = stage.TargetTexture->ReadPixels();
+    Rendering::SetTracksDamage(false);
+    StepFrames();
+    EXPECT_TRUE(read == stage.TargetTexture->ReadPixels());
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST(DamageRegions, CoverWhatWasAddedWithBoxesThatNeverOverlap) {
+    struct Case {
+        std::vector<PixelBox> added;
+        size_t mostBoxes;
+    };
+    const std::vector<Case> cases{
+        {{{{0, 0}, {10, 10}}, {{5, 5}, {15, 15}}}, 8},
+        {{{{0, 0}, {10, 10}}, {{2, 2}, {4, 4}}, {{8, -5}, {30, 3}}}, 8},
+        {{{{0, 0}, {100, 10}}, {{0, 0}, {10, 100}}, {{50, 50}, {60, 60}}, {{55, -20}, {58, 200}}}, 3},
+        {{{{-10, -10}, {5, 5}}, {{90, 90}, {300, 300}}}, 8},
+    };
+    const PixelBox area{{0, 0}, {100, 100}};
+    for (const Case& test : cases) {
+        DamageRegion region(area, test.mostBoxes);
+        for (const PixelBox& box : test.added)
+            region.Add(box);
+        EXPECT_LE(region.Boxes().size(), test.mostBoxes);
+        for (int y = area.min.y; y < area.max.y; ++y) {
+            for (int x = area.min.x; x < area.max.x; ++x) {
+                const PixelBox pixel{{x, y}, {x + 1, y + 1}};
+                const bool wanted =
+                    std::ranges::any_of(test.added, [&](const PixelBox& b) { return b.Overlaps(pixel); });
+                const auto covering = std::ranges::count_if(
+                    region.Boxes(), [&](const PixelBox& b) { return b.Overlaps(pixel); });
+                ASSERT_EQ(covering, wanted ? 1 : covering) << "at " << x << "," << y;
+                ASSERT_LE(covering, 1) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace plumette
