@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "base/BackgroundWork.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "data/saving/SaveManager.h"
@@ -116,6 +117,9 @@ void Driver::RestoreDevice() {
 }
 
 void Driver::Frame() {
+    // As if the game's threads were done at once, so that each run of a script shows the same frames.
+    if (!BackgroundWork::WaitUntilDone(std::chrono::seconds(30)))
+        throw DriveFailure("the game's threads were still at work after 30 s");
     World::Step(kFrameSeconds);
     m_Device->secondsPassed = SecondsPassed();
     if (const std::string errors = m_Log->TakeErrors(); !errors.empty())

@@ -1,5 +1,6 @@
 #include "game/menu/album/GalleryService.h"
 
+#include "base/BackgroundWork.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "data/saving/SaveManager.h"
@@ -12,6 +13,7 @@
 #include "toolkit/timing/UpdateRunner.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -199,6 +201,8 @@ struct CoverLoads::Shared {
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> stopping = false;
     std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t working = 0;
     std::vector<std::optional<Cover>> covers;
 
     void DecodeSome() {
@@ -215,14 +219,20 @@ struct CoverLoads::Shared {
             const std::scoped_lock lock(mutex);
             covers[item] = std::move(cover);
         }
+        {
+            const std::scoped_lock lock(mutex);
+            --working;
+            finished.notify_all();
+        }
+        BackgroundWork::End();
     }
 };
 
 CoverLoads::~CoverLoads() {
+    // The threads own what they use and end by themselves after the cover they are on, so that leaving the
+    // album never waits for a decode.
     if (m_Shared)
         m_Shared->stopping = true;
-    for (auto& thread : m_Threads)
-        thread.wait();
 }
 
 std::vector<std::pair<std::size_t, CoverLoads::Cover>> CoverLoads::Take(std::size_t most) {
@@ -240,8 +250,10 @@ std::vector<std::pair<std::size_t, CoverLoads::Cover>> CoverLoads::Take(std::siz
 }
 
 std::vector<CoverLoads::Cover> CoverLoads::TakeAll() {
-    for (auto& thread : m_Threads)
-        thread.wait();
+    {
+        std::unique_lock lock(m_Shared->mutex);
+        m_Shared->finished.wait(lock, [&] { return m_Shared->working == 0; });
+    }
     std::vector<Cover> covers(m_Count);
     for (auto& [item, cover] : Take(m_Count))
         covers[item] = std::move(cover);
@@ -264,8 +276,11 @@ std::unique_ptr<CoverLoads> GalleryService::StartLoadingCovers(IVec2 size) {
     loads->m_Shared = shared;
     const auto helpers = std::min<std::size_t>(
         {loads->m_Count, kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
-    for (std::size_t helper = 0; helper < helpers; ++helper)
-        loads->m_Threads.push_back(std::async(std::launch::async, [shared] { shared->DecodeSome(); }));
+    shared->working = helpers;
+    for (std::size_t helper = 0; helper < helpers; ++helper) {
+        BackgroundWork::Begin();
+        std::thread([shared] { shared->DecodeSome(); }).detach();
+    }
     return loads;
 }
 

@@ -19,7 +19,7 @@ class CoverLoads {
 public:
     using Cover = std::shared_ptr<Texture>;
 
-    /// Waits for each thread to finish the cover it is on.
+    /// Lets each thread stop after the cover it is on, without waiting for it.
     ~CoverLoads();
 
     /// Up to `most` more of the covers that are ready, with their places among the album's items.
@@ -33,7 +33,6 @@ private:
     struct Shared;
 
     std::shared_ptr<Shared> m_Shared;
-    std::vector<std::future<void>> m_Threads;
     std::size_t m_Count = 0, m_Taken = 0;
 };
 
