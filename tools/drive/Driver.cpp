@@ -117,8 +117,7 @@ void Driver::RestoreDevice() {
 }
 
 void Driver::Frame() {
-    // As if the game's threads were done at once, so that each run of a script shows the same frames.
-    if (!BackgroundWork::WaitUntilDone(std::chrono::seconds(30)))
+    if (m_Options.waitsForThreads && !BackgroundWork::WaitUntilDone(std::chrono::seconds(30)))
         throw DriveFailure("the game's threads were still at work after 30 s");
     World::Step(kFrameSeconds);
     m_Device->secondsPassed = SecondsPassed();

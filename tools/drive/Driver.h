@@ -45,6 +45,9 @@ struct DriverOptions {
     /// Draws the screen on every frame, and compares each picture that was drawn only where it changed
     /// with the same drawn whole: a difference is an error.
     bool checksDamage = false;
+    /// Lets the work that the game hands to its threads finish before each frame, as if they took no time,
+    /// so that each run of a script shows the same frames. A bench, which times the frames, leaves it off.
+    bool waitsForThreads = false;
 };
 
 /// Runs the shipped game without a window, on a fixed time step, and plays it through touches.
