@@ -3,13 +3,21 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <thread>
+#include <vector>
 
 namespace plumette {
 namespace {
 
-/// Opens the version that the headers describe. It stays loaded for the rest of the run.
+/// How long FFmpeg stays loaded once nothing uses it: longer than the gap between two videos of a launch,
+/// and short enough that the screen after them does not have to make room beside it.
+constexpr std::chrono::milliseconds kIdleTime{1000};
+
 void* OpenLibrary(std::string_view name, int majorVersion) {
     const std::string file = fmt::format("lib{}.so.{}", name, majorVersion);
     void* library = dlopen(file.c_str(), RTLD_LAZY);
@@ -27,34 +35,109 @@ void Find(Function& function, const char* name, std::span<void* const> libraries
     throw std::runtime_error(fmt::format("FFmpeg lacks {}", name));
 }
 
-Ffmpeg Load() {
+/// What is loaded, shared by every thread. It is never destroyed, so that a thread that lets the libraries
+/// go may still be waiting as the process ends.
+struct Loaded {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<void*> libraries;
+    std::optional<Ffmpeg> av;
+    int leases = 0;
+    std::chrono::steady_clock::time_point idleSince;
+    bool isPinned = false;
+    bool isWatched = false;
+};
+
+Loaded& TheLoaded() {
+    static auto* loaded = new Loaded;
+    return *loaded;
+}
+
+void Load(Loaded& loaded) {
     // A search also covers what these depend on: avcodec and avutil.
-    void* const libraries[] = {OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR),
-                               OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR),
-                               OpenLibrary("swresample", LIBSWRESAMPLE_VERSION_MAJOR)};
+    for (const auto& [name, version] : {std::pair{"avformat", LIBAVFORMAT_VERSION_MAJOR},
+                                        {"swscale", LIBSWSCALE_VERSION_MAJOR},
+                                        {"swresample", LIBSWRESAMPLE_VERSION_MAJOR}}) {
+        try {
+            loaded.libraries.push_back(OpenLibrary(name, version));
+        } catch (...) {
+            for (void* library : loaded.libraries)
+                dlclose(library);
+            loaded.libraries.clear();
+            throw;
+        }
+    }
     Ffmpeg av;
-#define PLUMETTE_FIND(name) Find(av.name, #name, libraries);
+#define PLUMETTE_FIND(name) Find(av.name, #name, loaded.libraries);
     PLUMETTE_FFMPEG_FUNCTIONS(PLUMETTE_FIND)
 #undef PLUMETTE_FIND
     av.av_log_set_level(AV_LOG_QUIET);
-    return av;
+    loaded.av = av;
+}
+
+/// Lets the libraries go once no lease has been held for a while. Runs for the rest of the process.
+void Watch(Loaded& loaded) {
+    std::unique_lock lock(loaded.mutex);
+    while (true) {
+        loaded.changed.wait(lock, [&] { return loaded.av && loaded.leases == 0 && !loaded.isPinned; });
+        const auto due = loaded.idleSince + kIdleTime;
+        if (loaded.changed.wait_until(lock, due, [&] { return loaded.leases > 0 || loaded.isPinned; }) ||
+            std::chrono::steady_clock::now() < loaded.idleSince + kIdleTime)
+            continue;
+        loaded.av.reset();
+        for (void* library : loaded.libraries)
+            dlclose(library);
+        loaded.libraries.clear();
+    }
 }
 
 } // namespace
 
+FfmpegLease::FfmpegLease() {
+    Loaded& loaded = TheLoaded();
+    const std::scoped_lock lock(loaded.mutex);
+    if (!loaded.av)
+        Load(loaded);
+    ++loaded.leases;
+}
+
+FfmpegLease::~FfmpegLease() {
+    Loaded& loaded = TheLoaded();
+    const std::scoped_lock lock(loaded.mutex);
+    if (--loaded.leases > 0)
+        return;
+    loaded.idleSince = std::chrono::steady_clock::now();
+    if (kUnloadsFfmpeg && !std::exchange(loaded.isWatched, true))
+        std::thread([&loaded] { Watch(loaded); }).detach();
+    loaded.changed.notify_all();
+}
+
 const Ffmpeg& Av() {
-    static const Ffmpeg av = Load();
-    return av;
+    return *TheLoaded().av;
 }
 
 void LoadAvDevices() {
     static std::once_flag once;
     std::call_once(once, [] {
+        Loaded& loaded = TheLoaded();
+        {
+            const std::scoped_lock lock(loaded.mutex);
+            loaded.isPinned = true;
+            loaded.changed.notify_all();
+        }
         void* const library[] = {OpenLibrary("avdevice", LIBAVDEVICE_VERSION_MAJOR)};
         decltype(&avdevice_register_all) registerAll;
         Find(registerAll, "avdevice_register_all", library);
         registerAll();
     });
+}
+
+bool IsFfmpegLoaded() {
+    void* const library =
+        dlopen(fmt::format("libavcodec.so.{}", LIBAVCODEC_VERSION_MAJOR).c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (library)
+        dlclose(library);
+    return library != nullptr;
 }
 
 } // namespace plumette

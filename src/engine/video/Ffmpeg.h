@@ -1,6 +1,9 @@
 #pragma once
 
-// Private to this folder. FFmpeg takes 50 ms to load, so it is opened on first use instead of being linked.
+// Private to this folder. FFmpeg takes 50 ms to load, so it is opened on first use instead of being linked,
+// and about 20 MiB with what it pulls in, so it is let go again while nothing plays.
+
+#include "engine/video/FfmpegLease.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

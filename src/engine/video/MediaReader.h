@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/video/FfmpegLease.h"
 #include "engine/video/VideoClip.h"
 
 #include <optional>
@@ -34,6 +35,8 @@ private:
     struct State;
 
     std::filesystem::path m_Source;
+    /// Made before the state and gone after it.
+    FfmpegLease m_Lease;
     std::unique_ptr<State> m_State;
 };
 

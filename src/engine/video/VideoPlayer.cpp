@@ -129,7 +129,10 @@ void VideoPlayer::OpenIfChanged() {
 
 std::unique_ptr<VideoPlayer::Media> VideoPlayer::Open(const Request& request) {
     auto media = std::make_unique<Media>();
+    // One load of FFmpeg serves the readers below.
+    std::optional<FfmpegLease> lease;
     try {
+        lease.emplace();
         MediaReader reader(request.file);
         media->clip = reader.DescribeVideo();
         if (!reader.NextPicture())
