@@ -45,7 +45,7 @@ public:
     /// Every texture alive, in no order. Use them before anything can free them.
     static std::vector<const Texture*> Loaded();
     /// What its pixels take, in main memory and on the GPU, in bytes.
-    std::size_t MemorySize() const;
+    virtual std::size_t MemorySize() const;
 
     int Width() const { return m_Size.x; }
     int Height() const { return m_Size.y; }

@@ -14,10 +14,17 @@ public:
 
     static GlyphSheets& Instance();
 
+    GlyphSheets();
+    ~GlyphSheets();
+    GlyphSheets(const GlyphSheets&) = delete;
+    GlyphSheets& operator=(const GlyphSheets&) = delete;
+
     Place Add(const Image& glyph);
 
 private:
-    std::vector<std::shared_ptr<Texture>> m_Sheets;
+    class Sheet;
+
+    std::vector<std::shared_ptr<Sheet>> m_Sheets;
     /// The newest sheet fills row by row; this is where the next glyph goes.
     IVec2 m_Next{};
     int m_RowHeight = 0;

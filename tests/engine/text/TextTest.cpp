@@ -81,5 +81,33 @@ TEST_F(TextDrawing, FillsItsBoundsInItsColoursWithOneDrawCall) {
     EXPECT_THAT(PixelAt(shot, stemOf(16)), IsColor("#00FF00"));
 }
 
+TEST_F(TextDrawing, ShowsGlyphsMadeAfterTheirSheetReachedTheGpuAndKeepsOnlyTheirAlpha) {
+    LoadTestScene(R"(
+- {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
+- name: Label
+  components:
+    TextMesh: {text: "I", fontSize: 50, characterSize: 20, anchor: LowerLeft, color: "#FF0000"}
+)");
+    auto& label = ComponentAt<TextMesh>("Label");
+    const float alone = CoveredArea(Shot(), Color::Black()).width;
+    label.Text = "IWM";
+    const Image shot = Shot();
+    EXPECT_GT(CoveredArea(shot, Color::Black()).width, 4 * alone);
+    const TextLayout::Character& doubleU = label.Layout().Characters()[1];
+    const IVec2 middle(doubleU.pen.x + doubleU.advance / 2, label.WorldBounds().size.y / 2);
+    int red = 0;
+    for (int dx = -8; dx <= 8; ++dx)
+        red += PixelAt(shot, middle + IVec2(dx, 0)).r > 200;
+    EXPECT_GT(red, 2);
+
+    for (const Texture* texture : Texture::Loaded()) {
+        if (texture->Name == "Glyphs") {
+            // A byte a pixel in main memory and one on the GPU.
+            EXPECT_LE(texture->MemorySize(), std::size_t(2) << 20);
+            EXPECT_EQ(texture->GetPixel(0, 0), Color32(255, 255, 255, 0));
+        }
+    }
+}
+
 } // namespace
 } // namespace plumette
