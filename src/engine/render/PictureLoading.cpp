@@ -4,6 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Codec.h"
 
+#include <charconv>
+
 namespace plumette {
 namespace {
 
@@ -29,9 +31,10 @@ TextureFormat ReadFormat(const DataNode& node) {
     node.Fail("unknown texture format '" + node.Text() + "'");
 }
 
-/// The picture file STEM.png, or its doubled form, with the reduced copies beside it.
+/// The picture file STEM.png, or its doubled form, with the reduced copies beside it; or, `skipped` levels
+/// down, the reduced copy STEM.mipN.png in its place, with the smaller ones.
 std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& sizeNode, bool isExact,
-                                     int artScale, const PackedForm& form) {
+                                     int artScale, const PackedForm& form, int skipped = 0) {
     const int scale = isExact ? 1 : artScale;
     const std::string suffix = scale == 2 ? "@2x" : "";
     const auto find = [&](const std::string& ending) {
@@ -40,9 +43,13 @@ std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& si
             sizeNode.Fail("the picture " + stem + suffix + ending + " is missing");
         return *file;
     };
-    const auto file = find(".png");
+    if (skipped > form.mipmaps)
+        sizeNode.Fail(fmt::format("the picture {} has no reduced copy {}", stem, skipped));
+    const auto file = find(skipped > 0 ? fmt::format(".mip{}.png", skipped) : ".png");
     const IVec2 nominal = IVec2(glm::ceil(ReadAs<Vec2>(sizeNode))) * scale;
-    const IVec2 size = form.pixels.value_or(nominal);
+    IVec2 size = form.pixels.value_or(nominal);
+    for (int level = 0; level < skipped; ++level)
+        size = glm::max(size / 2, IVec2(1));
     // Soft art may come at fewer pixels than it covers.
     const float pixelsPerUnit =
         static_cast<float>(scale) * static_cast<float>(size.x) / static_cast<float>(nominal.x);
@@ -50,7 +57,8 @@ std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& si
     texture->Name = std::filesystem::path(stem).filename();
     texture->AllowsMipmaps = !isExact;
     texture->Format = form.format;
-    for (int level = 1; level <= form.mipmaps; ++level)
+    texture->SkippedLevels = skipped;
+    for (int level = skipped + 1; level <= form.mipmaps; ++level)
         texture->PackedMipmaps.push_back(
             [file = find(fmt::format(".mip{}.png", level))] { return Image::Load(file); });
     return texture;
@@ -94,6 +102,17 @@ int ArtScale() {
 }
 
 std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
+    // PATH.mipN is the Nth reduced copy of the picture PATH, for a place that always draws it at least
+    // 2^N times smaller, where the larger levels would take memory that nothing reads.
+    int skipped = 0;
+    if (const size_t dot = path.rfind(".mip"); dot != path.npos) {
+        const std::string_view level = path.substr(dot + 4);
+        if (std::from_chars(level.data(), level.data() + level.size(), skipped).ptr !=
+                level.data() + level.size() ||
+            skipped < 1)
+            return nullptr;
+        path = path.substr(0, dot);
+    }
     if (const auto file = Resources::FindFile("art", path, {".yaml"})) {
         const DataNode picture = DataNode::ParseFile(*file);
         const bool isExact = picture["exact"].Bool();
@@ -104,8 +123,10 @@ std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
             form = {ReadAs<IVec2>(texture["pixels"]), ReadFormat(texture["format"]),
                     static_cast<int>(texture["mipmaps"].Integer())};
         }
-        return OpenTexture(std::string(path), picture["size"], isExact, ArtScale(), form);
+        return OpenTexture(std::string(path), picture["size"], isExact, ArtScale(), form, skipped);
     }
+    if (skipped > 0)
+        return nullptr;
     const std::shared_ptr<Sprite> packed = FindPacked(path);
     return packed ? CutOut(*packed) : nullptr;
 }

@@ -99,6 +99,9 @@ public:
     /// The reduced copies that the asset build made, from half the size down, decoded when the picture is
     /// first drawn small. Without them they are made on another thread. Changing the pixels drops them.
     std::vector<Decoder> PackedMipmaps;
+    /// For a reduced copy that stands in for the whole picture where that is always drawn small: how many
+    /// halvings smaller it is. It is filtered as the whole picture would be, and so reads the same pixels.
+    int SkippedLevels = 0;
 
 protected:
     explicit Texture(IVec2 size);

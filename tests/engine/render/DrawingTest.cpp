@@ -190,6 +190,33 @@ TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
     EXPECT_THAT(std::exchange(m_Log.errors, {}), testing::ElementsAre(testing::HasSubstr("do not match")));
 }
 
+TEST_F(Drawing, AReducedCopyStandsInForItsPictureWhereThatIsDrawnSmallAndShowsTheSamePixels) {
+    AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
+    AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
+    AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
+    AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
+                                  " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    const auto reduced = Resources::Load<Texture>("Tile.mip1");
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->Size(), IVec2(32, 32));
+    EXPECT_EQ(reduced->WorldSize(), Vec2(64, 64));
+    EXPECT_FALSE(Resources::Load<Texture>("Tile.mip0"));
+    EXPECT_THROW(Resources::Load<Texture>("Tile.mip3"), std::exception);
+
+    // At 24, between the two reduced copies, and shrunk so little for the reduced one alone that, were it
+    // taken for a picture of its own size, it would be drawn from its own first level only.
+    const auto draw = [](std::string_view picture, int size) {
+        LoadTestScene(fmt::format("[{{name: Quad, scale: {}, components: {{MeshRenderer: {{material: "
+                                  "{{shader: Velto Studios/Unlit Transparent, _MainTex: {}}}}}}}}}]",
+                                  size, picture));
+        return PixelAt(Shot(), {0, 0});
+    };
+    for (const int size : {30, 24, 12})
+        EXPECT_EQ(draw("Tile.mip1", size), draw("Tile", size)) << size;
+    EXPECT_THAT(draw("Tile.mip1", 24), testing::Not(IsColor("#00FF00", 20)));
+    EXPECT_THAT(draw("Tile.mip1", 12), IsColor("#0000FF"));
+}
+
 TEST_F(Drawing, APackedPictureKeepsTheFormatAndPixelsThatItsDescriptionGives) {
     // Soft art at half its size, in colours that 5, 6 and 5 bits hold exactly.
     AddTestAsset("art/Sky.png", Image(20, 10, Color32(255, 130, 132)).EncodePng());

@@ -153,12 +153,13 @@ void ShaderProgram::Use(const Material& material, const Texture* mainTexture, fl
                 texture = (property.defaultValue.w > 0 ? Texture::White() : Texture::Transparent()).get();
             glActiveTexture(GL_TEXTURE0 + unit);
             const Vec2 scale = material.GetTextureScale(property.name);
-            const Vec2 texels = Vec2(texture->Size()) * scale;
+            const Vec2 whole = Vec2(texture->Size() * (1 << texture->SkippedLevels));
+            const Vec2 texels = whole * scale;
             texture->Bind(std::abs(texels.x * texels.y) * uvPerPixel > kShrunkRatio * kShrunkRatio);
             glUniform1i(at.value, unit++);
             const Vec2 offset = material.GetTextureOffset(property.name);
             glUniform4f(at.tiling, scale.x, scale.y, offset.x, offset.y);
-            glUniform2f(at.texel, 1.0f / texture->Width(), 1.0f / texture->Height());
+            glUniform2f(at.texel, 1.0f / whole.x, 1.0f / whole.y);
         } else {
             const Vec4 value = material.GetVector(property.name);
             switch (property.type) {
