@@ -19,9 +19,13 @@ const PlatformOptions& RequireAssets(const PlatformOptions& options) {
 }
 
 void SetIcon(Window& window) {
+    // As large as task bars and window lists show it; the window system keeps a copy for the whole run.
+    constexpr int kIconPixels = 128;
     const auto file = Resources::FindFile("art", "Brand/AppIcon", {".png"});
-    if (const auto icon = file ? Image::Load(*file) : std::nullopt)
-        window.SetIcon(*icon);
+    if (const auto icon = file ? Image::Load(*file) : std::nullopt) {
+        const int side = std::max(icon->Width(), icon->Height());
+        window.SetIcon(side > kIconPixels ? icon->Resized(icon->Size() * kIconPixels / side) : *icon);
+    }
 }
 
 } // namespace
