@@ -3,9 +3,11 @@
 #include "app/RegisterAllTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "framework/startup/InitializationScreen.h"
 
 #include <random>
 
@@ -24,13 +26,31 @@ void SetIcon(Window& window) {
         window.SetIcon(*icon);
 }
 
+/// Before the window opens, which takes a while: starts to decode the pictures of the start-up screen,
+/// which the first frame shows, so that they are ready by then. The art's scale follows the screen's
+/// height, which only a window of a given size knows in advance.
+const WindowSettings& PrepareFirstFrame(const GameOptions& options) {
+    RegisterAllTypes();
+    if (options.scene != kFirstScene || options.window.fullscreen)
+        return options.window;
+    Screen::SetSize(options.window.size);
+    try {
+        if (const auto screen =
+                FrameworkSettings::GetOrDefault<InitializationSettings>()->GetInitializationScreen())
+            screen->PreloadPictures();
+    } catch (const std::exception&) {
+        // The first frame meets the fault again, and reports it where it always has.
+    }
+    return options.window;
+}
+
 } // namespace
 
-Game::Game(GameOptions options) : m_Platform(RequireAssets(options.platform)), m_Window(options.window) {
+Game::Game(GameOptions options)
+    : m_Platform(RequireAssets(options.platform)), m_Window(PrepareFirstFrame(options)) {
     if (!options.window.offscreen)
         SetIcon(m_Window);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
-    RegisterAllTypes();
 
     if (options.scene.empty())
         return;
