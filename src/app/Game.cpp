@@ -20,10 +20,11 @@ const PlatformOptions& RequireAssets(const PlatformOptions& options) {
     return options;
 }
 
-void SetIcon(Window& window) {
-    const auto file = Resources::FindFile("art", "Brand/AppIcon", {".png"});
-    if (const auto icon = file ? Image::Load(*file) : std::nullopt)
-        window.SetIcon(*icon);
+std::future<std::optional<Image>> DecodeIcon(const WindowSettings& window) {
+    const auto file = window.offscreen ? std::nullopt : Resources::FindFile("art", "Brand/AppIcon", {".png"});
+    if (!file)
+        return {};
+    return std::async(std::launch::async, [file = *file] { return Image::Load(file); });
 }
 
 /// Before the window opens, which takes a while: starts to decode the pictures of the start-up screen,
@@ -47,9 +48,10 @@ const WindowSettings& PrepareFirstFrame(const GameOptions& options) {
 } // namespace
 
 Game::Game(GameOptions options)
-    : m_Platform(RequireAssets(options.platform)), m_Window(PrepareFirstFrame(options)) {
-    if (!options.window.offscreen)
-        SetIcon(m_Window);
+    : m_Platform(RequireAssets(options.platform)), m_Icon(DecodeIcon(options.window)),
+      m_Window(PrepareFirstFrame(options)) {
+    if (const auto icon = m_Icon.valid() ? m_Icon.get() : std::nullopt)
+        m_Window.SetIcon(*icon);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
 
     if (options.scene.empty())
