@@ -3,9 +3,11 @@
 #include "app/RegisterAllTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "framework/startup/InitializationScreen.h"
 
 #include <random>
 
@@ -18,23 +20,47 @@ const PlatformOptions& RequireAssets(const PlatformOptions& options) {
     return options;
 }
 
-void SetIcon(Window& window) {
-    // As large as task bars and window lists show it; the window system keeps a copy for the whole run.
-    constexpr int kIconPixels = 128;
-    const auto file = Resources::FindFile("art", "Brand/AppIcon", {".png"});
-    if (const auto icon = file ? Image::Load(*file) : std::nullopt) {
+std::future<std::optional<Image>> DecodeIcon(const WindowSettings& window) {
+    const auto file = window.offscreen ? std::nullopt : Resources::FindFile("art", "Brand/AppIcon", {".png"});
+    if (!file)
+        return {};
+    return std::async(std::launch::async, [file = *file]() -> std::optional<Image> {
+        // As large as task bars and window lists show it; the window system keeps a copy for the whole run.
+        constexpr int kIconPixels = 128;
+        auto icon = Image::Load(file);
+        if (!icon)
+            return icon;
         const int side = std::max(icon->Width(), icon->Height());
-        window.SetIcon(side > kIconPixels ? icon->Resized(icon->Size() * kIconPixels / side) : *icon);
+        return side > kIconPixels ? icon->Resized(icon->Size() * kIconPixels / side) : std::move(*icon);
+    });
+}
+
+/// Before the window opens, which takes a while: starts to decode the pictures of the start-up screen,
+/// which the first frame shows, so that they are ready by then. The art's scale follows the screen's
+/// height, which only a window of a given size knows in advance.
+const WindowSettings& PrepareFirstFrame(const GameOptions& options) {
+    RegisterAllTypes();
+    if (options.scene != kFirstScene || options.window.fullscreen)
+        return options.window;
+    Screen::SetSize(options.window.size);
+    try {
+        if (const auto screen =
+                FrameworkSettings::GetOrDefault<InitializationSettings>()->GetInitializationScreen())
+            screen->PreloadPictures();
+    } catch (const std::exception&) {
+        // The first frame meets the fault again, and reports it where it always has.
     }
+    return options.window;
 }
 
 } // namespace
 
-Game::Game(GameOptions options) : m_Platform(RequireAssets(options.platform)), m_Window(options.window) {
-    if (!options.window.offscreen)
-        SetIcon(m_Window);
+Game::Game(GameOptions options)
+    : m_Platform(RequireAssets(options.platform)), m_Icon(DecodeIcon(options.window)),
+      m_Window(PrepareFirstFrame(options)) {
+    if (const auto icon = m_Icon.valid() ? m_Icon.get() : std::nullopt)
+        m_Window.SetIcon(*icon);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
-    RegisterAllTypes();
 
     if (options.scene.empty())
         return;

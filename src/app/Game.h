@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/render/Window.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
+#include <future>
 #include <optional>
 
 namespace plumette {
@@ -32,6 +34,8 @@ public:
 
 private:
     Platform m_Platform;
+    /// Decoded while the window opens.
+    std::future<std::optional<Image>> m_Icon;
     Window m_Window;
 };
 

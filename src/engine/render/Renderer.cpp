@@ -106,6 +106,15 @@ bool Renderer::IsSeenBy(const Camera& camera) const {
     return camera.Sees(WorldBounds());
 }
 
+void Renderer::PreloadPictures() const {
+    const Material& material = *SharedMaterial();
+    for (const Shader::Property& property : material.GetShader()->Properties()) {
+        if (property.type == Shader::PropertyType::Texture)
+            if (const auto& texture = material.GetTexture(property.name))
+                texture->Preload();
+    }
+}
+
 std::vector<Renderer*> Renderer::SeenBy(const Camera& camera) {
     std::vector<Renderer*> seen;
     for (const auto& [serial, renderer] : Running())

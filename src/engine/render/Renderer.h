@@ -45,6 +45,9 @@ public:
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
     /// False when it lies wholly outside the view. Override it where the bounds are costly or loose.
     virtual bool IsSeenBy(const Camera& camera) const;
+    /// Starts to decode on other threads the pictures that it draws with, as far as its material tells,
+    /// so that its first drawing need not wait for them.
+    virtual void PreloadPictures() const;
 
     /// The running renderers that the camera sees, in drawing order.
     static std::vector<Renderer*> SeenBy(const Camera& camera);

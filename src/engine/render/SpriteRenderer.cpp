@@ -53,4 +53,10 @@ void SpriteRenderer::Draw(DrawList& list, const Camera&) {
              FlipX || FlipY ? toWorld * Flip() : toWorld);
 }
 
+void SpriteRenderer::PreloadPictures() const {
+    Renderer::PreloadPictures();
+    if (m_Sprite && m_Sprite->texture)
+        m_Sprite->texture->Preload();
+}
+
 } // namespace plumette

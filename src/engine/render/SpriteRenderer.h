@@ -34,6 +34,7 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(DrawList& list, const Camera& camera) override;
+    void PreloadPictures() const override;
 
     SpriteFill Fill = SpriteFill::Sliced;
     /// Sizes the borders or the tiles.

@@ -53,6 +53,10 @@ Ref<SceneObject> Templates::Find(std::string_view path) {
     return &found->second->Root();
 }
 
+bool Templates::Exists(std::string_view path) {
+    return Kept().contains(path) || FindSource(path);
+}
+
 Ref<SceneObject> Templates::Instantiate(std::string_view path, SceneObject* parent) {
     const Ref<SceneObject> source = Find(path);
     if (!source)

@@ -25,6 +25,9 @@ namespace Templates {
 /// Hold a Template from Resources::Load instead where it should be freed again.
 Ref<SceneObject> Find(std::string_view path);
 
+/// Whether templates/PATH.yaml, or its folder's "Any" for a picture, is there, without building it.
+bool Exists(std::string_view path);
+
 /// A copy of the template. Throws when there is no such file.
 Ref<SceneObject> Instantiate(std::string_view path, SceneObject* parent = nullptr);
 

@@ -14,8 +14,8 @@ void FlowManagerSettings::Describe(Fields<FlowManagerSettings>& fields) {
 
 void FlowManagerInitializer::InitializeModule() {
     FlowManager& flow = FlowManager::Instance();
-    flow.SetLoadingScreenTemplate(m_Settings->LoadingScreenTemplate);
-    flow.SetOverlayTemplate(m_Settings->OverlayTemplate);
+    flow.SetLoadingScreenTemplate(m_Settings->LoadingScreenTemplate.Get());
+    flow.SetOverlayTemplate(m_Settings->OverlayTemplate.Get());
     flow.Initialize(m_Settings->FlowResourcePath, m_Settings->InitialViewKey.GetValue());
     OnSuccess();
 }

@@ -2,6 +2,7 @@
 
 // How start-up brings up the flow and launches it.
 
+#include "engine/scene/TemplateRef.h"
 #include "framework/flow/FlowManager.h"
 #include "framework/startup/ModuleInitializer.h"
 
@@ -13,9 +14,10 @@ public:
 
     std::string FlowResourcePath = FlowManager::DEFAULT_FLOW_RESOURCE_PATH;
     PlatformSpecificString InitialViewKey{"SPLASH"};
-    Ref<LoadingScreen> LoadingScreenTemplate;
+    // Built as the flow starts: the start-up screen, which comes first, needs neither.
+    TemplateRef<LoadingScreen> LoadingScreenTemplate;
     /// Shown behind popups.
-    Ref<SceneObject> OverlayTemplate;
+    TemplateRef<SceneObject> OverlayTemplate;
 };
 
 /// Reads the graph. Nothing is displayed until start-up is over.

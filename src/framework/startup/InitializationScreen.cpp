@@ -1,5 +1,6 @@
 #include "framework/startup/InitializationScreen.h"
 
+#include "engine/render/Renderer.h"
 #include "framework/startup/AppInitializer.h"
 
 namespace plumette {
@@ -18,6 +19,11 @@ void InitializationScreen::Hide() {
     if (m_Root)
         m_Root->SetActive(false);
     OnHidden();
+}
+
+void InitializationScreen::PreloadPictures() const {
+    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+        renderer->PreloadPictures();
 }
 
 void InitializationScreen::Destroy() {

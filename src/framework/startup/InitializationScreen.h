@@ -12,6 +12,9 @@ public:
     virtual void Show();
     virtual void Hide();
     void Destroy();
+    /// Starts to decode the pictures that it shows on other threads, so that its first frame, which is
+    /// the game's first, waits as little as it can for them.
+    void PreloadPictures() const;
 
     Event<InitializationScreen&> Shown;
     Event<InitializationScreen&> Hidden;

@@ -1,5 +1,6 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/scene/MethodCall.h"
+#include "engine/scene/TemplateRef.h"
 #include "engine/scene/Templates.h"
 #include "support/TestScene.h"
 
@@ -40,6 +41,17 @@ struct Plant : Component {
 };
 
 struct Fern : Plant {};
+
+/// Counts how often a template that holds it has been built.
+struct Seedling : Component {
+    Seedling() { ++s_Made; }
+    static inline int s_Made = 0;
+};
+
+struct Shed : SettingsAsset {
+    static void Describe(Fields<Shed>& fields) { fields.Add("m_Pot", &Shed::m_Pot); }
+    TemplateRef<Fern> m_Pot;
+};
 
 struct SceneData : testing::Test {
     SceneData() {
@@ -123,6 +135,37 @@ TEST_F(SceneData, MistakesNameTheirFileAndLine) {
     for (const auto& [line, message] : cases) {
         AddTestAsset("scenes/Bad.yaml", "- name: Thing\n  " + line);
         EXPECT_THAT([] { Scenes::Inspect("Bad"); }, ThrowsMessage<DataError>(HasSubstr(message))) << line;
+    }
+}
+
+TEST_F(SceneData, SettingsBuildTheTemplateTheyNameOnlyWhenItIsFirstAskedFor) {
+    TypeRegistry::Get().Add<Seedling, Shed>();
+    AddTestAsset("templates/Garden/Tray.yaml", "components: {Fern: {m_Height: 3}, Seedling: }");
+    AddTestAsset("templates/Garden/Bare.yaml", "components: {Seedling: }");
+    AddTestAsset("settings/Tools.yaml", "type: Shed\nm_Pot: \"@Garden/Tray\"");
+    AddTestAsset("settings/Empty.yaml", "type: Shed\nm_Pot: \"@Garden/Bare\"");
+
+    const auto tools = Resources::Load<Shed>("Tools");
+    ASSERT_TRUE(tools);
+    EXPECT_EQ(Seedling::s_Made, 0);
+    const Ref<Fern> pot = tools->m_Pot.Get();
+    ASSERT_TRUE(pot);
+    EXPECT_EQ(pot->m_Height, 3);
+    EXPECT_EQ(tools->m_Pot.Get(), pot);
+    EXPECT_EQ(Seedling::s_Made, 1);
+    EXPECT_FALSE(Shed().m_Pot.Get());
+
+    const auto empty = Resources::Load<Shed>("Empty");
+    EXPECT_THAT([&] { empty->m_Pot.Get(); },
+                ThrowsMessage<DataError>(HasSubstr("Empty.yaml:2: '@Garden/Bare' has no")));
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"\"@Garden/Pail\"", "Wrong.yaml:2: there is no template 'Garden/Pail'"},
+        {"Garden/Tray", "Wrong.yaml:2: expected a template"},
+    };
+    for (const auto& [pot, message] : mistakes) {
+        AddTestAsset("settings/Wrong.yaml", "type: Shed\nm_Pot: " + pot);
+        EXPECT_THAT([] { Resources::Load<Shed>("Wrong"); }, ThrowsMessage<DataError>(HasSubstr(message)))
+            << pot;
     }
 }
 
