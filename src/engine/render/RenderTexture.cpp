@@ -60,7 +60,11 @@ void RenderTexture::Resize(IVec2 size) {
 }
 
 void RenderTexture::Upload() const {
-    UploadImage(m_Image.IsEmpty() ? Image(Width(), Height()) : std::exchange(m_Image, {}));
+    // A blank picture needs no premultiplying, which would cost a pass over every pixel of it.
+    if (m_Image.IsEmpty())
+        UploadImage(Image(Width(), Height()), true);
+    else
+        UploadImage(std::exchange(m_Image, {}));
 }
 
 void RenderTexture::BindAsTarget() const {
