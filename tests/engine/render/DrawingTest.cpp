@@ -190,6 +190,29 @@ TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
     EXPECT_THAT(std::exchange(m_Log.errors, {}), testing::ElementsAre(testing::HasSubstr("do not match")));
 }
 
+TEST_F(Drawing, AScreenThatWaitsForItsPicturesHasTheirReducedCopiesDecodedBeforeItOpens) {
+    AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
+    AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
+    AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
+    AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
+                                  " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    AddTestAsset("scenes/Waiting.yaml",
+                 "[{name: Quarter, components: {SpriteRenderer: {sprite: Tile, size: [16, 16]}}}]");
+    Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
+    EXPECT_EQ(PixelAt(Shot(), {0, 0}), kBlack);
+    m_Log.errors.clear();
+    const auto tile = Resources::Load<Texture>("Tile");
+    for (int tries = 0; !tile->IsReady() && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    // Read from here on, the copies would no longer match.
+    AddTestAsset("art/Tile.mip2.png", Image(15, 16, kGreen).EncodePng());
+    Image shot = Shot();
+    for (int frames = 0; Scenes::Find("Waiting")->WaitsForPictures() && frames < 20; ++frames)
+        shot = Shot();
+    EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#0000FF"));
+}
+
 TEST_F(Drawing, APackedPictureKeepsTheFormatAndPixelsThatItsDescriptionGives) {
     // Soft art at half its size, in colours that 5, 6 and 5 bits hold exactly.
     AddTestAsset("art/Sky.png", Image(20, 10, Color32(255, 130, 132)).EncodePng());
