@@ -258,6 +258,16 @@ TEST_F(Drawing, ACaptureKeepsItsAlphaAndComesBackFromAFileUnchanged) {
     EXPECT_EQ(restored.ReadPixels(), captured);
 }
 
+TEST_F(Drawing, ABlankPictureFirstReadMidwayThroughADrawingIsTransparentAndLeavesTheDrawingWhereItWas) {
+    RenderTexture canvas(4, 2);
+    Graphics::Clear(canvas, Color(1, 0, 0, 1));
+    // Made ready only as the copy binds it, with the canvas as the target already.
+    const RenderTexture blank(4, 2);
+    Graphics::Blit(blank, canvas);
+    EXPECT_THAT(canvas.ReadPixels().Pixels(), testing::Each(IsColor("#00000000")));
+    EXPECT_THAT(blank.ReadPixels().Pixels(), testing::Each(IsColor("#00000000")));
+}
+
 TEST_F(Drawing, SkippingTheScreenStillDrawsIntoTextures) {
     LoadTestScene(R"(
 - {name: Spy, position: [0, 0, -100], components: {Camera: {size: 50}}}
