@@ -34,9 +34,9 @@ class ScenePictures {
 public:
     /// About what software GL uploads in a few milliseconds.
     static constexpr std::size_t kUploadBytesPerFrame = 4 << 20;
-    /// A scene is revealed after this many frames, or this long, whatever it waits for: then what is still
-    /// missing is made ready as it is drawn.
-    static constexpr int kMostFrames = 12;
+    /// A scene is revealed after this long, whatever it waits for: then what is still missing is made ready
+    /// as it is drawn. Until then it waits as many frames as its pictures take, since a picture that is still
+    /// decoding or uploading as it is first drawn holds that frame up.
     static constexpr std::chrono::seconds kLongestWait{2};
 
     static void Wait(Scene& scene) {
@@ -51,7 +51,7 @@ public:
         for (const auto& scene : scenes) {
             // Its pictures are staged as it is first drawn, so it waits at least one frame.
             if (scene->m_StagesPictures && ++scene->m_FramesWaited > 1 &&
-                (Texture::StagedCount() == 0 || scene->m_FramesWaited > kMostFrames ||
+                (Texture::StagedCount() == 0 ||
                  std::chrono::steady_clock::now() - scene->m_WaitingSince > kLongestWait))
                 scene->m_StagesPictures = scene->m_WaitsForPictures = false;
         }

@@ -169,6 +169,31 @@ TEST_F(Drawing, AScreenThatWaitsForItsPicturesOpensOnceTheyReachTheGpuAPartEachF
     EXPECT_TRUE(badge->IsResident());
 }
 
+TEST_F(Drawing, AScreenWaitsForAllItsPicturesHoweverManyFramesTheyTake) {
+    // Larger than what a dozen frames bring to the GPU.
+    constexpr IVec2 kSize{4096, 4096};
+    AddTestAsset("art/Huge.png", Image(kSize.x, kSize.y, kRed).EncodePng());
+    AddTestAsset("art/Huge.yaml",
+                 "{size: [4096, 4096], pivot: [2048, 2048], border: [0, 0, 0, 0], exact: true}");
+    AddTestAsset("scenes/Waiting.yaml",
+                 "[{name: Pane, components: {SpriteRenderer: {sprite: Huge, size: 40}}}]");
+    Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
+    StepFrames();
+    m_Log.errors.clear();
+    const auto texture = Resources::Load<Texture>("Huge");
+    for (int tries = 0; !texture->IsReady() && tries < 2000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    int frames = 0;
+    for (; Scenes::Find("Waiting")->WaitsForPictures() && frames < 100; ++frames) {
+        EXPECT_FALSE(texture->IsResident());
+        StepFrames();
+    }
+    EXPECT_GE(frames, 15);
+    EXPECT_TRUE(texture->IsResident());
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+}
+
 TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
     // Each level its own colour, unlike any that the GPU would make from the first.
     AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
