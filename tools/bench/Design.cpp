@@ -2,6 +2,7 @@
 
 #include "bench/Frames.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
@@ -113,6 +114,10 @@ void Payoff(benchmark::State& state) {
 void Design(benchmark::State& state) {
     Driver driver;
     ReachHub(driver);
+    // A player starts from a hub that is on the screen already: the frame that first draws it belongs to the
+    // way there.
+    Rendering::SetDrawsScreen(true);
+    driver.Wait(1);
     for ([[maybe_unused]] auto once : state) {
         FrameRecorder recorder;
         PlayDesign(driver);

@@ -60,7 +60,28 @@ void RenderTexture::Resize(IVec2 size) {
 }
 
 void RenderTexture::Upload() const {
-    UploadImage(m_Image.IsEmpty() ? Image(Width(), Height()) : std::exchange(m_Image, {}));
+    if (!m_Image.IsEmpty()) {
+        UploadImage(std::exchange(m_Image, {}));
+        return;
+    }
+    if (Format != TextureFormat::Rgba32) {
+        // A blank picture needs no premultiplying, which would cost a pass over every pixel of it.
+        UploadImage(Image(Width(), Height()), true);
+        return;
+    }
+    // Cleared where it lies rather than copied in from main memory, which software GL does on the game's
+    // thread. Whatever is being drawn into meanwhile stays the target.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    BindAsTarget();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (scissored)
+        glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void RenderTexture::BindAsTarget() const {

@@ -63,6 +63,21 @@ std::future<std::invoke_result_t<Work>> DecodeAside(Work work) {
     return result;
 }
 
+/// The reduced copies that the asset build made of a picture of `size`, premultiplied; none when one of them
+/// cannot be read or has not the size it should.
+std::vector<Image> DecodeLevels(const std::vector<Texture::Decoder>& decoders, IVec2 size) {
+    std::vector<Image> levels;
+    for (const Texture::Decoder& decode : decoders) {
+        std::optional<Image> level = decode();
+        size = glm::max(size / 2, IVec2(1));
+        if (!level || level->Size() != size)
+            return {};
+        Premultiply(*level);
+        levels.push_back(std::move(*level));
+    }
+    return levels;
+}
+
 /// Premultiplied pixels laid out as `format` keeps them, and the arguments that GL takes for that layout.
 struct Layout {
     GLenum internal = GL_RGBA8, format = GL_RGBA, type = GL_UNSIGNED_BYTE;
@@ -157,6 +172,10 @@ struct Texture::Source {
     std::future<std::optional<Image>> decoding;
     /// A staged picture between its decoding and the end of its upload, premultiplied.
     std::optional<Image> decoded;
+    /// Its packed reduced copies, decoded as it was staged, until it is first drawn.
+    std::future<std::vector<Image>> levels;
+    /// Staging asked for them, to come with the picture's decoding.
+    bool wantsLevels = false;
 };
 
 /// The reduced copies of a picture, made on another thread: level 1 first, premultiplied.
@@ -298,13 +317,24 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
 }
 
 void Texture::Preload() const {
-    if (m_Source && !IsResident() && m_Image.IsEmpty() && !m_Source->decoding.valid() && !m_Source->decoded)
-        m_Source->decoding = DecodeAside([decode = m_Source->decode] {
-            std::optional<Image> image = decode();
-            if (image)
-                Premultiply(*image);
-            return image;
-        });
+    if (!m_Source || IsResident() || !m_Image.IsEmpty() || m_Source->decoding.valid() || m_Source->decoded)
+        return;
+    // The reduced copies that staging asked for come with the picture, on the same thread.
+    std::promise<std::vector<Image>> levels;
+    std::vector<Decoder> decoders;
+    if (std::exchange(m_Source->wantsLevels, false) && !m_HasMipmaps && !m_Source->levels.valid()) {
+        m_Source->levels = levels.get_future();
+        decoders = PackedMipmaps;
+    }
+    m_Source->decoding = DecodeAside([decode = m_Source->decode, decoders = std::move(decoders),
+                                      levels = std::move(levels), size = m_Size]() mutable {
+        std::optional<Image> image = decode();
+        if (image)
+            Premultiply(*image);
+        if (!decoders.empty())
+            levels.set_value(DecodeLevels(decoders, size));
+        return image;
+    });
 }
 
 bool Texture::IsReady() const {
@@ -315,6 +345,16 @@ bool Texture::IsReady() const {
 }
 
 void Texture::Stage() const {
+    // A screen that is waiting to open may well draw it small as it does, and then its reduced copies are
+    // decoded already: with the picture, or on their own if that is on the GPU.
+    if (m_Source && !PackedMipmaps.empty() && AllowsMipmaps && Filter == TextureFilter::Smooth &&
+        !m_HasMipmaps && !m_Source->levels.valid()) {
+        if (m_Source->decoding.valid() || m_Source->decoded || IsResident())
+            m_Source->levels = DecodeAside(
+                [decoders = PackedMipmaps, size = m_Size] { return DecodeLevels(decoders, size); });
+        else
+            m_Source->wantsLevels = true;
+    }
     if (m_StagedRows >= 0 || IsResident() || !m_Source || !m_Image.IsEmpty())
         return;
     m_StagedRows = 0;
@@ -423,22 +463,20 @@ bool Texture::HasMipmaps() const {
     if (m_HasMipmaps)
         return true;
     if (!PackedMipmaps.empty() && !m_Mipmaps) {
-        // Decoded now, which is quick at a quarter of the pixels and less, and not kept: most pictures are
-        // never drawn small. Waiting keeps what is drawn the same from frame to frame.
+        // Decoded as the picture was staged, or now, which is quick at a quarter of the pixels and less. They
+        // are not kept: most pictures are never drawn small. Waiting keeps what is drawn the same from frame
+        // to frame.
         std::vector<Image> levels;
-        bool fits = true;
-        IVec2 size = m_Size;
-        for (const Decoder& decode : PackedMipmaps) {
-            std::optional<Image> level = decode();
-            size = glm::max(size / 2, IVec2(1));
-            if (!level || level->Size() != size) {
-                fits = false;
-                break;
+        if (m_Source && m_Source->levels.valid()) {
+            try {
+                levels = m_Source->levels.get();
+            } catch (const std::future_error&) {
+                // The picture's decoding failed before it came to them.
             }
-            Premultiply(*level);
-            levels.push_back(std::move(*level));
         }
-        if (fits) {
+        if (levels.empty())
+            levels = DecodeLevels(PackedMipmaps, m_Size);
+        if (!levels.empty()) {
             UploadLevels(levels);
             return true;
         }
@@ -509,6 +547,11 @@ void Texture::Bind(bool shrunk) const {
     // Mipmaps double the cost of a pixel in software, so only what is drawn small gets them. Until its
     // reduced copies arrive from another thread, a picture is drawn from its full size.
     const bool useMipmaps = shrunk && AllowsMipmaps && Filter == TextureFilter::Smooth && HasMipmaps();
+    // Those decoded ahead are not kept for a picture that is first drawn large: it may never be drawn small.
+    if (!shrunk && m_Source) {
+        m_Source->levels = {};
+        m_Source->wantsLevels = false;
+    }
 
     const GLint filter = Filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = Wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;

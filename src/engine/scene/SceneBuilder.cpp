@@ -40,9 +40,13 @@ void ApplyPose(const DataNode& node, Transform& transform) {
 } // namespace
 
 void SceneBuilder::BuildScene(const DataNode& objects) {
+    BeginScene(objects);
+    Finish();
+}
+
+void SceneBuilder::BeginScene(const DataNode& objects) {
     for (const DataNode& node : objects.Items())
         AddObject(node, nullptr, nullptr);
-    Finish();
 }
 
 SceneObject& SceneBuilder::BuildTemplate(std::string_view name, const DataNode& root) {
@@ -135,21 +139,31 @@ void SceneBuilder::InheritLayers(SceneObject& object) {
 }
 
 void SceneBuilder::Finish() {
-    for (const auto& root : m_Scene.Roots())
-        InheritLayers(*root);
+    FinishSome([] { return true; });
+}
 
-    for (const auto& [component, fields, templateRoot] : m_Fillings) {
+bool SceneBuilder::FinishSome(const std::function<bool()>& goOn) {
+    if (!std::exchange(m_LayersInherited, true)) {
+        for (const auto& root : m_Scene.Roots())
+            InheritLayers(*root);
+    }
+    bool first = true;
+    const auto more = [&] { return std::exchange(first, false) || goOn(); };
+    // Every field is read before the first hook runs, so that a hook finds all its references filled.
+    for (; m_Read < m_Fillings.size() && more(); ++m_Read) {
+        const auto& [component, fields, templateRoot] = m_Fillings[m_Read];
         component->GetTypeInfo().fields.Read(dynamic_cast<void*>(component), *fields,
                                              {&component->Object(), templateRoot}, {"enabled"});
         if (const DataNode* enabled = fields->Find("enabled"))
             component->SetEnabled(enabled->Bool());
     }
-
-    std::set<Component*> finished;
-    for (const Filling& filling : m_Fillings) {
-        if (finished.insert(filling.component).second)
-            Lifecycle::FinishLoading(*filling.component);
+    if (m_Read < m_Fillings.size())
+        return false;
+    for (; m_Loaded < m_Fillings.size() && more(); ++m_Loaded) {
+        if (Component* component = m_Fillings[m_Loaded].component; m_Finished.insert(component).second)
+            Lifecycle::FinishLoading(*component);
     }
+    return m_Loaded == m_Fillings.size();
 }
 
 } // namespace plumette

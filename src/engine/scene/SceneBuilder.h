@@ -18,6 +18,13 @@ public:
     /// `root` is one object, called `name` unless it names itself.
     SceneObject& BuildTemplate(std::string_view name, const DataNode& root);
 
+    /// The same as BuildScene in parts, for a large scene: this makes the objects and their components, and
+    /// FinishSome fills them. `objects` must outlive the building.
+    void BeginScene(const DataNode& objects);
+    /// Reads the fields of the components made, then runs their loading hooks, for as long as `goOn` says,
+    /// at least one of them each time. True once all are done.
+    bool FinishSome(const std::function<bool()>& goOn);
+
 private:
     struct Filling {
         Component* component;
@@ -34,6 +41,10 @@ private:
 
     Scene& m_Scene;
     std::vector<Filling> m_Fillings;
+    /// How far FinishSome has gone: the layers are inherited first, then every filling read, then loaded.
+    bool m_LayersInherited = false;
+    std::size_t m_Read = 0, m_Loaded = 0;
+    std::set<Component*> m_Finished;
     std::set<const SceneObject*> m_WithOwnLayer;
     std::vector<std::shared_ptr<const DataNode>> m_Documents;
     std::vector<std::string> m_OpenTemplates;

@@ -34,9 +34,9 @@ class ScenePictures {
 public:
     /// About what software GL uploads in a few milliseconds.
     static constexpr std::size_t kUploadBytesPerFrame = 4 << 20;
-    /// A scene is revealed after this many frames, or this long, whatever it waits for: then what is still
-    /// missing is made ready as it is drawn.
-    static constexpr int kMostFrames = 12;
+    /// A scene is revealed after this long, whatever it waits for: then what is still missing is made ready
+    /// as it is drawn. Until then it waits as many frames as its pictures take, since a picture that is still
+    /// decoding or uploading as it is first drawn holds that frame up.
     static constexpr std::chrono::seconds kLongestWait{2};
 
     static void Wait(Scene& scene) {
@@ -51,7 +51,7 @@ public:
         for (const auto& scene : scenes) {
             // Its pictures are staged as it is first drawn, so it waits at least one frame.
             if (scene->m_StagesPictures && ++scene->m_FramesWaited > 1 &&
-                (Texture::StagedCount() == 0 || scene->m_FramesWaited > kMostFrames ||
+                (Texture::StagedCount() == 0 ||
                  std::chrono::steady_clock::now() - scene->m_WaitingSince > kLongestWait))
                 scene->m_StagesPictures = scene->m_WaitsForPictures = false;
         }
@@ -62,8 +62,38 @@ namespace Scenes {
 namespace {
 
 struct Request {
-    std::function<void()> work;
+    /// True once done; until then it is called again in the next frame, and the requests after it wait.
+    std::function<bool()> work;
     std::shared_ptr<Operation> operation;
+};
+
+/// A scene file being made into objects, a part in each frame, before it joins the loaded scenes.
+class Building {
+public:
+    /// About what a frame can spare for it while the screen is covered, in milliseconds.
+    static constexpr double kMillisecondsPerFrame = 6;
+
+    Building(std::string name, const std::filesystem::path& file)
+        : m_Objects(std::make_unique<DataNode>(DataNode::ParseFile(file))),
+          m_Scene(std::make_unique<Scene>(std::move(name))), m_Builder(*m_Scene) {
+        m_Builder.BeginScene(*m_Objects);
+    }
+
+    /// Builds on while the frame has time: true once the scene is whole.
+    bool Continue() {
+        const auto start = std::chrono::steady_clock::now();
+        return m_Builder.FinishSome([start] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                       .count() < kMillisecondsPerFrame;
+        });
+    }
+
+    std::unique_ptr<Scene> TakeScene() { return std::move(m_Scene); }
+
+private:
+    std::unique_ptr<DataNode> m_Objects;
+    std::unique_ptr<Scene> m_Scene;
+    SceneBuilder m_Builder;
 };
 
 struct Stage {
@@ -129,10 +159,10 @@ void RunOnce(std::vector<Callback<>>& hooks) {
         World::Guard("a load hook", hook);
 }
 
-void LoadNow(const std::string& name, LoadMode mode, Reveal reveal) {
+void Enter(std::unique_ptr<Scene> built, LoadMode mode, Reveal reveal) {
     Stage& stage = TheStage();
     const auto older = Loaded();
-    Scene& scene = *stage.loaded.emplace_back(Inspect(name));
+    Scene& scene = *stage.loaded.emplace_back(std::move(built));
     if (reveal == Reveal::WhenPicturesReady)
         ScenePictures::Wait(scene);
     if (mode == LoadMode::Single) {
@@ -145,7 +175,29 @@ void LoadNow(const std::string& name, LoadMode mode, Reveal reveal) {
     stage.sceneLoaded.Raise(scene);
 }
 
-std::shared_ptr<Operation> Queue(std::function<void()> work) {
+/// Builds a screen that waits for its pictures a part in each frame, as it is hidden until then anyway, and
+/// any other scene at once. When frames are not drawn it is built at once too, so that a scripted run takes
+/// the same frames every time.
+std::function<bool()> LoadNow(std::string name, LoadMode mode, Reveal reveal) {
+    return [name = std::move(name), mode, reveal, building = std::shared_ptr<Building>()]() mutable {
+        if (!building) {
+            if (reveal == Reveal::AtOnce || !Rendering::DrawsScreen()) {
+                Enter(Inspect(name), mode, reveal);
+                return true;
+            }
+            const auto file = FindSceneFile(name);
+            if (!file)
+                throw DataError("There is no scene '" + name + "'");
+            building = std::make_shared<Building>(Stem(name), *file);
+        }
+        if (!building->Continue())
+            return false;
+        Enter(building->TakeScene(), mode, reveal);
+        return true;
+    };
+}
+
+std::shared_ptr<Operation> Queue(std::function<bool()> work) {
     World::WakeIn(0);
     return TheStage()
         .requests.emplace_back(Request{std::move(work), std::make_shared<Operation>()})
@@ -178,7 +230,7 @@ std::vector<std::string> Available() {
 }
 
 std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode, Reveal reveal) {
-    return Queue([name = std::string(name), mode, reveal] { LoadNow(name, mode, reveal); });
+    return Queue(LoadNow(std::string(name), mode, reveal));
 }
 
 std::shared_ptr<Operation> Unload(std::string_view name) {
@@ -187,7 +239,10 @@ std::shared_ptr<Operation> Unload(std::string_view name) {
     for (const Ref<Scene>& scene : Loaded()) {
         if (scene->Name() == Stem(name) && !std::ranges::count(unloading, scene)) {
             unloading.push_back(scene);
-            return Queue([scene] { UnloadNow(scene); });
+            return Queue([scene] {
+                UnloadNow(scene);
+                return true;
+            });
         }
     }
     return nullptr;
@@ -269,11 +324,22 @@ Event<const std::string&>& SceneUnloaded() {
 }
 
 void RunRequests() {
-    ScenePictures::Step(TheStage().loaded);
-    for (const Request& request : std::exchange(TheStage().requests, {})) {
-        World::Guard("a scene change", request.work);
+    Stage& stage = TheStage();
+    ScenePictures::Step(stage.loaded);
+    // Those that the hooks make go in the next frame.
+    auto due = std::exchange(stage.requests, {});
+    for (auto request = due.begin(); request != due.end(); ++request) {
+        // One that fails counts as done.
+        bool done = true;
+        World::Guard("a scene change", [&] { done = request->work(); });
+        if (!done) {
+            stage.requests.insert(stage.requests.begin(), std::make_move_iterator(request),
+                                  std::make_move_iterator(due.end()));
+            World::WakeIn(0);
+            return;
+        }
         Lifecycle::RunStarts();
-        request.operation->Complete();
+        request->operation->Complete();
     }
 }
 

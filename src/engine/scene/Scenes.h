@@ -57,6 +57,8 @@ std::vector<std::string> Available();
 
 /// Loads at the start of the next frame, and completes after the scene's OnStart hooks. A scene that is
 /// missing or malformed is logged and completes all the same. One name may be loaded several times.
+/// While frames are drawn, a scene that waits for its pictures is built a few milliseconds a frame, out of
+/// sight, and the scene changes asked for after it wait for it.
 std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode = LoadMode::Single,
                                 Reveal reveal = Reveal::AtOnce);
 /// Unloads the oldest scene now loaded under this name, at the start of the next frame. Null when there is

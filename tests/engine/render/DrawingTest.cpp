@@ -169,6 +169,31 @@ TEST_F(Drawing, AScreenThatWaitsForItsPicturesOpensOnceTheyReachTheGpuAPartEachF
     EXPECT_TRUE(badge->IsResident());
 }
 
+TEST_F(Drawing, AScreenWaitsForAllItsPicturesHoweverManyFramesTheyTake) {
+    // Larger than what a dozen frames bring to the GPU.
+    constexpr IVec2 kSize{4096, 4096};
+    AddTestAsset("art/Huge.png", Image(kSize.x, kSize.y, kRed).EncodePng());
+    AddTestAsset("art/Huge.yaml",
+                 "{size: [4096, 4096], pivot: [2048, 2048], border: [0, 0, 0, 0], exact: true}");
+    AddTestAsset("scenes/Waiting.yaml",
+                 "[{name: Pane, components: {SpriteRenderer: {sprite: Huge, size: 40}}}]");
+    Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
+    StepFrames();
+    m_Log.errors.clear();
+    const auto texture = Resources::Load<Texture>("Huge");
+    for (int tries = 0; !texture->IsReady() && tries < 2000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    int frames = 0;
+    for (; Scenes::Find("Waiting")->WaitsForPictures() && frames < 100; ++frames) {
+        EXPECT_FALSE(texture->IsResident());
+        StepFrames();
+    }
+    EXPECT_GE(frames, 15);
+    EXPECT_TRUE(texture->IsResident());
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+}
+
 TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
     // Each level its own colour, unlike any that the GPU would make from the first.
     AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
@@ -217,6 +242,29 @@ TEST_F(Drawing, AReducedCopyStandsInForItsPictureWhereThatIsDrawnSmallAndShowsTh
     EXPECT_THAT(draw("Tile.mip1", 12), IsColor("#0000FF"));
 }
 
+TEST_F(Drawing, AScreenThatWaitsForItsPicturesHasTheirReducedCopiesDecodedBeforeItOpens) {
+    AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
+    AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
+    AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
+    AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
+                                  " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    AddTestAsset("scenes/Waiting.yaml",
+                 "[{name: Quarter, components: {SpriteRenderer: {sprite: Tile, size: [16, 16]}}}]");
+    Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
+    EXPECT_EQ(PixelAt(Shot(), {0, 0}), kBlack);
+    m_Log.errors.clear();
+    const auto tile = Resources::Load<Texture>("Tile");
+    for (int tries = 0; !tile->IsReady() && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    // Read from here on, the copies would no longer match.
+    AddTestAsset("art/Tile.mip2.png", Image(15, 16, kGreen).EncodePng());
+    Image shot = Shot();
+    for (int frames = 0; Scenes::Find("Waiting")->WaitsForPictures() && frames < 20; ++frames)
+        shot = Shot();
+    EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#0000FF"));
+}
+
 TEST_F(Drawing, APackedPictureKeepsTheFormatAndPixelsThatItsDescriptionGives) {
     // Soft art at half its size, in colours that 5, 6 and 5 bits hold exactly.
     AddTestAsset("art/Sky.png", Image(20, 10, Color32(255, 130, 132)).EncodePng());
@@ -260,6 +308,16 @@ TEST_F(Drawing, ACaptureKeepsItsAlphaAndComesBackFromAFileUnchanged) {
     RenderTexture restored(100, 100);
     Graphics::Blit(*Texture::LoadFile(folder / "shot.png"), restored);
     EXPECT_EQ(restored.ReadPixels(), captured);
+}
+
+TEST_F(Drawing, ABlankPictureFirstReadMidwayThroughADrawingIsTransparentAndLeavesTheDrawingWhereItWas) {
+    RenderTexture canvas(4, 2);
+    Graphics::Clear(canvas, Color(1, 0, 0, 1));
+    // Made ready only as the copy binds it, with the canvas as the target already.
+    const RenderTexture blank(4, 2);
+    Graphics::Blit(blank, canvas);
+    EXPECT_THAT(canvas.ReadPixels().Pixels(), testing::Each(IsColor("#00000000")));
+    EXPECT_THAT(blank.ReadPixels().Pixels(), testing::Each(IsColor("#00000000")));
 }
 
 TEST_F(Drawing, SkippingTheScreenStillDrawsIntoTextures) {

@@ -1,7 +1,10 @@
+#include "engine/render/Rendering.h"
 #include "engine/scene/Time.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace plumette {
 namespace {
@@ -126,6 +129,57 @@ TEST_F(Lifecycles, ScenesChangeOnTheNextFrameAndKeptObjectsSurvive) {
     StepFrames();
     EXPECT_FALSE(Scenes::FindObject("Door"));
     EXPECT_TRUE(Scenes::FindObject("Cat"));
+}
+
+/// Takes its time to load, as the many parts of a large screen do together.
+class SlowProbe : public Probe {
+protected:
+    void OnLoaded() override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        g_Calls.push_back(Object().Name() + " loaded");
+    }
+};
+
+TEST_F(Lifecycles, AScreenThatWaitsForItsPicturesIsBuiltOverFramesAndRunsTheSameHooks) {
+    TypeRegistry::Get().Add<SlowProbe>();
+    std::string objects;
+    for (int i = 0; i < 12; ++i)
+        objects += fmt::format("{{name: P{}, components: {{SlowProbe: }}}},", i);
+    AddTestAsset("scenes/Big.yaml", "[" + objects + "]");
+    AddTestAsset("scenes/Small.yaml", "[{name: Pebble}]");
+    Scenes::Load("Small", LoadMode::Additive);
+    StepFrames();
+
+    bool done = false;
+    Scenes::Load("Big", LoadMode::Additive, Reveal::WhenPicturesReady)->WhenDone([&] { done = true; });
+    // Queued behind it, so it waits for it.
+    Scenes::Unload("Small");
+    int frames = 0;
+    for (; !done && frames < 50; ++frames) {
+        EXPECT_FALSE(Scenes::Find("Big"));
+        EXPECT_TRUE(Scenes::Find("Small"));
+        StepFrames();
+    }
+    EXPECT_GT(frames, 1) << "built in one frame";
+    EXPECT_TRUE(Scenes::Find("Big"));
+    EXPECT_FALSE(Scenes::Find("Small"));
+    const auto notHooks = [](const std::string& call) {
+        return call.ends_with(" frame") || call.ends_with(" late");
+    };
+    auto staged = TakeCalls();
+    std::erase_if(staged, notHooks);
+
+    // Undrawn frames build it at once, with the same hooks in the same order.
+    Rendering::SetDrawsScreen(false);
+    Scenes::Load("Big", LoadMode::Single, Reveal::WhenPicturesReady);
+    StepFrames();
+    auto whole = TakeCalls();
+    std::erase_if(whole, [&](const std::string& call) {
+        return notHooks(call) || call.ends_with(" disable") || call.ends_with(" destroy");
+    });
+    EXPECT_EQ(staged, whole);
+    EXPECT_EQ(staged.front(), "P0 loaded");
+    EXPECT_EQ(staged.back(), "P11 start");
 }
 
 void Note(std::string what) {

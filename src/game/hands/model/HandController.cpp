@@ -43,6 +43,10 @@ std::string HandTemplatePath(eExtremityVisualType visualType, eExtremityType ext
                        visualType == eExtremityVisualType::PHOTO ? "Photo" : "Model");
 }
 
+std::string NailTemplatePath(eExtremityType extremity, eFingerType finger) {
+    return "Nails/Prefabs/" + ExtremityUtilities::NailTemplateName(extremity, finger);
+}
+
 template <class T>
 Ref<T> InstantiateAs(const std::string& path, SceneObject& parent) {
     const Ref<SceneObject> source = Templates::Find(path);
@@ -156,12 +160,20 @@ Ref<BaseHand> HandController::LoadHand(eExtremityVisualType visualType, eExtremi
     return hand;
 }
 
+std::vector<std::string> HandController::TemplatePaths(eExtremityVisualType visualType,
+                                                       eExtremityType extremityType) {
+    std::vector<std::string> paths{HandTemplatePath(visualType, extremityType)};
+    for (const auto& [finger, name] : Enumerators<eFingerType>()) {
+        if (std::string path = NailTemplatePath(extremityType, finger); !std::ranges::count(paths, path))
+            paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
 void HandController::LoadNails(eExtremityType extremityType) {
     for (const auto& [finger, name] : Enumerators<eFingerType>()) {
         m_NailData[finger] = std::make_shared<NailData>();
-        const std::string path =
-            "Nails/Prefabs/" + ExtremityUtilities::NailTemplateName(extremityType, finger);
-        const auto nail = InstantiateAs<Nail>(path, Object());
+        const auto nail = InstantiateAs<Nail>(NailTemplatePath(extremityType, finger), Object());
         if (!nail)
             continue;
         m_NailInstance[finger] = nail;

@@ -63,6 +63,9 @@ public:
     /// Unless `unloadNails`, the nails of a loaded hand move to the new one with their paint, shape and
     /// progress.
     Ref<BaseHand> LoadHand(eExtremityVisualType visualType, eExtremityType extremityType, bool unloadNails);
+    /// The templates that LoadHand copies for such a hand, with its nails: made ahead, they cost it nothing.
+    static std::vector<std::string> TemplatePaths(eExtremityVisualType visualType,
+                                                  eExtremityType extremityType);
     void UnloadHand();
     void ShowHand(bool isShowing);
     void ShowNails(bool areShowing);

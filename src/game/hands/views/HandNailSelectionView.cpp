@@ -142,6 +142,21 @@ void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
     FlowManager::Instance().SetOnBackButtonPressed({this, &HandNailSelectionView::QuitChallenge});
 }
 
+void HandNailSelectionView::OnStart() {
+    HandView::OnStart();
+    StartRoutine(PrepareModel());
+}
+
+Routine HandNailSelectionView::PrepareModel() {
+    // Made the first time, the templates of a hand and its nails take a good part of a frame. They are made
+    // one a frame while the screen waits for its pictures, so that the frame that opens it only copies them.
+    for (const std::string& path :
+         HandController::TemplatePaths(eExtremityVisualType::MODEL, Design().ExtrimityType())) {
+        co_await NextFrame{};
+        Templates::Find(path);
+    }
+}
+
 void HandNailSelectionView::LoadModel() {
     constexpr auto kModel = eExtremityVisualType::MODEL;
     auto& hand = HandController::Current();

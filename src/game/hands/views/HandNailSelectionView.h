@@ -31,6 +31,7 @@ public:
     void CloseView(const ValueTable& parameters) override;
 
 protected:
+    void OnStart() override;
     void OnViewOpened() override;
     void OnFocusGain() override;
     void OnFocusLost() override;
@@ -40,6 +41,7 @@ protected:
 
 private:
     bool GoesStraightToPopup() const;
+    Routine PrepareModel();
     void LoadModel();
     void LoadBackground();
     void LogDesignStart();
