@@ -118,6 +118,39 @@ bool CoversScreen(const Camera& camera) {
     return camera.Clear == ClearMode::SolidColor && camera.PixelRect().Size() == Vec2(Screen::Size());
 }
 
+/// Adds to `damage` the pixels where an item that is otherwise unchanged shows parts of its textures that
+/// were drawn again.
+void CompareShown(const Camera::DrawnItem& before, const Camera::DrawnItem& now, DamageRegion& damage) {
+    if (before.shown.size() != now.shown.size()) {
+        damage.Add(now.pixels);
+        return;
+    }
+    for (size_t i = 0; i < now.shown.size(); ++i) {
+        const Camera::ShownTexture &old = before.shown[i], &shown = now.shown[i];
+        if (old.version == shown.version && old.texture == shown.texture)
+            continue;
+        const std::optional<std::vector<PixelBox>> changed =
+            old.texture == shown.texture ? shown.texture->ChangedBetween(old.version, shown.version)
+                                         : std::nullopt;
+        if (!changed || !shown.followed || old.triangles.size() != shown.triangles.size()) {
+            damage.Add(now.pixels);
+            return;
+        }
+        const Vec2 size(shown.texture->Size());
+        for (const PixelBox& box : *changed) {
+            // A smooth filter reads a texel beyond, and past the edges the edge texels go on.
+            const PixelBox read = box.Grown(1);
+            constexpr float kFar = std::numeric_limits<float>::infinity();
+            const Vec2 from =
+                glm::mix(Vec2(read.min) / size, Vec2(-kFar), glm::lessThanEqual(read.min, IVec2(0)));
+            const Vec2 to =
+                glm::mix(Vec2(read.max) / size, Vec2(kFar), glm::greaterThanEqual(read.max, IVec2(size)));
+            for (const Camera::ShownTexture::Triangle& triangle : shown.triangles)
+                damage.Add(triangle.PixelsShowing(from, to));
+        }
+    }
+}
+
 /// Adds to `damage` the pixels where `now` draws other than `before` did.
 void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Camera::DrawnItem>& now,
              DamageRegion& damage) {
@@ -139,6 +172,7 @@ void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Cam
         const Camera::DrawnItem& old = before[found->second];
         if (old.digest == now[i].digest && old.pixels == now[i].pixels) {
             unchanged.emplace_back(found->second, i);
+            CompareShown(old, now[i], damage);
         } else {
             damage.Add(old.pixels);
             damage.Add(now[i].pixels);
@@ -223,9 +257,13 @@ void DrawIntoTexture(Camera& camera) {
         damage.AddAll();
     else
         Compare(before->second.items, frame.drawn.items, damage);
-    if (!damage.IsEmpty())
+    if (!damage.IsEmpty()) {
+        const std::uint64_t version = target->Version();
         camera.DrawCollected(*target, frame.list,
                              damage.IsWhole() ? std::span<const PixelBox>() : damage.Boxes());
+        if (!damage.IsWhole())
+            target->NoteChangedWithin(version, damage.Boxes());
+    }
     if (g_ChecksDamage && !damage.IsWhole()) {
         const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(target->Size());
         camera.DrawCollected(*scratch, frame.list);

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "support/PixelTest.h"
@@ -207,6 +208,36 @@ TEST_F(Damage, APictureThatNothingShowsWaitsAndIsCurrentWhenItShowsAgain) {
     Rendering::SetTracksDamage(false);
     StepFrames();
     EXPECT_TRUE(read == stage.TargetTexture->ReadPixels());
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, APictureDrawnAgainInPartIsDrawnAgainOnTheScreenOnlyWhereThatPartShows) {
+    LoadTestScene(
+        "[{name: Dot, position: [6, 3006], components: {SpriteRenderer: {size: 2, color: '#FF00FF'}}}]");
+    auto& picture = ComponentAt<MeshRenderer>("Picture");
+    // Twice the texture's size, turned: the whole picture covers more than 80 pixels square.
+    Place("Picture").SetLocalScale({64, 64, 1});
+    Place("Picture").SetAngle(30);
+    DrawnPixels();
+    for (int frame = 0; frame < 6; ++frame) {
+        Place("Dot").SetPosition({6 - frame, 3006 - 0.5f * frame, 0});
+        EXPECT_LT(DrawnPixels(), 40 * 40) << "frame " << frame;
+    }
+    // The same with the picture at its edge, which stretches on beyond the texture in place.
+    picture.GetMaterial()->SetTextureOffset(Material::kMainTexture, {0.6f, 0});
+    DrawnPixels();
+    for (const float y : {3000.0f, 3001.0f, 2999.0f}) {
+        Place("Dot").SetPosition({19.5f, y, 0});
+        DrawnPixels();
+    }
+
+    // A shader that reads around each pixel shows a change anywhere in all that it covers.
+    picture.GetMaterial()->SetShader(std::make_shared<Shader>("Around", R"(
+        uniform sampler2D _MainTex;
+        vec4 Shade() { return texture(_MainTex, _MainTexUv + vec2(4.0 * _MainTexTexel.x, 0.0)); })"));
+    DrawnPixels();
+    Place("Dot").SetPosition({0, 3000, 0});
+    EXPECT_GT(DrawnPixels(), 64 * 64);
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
 }
 
