@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/input/InputDevices.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -115,8 +116,11 @@ private:
         World::Step(seconds);
         // A frame that changed nothing on the screen shows nothing new.
         const bool changed = Rendering::TakeScreenChanged();
-        if (changed || std::exchange(m_MustPresent, false))
+        const std::vector<PixelBox> changes = Rendering::TakeScreenChanges();
+        if (std::exchange(m_MustPresent, false))
             m_Window.Present();
+        else if (changed)
+            m_Window.Present(changes);
 
         // A late frame moves the schedule, so that no burst of short frames follows it.
         const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();

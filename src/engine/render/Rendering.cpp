@@ -43,6 +43,8 @@ struct DrawnScreen {
 };
 
 std::optional<DrawnScreen> g_Screen;
+/// What has been drawn on the screen since it was last taken.
+std::optional<DamageRegion> g_ScreenChanges;
 std::unordered_map<const Camera*, DrawnCamera> g_Textures;
 /// The textures that were drawn from in this frame, and in the frame before once it begins.
 std::unordered_set<const Texture*> g_Seen;
@@ -355,6 +357,15 @@ bool TakeScreenChanged() {
     return std::exchange(g_ScreenChanged, false);
 }
 
+std::vector<PixelBox> TakeScreenChanges() {
+    if (!g_ScreenChanges)
+        return {};
+    const std::span<const PixelBox> boxes = g_ScreenChanges->Boxes();
+    std::vector<PixelBox> changes(boxes.begin(), boxes.end());
+    g_ScreenChanges.reset();
+    return changes;
+}
+
 void RenderFrame() {
     Graphics::Stats() = {};
     Graphics::AgeTemporaries();
@@ -413,6 +424,10 @@ void RenderScreen() {
     }
 
     g_ScreenChanged = true;
+    if (!g_ScreenChanges || g_ScreenChanges->Area() != damage.Area())
+        g_ScreenChanges.emplace(damage.Area());
+    for (const PixelBox& box : damage.Boxes())
+        g_ScreenChanges->Add(box);
     Graphics::Stats().drawnPixels = damage.PixelCount();
     const std::span<const PixelBox> within = whole ? std::span<const PixelBox>() : damage.Boxes();
     if (frames.empty() || !CoversScreen(*frames.front().camera)) {

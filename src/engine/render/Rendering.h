@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 /// The drawing of a frame: first the cameras into textures, then those on the screen.
 namespace plumette {
 class Camera;
 class Texture;
+struct PixelBox;
 } // namespace plumette
 
 namespace plumette::Rendering {
@@ -32,6 +35,8 @@ bool BringUpToDate(const Texture* texture);
 
 /// Whether the screen has been drawn on since the last call, so that it must be shown again.
 bool TakeScreenChanged();
+/// The parts of the screen drawn on since the last call, as boxes that do not overlap.
+std::vector<PixelBox> TakeScreenChanges();
 
 void RenderFrame();
 /// Draws what has changed on the screen since it was last drawn.
