@@ -127,9 +127,9 @@ private:
         m_NextStart = std::max(m_NextStart + length, Clock::now());
         // At rest, the loop waits until something is due or a window event comes, and then keeps to the
         // usual rate.
-        const Clock::time_point wake =
-            std::max(m_NextStart, start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(World::SecondsToRest(changed))));
+        const Clock::time_point wake = std::max(
+            m_NextStart, start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                     World::SecondsToRest(changed, Rendering::SecondsOfCalm()))));
         while (Clock::now() < wake) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
             if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)

@@ -232,7 +232,8 @@ void Camera::Collect(DrawList& list, std::vector<DrawnItem>& items, const Rect& 
         const DrawList::Item item = list.EndItem();
         DrawnItem& drawn = items.emplace_back(
             renderer->Serial(), item.digest,
-            item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area) : PixelBox{});
+            item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area) : PixelBox{},
+            std::vector<ShownTexture>(), item.vertexCount);
         for (const TextureInPlace& read : item.inPlace)
             drawn.shown.push_back(Show(read, pixels, worldToClip));
     }

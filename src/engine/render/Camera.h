@@ -85,6 +85,7 @@ public:
         /// What it may cover of the target.
         PixelBox pixels;
         std::vector<ShownTexture> shown;
+        std::size_t vertexCount = 0;
         bool operator==(const DrawnItem&) const = default;
     };
     /// Adds what its renderers draw to `list`, in order, and describes each in `items`.

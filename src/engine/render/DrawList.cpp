@@ -233,10 +233,12 @@ void DrawList::BeginItem() {
     m_ItemDigest = {};
     m_ItemBox.reset();
     m_ItemInPlace.clear();
+    m_ItemFirstVertex = m_Geometry.vertices.size();
 }
 
 DrawList::Item DrawList::EndItem() {
-    return {m_ItemDigest.Value(), std::exchange(m_ItemBox, std::nullopt), std::exchange(m_ItemInPlace, {})};
+    return {m_ItemDigest.Value(), std::exchange(m_ItemBox, std::nullopt), std::exchange(m_ItemInPlace, {}),
+            m_Geometry.vertices.size() - m_ItemFirstVertex};
 }
 
 float DrawList::UvDensity(const Batch& batch) const {

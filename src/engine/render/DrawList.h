@@ -74,6 +74,7 @@ public:
         std::optional<Bounds> box;
         /// The textures whose pixels the digest leaves out, as the item follows what it shows of them.
         std::vector<TextureInPlace> inPlace;
+        std::size_t vertexCount = 0;
     };
     /// Starts an item: EndItem describes what is added between the two.
     void BeginItem();
@@ -113,6 +114,7 @@ private:
     std::vector<const Texture*> m_Textures;
     std::optional<Bounds> m_ItemBox;
     std::vector<TextureInPlace> m_ItemInPlace;
+    std::size_t m_ItemFirstVertex = 0;
 };
 
 } // namespace plumette

@@ -43,6 +43,11 @@ struct DrawnScreen {
 };
 
 std::optional<DrawnScreen> g_Screen;
+/// How fast what changes on the screen moves, in pixels a second, from the last two frames that changed it.
+double g_Pace = 0;
+constexpr double kFastPace = 1e6;
+/// The farthest that anything drawn moved since the screen was last drawn on, in pixels of its picture.
+int g_Movement = 0;
 /// What has been drawn on the screen since it was last taken.
 std::optional<DamageRegion> g_ScreenChanges;
 std::unordered_map<const Camera*, DrawnCamera> g_Textures;
@@ -52,6 +57,14 @@ std::unordered_set<const Texture*> g_Seen;
 std::unordered_set<const Texture*> g_Stale;
 
 bool BringUpToDate(std::span<const Texture* const> textures);
+
+/// Takes in the pace of a frame that changed the screen. Only a pace kept for two frames counts, so that
+/// a jump, such as a sprite that shows another picture, is not taken for motion.
+void NotePace(double pixelsPerSecond) {
+    static double previous = 0;
+    const double pace = std::min(pixelsPerSecond, kFastPace);
+    g_Pace = std::min(pace, std::exchange(previous, pace));
+}
 
 std::vector<Ref<Camera>> Cameras(bool onScreen) {
     std::vector<Ref<Camera>> cameras = Camera::All();
@@ -153,9 +166,22 @@ void CompareShown(const Camera::DrawnItem& before, const Camera::DrawnItem& now,
     }
 }
 
-/// Adds to `damage` the pixels where `now` draws other than `before` did.
+/// How far, in pixels, a quad moved or grew, as a sprite does. What is made of several pieces, as particles
+/// and text are, is left out, as its box tells more of how its pieces spread than of how they move.
+int Movement(const Camera::DrawnItem& before, const Camera::DrawnItem& now) {
+    constexpr std::size_t kQuadCorners = 4;
+    if (before.vertexCount != kQuadCorners || now.vertexCount != kQuadCorners || before.pixels.IsEmpty() ||
+        now.pixels.IsEmpty())
+        return 0;
+    const IVec2 moved =
+        glm::max(glm::abs(now.pixels.min - before.pixels.min), glm::abs(now.pixels.max - before.pixels.max));
+    return std::max(moved.x, moved.y);
+}
+
+/// Adds to `damage` the pixels where `now` draws other than `before` did, and raises `movement` to the
+/// farthest that an item moved.
 void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Camera::DrawnItem>& now,
-             DamageRegion& damage) {
+             DamageRegion& damage, int& movement) {
     std::unordered_map<std::uint64_t, size_t> earlier;
     earlier.reserve(before.size());
     for (size_t i = 0; i < before.size(); ++i)
@@ -176,6 +202,7 @@ void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Cam
             unchanged.emplace_back(found->second, i);
             CompareShown(old, now[i], damage);
         } else {
+            movement = std::max(movement, Movement(old, now[i]));
             damage.Add(old.pixels);
             damage.Add(now[i].pixels);
         }
@@ -258,7 +285,7 @@ void DrawIntoTexture(Camera& camera) {
         before->second.targetVersion != target->Version())
         damage.AddAll();
     else
-        Compare(before->second.items, frame.drawn.items, damage);
+        Compare(before->second.items, frame.drawn.items, damage, g_Movement);
     if (!damage.IsEmpty()) {
         const std::uint64_t version = target->Version();
         camera.DrawCollected(*target, frame.list,
@@ -353,6 +380,12 @@ bool BringUpToDate(std::span<const Texture* const> textures) {
 
 } // namespace
 
+double SecondsOfCalm() {
+    // Slow motion then moves about two pixels a frame, at a tenth of a second at most.
+    constexpr double kPixelsAFrame = 2, kLongestSeconds = 0.1;
+    return g_Pace > 0 ? std::min(kPixelsAFrame / g_Pace, kLongestSeconds) : kLongestSeconds;
+}
+
 bool TakeScreenChanged() {
     return std::exchange(g_ScreenChanged, false);
 }
@@ -415,7 +448,7 @@ void RenderScreen() {
         damage.AddAll();
     else
         for (size_t i = 0; i < frames.size(); ++i)
-            Compare(before->cameras[i].items, frames[i].drawn.items, damage);
+            Compare(before->cameras[i].items, frames[i].drawn.items, damage, g_Movement);
     if (damage.IsEmpty()) {
         if (g_ChecksDamage)
             CheckScreen(frames);
@@ -424,6 +457,10 @@ void RenderScreen() {
     }
 
     g_ScreenChanged = true;
+    // What covers much of the screen is taken to change fast, as a fade between screens does.
+    NotePace(whole || damage.PixelCount() * 2 > damage.Area().Area()
+                 ? kFastPace
+                 : std::exchange(g_Movement, 0) / Time::UnscaledDelta());
     if (!g_ScreenChanges || g_ScreenChanges->Area() != damage.Area())
         g_ScreenChanges.emplace(damage.Area());
     for (const PixelBox& box : damage.Boxes())

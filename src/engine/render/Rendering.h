@@ -38,6 +38,10 @@ bool TakeScreenChanged();
 /// The parts of the screen drawn on since the last call, as boxes that do not overlap.
 std::vector<PixelBox> TakeScreenChanges();
 
+/// After a frame that changed the screen, how long the loop may wait before the next, so that slow motion
+/// is drawn less often than the usual rate, while it moves a pixel or two each time.
+double SecondsOfCalm();
+
 void RenderFrame();
 /// Draws what has changed on the screen since it was last drawn.
 void RenderScreen();

@@ -10,6 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "support/PixelTest.h"
 
 namespace plumette {
@@ -238,6 +239,41 @@ TEST_F(Damage, APictureDrawnAgainInPartIsDrawnAgainOnTheScreenOnlyWhereThatPartS
     DrawnPixels();
     Place("Dot").SetPosition({0, 3000, 0});
     EXPECT_GT(DrawnPixels(), 64 * 64);
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, SlowMotionMayBeDrawnLessOftenButNotFastMotionOrAWholeScreen) {
+    DrawnPixels();
+    // Moves by `pixels` a frame for a few frames, and tells how long the loop may then wait.
+    float x = -40;
+    const auto calmAfter = [&](float pixels) {
+        for (int frame = 0; frame < 4; ++frame) {
+            Place("Red").SetPosition({x += pixels, 10, 1});
+            DrawnPixels();
+        }
+        return Rendering::SecondsOfCalm();
+    };
+    constexpr double kFrame = kTestFrameSeconds;
+    EXPECT_GT(calmAfter(0.3f), kFrame);
+    EXPECT_LT(calmAfter(12), kFrame);
+    EXPECT_GT(calmAfter(0.3f), kFrame);
+    SCOPED_TRACE("a jump is not a motion");
+    Place("Red").SetPosition({x += 40, 10, 1});
+    DrawnPixels();
+    EXPECT_GT(Rendering::SecondsOfCalm(), kFrame);
+    EXPECT_GT(calmAfter(0.3f), kFrame);
+    SCOPED_TRACE("the whole screen drawn again");
+    for (int frame = 0; frame < 2; ++frame) {
+        Place("Eye").SetPosition({frame + 1.0f, 0, -100});
+        DrawnPixels();
+    }
+    EXPECT_LT(Rendering::SecondsOfCalm(), kFrame);
+
+    // The rest after a calm frame still ends when something is due.
+    calmAfter(0.3f);
+    World::WakeIn(0.02);
+    EXPECT_NEAR(World::SecondsToRest(true, Rendering::SecondsOfCalm()), 0.02, 1e-6);
+    EXPECT_EQ(World::SecondsToRest(true, 0), 0);
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
 }
 
