@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/input/InputDevices.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -115,17 +116,20 @@ private:
         World::Step(seconds);
         // A frame that changed nothing on the screen shows nothing new.
         const bool changed = Rendering::TakeScreenChanged();
-        if (changed || std::exchange(m_MustPresent, false))
+        const std::vector<PixelBox> changes = Rendering::TakeScreenChanges();
+        if (std::exchange(m_MustPresent, false))
             m_Window.Present();
+        else if (changed)
+            m_Window.Present(changes);
 
         // A late frame moves the schedule, so that no burst of short frames follows it.
         const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
         m_NextStart = std::max(m_NextStart + length, Clock::now());
         // At rest, the loop waits until something is due or a window event comes, and then keeps to the
         // usual rate.
-        const Clock::time_point wake =
-            std::max(m_NextStart, start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(World::SecondsToRest(changed))));
+        const Clock::time_point wake = std::max(
+            m_NextStart, start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                     World::SecondsToRest(changed, Rendering::SecondsOfCalm()))));
         while (Clock::now() < wake) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
             if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)

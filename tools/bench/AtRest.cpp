@@ -25,7 +25,7 @@ double LoadAtRest(double seconds) {
         const Clock::time_point start = Clock::now();
         World::Step(std::chrono::duration<float>(start - std::exchange(last, start)).count());
         Graphics::Finish();
-        const double rest = World::SecondsToRest(Rendering::TakeScreenChanged());
+        const double rest = World::SecondsToRest(Rendering::TakeScreenChanged(), Rendering::SecondsOfCalm());
         next = std::max(next + length, Clock::now());
         std::this_thread::sleep_until(std::max(
             next, start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(rest))));

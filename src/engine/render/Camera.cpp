@@ -25,7 +25,47 @@ glm::mat3 Axes(const Transform& transform) {
     return {transform.Right(), transform.Up(), transform.Forward()};
 }
 
+/// Where the triangles that read the texture lie on the target.
+Camera::ShownTexture Show(const TextureInPlace& read, const Rect& pixels, const Mat4& worldToClip) {
+    Camera::ShownTexture shown{read.texture, read.version, {}, read.followed};
+    const auto toPixels = [&](Vec3 world) {
+        return pixels.Min() + (Vec2(worldToClip * Vec4(world, 1)) + 1.0f) / 2.0f * pixels.Size();
+    };
+    for (const TexturedTriangle& triangle : read.triangles) {
+        const std::array<Vec2, 3> corners{toPixels(triangle.positions[0]), toPixels(triangle.positions[1]),
+                                          toPixels(triangle.positions[2])};
+        Camera::ShownTexture::Triangle& mapped = shown.triangles.emplace_back();
+        mapped.pixels = PixelBox::Around(glm::min(corners[0], glm::min(corners[1], corners[2])),
+                                         glm::max(corners[0], glm::max(corners[1], corners[2])))
+                            .Grown(1);
+        mapped.uvMin = glm::min(triangle.uvs[0], glm::min(triangle.uvs[1], triangle.uvs[2]));
+        mapped.uvMax = glm::max(triangle.uvs[0], glm::max(triangle.uvs[1], triangle.uvs[2]));
+        const glm::mat2 uvs(triangle.uvs[1] - triangle.uvs[0], triangle.uvs[2] - triangle.uvs[0]);
+        if (std::abs(glm::determinant(uvs)) < 1e-12f)
+            continue;
+        mapped.uvToPixels = glm::mat2(corners[1] - corners[0], corners[2] - corners[0]) * glm::inverse(uvs);
+        mapped.origin = corners[0] - *mapped.uvToPixels * triangle.uvs[0];
+    }
+    return shown;
+}
+
 } // namespace
+
+PixelBox Camera::ShownTexture::Triangle::PixelsShowing(Vec2 from, Vec2 to) const {
+    from = glm::max(from, uvMin);
+    to = glm::min(to, uvMax);
+    if (glm::any(glm::greaterThan(from, to)))
+        return {};
+    if (!uvToPixels)
+        return pixels;
+    Vec2 least(std::numeric_limits<float>::infinity()), most(-std::numeric_limits<float>::infinity());
+    for (const Vec2 corner : {from, to, Vec2(from.x, to.y), Vec2(to.x, from.y)}) {
+        const Vec2 pixel = origin + *uvToPixels * corner;
+        least = glm::min(least, pixel);
+        most = glm::max(most, pixel);
+    }
+    return PixelBox::Around(least, most).Grown(1).Intersection(pixels);
+}
 
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("size", &Camera::OrthographicSize).Add("aspect", &Camera::m_ForcedAspect);
@@ -190,9 +230,12 @@ void Camera::Collect(DrawList& list, std::vector<DrawnItem>& items, const Rect& 
         list.BeginItem();
         renderer->Draw(list, *this);
         const DrawList::Item item = list.EndItem();
-        items.push_back(
-            {renderer->Serial(), item.digest,
-             item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area) : PixelBox{}});
+        DrawnItem& drawn = items.emplace_back(
+            renderer->Serial(), item.digest,
+            item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area) : PixelBox{},
+            std::vector<ShownTexture>(), item.vertexCount);
+        for (const TextureInPlace& read : item.inPlace)
+            drawn.shown.push_back(Show(read, pixels, worldToClip));
     }
 }
 

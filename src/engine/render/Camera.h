@@ -55,13 +55,37 @@ public:
     /// Draws now, also while disabled, through the enabled image effects of its object.
     void Render();
 
+    /// A texture drawn by cameras that a renderer reads in place, and where each part of it shows.
+    struct ShownTexture {
+        /// A triangle that reads the texture, and how the texture's coordinates map onto its pixels.
+        struct Triangle {
+            PixelBox pixels;
+            /// The least and the most texture coordinates that it reads.
+            Vec2 uvMin{}, uvMax{};
+            /// Pixel = origin + uvToPixels * uv; without them, any part may show anywhere.
+            std::optional<glm::mat2> uvToPixels;
+            Vec2 origin{};
+            /// The pixels that may show the texture between the coordinates `from` and `to`.
+            PixelBox PixelsShowing(Vec2 from, Vec2 to) const;
+            bool operator==(const Triangle&) const = default;
+        };
+        const RenderTexture* texture = nullptr;
+        std::uint64_t version = 0;
+        /// Empty when not followed.
+        std::vector<Triangle> triangles;
+        bool followed = true;
+        bool operator==(const ShownTexture&) const = default;
+    };
+
     /// A renderer as the camera would draw it, for telling what has changed since an earlier frame.
     struct DrawnItem {
         std::uint64_t renderer = 0;
-        /// Of all that it draws, the state of its textures included.
+        /// Of all that it draws, the state of its textures included but for those in `shown`.
         std::uint64_t digest = 0;
         /// What it may cover of the target.
         PixelBox pixels;
+        std::vector<ShownTexture> shown;
+        std::size_t vertexCount = 0;
         bool operator==(const DrawnItem&) const = default;
     };
     /// Adds what its renderers draw to `list`, in order, and describes each in `items`.

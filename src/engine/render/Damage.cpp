@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace plumette {
 
 namespace {
@@ -83,7 +85,8 @@ void Digest::AddTexture(const Texture* texture) {
     if (m_Textures)
         m_Textures->push_back(texture);
     texture->NoticeArrivals();
-    Add(texture->Version());
+    if (std::ranges::find(m_WithoutPixels, texture) == m_WithoutPixels.end())
+        Add(texture->Version());
     Add(static_cast<std::uint64_t>(texture->Filter) | static_cast<std::uint64_t>(texture->Wrap) << 8 |
         static_cast<std::uint64_t>(texture->Format) << 16 |
         static_cast<std::uint64_t>(texture->AllowsMipmaps) << 24);

@@ -91,10 +91,14 @@ public:
     std::uint64_t Value() const { return m_Value; }
     /// From now on, each texture added is also listed in `textures`, which must outlive the digest's use.
     void ListTexturesIn(std::vector<const Texture*>* textures) { m_Textures = textures; }
+    /// Until called again, these textures are added without the state of their pixels, which the caller
+    /// then follows itself.
+    void LeaveOutPixelsOf(std::span<const Texture* const> textures) { m_WithoutPixels = textures; }
 
 private:
     std::uint64_t m_Value = 0x6A09E667F3BCC908ull;
     std::vector<const Texture*>* m_Textures = nullptr;
+    std::span<const Texture* const> m_WithoutPixels;
 };
 
 } // namespace plumette

@@ -162,8 +162,12 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
     batch.indexCount = m_Geometry.triangles.size() - batch.firstIndex;
     batch.box.Encapsulate(box);
 
+    std::vector<const Texture*> inPlace;
+    FollowInPlace(resolved, firstIndex, inPlace);
     m_ItemDigest.ListTexturesIn(&m_Textures);
+    m_ItemDigest.LeaveOutPixelsOf(inPlace);
     AddState(m_ItemDigest, resolved);
+    m_ItemDigest.LeaveOutPixelsOf({});
     m_ItemDigest.AddBytes(added.data(), added.size_bytes());
     for (const std::uint32_t index : std::span(m_Geometry.triangles).subspan(firstIndex))
         m_ItemDigest.Add(index - firstVertex);
@@ -173,13 +177,68 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
         m_ItemBox = box;
 }
 
+void DrawList::FollowInPlace(const DrawState& state, size_t firstIndex,
+                             std::vector<const Texture*>& leftOut) {
+    // Beyond this many, a change anywhere in the texture redraws all that the item covers.
+    constexpr size_t kMostTriangles = 32;
+    const Material& material = *state.material;
+    const Shader& shader = *material.GetShader();
+    // Each texture that it reads, with its scale and offset, and whether every read is in place.
+    struct Read {
+        const Texture* texture;
+        Vec2 scale, offset;
+        bool inPlace;
+    };
+    std::vector<Read> reads;
+    for (const Shader::Property& property : shader.Properties()) {
+        if (property.type != Shader::PropertyType::Texture)
+            continue;
+        const Texture* texture = property.name == Material::kMainTexture && state.texture
+                                     ? state.texture
+                                     : material.GetTexture(property.name).get();
+        if (texture)
+            reads.push_back({texture, material.GetTextureScale(property.name),
+                             material.GetTextureOffset(property.name), shader.SamplesInPlace(property.name)});
+    }
+    for (const Read& read : reads) {
+        const auto* texture = dynamic_cast<const RenderTexture*>(read.texture);
+        if (!read.inPlace || !texture || texture->AllowsMipmaps || texture->Wrap != TextureWrap::Clamp ||
+            std::ranges::count(leftOut, read.texture) > 0 ||
+            std::ranges::any_of(reads, [&](const Read& other) {
+                return other.texture == read.texture &&
+                       (!other.inPlace || other.scale != read.scale || other.offset != read.offset);
+            }))
+            continue;
+        leftOut.push_back(texture);
+        auto followed = std::ranges::find(m_ItemInPlace, texture, &TextureInPlace::texture);
+        if (followed == m_ItemInPlace.end())
+            followed = m_ItemInPlace.insert(followed, {texture, texture->Version()});
+        for (size_t i = firstIndex; i + 2 < m_Geometry.triangles.size() && followed->followed; i += 3) {
+            TexturedTriangle triangle;
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = m_Geometry.vertices[m_Geometry.triangles[i + corner]];
+                triangle.positions[corner] = vertex.position;
+                triangle.uvs[corner] = vertex.uv * read.scale + read.offset;
+            }
+            followed->triangles.push_back(triangle);
+            if (followed->triangles.size() > kMostTriangles) {
+                followed->triangles.clear();
+                followed->followed = false;
+            }
+        }
+    }
+}
+
 void DrawList::BeginItem() {
     m_ItemDigest = {};
     m_ItemBox.reset();
+    m_ItemInPlace.clear();
+    m_ItemFirstVertex = m_Geometry.vertices.size();
 }
 
 DrawList::Item DrawList::EndItem() {
-    return {m_ItemDigest.Value(), std::exchange(m_ItemBox, std::nullopt)};
+    return {m_ItemDigest.Value(), std::exchange(m_ItemBox, std::nullopt), std::exchange(m_ItemInPlace, {}),
+            m_Geometry.vertices.size() - m_ItemFirstVertex};
 }
 
 float DrawList::UvDensity(const Batch& batch) const {

@@ -3,6 +3,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/Mesh.h"
 
+#include <array>
 #include <span>
 
 namespace plumette {
@@ -10,6 +11,25 @@ namespace plumette {
 class Material;
 class RenderTexture;
 class Texture;
+
+/// A triangle in the world, with the coordinates at which it reads a texture at each corner.
+struct TexturedTriangle {
+    std::array<Vec3, 3> positions;
+    std::array<Vec2, 3> uvs;
+    bool operator==(const TexturedTriangle&) const = default;
+};
+
+/// A texture drawn into by cameras that a piece of geometry reads only in place (see
+/// Shader::SamplesInPlace), so that a change to a part of it changes only the pixels that show that part.
+struct TextureInPlace {
+    const RenderTexture* texture = nullptr;
+    /// That of its pixels as they were drawn from.
+    std::uint64_t version = 0;
+    /// All that reads it; empty when there were too many to follow.
+    std::vector<TexturedTriangle> triangles;
+    bool followed = true;
+    bool operator==(const TextureInPlace&) const = default;
+};
 
 /// What geometry does with the target's masks, which nest.
 enum class MaskUse {
@@ -52,6 +72,9 @@ public:
         std::uint64_t digest = 0;
         /// In the world; empty when it added nothing.
         std::optional<Bounds> box;
+        /// The textures whose pixels the digest leaves out, as the item follows what it shows of them.
+        std::vector<TextureInPlace> inPlace;
+        std::size_t vertexCount = 0;
     };
     /// Starts an item: EndItem describes what is added between the two.
     void BeginItem();
@@ -82,12 +105,16 @@ private:
     void Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld);
     /// The most texture that any part of the batch shows on one square unit.
     float UvDensity(const Batch& batch) const;
+    /// Adds to the item the textures that the new geometry reads in place, and lists them in `leftOut`.
+    void FollowInPlace(const DrawState& state, size_t firstIndex, std::vector<const Texture*>& leftOut);
 
     Mesh m_Geometry;
     std::vector<Batch> m_Batches;
     Digest m_ItemDigest;
     std::vector<const Texture*> m_Textures;
     std::optional<Bounds> m_ItemBox;
+    std::vector<TextureInPlace> m_ItemInPlace;
+    std::size_t m_ItemFirstVertex = 0;
 };
 
 } // namespace plumette

@@ -43,6 +43,13 @@ struct DrawnScreen {
 };
 
 std::optional<DrawnScreen> g_Screen;
+/// How fast what changes on the screen moves, in pixels a second, from the last two frames that changed it.
+double g_Pace = 0;
+constexpr double kFastPace = 1e6;
+/// The farthest that anything drawn moved since the screen was last drawn on, in pixels of its picture.
+int g_Movement = 0;
+/// What has been drawn on the screen since it was last taken.
+std::optional<DamageRegion> g_ScreenChanges;
 std::unordered_map<const Camera*, DrawnCamera> g_Textures;
 /// The textures that were drawn from in this frame, and in the frame before once it begins.
 std::unordered_set<const Texture*> g_Seen;
@@ -50,6 +57,14 @@ std::unordered_set<const Texture*> g_Seen;
 std::unordered_set<const Texture*> g_Stale;
 
 bool BringUpToDate(std::span<const Texture* const> textures);
+
+/// Takes in the pace of a frame that changed the screen. Only a pace kept for two frames counts, so that
+/// a jump, such as a sprite that shows another picture, is not taken for motion.
+void NotePace(double pixelsPerSecond) {
+    static double previous = 0;
+    const double pace = std::min(pixelsPerSecond, kFastPace);
+    g_Pace = std::min(pace, std::exchange(previous, pace));
+}
 
 std::vector<Ref<Camera>> Cameras(bool onScreen) {
     std::vector<Ref<Camera>> cameras = Camera::All();
@@ -118,9 +133,55 @@ bool CoversScreen(const Camera& camera) {
     return camera.Clear == ClearMode::SolidColor && camera.PixelRect().Size() == Vec2(Screen::Size());
 }
 
-/// Adds to `damage` the pixels where `now` draws other than `before` did.
+/// Adds to `damage` the pixels where an item that is otherwise unchanged shows parts of its textures that
+/// were drawn again.
+void CompareShown(const Camera::DrawnItem& before, const Camera::DrawnItem& now, DamageRegion& damage) {
+    if (before.shown.size() != now.shown.size()) {
+        damage.Add(now.pixels);
+        return;
+    }
+    for (size_t i = 0; i < now.shown.size(); ++i) {
+        const Camera::ShownTexture &old = before.shown[i], &shown = now.shown[i];
+        if (old.version == shown.version && old.texture == shown.texture)
+            continue;
+        const std::optional<std::vector<PixelBox>> changed =
+            old.texture == shown.texture ? shown.texture->ChangedBetween(old.version, shown.version)
+                                         : std::nullopt;
+        if (!changed || !shown.followed || old.triangles.size() != shown.triangles.size()) {
+            damage.Add(now.pixels);
+            return;
+        }
+        const Vec2 size(shown.texture->Size());
+        for (const PixelBox& box : *changed) {
+            // A smooth filter reads a texel beyond, and past the edges the edge texels go on.
+            const PixelBox read = box.Grown(1);
+            constexpr float kFar = std::numeric_limits<float>::infinity();
+            const Vec2 from =
+                glm::mix(Vec2(read.min) / size, Vec2(-kFar), glm::lessThanEqual(read.min, IVec2(0)));
+            const Vec2 to =
+                glm::mix(Vec2(read.max) / size, Vec2(kFar), glm::greaterThanEqual(read.max, IVec2(size)));
+            for (const Camera::ShownTexture::Triangle& triangle : shown.triangles)
+                damage.Add(triangle.PixelsShowing(from, to));
+        }
+    }
+}
+
+/// How far, in pixels, a quad moved or grew, as a sprite does. What is made of several pieces, as particles
+/// and text are, is left out, as its box tells more of how its pieces spread than of how they move.
+int Movement(const Camera::DrawnItem& before, const Camera::DrawnItem& now) {
+    constexpr std::size_t kQuadCorners = 4;
+    if (before.vertexCount != kQuadCorners || now.vertexCount != kQuadCorners || before.pixels.IsEmpty() ||
+        now.pixels.IsEmpty())
+        return 0;
+    const IVec2 moved =
+        glm::max(glm::abs(now.pixels.min - before.pixels.min), glm::abs(now.pixels.max - before.pixels.max));
+    return std::max(moved.x, moved.y);
+}
+
+/// Adds to `damage` the pixels where `now` draws other than `before` did, and raises `movement` to the
+/// farthest that an item moved.
 void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Camera::DrawnItem>& now,
-             DamageRegion& damage) {
+             DamageRegion& damage, int& movement) {
     std::unordered_map<std::uint64_t, size_t> earlier;
     earlier.reserve(before.size());
     for (size_t i = 0; i < before.size(); ++i)
@@ -139,7 +200,9 @@ void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Cam
         const Camera::DrawnItem& old = before[found->second];
         if (old.digest == now[i].digest && old.pixels == now[i].pixels) {
             unchanged.emplace_back(found->second, i);
+            CompareShown(old, now[i], damage);
         } else {
+            movement = std::max(movement, Movement(old, now[i]));
             damage.Add(old.pixels);
             damage.Add(now[i].pixels);
         }
@@ -222,10 +285,14 @@ void DrawIntoTexture(Camera& camera) {
         before->second.targetVersion != target->Version())
         damage.AddAll();
     else
-        Compare(before->second.items, frame.drawn.items, damage);
-    if (!damage.IsEmpty())
+        Compare(before->second.items, frame.drawn.items, damage, g_Movement);
+    if (!damage.IsEmpty()) {
+        const std::uint64_t version = target->Version();
         camera.DrawCollected(*target, frame.list,
                              damage.IsWhole() ? std::span<const PixelBox>() : damage.Boxes());
+        if (!damage.IsWhole())
+            target->NoteChangedWithin(version, damage.Boxes());
+    }
     if (g_ChecksDamage && !damage.IsWhole()) {
         const std::shared_ptr<RenderTexture> scratch = Graphics::Temporary(target->Size());
         camera.DrawCollected(*scratch, frame.list);
@@ -313,8 +380,23 @@ bool BringUpToDate(std::span<const Texture* const> textures) {
 
 } // namespace
 
+double SecondsOfCalm() {
+    // Slow motion then moves about two pixels a frame, at a tenth of a second at most.
+    constexpr double kPixelsAFrame = 2, kLongestSeconds = 0.1;
+    return g_Pace > 0 ? std::min(kPixelsAFrame / g_Pace, kLongestSeconds) : kLongestSeconds;
+}
+
 bool TakeScreenChanged() {
     return std::exchange(g_ScreenChanged, false);
+}
+
+std::vector<PixelBox> TakeScreenChanges() {
+    if (!g_ScreenChanges)
+        return {};
+    const std::span<const PixelBox> boxes = g_ScreenChanges->Boxes();
+    std::vector<PixelBox> changes(boxes.begin(), boxes.end());
+    g_ScreenChanges.reset();
+    return changes;
 }
 
 void RenderFrame() {
@@ -366,7 +448,7 @@ void RenderScreen() {
         damage.AddAll();
     else
         for (size_t i = 0; i < frames.size(); ++i)
-            Compare(before->cameras[i].items, frames[i].drawn.items, damage);
+            Compare(before->cameras[i].items, frames[i].drawn.items, damage, g_Movement);
     if (damage.IsEmpty()) {
         if (g_ChecksDamage)
             CheckScreen(frames);
@@ -375,6 +457,14 @@ void RenderScreen() {
     }
 
     g_ScreenChanged = true;
+    // What covers much of the screen is taken to change fast, as a fade between screens does.
+    NotePace(whole || damage.PixelCount() * 2 > damage.Area().Area()
+                 ? kFastPace
+                 : std::exchange(g_Movement, 0) / Time::UnscaledDelta());
+    if (!g_ScreenChanges || g_ScreenChanges->Area() != damage.Area())
+        g_ScreenChanges.emplace(damage.Area());
+    for (const PixelBox& box : damage.Boxes())
+        g_ScreenChanges->Add(box);
     Graphics::Stats().drawnPixels = damage.PixelCount();
     const std::span<const PixelBox> within = whole ? std::span<const PixelBox>() : damage.Boxes();
     if (frames.empty() || !CoversScreen(*frames.front().camera)) {

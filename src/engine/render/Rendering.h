@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 /// The drawing of a frame: first the cameras into textures, then those on the screen.
 namespace plumette {
 class Camera;
 class Texture;
+struct PixelBox;
 } // namespace plumette
 
 namespace plumette::Rendering {
@@ -32,6 +35,12 @@ bool BringUpToDate(const Texture* texture);
 
 /// Whether the screen has been drawn on since the last call, so that it must be shown again.
 bool TakeScreenChanged();
+/// The parts of the screen drawn on since the last call, as boxes that do not overlap.
+std::vector<PixelBox> TakeScreenChanges();
+
+/// After a frame that changed the screen, how long the loop may wait before the next, so that slow motion
+/// is drawn less often than the usual rate, while it moves a pixel or two each time.
+double SecondsOfCalm();
 
 void RenderFrame();
 /// Draws what has changed on the screen since it was last drawn.

@@ -29,6 +29,54 @@ constexpr std::string_view kBlendFactorNames[] = {"Zero",
                                                   "SrcAlphaSaturate",
                                                   "OneMinusSrcAlpha"};
 
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::string_view TrimmedEnd(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TrimmedStart(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    return text;
+}
+
+/// Whether the text ends with the word.
+bool EndsWithWord(std::string_view text, std::string_view word) {
+    return text.ends_with(word) &&
+           (text.size() == word.size() || !IsWordCharacter(text[text.size() - word.size() - 1]));
+}
+
+/// Whether every use of the texture in the code, other than its declaration, is `texture(NAME, NAMEUv)`.
+bool IsSampledInPlace(std::string_view code, const std::string& name) {
+    const std::string declaration = fmt::format("uniform sampler2D {};", name);
+    for (size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at > 0 && IsWordCharacter(code[at - 1])) || (end < code.size() && IsWordCharacter(code[end])))
+            continue;
+        const size_t lineStart =
+            code.rfind('\n', at) == std::string_view::npos ? 0 : code.rfind('\n', at) + 1;
+        if (code.substr(lineStart).starts_with(declaration))
+            continue;
+        std::string_view before = TrimmedEnd(code.substr(0, at));
+        if (!before.ends_with('(') ||
+            !EndsWithWord(TrimmedEnd(before.substr(0, before.size() - 1)), "texture"))
+            return false;
+        std::string_view after = TrimmedStart(code.substr(end));
+        if (!after.starts_with(','))
+            return false;
+        after = TrimmedStart(after.substr(1));
+        const std::string uv = name + "Uv";
+        if (!after.starts_with(uv) || !TrimmedStart(after.substr(uv.size())).starts_with(')'))
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::string> ReadShaderFile(std::string_view name) {
     const auto file = Resources::FindFile("shaders", name);
     return file ? Files::Read(*file) : std::nullopt;
@@ -39,6 +87,13 @@ std::optional<std::string> ReadShaderFile(std::string_view name) {
 Shader::Shader(std::string name, std::string_view source, const IncludeReader& readInclude)
     : m_Name(std::move(name)) {
     Read(source, m_Name + ".glsl", readInclude);
+    for (const Property& property : m_Properties)
+        if (property.type == Type::Texture && IsSampledInPlace(m_Code, property.name))
+            m_SampledInPlace.push_back(property.name);
+}
+
+bool Shader::SamplesInPlace(std::string_view texture) const {
+    return std::ranges::find(m_SampledInPlace, texture) != m_SampledInPlace.end();
 }
 
 Shader::~Shader() = default;

@@ -60,6 +60,9 @@ public:
     const std::string& Name() const { return m_Name; }
     const std::vector<Property>& Properties() const { return m_Properties; }
     const Property* FindProperty(std::string_view name) const;
+    /// Whether the code reads the texture only as `texture(NAME, NAMEUv)`, so that a pixel shows only
+    /// what lies at its own place in the texture, give or take a texel.
+    bool SamplesInPlace(std::string_view texture) const;
     /// The switches that the code tests with `#ifdef`.
     const std::vector<std::string>& Keywords() const { return m_Keywords; }
 
@@ -79,6 +82,7 @@ private:
     std::vector<std::string> m_Included;
     std::vector<Property> m_Properties;
     std::vector<std::string> m_Keywords;
+    std::vector<std::string> m_SampledInPlace;
     BlendTerm m_SourceBlend{BlendFactor::One};
     BlendTerm m_DestinationBlend{BlendFactor::OneMinusSrcAlpha};
     mutable std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> m_Programs;

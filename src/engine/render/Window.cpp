@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/Damage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
@@ -43,6 +44,45 @@ void KeepDriverLoadedForTheLeakChecker() {
 }
 
 } // namespace
+
+/// Shows a part of the back buffer of a window of the X window system, drawn through GLX, without a swap:
+/// for a software rasteriser, a frame then costs the pixels that changed, not those of the whole window.
+struct Window::FrontCopy {
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    /// Null unless the context is GLX's and it offers the copy.
+    static std::unique_ptr<FrontCopy> Find() {
+        // SDL loaded the library if it drew through GLX.
+        void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library)
+            return nullptr;
+        std::unique_ptr<FrontCopy> found;
+        const auto currentDisplay = reinterpret_cast<void* (*)()>(dlsym(library, "glXGetCurrentDisplay"));
+        const auto currentDrawable =
+            reinterpret_cast<unsigned long (*)()>(dlsym(library, "glXGetCurrentDrawable"));
+        const auto extensions =
+            reinterpret_cast<const char* (*)(void*, int)>(dlsym(library, "glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<Copy>(dlsym(library, "glXCopySubBufferMESA"));
+        if (currentDisplay && currentDrawable && extensions && copy && currentDisplay() &&
+            currentDrawable()) {
+            const char* names = extensions(currentDisplay(), 0);
+            if (names && std::string_view(names).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
+                found.reset(new FrontCopy{currentDisplay(), currentDrawable(), copy});
+        }
+        // The game's window keeps it loaded.
+        dlclose(library);
+        return found;
+    }
+
+    void Show(const PixelBox& box) const {
+        const IVec2 size = box.Size();
+        copy(display, drawable, box.min.x, box.min.y, size.x, size.y);
+    }
+
+    void* display;
+    unsigned long drawable;
+    Copy copy;
+};
 
 Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscreen) {
     const auto fail = [this](std::string_view what) {
@@ -89,6 +129,8 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     // Some textures hold data, which must come through exactly.
     glDisable(GL_DITHER);
     Screen::SetSize(size);
+    if (!m_IsOffscreen)
+        m_FrontCopy = FrontCopy::Find();
 }
 
 Window::~Window() {
@@ -105,6 +147,11 @@ void Window::Close() {
 }
 
 void Window::Present() {
+    m_BackBufferIsCurrent = false;
+    Present({});
+}
+
+void Window::Present(std::span<const PixelBox> changed) {
     if (m_IsOffscreen) {
         // Waiting makes a frame's time include its drawing, as it does on a display.
         glFinish();
@@ -118,13 +165,30 @@ void Window::Present() {
     Screen::Target().BindAsTarget();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    // Only a screen that fills the window unscaled is shown in parts.
+    const bool inParts = m_FrontCopy && area == Screen::Size();
+    if (inParts && m_BackBufferIsCurrent && !changed.empty()) {
+        for (const PixelBox& box : changed) {
+            glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x,
+                              box.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        for (const PixelBox& box : changed)
+            m_FrontCopy->Show(box);
+        return;
+    }
     if (to - from != area) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), from.x, from.y, to.x, to.y,
                       GL_COLOR_BUFFER_BIT, to - from == Screen::Size() ? GL_NEAREST : GL_LINEAR);
-    SDL_GL_SwapWindow(m_Window);
+    if (inParts) {
+        m_FrontCopy->Show({{0, 0}, area});
+        m_BackBufferIsCurrent = true;
+    } else {
+        SDL_GL_SwapWindow(m_Window);
+        m_BackBufferIsCurrent = false;
+    }
 }
 
 IVec2 Window::Size() const {

@@ -2,6 +2,8 @@
 
 #include "base/Math.h"
 
+#include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -9,6 +11,7 @@ struct SDL_Window;
 namespace plumette {
 
 class Image;
+struct PixelBox;
 
 struct WindowSettings {
     std::string title;
@@ -33,6 +36,9 @@ public:
 
     /// Shows the screen as it was last drawn.
     void Present();
+    /// The same, when only `changed` has been drawn on since it was last shown, which then may be all
+    /// that is copied.
+    void Present(std::span<const PixelBox> changed);
 
     /// In the units of pointer events.
     IVec2 Size() const;
@@ -46,11 +52,17 @@ public:
     void Raise();
 
 private:
+    struct FrontCopy;
+
     void Close();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_IsOffscreen;
+    /// Set where the window system can show a part of the back buffer, which then is never swapped.
+    std::unique_ptr<FrontCopy> m_FrontCopy;
+    /// Whether the back buffer holds all that was last shown, so that only what changed is copied into it.
+    bool m_BackBufferIsCurrent = false;
 };
 
 } // namespace plumette

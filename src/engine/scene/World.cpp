@@ -105,13 +105,13 @@ double SecondsUntilDue() {
     return HasPosted() ? 0 : std::min(TheLoop().wakeIn, RoutineScheduler::SecondsUntilDue());
 }
 
-double SecondsToRest(bool screenChanged) {
+double SecondsToRest(bool screenChanged, double calmSeconds) {
     constexpr double kLongestRestSeconds = 0.3, kFirstSlowerRestSeconds = 1.0 / 30;
     constexpr int kFramesBeforeSlowing = 15;
     static int unchanged = 0;
     unchanged = screenChanged ? 0 : unchanged + 1;
     if (screenChanged)
-        return 0;
+        return std::min({calmSeconds, TheLoop().timedWake, RoutineScheduler::SecondsUntilDue(true)});
     const double due = SecondsUntilDue();
     if (due > 0 || HasPosted())
         return std::min(due, kLongestRestSeconds);

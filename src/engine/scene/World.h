@@ -30,11 +30,12 @@ void WakeIn(double seconds, bool scaled = false);
 /// was asked for, the routines' waits and the posted calls included. Infinite when nothing is due.
 double SecondsUntilDue();
 /// After a frame, how long from its start the loop may rest before the next, in seconds of the clock: none
-/// past its usual length after a frame that changed the screen; else until something is due, but at most
+/// past its usual length after a frame that changed the screen, or up to `calmSeconds` if it changed it
+/// slowly, unless something is due sooner at a time of its own; else until something is due, but at most
 /// 0.3 s, for whatever watches the clock on its own, and never so long that a frame would
 /// count for less game time than it stands for. Call it once a frame: what asks for every frame but has
 /// changed nothing on the screen for half a second is then woken for less and less often.
-double SecondsToRest(bool screenChanged);
+double SecondsToRest(bool screenChanged, double calmSeconds = 0);
 /// Called, from whichever thread posts, when a call is posted, so that a waiting loop wakes for it.
 void SetWakeUp(std::function<void()> wake);
 /// Runs `code`; an exception is logged under `what` and goes no further.

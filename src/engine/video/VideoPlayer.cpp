@@ -248,6 +248,9 @@ void VideoPlayer::PresentFrame() {
         FrameDropped();
     if (frame != previous && SendsFrameReadyEvents && IsPrepared())
         FrameReady(frame);
+    // A loop that draws slow motion less often still shows every frame of a movie.
+    if (IsPlaying() && m_Opened.frameRate > 0)
+        World::WakeIn(std::max(double(frame + 1) / m_Opened.frameRate - shownSeconds, 1e-3));
 }
 
 double VideoPlayer::ClockSeconds() const {

@@ -7,8 +7,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "support/PixelTest.h"
 
 namespace plumette {
@@ -207,6 +209,71 @@ TEST_F(Damage, APictureThatNothingShowsWaitsAndIsCurrentWhenItShowsAgain) {
     Rendering::SetTracksDamage(false);
     StepFrames();
     EXPECT_TRUE(read == stage.TargetTexture->ReadPixels());
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, APictureDrawnAgainInPartIsDrawnAgainOnTheScreenOnlyWhereThatPartShows) {
+    LoadTestScene(
+        "[{name: Dot, position: [6, 3006], components: {SpriteRenderer: {size: 2, color: '#FF00FF'}}}]");
+    auto& picture = ComponentAt<MeshRenderer>("Picture");
+    // Twice the texture's size, turned: the whole picture covers more than 80 pixels square.
+    Place("Picture").SetLocalScale({64, 64, 1});
+    Place("Picture").SetAngle(30);
+    DrawnPixels();
+    for (int frame = 0; frame < 6; ++frame) {
+        Place("Dot").SetPosition({6 - frame, 3006 - 0.5f * frame, 0});
+        EXPECT_LT(DrawnPixels(), 40 * 40) << "frame " << frame;
+    }
+    // The same with the picture at its edge, which stretches on beyond the texture in place.
+    picture.GetMaterial()->SetTextureOffset(Material::kMainTexture, {0.6f, 0});
+    DrawnPixels();
+    for (const float y : {3000.0f, 3001.0f, 2999.0f}) {
+        Place("Dot").SetPosition({19.5f, y, 0});
+        DrawnPixels();
+    }
+
+    // A shader that reads around each pixel shows a change anywhere in all that it covers.
+    picture.GetMaterial()->SetShader(std::make_shared<Shader>("Around", R"(
+        uniform sampler2D _MainTex;
+        vec4 Shade() { return texture(_MainTex, _MainTexUv + vec2(4.0 * _MainTexTexel.x, 0.0)); })"));
+    DrawnPixels();
+    Place("Dot").SetPosition({0, 3000, 0});
+    EXPECT_GT(DrawnPixels(), 64 * 64);
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, SlowMotionMayBeDrawnLessOftenButNotFastMotionOrAWholeScreen) {
+    DrawnPixels();
+    // Moves by `pixels` a frame for a few frames, and tells how long the loop may then wait.
+    float x = -40;
+    const auto calmAfter = [&](float pixels) {
+        for (int frame = 0; frame < 4; ++frame) {
+            Place("Red").SetPosition({x += pixels, 10, 1});
+            DrawnPixels();
+        }
+        return Rendering::SecondsOfCalm();
+    };
+    constexpr double kFrame = kTestFrameSeconds;
+    EXPECT_GT(calmAfter(0.3f), kFrame);
+    EXPECT_LT(calmAfter(12), kFrame);
+    EXPECT_GT(calmAfter(0.3f), kFrame);
+    SCOPED_TRACE("a jump is not a motion");
+    Place("Red").SetPosition({x += 40, 10, 1});
+    DrawnPixels();
+    EXPECT_GT(Rendering::SecondsOfCalm(), kFrame);
+    EXPECT_GT(calmAfter(0.3f), kFrame);
+    SCOPED_TRACE("the whole screen drawn again");
+    for (int frame = 0; frame < 2; ++frame) {
+        Place("Eye").SetPosition({frame + 1.0f, 0, -100});
+        DrawnPixels();
+    }
+    EXPECT_LT(Rendering::SecondsOfCalm(), kFrame);
+
+    // The rest after a calm frame still ends when something is due.
+    calmAfter(0.3f);
+    World::WakeIn(0.02);
+    EXPECT_NEAR(World::SecondsToRest(true, Rendering::SecondsOfCalm()), 0.02, 1e-6);
+    EXPECT_EQ(World::SecondsToRest(true, 0), 0);
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
 }
 

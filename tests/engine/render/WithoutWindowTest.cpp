@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "support/PixelTest.h"
 
 #include <condition_variable>
@@ -51,6 +52,24 @@ TEST(Materials, RefuseMisspeltData) {
         EXPECT_THAT([&] { ReadAs<std::shared_ptr<Material>>(node); },
                     ThrowsMessage<DataError>(HasSubstr(problem)));
     }
+}
+
+TEST(Shaders, TellWhichTexturesEachPixelReadsOnlyAtItsOwnPlace) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"vec4 Shade() { return texture(_MainTex, _MainTexUv) * texture(_MainTex,_MainTexUv).a; }", true},
+        {"vec4 Shade() { return Straight( texture ( _MainTex , _MainTexUv ) ); }", true},
+        {"vec4 Shade() { return texture(_MainTex, _MainTexUv + vec2(_MainTexTexel.x, 0.0)); }", false},
+        {"vec4 Shade() { return texture(_MainTex, v_Uv); }", false},
+        {"vec4 Shade() { return textureLod(_MainTex, _MainTexUv, 2.0); }", false},
+        {"#define PICTURE _MainTex\nvec4 Shade() { return texture(PICTURE, _MainTexUv); }", false},
+        {"vec4 Shade() { return texture(_Other, _MainTexUv); }", true},
+    };
+    for (const auto& [code, inPlace] : cases) {
+        const Shader shader("Test", "uniform sampler2D _MainTex;\nuniform sampler2D _Other;\n" + code);
+        EXPECT_EQ(shader.SamplesInPlace("_MainTex"), inPlace) << code;
+    }
+    EXPECT_TRUE(Shader::Default()->SamplesInPlace("_MainTex"));
+    EXPECT_FALSE(Shader::Default()->SamplesInPlace("_Nothing"));
 }
 
 TEST(Cameras, ConvertBetweenPixelsAndTheWorld) {
