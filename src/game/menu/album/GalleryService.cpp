@@ -197,7 +197,7 @@ static std::optional<Image> DecodeCover(const std::filesystem::path& photo,
 
 struct CoverLoads::Shared {
     /// Decoded covers wait in main memory until they are taken, so only this many are made ahead.
-    static constexpr std::size_t kMostAhead = 4;
+    static constexpr std::size_t kMostAhead = 2;
 
     std::vector<std::filesystem::path> photos, thumbnails;
     IVec2 size;
