@@ -188,22 +188,27 @@ TEST_F(Flow, ALoadingScreenWithoutClipsDoesNotHoldItUp) {
     EXPECT_THAT(Do("YARD_SLOWLY"), ElementsAre("close HALL", "open YARD"));
 }
 
-/// The same flow, drawn: the hall is red, with a backdrop of its own, and the yard blue. Both show the white
-/// picture.
+/// The same flow, drawn: the hall is red, with a small picture of its own, and the yard blue. Both show the
+/// white picture.
 struct FlowOnScreen : PixelTest {
     FlowOnScreen() {
         TypeRegistry::Get().Add<NotingView>();
         LoadTestScene("[{name: Eye, position: [0, 0, -100], components: {Camera: {size: 384}}}]");
         AddTestAsset("configs/TestFlow.xml", kGraph);
         AddTestAsset("scenes/Initialization.yaml", "");
+        for (const std::string name : {"Own", "Shared"}) {
+            AddTestAsset("art/" + name + ".png", Image(8, 8, Color::White()).EncodePng());
+            AddTestAsset("art/" + name + ".yaml",
+                         "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
+        }
         AddTestAsset("scenes/Hall.yaml", R"(
 - name: Hall
-  components: {NotingView: , SpriteRenderer: {sprite: Ui/White, size: 2000, color: "#FF0000"}}
-  children: [{name: Backdrop, position: [300, 300, -1], components: {SpriteRenderer: {sprite: Backdrops/Landing, size: 50}}}]
+  components: {NotingView: , SpriteRenderer: {sprite: Shared, size: 2000, color: "#FF0000"}}
+  children: [{name: Backdrop, position: [300, 300, -1], components: {SpriteRenderer: {sprite: Own, size: 50}}}]
 )");
         AddTestAsset(
             "scenes/Yard.yaml",
-            R"([{name: Yard, components: {NotingView: , SpriteRenderer: {sprite: Ui/White, size: 2000, color: "#0000FF"}}}])");
+            R"([{name: Yard, components: {NotingView: , SpriteRenderer: {sprite: Shared, size: 2000, color: "#0000FF"}}}])");
         flow.Launch("TestFlow", "HALL");
         EXPECT_TRUE(StepUntil([this] { return flow.CurrentViewKey() == "HALL" && !flow.IsBusy(); }));
     }
@@ -218,7 +223,7 @@ struct FlowOnScreen : PixelTest {
 
 TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsItsLookMeanwhile) {
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
-    const std::weak_ptr<Texture> own = PictureOf("Backdrops/Landing"), shared = PictureOf("Ui/White");
+    const std::weak_ptr<Texture> own = PictureOf("Own"), shared = PictureOf("Shared");
     bool built = false;
     Scenes::SceneLoaded().Add([&built](const Scene& scene) {
         built |= scene.Name() == "Yard";
