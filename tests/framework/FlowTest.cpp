@@ -1,8 +1,11 @@
 #include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Templates.h"
 #include "framework/flow/AnimatedLoadingScreen.h"
 #include "framework/flow/FlowManager.h"
 #include "framework/flow/View.h"
+#include "support/PixelTest.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "toolkit/touch/TouchManager.h"
@@ -183,6 +186,66 @@ TEST_F(Flow, AViewThatTakesItselfAwayAsItLoadsGivesTouchesBack) {
 TEST_F(Flow, ALoadingScreenWithoutClipsDoesNotHoldItUp) {
     flow.SetLoadingScreen(Spawn<AnimatedLoadingScreen>());
     EXPECT_THAT(Do("YARD_SLOWLY"), ElementsAre("close HALL", "open YARD"));
+}
+
+/// The same flow, drawn: the hall is red, with a small picture of its own, and the yard blue. Both show the
+/// white picture.
+struct FlowOnScreen : PixelTest {
+    FlowOnScreen() {
+        TypeRegistry::Get().Add<NotingView>();
+        LoadTestScene("[{name: Eye, position: [0, 0, -100], components: {Camera: {size: 384}}}]");
+        AddTestAsset("configs/TestFlow.xml", kGraph);
+        AddTestAsset("scenes/Initialization.yaml", "");
+        for (const std::string name : {"Own", "Shared"}) {
+            AddTestAsset("art/" + name + ".png", Image(8, 8, Color::White()).EncodePng());
+            AddTestAsset("art/" + name + ".yaml",
+                         "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
+        }
+        AddTestAsset("scenes/Hall.yaml", R"(
+- name: Hall
+  components: {NotingView: , SpriteRenderer: {sprite: Shared, size: 2000, color: "#FF0000"}}
+  children: [{name: Backdrop, position: [300, 300, -1], components: {SpriteRenderer: {sprite: Own, size: 50}}}]
+)");
+        AddTestAsset(
+            "scenes/Yard.yaml",
+            R"([{name: Yard, components: {NotingView: , SpriteRenderer: {sprite: Shared, size: 2000, color: "#0000FF"}}}])");
+        flow.Launch("TestFlow", "HALL");
+        EXPECT_TRUE(StepUntil([this] { return flow.CurrentViewKey() == "HALL" && !flow.IsBusy(); }));
+    }
+
+    static std::weak_ptr<Texture> PictureOf(std::string_view sprite) {
+        return Resources::Load<Sprite>(sprite)->texture;
+    }
+
+    TestPlatform platform;
+    FlowManager& flow = FlowManager::Instance();
+};
+
+TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsItsLookMeanwhile) {
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+    const std::weak_ptr<Texture> own = PictureOf("Own"), shared = PictureOf("Shared");
+    bool built = false;
+    Scenes::SceneLoaded().Add([&built](const Scene& scene) {
+        built |= scene.Name() == "Yard";
+        EXPECT_FALSE(Scenes::Find("Hall"));
+    });
+
+    ASSERT_TRUE(flow.TriggerAction("YARD"));
+    int heldFrames = 0;
+    for (int frame = 0; frame < 300 && flow.CurrentViewKey() != "YARD"; ++frame) {
+        const Image shot = Shot();
+        if (const Ref<Scene> yard = Scenes::Find("Yard"); yard && yard->WaitsForPictures()) {
+            ++heldFrames;
+            EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#FF0000"));
+        }
+    }
+    EXPECT_TRUE(built);
+    EXPECT_GT(heldFrames, 0);
+    EXPECT_FALSE(Rendering::IsScreenHeld());
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#0000FF"));
+    // What the hall held alone has gone with it, and what the yard shares was kept for it.
+    EXPECT_TRUE(own.expired());
+    EXPECT_FALSE(shared.expired());
 }
 
 TEST(FlowGraphs, OneBadValueVoidsTheGraphButAnOrphanViewDropsOnlyItself) {

@@ -26,6 +26,7 @@ bool g_TracksDamage = true;
 bool g_ScreenChanged = true;
 bool g_ChecksDamage = false;
 int g_Mismatches = 0;
+int g_Holds = 0;
 
 /// A camera's picture as it was last drawn.
 struct DrawnCamera {
@@ -350,6 +351,18 @@ bool TracksDamage() {
     return g_TracksDamage;
 }
 
+void HoldScreen() {
+    ++g_Holds;
+}
+
+void ReleaseScreen() {
+    g_Holds = std::max(g_Holds - 1, 0);
+}
+
+bool IsScreenHeld() {
+    return g_Holds > 0;
+}
+
 void SetChecksDamage(bool checks) {
     g_ChecksDamage = checks;
 }
@@ -404,7 +417,7 @@ void RenderFrame() {
     Graphics::AgeTemporaries();
     StageWaitingScenes(Camera::All());
     RenderTextures();
-    if (g_DrawsScreen)
+    if (g_DrawsScreen && g_Holds == 0)
         RenderScreen();
 }
 

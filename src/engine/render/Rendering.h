@@ -29,6 +29,12 @@ bool TracksDamage();
 void SetChecksDamage(bool checks);
 int DamageMismatches();
 
+/// While a hold lasts, frames leave the screen as it stands, so that it keeps its last picture while one
+/// screen is taken down and the next is built; pictures in textures are drawn as before. Holds nest.
+void HoldScreen();
+void ReleaseScreen();
+bool IsScreenHeld();
+
 /// Draws the cameras into `texture` if they were left out while nothing drew from it, as before its pixels
 /// are read; true if they drew.
 bool BringUpToDate(const Texture* texture);

@@ -390,6 +390,25 @@ void Texture::UploadStaged(std::size_t bytes) {
     DecodeStaged();
 }
 
+void Texture::UploadStagedWithin(std::chrono::microseconds time) {
+    // A part at a time, so that the time is kept to within what a part takes.
+    constexpr std::size_t kPartBytes = 1 << 20;
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (!Staged().empty() && std::chrono::steady_clock::now() < end) {
+        const Texture& texture = *Staged().front();
+        const Source& source = *texture.m_Source;
+        if (!source.decoded) {
+            texture.Preload();
+            if (!source.decoding.valid() || source.decoding.wait_until(end) != std::future_status::ready)
+                break;
+        }
+        std::size_t bytes = kPartBytes;
+        if (texture.UploadPart(bytes))
+            Staged().erase(Staged().begin());
+        DecodeStaged();
+    }
+}
+
 std::size_t Texture::StagedCount() {
     return Staged().size();
 }

@@ -5,6 +5,7 @@
 
 #include <boost/describe/enum.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -71,6 +72,9 @@ public:
     bool IsResident() const;
     /// Brings about `bytes` of the staged pictures that have been decoded to the GPU, oldest first.
     static void UploadStaged(std::size_t bytes);
+    /// Brings the staged pictures to the GPU, oldest first, for about `time`, waiting for their decoding
+    /// meanwhile: for a frame that has nothing else to do.
+    static void UploadStagedWithin(std::chrono::microseconds time);
     /// The staged pictures that are not yet on the GPU.
     static std::size_t StagedCount();
 

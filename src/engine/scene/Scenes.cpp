@@ -34,6 +34,8 @@ class ScenePictures {
 public:
     /// About what software GL uploads in a few milliseconds.
     static constexpr std::size_t kUploadBytesPerFrame = 4 << 20;
+    /// What a frame may spend on them while the screen is held, waiting for their decoding too.
+    static constexpr std::chrono::milliseconds kHeldFrameTime{10};
     /// A scene is revealed after this long, whatever it waits for: then what is still missing is made ready
     /// as it is drawn. Until then it waits as many frames as its pictures take, since a picture that is still
     /// decoding or uploading as it is first drawn holds that frame up.
@@ -47,7 +49,11 @@ public:
     }
 
     static void Step(const std::vector<std::unique_ptr<Scene>>& scenes) {
-        Texture::UploadStaged(kUploadBytesPerFrame);
+        // A frame that leaves the screen as it is has little else to do.
+        if (Rendering::IsScreenHeld())
+            Texture::UploadStagedWithin(kHeldFrameTime);
+        else
+            Texture::UploadStaged(kUploadBytesPerFrame);
         for (const auto& scene : scenes) {
             // Its pictures are staged as it is first drawn, so it waits at least one frame.
             if (scene->m_StagesPictures && ++scene->m_FramesWaited > 1 &&
@@ -241,6 +247,9 @@ std::shared_ptr<Operation> Unload(std::string_view name) {
             unloading.push_back(scene);
             return Queue([scene] {
                 UnloadNow(scene);
+                // Freed at once, so that what only they held can go before a scene loaded next in the frame
+                // is built. The requests run before any hook of the frame, when no object's code is running.
+                Lifecycle::FreeDestroyed();
                 return true;
             });
         }

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/ScopeExit.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/World.h"
 #include "framework/flow/LoadingScreen.h"
 #include "framework/flow/View.h"
@@ -193,13 +194,26 @@ Routine FlowManager::DisplayView(Change change, ValueTable parameters) {
     }
 
     Ref<View> loaded;
-    if (!action.View.empty() && (CurrentViewKey() != action.View || action.Reload))
+    if (!action.View.empty() && (CurrentViewKey() != action.View || action.Reload)) {
+        // The screens that leave go just before the next is built, in the same frame, so that the two are
+        // never held at once; the pictures that they held alone go once it has made its objects. The screen
+        // keeps their last picture until the next one shows.
+        const bool holds = !m_ViewToPopStack.empty();
+        if (holds)
+            Rendering::HoldScreen();
+        const ScopeExit release([holds] {
+            if (holds)
+                Rendering::ReleaseScreen();
+        });
+        UnloadPoppedViews();
         co_await LoadView(change, parameters, &loaded);
+    }
 
-    for (const auto popped = std::exchange(m_ViewToPopStack, {}); View * view : popped | std::views::reverse)
-        UnloadView(view);
+    UnloadPoppedViews();
     RefreshOverlay(action);
-    Resources::UnloadUnused();
+    // A screen that has loaded frees what the others held alone once it has made all that it uses.
+    if (!loaded)
+        Resources::UnloadUnused();
     m_IsTriggeringAction = m_IsLoading = false;
 
     if (CurrentView() && (action.View.empty() || CurrentViewKey() == action.View)) {
@@ -207,6 +221,7 @@ Routine FlowManager::DisplayView(Change change, ValueTable parameters) {
     } else {
         if (action.Loading)
             co_await HideLoadingScreen();
+        Resources::UnloadUnused();
         SetTouchesAllowed(true);
     }
     CheckForQueuedActions();
@@ -230,6 +245,11 @@ void FlowManager::PopViewsFor(const ActionNode& action) {
         PopView(action.Loading);
 }
 
+void FlowManager::UnloadPoppedViews() {
+    for (const auto popped = std::exchange(m_ViewToPopStack, {}); View * view : popped | std::views::reverse)
+        UnloadView(view);
+}
+
 void FlowManager::PopView(bool destroyNow) {
     if (m_ViewStack.empty())
         return;
@@ -246,7 +266,7 @@ void FlowManager::PopView(bool destroyNow) {
 Routine FlowManager::LoadView(Change change, ValueTable parameters, Ref<View>* loaded) {
     const ActionNode& action = *change.action;
     const auto node = m_Graph.FindView(action.View);
-    // The screen opens once its pictures are on the GPU; until then, what was there stays in view.
+    // The screen opens once its pictures are on the GPU; until then, the screen holds what it showed.
     const auto loading = Scenes::Load(node->Name, change.loadMode, Reveal::WhenPicturesReady);
     co_await loading;
     for (Ref<Scene> scene = Scenes::Find(node->Name); scene && scene->WaitsForPictures();)
@@ -296,8 +316,10 @@ Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasL
 
     // A screen that fails part-way is logged, and must not leave the flow stuck behind it.
     const int changesBefore = m_ChangesStarted;
-    if (wasLoaded)
+    if (wasLoaded) {
         World::Guard(view->Key(), [&] { view->OnViewLoaded(viewParameters); });
+        Resources::UnloadUnused();
+    }
     const bool isLeaving = !view || IsDestroyPending(*view);
     if (change.action->Loading)
         co_await HideLoadingScreen();

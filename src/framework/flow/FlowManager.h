@@ -112,6 +112,7 @@ private:
     Routine DisplayView(Change change, ValueTable parameters);
     void PopViewsFor(const ActionNode& action);
     void PopView(bool destroyNow);
+    void UnloadPoppedViews();
     Routine LoadView(Change change, ValueTable parameters, Ref<View>* loaded);
     Ref<View> FindUnstackedView(std::string_view name) const;
     Routine PresentView(Change change, ValueTable parameters, bool wasLoaded, bool wasUncovered);

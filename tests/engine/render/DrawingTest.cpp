@@ -194,6 +194,30 @@ TEST_F(Drawing, AScreenWaitsForAllItsPicturesHoweverManyFramesTheyTake) {
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
 }
 
+TEST_F(Drawing, StagedPicturesCanBeWaitedForUpToATimeAndNoLonger) {
+    using namespace std::chrono_literals;
+    const auto slowly = [](std::chrono::milliseconds time) {
+        return Texture::Deferred(
+            [time]() -> std::optional<Image> {
+                std::this_thread::sleep_for(time);
+                return Image(8, 8, kRed);
+            },
+            {8, 8}, 1);
+    };
+    const auto soon = slowly(30ms), late = slowly(800ms);
+    soon->Stage();
+    late->Stage();
+    Texture::UploadStaged(1 << 20);
+    EXPECT_FALSE(soon->IsResident());
+
+    const auto start = std::chrono::steady_clock::now();
+    Texture::UploadStagedWithin(300ms);
+    EXPECT_TRUE(soon->IsResident());
+    EXPECT_FALSE(late->IsResident());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 600ms);
+    EXPECT_EQ(Texture::StagedCount(), 1u);
+}
+
 TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
     // Each level its own colour, unlike any that the GPU would make from the first.
     AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());

@@ -1,4 +1,5 @@
 #include "game/menu/album/GalleryService.h"
+#include "base/BackgroundWork.h"
 #include "data/saving/SaveManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
@@ -191,6 +192,30 @@ TEST_F(Album, CoversComeAFewAtATimeAtTheSizeAskedAndADamagedOneAsNothing) {
         EXPECT_EQ(covers[place]->Pixels().At(2, 0), Color32(design, 0, 0));
     }
     EXPECT_TRUE(log.Contains("Thumbnail_1.png is damaged"));
+}
+
+TEST_F(Album, OnlyAFewCoversWaitDecodedAheadOfThoseTaken) {
+    Fill();
+    album->FinishSaving();
+    const auto loads = album->StartLoadingCovers({4, 4});
+    ASSERT_TRUE(BackgroundWork::WaitUntilDone(std::chrono::seconds(10)));
+    const std::size_t ahead = loads->Take(GalleryService::MAX_NB_ITEMS).size();
+    EXPECT_GT(ahead, 0u);
+    EXPECT_LT(ahead, GalleryService::MAX_NB_ITEMS / 2);
+
+    // Taking them lets as many more be decoded, until all have come; leaving stops the rest.
+    std::size_t taken = ahead;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(BackgroundWork::WaitUntilDone(std::chrono::seconds(10)));
+        const std::size_t more = loads->Take(GalleryService::MAX_NB_ITEMS).size();
+        EXPECT_EQ(more, ahead);
+        taken += more;
+    }
+    auto rest = album->StartLoadingCovers({4, 4});
+    rest->Take(1);
+    rest.reset();
+    EXPECT_TRUE(BackgroundWork::WaitUntilDone(std::chrono::seconds(10)));
+    EXPECT_EQ(taken, 4 * ahead);
 }
 
 } // namespace

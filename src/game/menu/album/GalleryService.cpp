@@ -196,17 +196,45 @@ static std::optional<Image> DecodeCover(const std::filesystem::path& photo,
 }
 
 struct CoverLoads::Shared {
+    /// Decoded covers wait in main memory until they are taken, so only this many are made ahead.
+    static constexpr std::size_t kMostAhead = 2;
+
     std::vector<std::filesystem::path> photos, thumbnails;
     IVec2 size;
-    std::atomic<std::size_t> next = 0;
     std::atomic<bool> stopping = false;
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable finished, more;
     std::size_t working = 0;
+    /// The next cover to decode, and the end of those that may be: each of these has begun as background
+    /// work, which ends as it is ready or given up.
+    std::size_t next = 0, allowed = 0;
     std::vector<std::optional<Cover>> covers;
 
+    /// On the game's thread, with the lock held.
+    void AllowUpTo(std::size_t end) {
+        for (end = std::min(end, covers.size()); allowed < end; ++allowed)
+            BackgroundWork::Begin();
+        more.notify_all();
+    }
+
+    void Stop() {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+        for (; next < allowed; ++next)
+            BackgroundWork::End();
+        more.notify_all();
+    }
+
     void DecodeSome() {
-        for (std::size_t item = next++; item < photos.size() && !stopping; item = next++) {
+        for (;;) {
+            std::size_t item = 0;
+            {
+                std::unique_lock lock(mutex);
+                more.wait(lock, [&] { return stopping || next < allowed || next == photos.size(); });
+                if (stopping || next == photos.size())
+                    break;
+                item = next++;
+            }
             Cover cover;
             if (std::optional<Image> image = DecodeCover(photos[item], thumbnails[item], size, true)) {
                 cover = Texture::Decoded(std::move(*image),
@@ -216,15 +244,15 @@ struct CoverLoads::Shared {
                 cover->Name = (Files::Exists(photos[item]) ? photos[item] : thumbnails[item]).stem();
                 cover->AllowsMipmaps = size == IVec2();
             }
-            const std::scoped_lock lock(mutex);
-            covers[item] = std::move(cover);
+            {
+                const std::scoped_lock lock(mutex);
+                covers[item] = std::move(cover);
+            }
+            BackgroundWork::End();
         }
-        {
-            const std::scoped_lock lock(mutex);
-            --working;
-            finished.notify_all();
-        }
-        BackgroundWork::End();
+        const std::scoped_lock lock(mutex);
+        --working;
+        finished.notify_all();
     }
 };
 
@@ -232,7 +260,7 @@ CoverLoads::~CoverLoads() {
     // The threads own what they use and end by themselves after the cover they are on, so that leaving the
     // album never waits for a decode.
     if (m_Shared)
-        m_Shared->stopping = true;
+        m_Shared->Stop();
 }
 
 std::vector<std::pair<std::size_t, CoverLoads::Cover>> CoverLoads::Take(std::size_t most) {
@@ -246,12 +274,14 @@ std::vector<std::pair<std::size_t, CoverLoads::Cover>> CoverLoads::Take(std::siz
             ++m_Taken;
         }
     }
+    m_Shared->AllowUpTo(m_Taken + Shared::kMostAhead);
     return ready;
 }
 
 std::vector<CoverLoads::Cover> CoverLoads::TakeAll() {
     {
         std::unique_lock lock(m_Shared->mutex);
+        m_Shared->AllowUpTo(m_Count);
         m_Shared->finished.wait(lock, [&] { return m_Shared->working == 0; });
     }
     std::vector<Cover> covers(m_Count);
@@ -277,10 +307,12 @@ std::unique_ptr<CoverLoads> GalleryService::StartLoadingCovers(IVec2 size) {
     const auto helpers = std::min<std::size_t>(
         {loads->m_Count, kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
     shared->working = helpers;
-    for (std::size_t helper = 0; helper < helpers; ++helper) {
-        BackgroundWork::Begin();
-        std::thread([shared] { shared->DecodeSome(); }).detach();
+    {
+        const std::scoped_lock lock(shared->mutex);
+        shared->AllowUpTo(CoverLoads::Shared::kMostAhead);
     }
+    for (std::size_t helper = 0; helper < helpers; ++helper)
+        std::thread([shared] { shared->DecodeSome(); }).detach();
     return loads;
 }
 

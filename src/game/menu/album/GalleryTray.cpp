@@ -1,5 +1,7 @@
 #include "game/menu/album/GalleryTray.h"
 
+#include "base/BackgroundWork.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "framework/core/Services.h"
@@ -9,6 +11,8 @@
 #include "game/menu/album/GalleryThumbnailsView.h"
 #include "game/scene/PhotoUtilities.h"
 #include "game/trays/ScrollItemController.h"
+
+#include <thread>
 
 namespace plumette {
 
@@ -36,6 +40,19 @@ Vec2 GalleryScrollDataItem::PictureSize() const {
     const Vec2 size(GalleryService::THUMBNAIL_SIZE);
     const Vec2 ratio = box / size;
     return size * std::max(ratio.x, ratio.y);
+}
+
+bool GalleryScrollDataItem::IsNearView() const {
+    // The tray shows an entry only while one of its slots holds it.
+    if (!m_Thumbnail->Object().IsActiveInHierarchy())
+        return false;
+    const Bounds picture = m_Thumbnail->WorldBounds();
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->IsActiveAndEnabled() && camera->CullingMask.Contains(m_Thumbnail->Object().Layer()) &&
+            camera->Sees({picture.center, picture.size + Vec3(camera->ViewSize(), 0)}))
+            return true;
+    }
+    return false;
 }
 
 void GalleryScrollData::Describe(Fields<GalleryScrollData>& fields) {
@@ -66,6 +83,7 @@ void GalleryScrollData::LoadScrollDataItems() {
         m_ScrollDataItemTemplate->PictureSize() * (static_cast<float>(Screen::Height()) / 768);
     m_Covers = album.StartLoadingCovers(glm::max(IVec2(glm::round(glm::abs(pixels))), IVec2(1)));
     m_WaitingForCovers.clear();
+    m_LaterCovers.clear();
     for (const GalleryItemData& item : album.Items()) {
         const auto entry = GetScrollItem(std::to_string(item.Index), *m_ScrollDataItemTemplate);
         entry->SetGalleryItemData(item.Index, nullptr);
@@ -75,17 +93,55 @@ void GalleryScrollData::LoadScrollDataItems() {
 }
 
 void GalleryScrollData::OnFrame() {
+    TakeCovers();
+    DecodeCoversComingNear();
+}
+
+void GalleryScrollData::TakeCovers() {
     // Each is a small upload, so a few of them fit in a frame.
     constexpr std::size_t kCoversPerFrame = 4;
     if (!m_Covers)
         return;
     for (auto& [place, cover] : m_Covers->Take(kCoversPerFrame)) {
         const auto& [index, entry] = m_WaitingForCovers.at(place);
-        if (entry && cover)
+        if (!entry || !cover)
+            continue;
+        // One that is not drawn soon would keep its pixels in main memory until it is.
+        if (entry->IsNearView())
             entry->SetGalleryItemData(index, std::move(cover));
+        else
+            m_LaterCovers.push_back({place, cover->Name, cover->GetDecoder(), {}});
     }
     if (m_Covers->IsDone())
         m_Covers.reset();
+}
+
+void GalleryScrollData::DecodeCoversComingNear() {
+    std::erase_if(m_LaterCovers, [this](LaterCover& later) {
+        const auto& [index, entry] = m_WaitingForCovers.at(later.place);
+        if (!entry)
+            return true;
+        if (!later.decoding.valid()) {
+            if (!entry->IsNearView())
+                return false;
+            // As the covers' own threads, so that a scripted run sees it arrive in the same frame each time.
+            std::packaged_task<std::optional<Image>()> task(later.decode);
+            later.decoding = task.get_future();
+            BackgroundWork::Begin();
+            std::thread([task = std::move(task)]() mutable {
+                task();
+                BackgroundWork::End();
+            }).detach();
+        }
+        if (later.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        if (std::optional<Image> image = later.decoding.get()) {
+            auto cover = Texture::Decoded(std::move(*image), later.decode);
+            cover->Name = later.name;
+            entry->SetGalleryItemData(index, std::move(cover));
+        }
+        return true;
+    });
 }
 
 void GalleryItemManager::OnButtonFire(UIButton& button) {

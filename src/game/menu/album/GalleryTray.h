@@ -2,9 +2,12 @@
 
 // The album's row of pictures.
 
+#include "engine/render/Texture.h"
 #include "game/menu/album/GalleryService.h"
 #include "game/trays/ItemManager.h"
 #include "ui/widgets/UIButton.h"
+
+#include <future>
 
 namespace plumette {
 
@@ -26,6 +29,8 @@ public:
     void SetGalleryItemData(int index, std::shared_ptr<Texture> thumbnail);
     /// The size of the picture in the world: the authored box, covered in the thumbnail's proportions.
     Vec2 PictureSize() const;
+    /// Whether a camera sees its picture, or would after a scroll of half its view.
+    bool IsNearView() const;
 
 private:
     Ref<Renderer> m_Thumbnail;
@@ -51,9 +56,22 @@ protected:
 private:
     void LoadScrollDataItems();
 
+    /// A cover that came while its entry was out of view, and is decoded again as it comes near.
+    struct LaterCover {
+        std::size_t place = 0;
+        std::string name;
+        Texture::Decoder decode;
+        std::future<std::optional<Image>> decoding;
+    };
+
+    void TakeCovers();
+    void DecodeCoversComingNear();
+
     /// Each entry's cover arrives a few frames after it, decoded at the size it is drawn.
     std::unique_ptr<CoverLoads> m_Covers;
     std::vector<std::pair<int, Ref<GalleryScrollDataItem>>> m_WaitingForCovers;
+    /// Only the covers near the view are kept decoded.
+    std::vector<LaterCover> m_LaterCovers;
 
     Ref<ScrollItemController> m_ScrollItemController;
     Ref<GalleryScrollDataItem> m_ScrollDataItemTemplate;
