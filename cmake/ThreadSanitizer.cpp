@@ -23,7 +23,12 @@ extern "C" const char* __tsan_default_suppressions() {
         // another then reads or frees looks unordered, though SDL's lock orders them. SDL stays loaded, so
         // the sanitizer can leave out just what SDL's calls touch: what SDL copies out of our memory goes
         // unseen, and our own reads of its objects are still checked.
-        "called_from_lib:libSDL2-2.0.so.0\n";
+        "called_from_lib:libSDL2-2.0.so.0\n"
+        // The C library's dynamic loader, as two threads unload libraries at once: FFmpeg's going after
+        // its last video, and Mesa's drivers going with the window. The loader keeps its list of loaded
+        // libraries in memory that it allocates and frees under a lock of its own, which it takes without
+        // the calls that the sanitizer sees, so each unloading's memory looks unordered with the other's.
+        "race:_dl_close_worker\n";
 }
 
 // Mesa destroys that fence's mutex while its rasterizer's thread may still hold it, and the memory comes

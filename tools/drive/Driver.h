@@ -46,7 +46,8 @@ struct DriverOptions {
     /// with the same drawn whole: a difference is an error.
     bool checksDamage = false;
     /// Lets the work that the game hands to its threads finish before each frame, as if they took no time,
-    /// so that each run of a script shows the same frames. A bench, which times the frames, leaves it off.
+    /// so that each run of a script shows the same frames. A bench, which times the frames, leaves it off,
+    /// and so does a run that looks for races between those threads and the frames.
     bool waitsForThreads = false;
 };
 

@@ -29,12 +29,17 @@ int main(int argc, char** argv) {
     parser.add_flag("-v,--verbose", options.verbose, "Prints each command and the game's whole log");
     parser.add_flag("--check-damage", options.checksDamage,
                     "Draws every frame, and fails where drawing only what changed differs from drawing all");
+    bool threadsRunFree = false;
+    parser.add_flag("--free-threads", threadsRunFree,
+                    "Lets the game's threads work on beside the frames, as for a player, where a script "
+                    "otherwise waits for them before each frame; the frames may then differ between runs");
     parser.footer(
         "Commands:\n" + PlayScript::CommandHelp() +
         "\nA TARGET is the end of an object's path (Tray/Red; * matches anything), PATH[N] for one of\n"
         "several, PATH@U,V for a place in its box (0..1 from the top left), or a screenshot's pixel X,Y.");
     if (const auto status = ParseCommandLine(parser, argc, argv))
         return *status;
+    options.waitsForThreads = !threadsRunFree;
 
     // So that the last lines before a crash are not lost in a pipe's buffer.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -240,7 +240,6 @@ void ReadLine(Words words, const std::string& where, PlayScript& script) {
 int PlayLaunch(const PlayScript::Launch& launch, DriverOptions options) {
     if (!launch.scene.empty())
         options.scene = launch.scene;
-    options.waitsForThreads = true;
     Driver driver(options);
     for (const PlayScript::Step& step : launch.steps) {
         if (options.verbose)

@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
         std::ifstream text(firstRun);
         if (!text)
             throw std::runtime_error("cannot read " + firstRun);
-        if (const int status = PlayScript::Parse(text, firstRun).Play(options))
+        DriverOptions scripted = options;
+        scripted.waitsForThreads = true;
+        if (const int status = PlayScript::Parse(text, firstRun).Play(scripted))
             return status;
         return InFreshProcess([&] {
             Driver driver(options);

@@ -218,5 +218,23 @@ TEST_F(Album, OnlyAFewCoversWaitDecodedAheadOfThoseTaken) {
     EXPECT_EQ(taken, 4 * ahead);
 }
 
+// The threads hand over pixels, and the game's thread makes each texture as it takes the cover, so that a
+// list of the textures alive, as the debug tools and the bench read it, never meets one that another thread
+// is making or freeing.
+TEST_F(Album, CoversBecomeTexturesOnlyAsTheGameTakesThem) {
+    for (const int design : {1, 2})
+        Save(design);
+    album->FinishSaving();
+    const std::size_t before = Texture::Loaded().size();
+
+    const auto loads = album->StartLoadingCovers({3, 1});
+    ASSERT_TRUE(BackgroundWork::WaitUntilDone(std::chrono::seconds(30)));
+    EXPECT_EQ(Texture::Loaded().size(), before);
+    const auto taken = loads->Take(1);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(Texture::Loaded().size(), before + 1);
+    EXPECT_EQ(taken[0].second->Name, "Thumbnail_1");
+}
+
 } // namespace
 } // namespace plumette

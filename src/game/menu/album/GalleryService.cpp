@@ -199,6 +199,12 @@ struct CoverLoads::Shared {
     /// Decoded covers wait in main memory until they are taken, so only this many are made ahead.
     static constexpr std::size_t kMostAhead = 2;
 
+    /// What a thread has decoded of a cover, to become its texture on the game's thread.
+    struct Decoded {
+        Image pixels;
+        std::filesystem::path photo, thumbnail, file;
+    };
+
     std::vector<std::filesystem::path> photos, thumbnails;
     IVec2 size;
     std::atomic<bool> stopping = false;
@@ -208,7 +214,8 @@ struct CoverLoads::Shared {
     /// The next cover to decode, and the end of those that may be: each of these has begun as background
     /// work, which ends as it is ready or given up.
     std::size_t next = 0, allowed = 0;
-    std::vector<std::optional<Cover>> covers;
+    /// Empty until decoded, then null for a cover that could not be read.
+    std::vector<std::optional<std::unique_ptr<Decoded>>> covers;
 
     /// On the game's thread, with the lock held.
     void AllowUpTo(std::size_t end) {
@@ -235,14 +242,11 @@ struct CoverLoads::Shared {
                     break;
                 item = next++;
             }
-            Cover cover;
+            std::unique_ptr<Decoded> cover;
             if (std::optional<Image> image = DecodeCover(photos[item], thumbnails[item], size, true)) {
-                cover = Texture::Decoded(std::move(*image),
-                                         [photo = photos[item], thumbnail = thumbnails[item], size = size] {
-                                             return DecodeCover(photo, thumbnail, size, false);
-                                         });
-                cover->Name = (Files::Exists(photos[item]) ? photos[item] : thumbnails[item]).stem();
-                cover->AllowsMipmaps = size == IVec2();
+                const bool hasPhoto = Files::Exists(photos[item]);
+                cover = std::make_unique<Decoded>(Decoded{std::move(*image), photos[item], thumbnails[item],
+                                                          hasPhoto ? photos[item] : thumbnails[item]});
             }
             {
                 const std::scoped_lock lock(mutex);
@@ -254,6 +258,20 @@ struct CoverLoads::Shared {
         --working;
         finished.notify_all();
     }
+
+    /// Made on the game's thread, not by the thread that decoded it, so that every texture is made and
+    /// freed where the game lists what is alive, and none is listed halfway through.
+    CoverLoads::Cover Made(std::unique_ptr<Decoded> decoded) const {
+        if (!decoded)
+            return nullptr;
+        auto cover = Texture::Decoded(std::move(decoded->pixels),
+                                      [photo = decoded->photo, thumbnail = decoded->thumbnail, size = size] {
+                                          return DecodeCover(photo, thumbnail, size, false);
+                                      });
+        cover->Name = decoded->file.stem();
+        cover->AllowsMipmaps = size == IVec2();
+        return cover;
+    }
 };
 
 CoverLoads::~CoverLoads() {
@@ -264,18 +282,23 @@ CoverLoads::~CoverLoads() {
 }
 
 std::vector<std::pair<std::size_t, CoverLoads::Cover>> CoverLoads::Take(std::size_t most) {
-    std::vector<std::pair<std::size_t, Cover>> ready;
-    const std::scoped_lock lock(m_Shared->mutex);
-    for (std::size_t item = 0; item < m_Count && ready.size() < most; ++item) {
-        if (auto& cover = m_Shared->covers[item]) {
-            ready.emplace_back(item, std::move(*cover));
-            // Each is decoded once, so an emptied slot stays empty.
-            cover.reset();
-            ++m_Taken;
+    std::vector<std::pair<std::size_t, std::unique_ptr<Shared::Decoded>>> ready;
+    {
+        const std::scoped_lock lock(m_Shared->mutex);
+        for (std::size_t item = 0; item < m_Count && ready.size() < most; ++item) {
+            if (auto& cover = m_Shared->covers[item]) {
+                ready.emplace_back(item, std::move(*cover));
+                // Each is decoded once, so an emptied slot stays empty.
+                cover.reset();
+                ++m_Taken;
+            }
         }
+        m_Shared->AllowUpTo(m_Taken + Shared::kMostAhead);
     }
-    m_Shared->AllowUpTo(m_Taken + Shared::kMostAhead);
-    return ready;
+    std::vector<std::pair<std::size_t, Cover>> covers;
+    for (auto& [item, decoded] : ready)
+        covers.emplace_back(item, m_Shared->Made(std::move(decoded)));
+    return covers;
 }
 
 std::vector<CoverLoads::Cover> CoverLoads::TakeAll() {
