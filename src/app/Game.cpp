@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/RegisterAllTypes.h"
+#include "base/Crypto.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -57,7 +58,7 @@ const WindowSettings& PrepareFirstFrame(const GameOptions& options) {
 
 Game::Game(GameOptions options)
     : m_Platform(RequireAssets(options.platform)), m_Icon(DecodeIcon(options.window)),
-      m_Window(PrepareFirstFrame(options)) {
+      m_Hashes(std::async(std::launch::async, PrepareHashes)), m_Window(PrepareFirstFrame(options)) {
     if (const auto icon = m_Icon.valid() ? m_Icon.get() : std::nullopt)
         m_Window.SetIcon(*icon);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());

@@ -36,6 +36,8 @@ private:
     Platform m_Platform;
     /// Decoded while the window opens.
     std::future<std::optional<Image>> m_Icon;
+    /// The crypto library readied, as the first scene's loading hashes what it reads back.
+    std::future<void> m_Hashes;
     Window m_Window;
 };
 

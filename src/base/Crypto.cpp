@@ -118,6 +118,10 @@ std::string Sha512(std::string_view bytes) {
     return Digest(EVP_sha512(), bytes);
 }
 
+void PrepareHashes() {
+    Sha1({});
+}
+
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     Require(RAND_bytes(Out(bytes), static_cast<int>(count)) == 1, "draw random bytes");

@@ -12,6 +12,8 @@ std::string Md5(std::string_view bytes);
 std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string Sha512(std::string_view bytes);
+/// Sets up what the first hash would, which takes the crypto library some milliseconds; on any thread.
+void PrepareHashes();
 
 /// From the system's generator, which no seed repeats.
 std::string RandomBytes(std::size_t count);

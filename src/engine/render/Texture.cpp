@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -24,15 +25,6 @@ void Premultiply(Image& image) {
         pixel.g = (pixel.g * pixel.a + 127) / 255;
         pixel.b = (pixel.b * pixel.a + 127) / 255;
     }
-}
-
-/// The alpha alone, one byte a pixel, in the rows of the image.
-std::vector<std::uint8_t> AlphaOf(std::span<const Color32> pixels) {
-    std::vector<std::uint8_t> alpha;
-    alpha.reserve(pixels.size());
-    for (const Color32& pixel : pixels)
-        alpha.push_back(pixel.a);
-    return alpha;
 }
 
 /// Textures are made and freed on any thread.
@@ -78,52 +70,106 @@ std::vector<Image> DecodeLevels(const std::vector<Texture::Decoder>& decoders, I
     return levels;
 }
 
-/// Premultiplied pixels laid out as `format` keeps them, and the arguments that GL takes for that layout.
+/// The arguments that GL takes for pixels laid out as a format keeps them.
 struct Layout {
     GLenum internal = GL_RGBA8, format = GL_RGBA, type = GL_UNSIGNED_BYTE;
-    std::vector<std::uint8_t> bytes;
-    std::vector<std::uint16_t> shorts;
 };
 
 Layout LayoutOf(TextureFormat format) {
     switch (format) {
     case TextureFormat::Rgba32: return {};
-    case TextureFormat::Alpha8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, {}, {}};
-    case TextureFormat::Rgb24: return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, {}, {}};
-    case TextureFormat::Rgb565: return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, {}, {}};
+    case TextureFormat::Alpha8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    case TextureFormat::Rgb24: return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE};
+    case TextureFormat::Rgb565: return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
     }
     return {};
 }
 
-/// Writes premultiplied pixels, `size` of them from `origin`, into level `level` of the bound texture.
-/// Colours in 16 bits are taken as the asset build rounded them, which loses nothing more.
-void WritePixels(TextureFormat format, int level, IVec2 origin, IVec2 size, std::span<const Color32> pixels) {
-    Layout layout = LayoutOf(format);
-    const void* data = pixels.data();
-    if (format == TextureFormat::Alpha8) {
-        data = (layout.bytes = AlphaOf(pixels)).data();
-    } else if (format == TextureFormat::Rgb24) {
-        layout.bytes.reserve(pixels.size() * 3);
-        for (const Color32& pixel : pixels)
-            layout.bytes.insert(layout.bytes.end(), {pixel.r, pixel.g, pixel.b});
-        data = layout.bytes.data();
-    } else if (format == TextureFormat::Rgb565) {
-        layout.shorts.reserve(pixels.size());
-        for (const Color32& pixel : pixels)
-            layout.shorts.push_back(
-                static_cast<std::uint16_t>((pixel.r >> 3) << 11 | (pixel.g >> 2) << 5 | pixel.b >> 3));
-        data = layout.shorts.data();
+/// The bytes that `format` keeps of a pixel as GL takes it.
+std::size_t PackedBytesPerPixel(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::Rgba32: return 4;
+    case TextureFormat::Alpha8: return 1;
+    case TextureFormat::Rgb24: return 3;
+    case TextureFormat::Rgb565: return 2;
     }
+    return 4;
+}
+
+/// Premultiplied pixels laid out as `format` keeps them, which must be a format of fewer than four bytes.
+/// Colours in 16 bits are taken as the asset build rounded them, which loses nothing more.
+std::vector<std::uint8_t> Pack(TextureFormat format, std::span<const Color32> pixels) {
+    std::vector<std::uint8_t> bytes(pixels.size() * PackedBytesPerPixel(format));
+    std::uint8_t* out = bytes.data();
+    if (format == TextureFormat::Alpha8) {
+        for (const Color32& pixel : pixels)
+            *out++ = pixel.a;
+    } else if (format == TextureFormat::Rgb24) {
+        for (const Color32& pixel : pixels) {
+            *out++ = pixel.r;
+            *out++ = pixel.g;
+            *out++ = pixel.b;
+        }
+    } else if (format == TextureFormat::Rgb565) {
+        for (const Color32& pixel : pixels) {
+            const auto packed =
+                static_cast<std::uint16_t>((pixel.r >> 3) << 11 | (pixel.g >> 2) << 5 | pixel.b >> 3);
+            std::memcpy(out, &packed, sizeof packed);
+            out += sizeof packed;
+        }
+    }
+    return bytes;
+}
+
+/// Writes `size` pixels from `origin` into level `level` of the bound texture, laid out as `format` keeps
+/// them.
+void WritePacked(TextureFormat format, int level, IVec2 origin, IVec2 size, const void* data) {
+    const Layout layout = LayoutOf(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y, layout.format, layout.type,
                     data);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-/// Writes rows of premultiplied pixels into level `level` of the bound texture, at `firstRow`.
-void WriteRows(TextureFormat format, int level, int firstRow, int width, std::span<const Color32> rows) {
-    WritePixels(format, level, {0, firstRow}, {width, static_cast<int>(rows.size()) / width}, rows);
+/// Writes premultiplied pixels, `size` of them from `origin`, into level `level` of the bound texture.
+void WritePixels(TextureFormat format, int level, IVec2 origin, IVec2 size, std::span<const Color32> pixels) {
+    if (format == TextureFormat::Rgba32)
+        WritePacked(format, level, origin, size, pixels.data());
+    else
+        WritePacked(format, level, origin, size, Pack(format, pixels).data());
 }
+
+/// A picture decoded for the GPU, premultiplied. Where its format keeps fewer bytes a pixel, the thread that
+/// decoded it has packed it as GL takes it, so that the upload is a plain copy.
+struct Prepared {
+    Image image;
+    IVec2 size{};
+    TextureFormat format = TextureFormat::Rgba32;
+    std::vector<std::uint8_t> packed;
+
+    static Prepared Of(Image premultiplied, TextureFormat format) {
+        Prepared prepared{.size = premultiplied.Size(), .format = format};
+        if (format == TextureFormat::Rgba32 || premultiplied.IsEmpty())
+            prepared.image = std::move(premultiplied);
+        else
+            prepared.packed = Pack(format, premultiplied.Pixels());
+        return prepared;
+    }
+    bool IsEmpty() const { return image.IsEmpty() && packed.empty(); }
+    /// Whether its bytes are laid out as `wanted` keeps them.
+    bool Fits(TextureFormat wanted) const { return image.IsEmpty() ? format == wanted : true; }
+    /// Writes `rows` of its rows from `firstRow` into level 0 of the bound texture, as `wanted` keeps them.
+    void WriteRows(TextureFormat wanted, int firstRow, int rows) const {
+        const auto width = static_cast<std::size_t>(size.x);
+        const auto first = static_cast<std::size_t>(firstRow) * width;
+        if (packed.empty())
+            WritePixels(wanted, 0, {0, firstRow}, {size.x, rows},
+                        image.Pixels().subspan(first, static_cast<std::size_t>(rows) * width));
+        else
+            WritePacked(format, 0, {0, firstRow}, {size.x, rows},
+                        packed.data() + first * PackedBytesPerPixel(format));
+    }
+};
 
 /// Makes level `level` of the bound texture, of this size, with undefined pixels.
 void Allocate(TextureFormat format, int level, IVec2 size) {
@@ -159,6 +205,32 @@ Image HalfSize(const Image& image) {
     return half;
 }
 
+/// What goes to the GPU of a deferred picture of `size`: what `decoding` made early, if it is laid out as
+/// `format` keeps it, or else what `decode` reads now. Clear where it cannot be read.
+Prepared ForUpload(std::future<std::optional<Prepared>>& decoding, const Texture::Decoder& decode, IVec2 size,
+                   TextureFormat format, std::string_view name) {
+    std::optional<Prepared> prepared;
+    bool failed = false;
+    if (decoding.valid()) {
+        prepared = decoding.get();
+        failed = !prepared;
+    }
+    if (!failed && (!prepared || !prepared->Fits(format))) {
+        prepared.reset();
+        if (std::optional<Image> image = decode()) {
+            Premultiply(*image);
+            prepared = Prepared::Of(std::move(*image), format);
+        }
+    }
+    if (!prepared) {
+        Log::Error("Cannot read the picture {}", name);
+        prepared = Prepared::Of(Image(size.x, size.y), format);
+    }
+    if (prepared->IsEmpty())
+        prepared = Prepared::Of(Image(1, 1), format);
+    return std::move(*prepared);
+}
+
 /// The textures that wait for `UploadStaged`, oldest first. Only the game's thread uses it.
 std::vector<const Texture*>& Staged() {
     static auto* staged = new std::vector<const Texture*>;
@@ -169,9 +241,9 @@ std::vector<const Texture*>& Staged() {
 
 struct Texture::Source {
     Decoder decode;
-    std::future<std::optional<Image>> decoding;
-    /// A staged picture between its decoding and the end of its upload, premultiplied.
-    std::optional<Image> decoded;
+    std::future<std::optional<Prepared>> decoding;
+    /// A staged picture between its decoding and the end of its upload.
+    std::optional<Prepared> decoded;
     /// Its packed reduced copies, decoded as it was staged, until it is first drawn.
     std::future<std::vector<Image>> levels;
     /// Staging asked for them, to come with the picture's decoding.
@@ -256,8 +328,8 @@ std::shared_ptr<Texture> Texture::Deferred(Decoder decode, IVec2 size, float pix
 std::shared_ptr<Texture> Texture::Decoded(Image image, Decoder again) {
     auto texture = Deferred(std::move(again), image.Size(), 1);
     Premultiply(image);
-    std::promise<std::optional<Image>> decoded;
-    decoded.set_value(std::move(image));
+    std::promise<std::optional<Prepared>> decoded;
+    decoded.set_value(Prepared::Of(std::move(image), TextureFormat::Rgba32));
     texture->m_Source->decoding = decoded.get_future();
     return texture;
 }
@@ -327,13 +399,16 @@ void Texture::Preload() const {
         decoders = PackedMipmaps;
     }
     m_Source->decoding = DecodeAside([decode = m_Source->decode, decoders = std::move(decoders),
-                                      levels = std::move(levels), size = m_Size]() mutable {
+                                      levels = std::move(levels), size = m_Size, format = Format]() mutable {
         std::optional<Image> image = decode();
-        if (image)
+        std::optional<Prepared> prepared;
+        if (image) {
             Premultiply(*image);
+            prepared = Prepared::Of(std::move(*image), format);
+        }
         if (!decoders.empty())
             levels.set_value(DecodeLevels(decoders, size));
-        return image;
+        return prepared;
     });
 }
 
@@ -434,36 +509,24 @@ void Texture::MakeGpuTexture() const {
 
 bool Texture::UploadPart(std::size_t& bytes) const {
     Source& source = *m_Source;
-    if (!source.decoded) {
-        std::optional<Image> image;
-        if (source.decoding.valid())
-            image = source.decoding.get();
-        else if ((image = source.decode()))
-            Premultiply(*image);
-        if (!image)
-            Log::Error("Cannot read the picture {}", Name);
-        source.decoded = image && !image->IsEmpty() ? std::move(*image) : Image(m_Size.x, m_Size.y);
-        if (source.decoded->IsEmpty())
-            source.decoded = Image(1, 1);
-    }
-    const Image& image = *source.decoded;
+    if (!source.decoded)
+        source.decoded = ForUpload(source.decoding, source.decode, m_Size, Format, Name);
+    const Prepared& image = *source.decoded;
     if (!m_Gpu || m_UploadedFormat != Format) {
         MakeGpuTexture();
-        Allocate(Format, 0, image.Size());
+        Allocate(Format, 0, image.size);
         m_StagedRows = 0;
     } else {
         glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
     }
-    const auto width = static_cast<std::size_t>(image.Width());
-    const std::size_t rowBytes = width * 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.size.x) * 4;
     constexpr std::size_t kFewestRows = 16;
-    const auto left = static_cast<std::size_t>(image.Height() - m_StagedRows);
+    const auto left = static_cast<std::size_t>(image.size.y - m_StagedRows);
     const std::size_t rows = std::min(std::max(bytes / rowBytes, kFewestRows), left);
-    WriteRows(Format, 0, m_StagedRows, image.Width(),
-              image.Pixels().subspan(static_cast<std::size_t>(m_StagedRows) * width, rows * width));
+    image.WriteRows(Format, m_StagedRows, static_cast<int>(rows));
     m_StagedRows += static_cast<int>(rows);
     bytes -= std::min(bytes, rows * rowBytes);
-    if (m_StagedRows < image.Height())
+    if (m_StagedRows < image.size.y)
         return false;
     m_StagedRows = -1;
     source.decoded.reset();
@@ -535,7 +598,7 @@ void Texture::UploadLevels(const std::vector<Image>& levels) const {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Image& level = levels[i];
         Allocate(m_UploadedFormat, static_cast<int>(i + 1), level.Size());
-        WriteRows(m_UploadedFormat, static_cast<int>(i + 1), 0, level.Width(), level.Pixels());
+        WritePixels(m_UploadedFormat, static_cast<int>(i + 1), {0, 0}, level.Size(), level.Pixels());
     }
     m_HasMipmaps = true;
 }
@@ -583,14 +646,11 @@ void Texture::Bind(bool shrunk) const {
 void Texture::Upload() const {
     if (!m_Source || !m_Image.IsEmpty()) {
         UploadImage(m_Image);
-    } else if (m_Source->decoding.valid()) {
-        std::optional<Image> image = m_Source->decoding.get();
-        if (!image)
-            Log::Error("Cannot read the picture {}", Name);
-        UploadImage(image ? std::move(*image) : Image(m_Size.x, m_Size.y), true);
-    } else {
-        UploadImage(DecodeSource());
+        return;
     }
+    const Prepared prepared = ForUpload(m_Source->decoding, m_Source->decode, m_Size, Format, Name);
+    Allocate(Format, 0, prepared.size);
+    prepared.WriteRows(Format, 0, prepared.size.y);
 }
 
 void Texture::UploadImage(Image image, bool isPremultiplied) const {

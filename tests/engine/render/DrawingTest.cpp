@@ -1,3 +1,4 @@
+#include "base/Enum.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -382,6 +383,47 @@ vec4 Shade() {
     const Image painted = canvas.ReadPixels();
     EXPECT_THAT(painted.Pixels(),
                 testing::ElementsAre(IsColor("#FF0000"), IsColor("#800000"), IsColor("#00000000")));
+}
+
+TEST_F(Drawing, APictureDecodedAheadGoesToTheGpuInTheFormatItHasThen) {
+    AddTestAsset("shaders/Show.glsl",
+                 "uniform sampler2D _MainTex;\nvec4 Shade() { return texture(_MainTex, _MainTexUv); }");
+    const auto show = Material::Create("Show");
+    // Colours that 5, 6 and 5 bits round, so that a picture kept in 16 bits reads otherwise.
+    const Image picture(3, 2, Color32(255, 131, 133, 255));
+    struct Case {
+        TextureFormat decodedAs, uploadedAs;
+        bool isStaged;
+        std::string_view colour;
+    };
+    for (const auto& [decodedAs, uploadedAs, isStaged, colour] : {
+             Case{TextureFormat::Rgb565, TextureFormat::Rgb565, false, "#FF8284"},
+             Case{TextureFormat::Rgb565, TextureFormat::Rgb565, true, "#FF8284"},
+             Case{TextureFormat::Rgb24, TextureFormat::Rgb24, true, "#FF8385"},
+             Case{TextureFormat::Alpha8, TextureFormat::Alpha8, false, "#FFFFFF"},
+             Case{TextureFormat::Rgb565, TextureFormat::Rgba32, false, "#FF8385"},
+             Case{TextureFormat::Alpha8, TextureFormat::Rgb565, true, "#FF8284"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} then {}{}", EnumName(decodedAs), EnumName(uploadedAs),
+                                 isStaged ? ", staged" : ""));
+        const auto texture = Texture::Deferred([&] { return std::optional(picture); }, picture.Size(), 1);
+        texture->Format = decodedAs;
+        if (isStaged)
+            texture->Stage();
+        else
+            texture->Preload();
+        for (int tries = 0; !texture->IsReady() && tries < 500; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        texture->Format = uploadedAs;
+        if (isStaged) {
+            Texture::UploadStaged(std::numeric_limits<std::size_t>::max());
+            EXPECT_EQ(Texture::StagedCount(), 0);
+        }
+        show->SetMainTexture(texture);
+        RenderTexture canvas(3, 2);
+        Graphics::DrawQuad(canvas, *show, MakeQuad({0, 0, 3, 2}));
+        EXPECT_THAT(canvas.ReadPixels().Pixels(), testing::Each(IsColor(colour)));
+    }
 }
 
 TEST_F(Drawing, AnAlphaOnlyTextureReadsAsWhiteOfItsAlphaUntilItIsColouredAgain) {
