@@ -7,6 +7,8 @@
 #include "game/trays/stickers/Sticker.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
+#include <thread>
+
 namespace plumette {
 namespace {
 
@@ -172,6 +174,19 @@ TEST_F(NailTest, APlacementIsStoredForItsExtremityAlone) {
     EXPECT_FLOAT_EQ(parent.LocalAngle(), 25);
     EXPECT_FLOAT_EQ(parent.LocalScale().y, kScale);
     EXPECT_FLOAT_EQ(m_Nail->GetTransform().LocalScale().x, 1.2f);
+}
+
+TEST_F(PixelTest, AStickerTrayBringsItsAtlasToTheGpuBeforeItsEntriesAreMade) {
+    LoadTestScene("[{name: List, components: {StickerScrollData: {m_SpriteData: [Stickers]}}}]");
+    const auto atlas = Resources::Load<VeltoSpriteAtlasData>("Stickers");
+    const auto& page = atlas->GetCurrentResolutionSpriteDatas().front()->texture;
+    EXPECT_FALSE(page->IsResident());
+    // Nothing draws it; the tray's first showing would otherwise upload it whole in one frame.
+    for (int frame = 0; frame < 1000 && !page->IsResident(); ++frame) {
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(page->IsResident());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/nails/steps/trays/StepLists.h"
 
+#include "engine/render/Texture.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/NailActivityUtilities.h"
 #include "game/nails/steps/NailView.h"
@@ -100,6 +101,13 @@ bool StickerScrollDataItem::DoFtuxSequence() const {
 void StickerScrollData::Describe(Fields<StickerScrollData>& fields) {
     fields.Inherit<VazaZevodScrollData>().Add("m_SpriteData", &StickerScrollData::m_SpriteData);
     fields.Add("m_TemplateScrollDataItem", &StickerScrollData::m_TemplateScrollDataItem);
+}
+
+void StickerScrollData::OnCreate() {
+    for (const auto& atlas : m_SpriteData) {
+        for (const SpriteData* sprite : atlas->GetCurrentResolutionSpriteDatas())
+            sprite->texture->Stage();
+    }
 }
 
 void StickerScrollData::CreateEntries() {

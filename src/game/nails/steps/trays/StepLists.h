@@ -63,6 +63,9 @@ public:
     static void Describe(Fields<StickerScrollData>& fields);
 
 protected:
+    /// Brings the atlases to the GPU over the next frames, while the screen waits to open: the tray's
+    /// entries are made only as it first shows, and an atlas uploaded whole then would hold that frame up.
+    void OnCreate() override;
     void CreateEntries() override;
 
 private:
