@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kRippleDelaySeconds = 0.5f;
 
+/// A tray's entries are made only as it first shows, and an atlas uploaded whole then would hold that frame
+/// up: its pages go to the GPU over the frames before.
+void StageAtlas(const VeltoSpriteAtlasData& atlas) {
+    for (const SpriteData* sprite : atlas.GetCurrentResolutionSpriteDatas())
+        sprite->texture->Stage();
+}
+
 } // namespace
 
 void PatternScrollDataItem::Describe(Fields<PatternScrollDataItem>& fields) {
@@ -54,6 +61,10 @@ bool PatternScrollDataItem::DoFtuxSequence() const {
 void PatternScrollData::Describe(Fields<PatternScrollData>& fields) {
     fields.Inherit<VazaZevodScrollData>().Add("m_PatternSpriteData", &PatternScrollData::m_PatternSpriteData);
     fields.Add("m_TemplateScrollDataItem", &PatternScrollData::m_TemplateScrollDataItem);
+}
+
+void PatternScrollData::OnCreate() {
+    StageAtlas(*m_PatternSpriteData);
 }
 
 void PatternScrollData::CreateEntries() {
@@ -104,10 +115,8 @@ void StickerScrollData::Describe(Fields<StickerScrollData>& fields) {
 }
 
 void StickerScrollData::OnCreate() {
-    for (const auto& atlas : m_SpriteData) {
-        for (const SpriteData* sprite : atlas->GetCurrentResolutionSpriteDatas())
-            sprite->texture->Stage();
-    }
+    for (const auto& atlas : m_SpriteData)
+        StageAtlas(*atlas);
 }
 
 void StickerScrollData::CreateEntries() {

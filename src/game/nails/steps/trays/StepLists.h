@@ -33,6 +33,8 @@ public:
     static void Describe(Fields<PatternScrollData>& fields);
 
 protected:
+    /// Brings the atlas to the GPU while the step waits to open, as the sticker trays do.
+    void OnCreate() override;
     void CreateEntries() override;
 
 private:
@@ -63,8 +65,7 @@ public:
     static void Describe(Fields<StickerScrollData>& fields);
 
 protected:
-    /// Brings the atlases to the GPU over the next frames, while the screen waits to open: the tray's
-    /// entries are made only as it first shows, and an atlas uploaded whole then would hold that frame up.
+    /// Brings the atlases to the GPU while the step waits to open.
     void OnCreate() override;
     void CreateEntries() override;
 
