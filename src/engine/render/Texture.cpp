@@ -5,7 +5,9 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -44,14 +46,99 @@ void Register(const Texture* texture) {
     live.textures.insert(texture);
 }
 
-/// Runs `work` on a thread of its own, which nobody waits for but the result's reader. A picture may live
-/// until the process ends, as what the asset catalogue lends out does, and one that is freed while it
-/// decodes must not hold up the game's thread; so the thread owns what it uses, and ends by itself.
+/// Work for the decoding threads, which runs once: on one of them, or on the game's thread if that needs the
+/// result before any of them has come to it.
+struct DecodeJob {
+    explicit DecodeJob(std::function<void()> work) : work(std::move(work)) {}
+
+    void Run() {
+        if (!taken.exchange(true))
+            std::exchange(work, nullptr)();
+    }
+
+    std::atomic<bool> taken = false;
+    std::function<void()> work;
+};
+
+/// The future result of a decoding, read as a `std::future` is, which the reader does itself rather than
+/// wait while the job is still queued.
+template <class T>
+struct Decoding {
+    Decoding() = default;
+    Decoding(std::future<T> future) : result(std::move(future)) {}
+
+    bool valid() const { return result.valid(); }
+    template <class Rep, class Period>
+    std::future_status wait_for(std::chrono::duration<Rep, Period> time) const {
+        return result.wait_for(time);
+    }
+    template <class Clock, class Duration>
+    std::future_status wait_until(std::chrono::time_point<Clock, Duration> time) const {
+        return result.wait_until(time);
+    }
+    T get() {
+        if (job)
+            std::exchange(job, nullptr)->Run();
+        return result.get();
+    }
+
+    std::future<T> result;
+    std::shared_ptr<DecodeJob> job;
+};
+
+/// A few threads that decode pictures in the order they were asked for. A screen asks for many at once, and
+/// a thread for each would take every core from the game's thread as the screen is staged. The threads live
+/// until the process ends, as a picture may: what the asset catalogue lends out does.
+class DecodeQueue {
+public:
+    static constexpr int kThreads = 3;
+
+    static DecodeQueue& Get() {
+        static auto* queue = new DecodeQueue;
+        return *queue;
+    }
+
+    void Push(std::shared_ptr<DecodeJob> job) {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Jobs.push_back(std::move(job));
+        }
+        m_Arrived.notify_one();
+    }
+
+private:
+    DecodeQueue() {
+        for (int i = 0; i < kThreads; ++i)
+            std::thread([this] { Serve(); }).detach();
+    }
+
+    void Serve() {
+        for (;;) {
+            std::shared_ptr<DecodeJob> job;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Arrived.wait(lock, [this] { return !m_Jobs.empty(); });
+                job = std::move(m_Jobs.front());
+                m_Jobs.pop_front();
+            }
+            job->Run();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Arrived;
+    std::deque<std::shared_ptr<DecodeJob>> m_Jobs;
+};
+
+/// Runs `work` on a decoding thread, which nobody waits for but the result's reader; one that is freed
+/// while it decodes must not hold up the game's thread, so the job owns what it uses.
 template <class Work>
-std::future<std::invoke_result_t<Work>> DecodeAside(Work work) {
-    std::packaged_task<std::invoke_result_t<Work>()> task(std::move(work));
-    std::future<std::invoke_result_t<Work>> result = task.get_future();
-    std::thread(std::move(task)).detach();
+Decoding<std::invoke_result_t<Work>> DecodeAside(Work work) {
+    using Result = std::invoke_result_t<Work>;
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+    Decoding<Result> result(task->get_future());
+    result.job = std::make_shared<DecodeJob>([task] { (*task)(); });
+    DecodeQueue::Get().Push(result.job);
     return result;
 }
 
@@ -207,7 +294,7 @@ Image HalfSize(const Image& image) {
 
 /// What goes to the GPU of a deferred picture of `size`: what `decoding` made early, if it is laid out as
 /// `format` keeps it, or else what `decode` reads now. Clear where it cannot be read.
-Prepared ForUpload(std::future<std::optional<Prepared>>& decoding, const Texture::Decoder& decode, IVec2 size,
+Prepared ForUpload(Decoding<std::optional<Prepared>>& decoding, const Texture::Decoder& decode, IVec2 size,
                    TextureFormat format, std::string_view name) {
     std::optional<Prepared> prepared;
     bool failed = false;
@@ -241,18 +328,18 @@ std::vector<const Texture*>& Staged() {
 
 struct Texture::Source {
     Decoder decode;
-    std::future<std::optional<Prepared>> decoding;
+    Decoding<std::optional<Prepared>> decoding;
     /// A staged picture between its decoding and the end of its upload.
     std::optional<Prepared> decoded;
     /// Its packed reduced copies, decoded as it was staged, until it is first drawn.
-    std::future<std::vector<Image>> levels;
+    Decoding<std::vector<Image>> levels;
     /// Staging asked for them, to come with the picture's decoding.
     bool wantsLevels = false;
 };
 
 /// The reduced copies of a picture, made on another thread: level 1 first, premultiplied.
 struct Texture::Mipmaps {
-    std::future<std::vector<Image>> levels;
+    Decoding<std::vector<Image>> levels;
     /// The picture could not be read again, and stays as sharp as it is.
     bool failed = false;
     /// The levels are ready, as seen when a frame was gathered.

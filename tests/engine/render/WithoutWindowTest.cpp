@@ -188,5 +188,51 @@ TEST(Textures, FreedWhileTheyDecodeAheadLeaveTheDecodingToFinishByItself) {
         decoding->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decoding->isFinished; }));
 }
 
+TEST(Textures, DecodeOnAFewThreadsAndAPictureNeededBeforeItsTurnIsDecodedByItsReader) {
+    struct Decodings {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isReleased = false;
+        int running = 0, finished = 0;
+    };
+    const auto decodings = std::make_shared<Decodings>();
+    const auto slow = [decodings]() -> std::optional<Image> {
+        std::unique_lock lock(decodings->mutex);
+        ++decodings->running;
+        decodings->changed.notify_all();
+        decodings->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decodings->isReleased; });
+        ++decodings->finished;
+        decodings->changed.notify_all();
+        return Image(2, 2);
+    };
+    // A screen's worth of pictures, asked for at once.
+    std::vector<std::shared_ptr<Texture>> screen;
+    for (int i = 0; i < 8; ++i)
+        screen.push_back(Texture::Deferred(slow, {2, 2}, 1));
+    for (const auto& texture : screen)
+        texture->Preload();
+    const auto wanted =
+        Texture::Deferred([] { return std::optional(Image(2, 2, Color::White())); }, {2, 2}, 1);
+    wanted->Preload();
+
+    std::unique_lock lock(decodings->mutex);
+    ASSERT_TRUE(
+        decodings->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decodings->running > 0; }));
+    decodings->changed.wait_for(lock, std::chrono::milliseconds(200),
+                                [&] { return decodings->running == 8; });
+    EXPECT_LE(decodings->running, 4);
+    EXPECT_FALSE(wanted->IsReady());
+    lock.unlock();
+
+    // Its turn has not come, but the reader does not wait for those before it.
+    EXPECT_EQ(wanted->Pixels().At(1, 1), Color32(Color::White()));
+    lock.lock();
+    EXPECT_EQ(decodings->finished, 0);
+    decodings->isReleased = true;
+    decodings->changed.notify_all();
+    EXPECT_TRUE(decodings->changed.wait_for(lock, std::chrono::seconds(10),
+                                            [&] { return decodings->finished == 8; }));
+}
+
 } // namespace
 } // namespace plumette

@@ -7,6 +7,8 @@
 #include "game/trays/stickers/Sticker.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
+#include <thread>
+
 namespace plumette {
 namespace {
 
@@ -172,6 +174,25 @@ TEST_F(NailTest, APlacementIsStoredForItsExtremityAlone) {
     EXPECT_FLOAT_EQ(parent.LocalAngle(), 25);
     EXPECT_FLOAT_EQ(parent.LocalScale().y, kScale);
     EXPECT_FLOAT_EQ(m_Nail->GetTransform().LocalScale().x, 1.2f);
+}
+
+TEST_F(PixelTest, ATrayBringsItsAtlasToTheGpuBeforeItsEntriesAreMade) {
+    const std::pair<std::string_view, std::string_view> kTrays[] = {
+        {"StickerScrollData: {m_SpriteData: [Stickers]}", "Stickers"},
+        {"PatternScrollData: {m_PatternSpriteData: Patterns/Icons}", "Patterns/Icons"}};
+    for (const auto& [tray, atlasName] : kTrays) {
+        SCOPED_TRACE(atlasName);
+        LoadTestScene(fmt::format("[{{name: List, components: {{{}}}}}]", tray));
+        const auto atlas = Resources::Load<VeltoSpriteAtlasData>(atlasName);
+        const auto& page = atlas->GetCurrentResolutionSpriteDatas().front()->texture;
+        EXPECT_FALSE(page->IsResident());
+        // Nothing draws it; the tray's first showing would otherwise upload it whole in one frame.
+        for (int frame = 0; frame < 1000 && !page->IsResident(); ++frame) {
+            StepFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(page->IsResident());
+    }
 }
 
 } // namespace

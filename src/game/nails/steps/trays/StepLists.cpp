@@ -1,5 +1,6 @@
 #include "game/nails/steps/trays/StepLists.h"
 
+#include "engine/render/Texture.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/NailActivityUtilities.h"
 #include "game/nails/steps/NailView.h"
@@ -13,6 +14,13 @@ namespace plumette {
 namespace {
 
 constexpr float kRippleDelaySeconds = 0.5f;
+
+/// A tray's entries are made only as it first shows, and an atlas uploaded whole then would hold that frame
+/// up: its pages go to the GPU over the frames before.
+void StageAtlas(const VeltoSpriteAtlasData& atlas) {
+    for (const SpriteData* sprite : atlas.GetCurrentResolutionSpriteDatas())
+        sprite->texture->Stage();
+}
 
 } // namespace
 
@@ -53,6 +61,10 @@ bool PatternScrollDataItem::DoFtuxSequence() const {
 void PatternScrollData::Describe(Fields<PatternScrollData>& fields) {
     fields.Inherit<VazaZevodScrollData>().Add("m_PatternSpriteData", &PatternScrollData::m_PatternSpriteData);
     fields.Add("m_TemplateScrollDataItem", &PatternScrollData::m_TemplateScrollDataItem);
+}
+
+void PatternScrollData::OnCreate() {
+    StageAtlas(*m_PatternSpriteData);
 }
 
 void PatternScrollData::CreateEntries() {
@@ -100,6 +112,11 @@ bool StickerScrollDataItem::DoFtuxSequence() const {
 void StickerScrollData::Describe(Fields<StickerScrollData>& fields) {
     fields.Inherit<VazaZevodScrollData>().Add("m_SpriteData", &StickerScrollData::m_SpriteData);
     fields.Add("m_TemplateScrollDataItem", &StickerScrollData::m_TemplateScrollDataItem);
+}
+
+void StickerScrollData::OnCreate() {
+    for (const auto& atlas : m_SpriteData)
+        StageAtlas(*atlas);
 }
 
 void StickerScrollData::CreateEntries() {

@@ -33,6 +33,8 @@ public:
     static void Describe(Fields<PatternScrollData>& fields);
 
 protected:
+    /// Brings the atlas to the GPU while the step waits to open, as the sticker trays do.
+    void OnCreate() override;
     void CreateEntries() override;
 
 private:
@@ -63,6 +65,8 @@ public:
     static void Describe(Fields<StickerScrollData>& fields);
 
 protected:
+    /// Brings the atlases to the GPU while the step waits to open.
+    void OnCreate() override;
     void CreateEntries() override;
 
 private:
