@@ -31,6 +31,22 @@ TextureFormat ReadFormat(const DataNode& node) {
     node.Fail("unknown texture format '" + node.Text() + "'");
 }
 
+/// PATH.mipN names the Nth reduced copy of the picture or atlas PATH, for a place that always draws it at
+/// least 2^N times smaller, where the larger levels would take memory that nothing reads. Gives PATH and N,
+/// 0 for a plain path and -1 for a malformed suffix.
+std::pair<std::string_view, int> SplitReducedCopy(std::string_view path) {
+    const size_t dot = path.rfind(".mip");
+    if (dot == path.npos)
+        return {path, 0};
+    const std::string_view level = path.substr(dot + 4);
+    int skipped = 0;
+    if (std::from_chars(level.data(), level.data() + level.size(), skipped).ptr !=
+            level.data() + level.size() ||
+        skipped < 1)
+        return {path, -1};
+    return {path.substr(0, dot), skipped};
+}
+
 /// The picture file STEM.png, or its doubled form, with the reduced copies beside it; or, `skipped` levels
 /// down, the reduced copy STEM.mipN.png in its place, with the smaller ones.
 std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& sizeNode, bool isExact,
@@ -55,7 +71,8 @@ std::shared_ptr<Texture> OpenTexture(const std::string& stem, const DataNode& si
         static_cast<float>(scale) * static_cast<float>(size.x) / static_cast<float>(nominal.x);
     auto texture = Texture::Deferred([file] { return Image::Load(file); }, size, pixelsPerUnit);
     texture->Name = std::filesystem::path(stem).filename();
-    texture->AllowsMipmaps = !isExact;
+    // The whole picture has no levels below its packed ones, so neither has a copy that stands for the last.
+    texture->AllowsMipmaps = !isExact && (skipped == 0 || skipped < form.mipmaps);
     texture->Format = form.format;
     texture->SkippedLevels = skipped;
     for (int level = skipped + 1; level <= form.mipmaps; ++level)
@@ -102,17 +119,10 @@ int ArtScale() {
 }
 
 std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
-    // PATH.mipN is the Nth reduced copy of the picture PATH, for a place that always draws it at least
-    // 2^N times smaller, where the larger levels would take memory that nothing reads.
-    int skipped = 0;
-    if (const size_t dot = path.rfind(".mip"); dot != path.npos) {
-        const std::string_view level = path.substr(dot + 4);
-        if (std::from_chars(level.data(), level.data() + level.size(), skipped).ptr !=
-                level.data() + level.size() ||
-            skipped < 1)
-            return nullptr;
-        path = path.substr(0, dot);
-    }
+    const auto [stem, skipped] = SplitReducedCopy(path);
+    if (skipped < 0)
+        return nullptr;
+    path = stem;
     if (const auto file = Resources::FindFile("art", path, {".yaml"})) {
         const DataNode picture = DataNode::ParseFile(*file);
         const bool isExact = picture["exact"].Bool();
@@ -148,7 +158,10 @@ std::shared_ptr<Atlas> Atlas::LoadAtScale(std::string_view path, int scale) {
 }
 
 std::shared_ptr<Atlas> Atlas::Read(std::string_view path, int scale) {
-    const auto file = Resources::FindFile("art", path, {"/atlas.yaml"});
+    const auto [stem, skipped] = SplitReducedCopy(path);
+    if (skipped < 0)
+        return nullptr;
+    const auto file = Resources::FindFile("art", stem, {"/atlas.yaml"});
     if (!file)
         return nullptr;
     const DataNode table = DataNode::ParseFile(*file);
@@ -164,7 +177,7 @@ std::shared_ptr<Atlas> Atlas::Read(std::string_view path, int scale) {
         if (mipmaps && page < mipmaps->Items().size())
             form.mipmaps = static_cast<int>(mipmaps->Items()[page].Integer());
         atlas->m_Pages.push_back(
-            OpenTexture(fmt::format("{}/atlas-{}", path, page), size, false, scale, form));
+            OpenTexture(fmt::format("{}/atlas-{}", stem, page), size, false, scale, form, skipped));
     }
 
     for (const DataNode& entry : table["sprites"].Entries()) {

@@ -197,7 +197,7 @@ bool VideoPlayer::IsFirstFrameLate() {
     if (!WaitsForFirstFrame || !IsWatchedLive() || m_FramesWaited++ >= kMostFramesToWait)
         return false;
     m_Texture->ShowTime(m_Seconds);
-    return m_Texture->Pixels().Size() != m_Opened.size;
+    return !m_Texture->HasPicture();
 }
 
 void VideoPlayer::Begin() {

@@ -17,26 +17,45 @@ VideoTexture::~VideoTexture() = default;
 void VideoTexture::ShowTime(double seconds) {
     if (std::exchange(m_Seconds, seconds) != seconds)
         m_IsCurrent = false;
-    if (!m_IsCurrent) {
-        m_Gpu = {};
-        MarkChanged();
-    }
+    // Until it is first drawn or read, the video is not decoded at all.
+    if (!m_IsCurrent && m_Frames)
+        Refresh();
+}
+
+bool VideoTexture::HasPicture() const {
+    if (!m_Frames)
+        Refresh();
+    return m_HasPicture;
 }
 
 const Image& VideoTexture::Pixels() const {
     if (!m_Frames)
-        m_Frames = std::make_unique<FrameStream>(m_File);
-    if (std::optional<Image> picture = m_Frames->Take(m_Seconds))
-        m_Image = std::move(*picture);
-    m_IsCurrent = m_Frames->IsUpToDate();
+        Refresh();
     return m_Image;
+}
+
+void VideoTexture::Refresh() const {
+    if (!m_Frames)
+        m_Frames = std::make_unique<FrameStream>(m_File);
+    if (std::optional<Image> picture = m_Frames->Take(m_Seconds)) {
+        m_Image = std::move(*picture);
+        m_HasPicture = true;
+        // The GPU's copy is out of date: the next draw uploads this one.
+        m_Gpu = {};
+        MarkChanged();
+    }
+    m_IsCurrent = m_Frames->IsUpToDate();
 }
 
 // The pictures are opaque, so they are spared the copy that premultiplying takes.
 void VideoTexture::Upload() const {
-    const Image& image = Pixels();
+    // Only a picture that has not been uploaded yet is still here.
+    static const Image kClear(1, 1);
+    const Image& image = Pixels().IsEmpty() ? kClear : Pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
+    if (m_HasPicture)
+        m_Image = Image();
 }
 
 } // namespace plumette

@@ -14,16 +14,22 @@ public:
     ~VideoTexture() override;
 
     void ShowTime(double seconds);
-    /// Clear until the first picture has arrived.
+    /// Whether a picture of the video has arrived: until then it is clear.
+    bool HasPicture() const;
+    /// The picture, until it is on the GPU, which then keeps it alone: a large video would otherwise be in
+    /// memory twice. Clear until the first picture has arrived.
     const Image& Pixels() const override;
 
 private:
     void Upload() const override;
+    /// Takes the picture that is due, if a newer one has come.
+    void Refresh() const;
 
     std::filesystem::path m_File;
     double m_Seconds = 0;
     mutable std::unique_ptr<FrameStream> m_Frames;
     mutable bool m_IsCurrent = false;
+    mutable bool m_HasPicture = false;
 };
 
 } // namespace plumette

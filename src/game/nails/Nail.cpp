@@ -74,7 +74,8 @@ void Nail::Describe(Fields<Nail>& fields) {
         .Add("m_NailType", &Nail::m_NailType)
         .Add("m_CurrentShapeCollider", &Nail::m_CurrentShapeCollider)
         .Add("m_StickerOnTapPosition", &Nail::m_StickerOnTapPosition)
-        .Add("m_NailCompletionParticleSystem", &Nail::m_NailCompletionParticleSystem);
+        .Add("m_NailCompletionParticleSystem", &Nail::m_NailCompletionParticleSystem)
+        .Add("m_ReducedCopy", &Nail::m_ReducedCopy);
 }
 
 std::string Nail::GetNailShape(eExtremityType extremity, eFingerType finger, int shapeIndex) {
@@ -91,6 +92,10 @@ void Nail::Initialize() {
         layer->Initialize();
         layer->OnObjectAddedCallback.AddOnce(m_GrabPass, &GrabPass::AddTarget);
         layer->OnObjectRemovedCallback.AddOnce(m_GrabPass, &GrabPass::RemoveTarget);
+    }
+    for (const Ref<NailStickersLayer>& layer : {m_NailCharacterLayer, m_NailStickersLayer}) {
+        if (layer)
+            layer->ReducedCopy = m_ReducedCopy;
     }
 }
 

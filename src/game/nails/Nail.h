@@ -86,6 +86,8 @@ private:
     Ref<PolygonCollider2D> m_CurrentShapeCollider;
     Ref<Transform> m_StickerOnTapPosition;
     Ref<ParticleSystem> m_NailCompletionParticleSystem;
+    /// For a nail that is always drawn small: how many halvings smaller its figures and stickers are read.
+    int m_ReducedCopy = 0;
     std::vector<Ref<BaseNailLayer>> m_Layers;
 };
 

@@ -267,6 +267,42 @@ TEST_F(Drawing, AReducedCopyStandsInForItsPictureWhereThatIsDrawnSmallAndShowsTh
     EXPECT_THAT(draw("Tile.mip1", 12), IsColor("#0000FF"));
 }
 
+TEST_F(Drawing, AnAtlasReadFromItsLastReducedCopyDrawsItsSpritesSmallWithTheSamePixels) {
+    // The last copy a checkerboard, which any level that the GPU made below it would blur.
+    Image last(16, 16, kBlue);
+    for (int y = 0; y < 16; ++y)
+        for (int x = (y % 2); x < 16; x += 2)
+            last.At(x, y) = kRed;
+    AddTestAsset("art/Set/atlas-0.png", Image(64, 64, kRed).EncodePng());
+    AddTestAsset("art/Set/atlas-0.mip1.png", Image(32, 32, kGreen).EncodePng());
+    AddTestAsset("art/Set/atlas-0.mip2.png", last.EncodePng());
+    AddTestAsset("art/Set/atlas.yaml", R"(
+pages: [[64, 64]]
+mipmaps: [2]
+sprites: {Tile: {page: 0, frame: [0, 0, 64, 64], size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0]}})");
+    const auto reduced = Resources::Load<Atlas>("Set.mip2");
+    ASSERT_TRUE(reduced);
+    const auto tile = reduced->Find("Tile");
+    EXPECT_EQ(tile->texture->Size(), IVec2(16, 16));
+    EXPECT_EQ(tile->uv, Resources::Load<Atlas>("Set")->Find("Tile")->uv);
+    EXPECT_FALSE(Resources::Load<Atlas>("Set.mipx"));
+
+    const auto draw = [](std::string_view atlas, int size) {
+        LoadTestScene(fmt::format(
+            "[{{name: Tile, components: {{SpriteRenderer: {{sprite: {}/Tile, size: [{}, {}]}}}}}}]", atlas,
+            size, size));
+        // Long enough for levels made on another thread to arrive, were there any.
+        Image shot = Shot();
+        for (int frames = 0; frames < 10; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            shot = Shot();
+        }
+        return PixelAt(shot, {1, 1});
+    };
+    for (const int size : {16, 9, 4})
+        EXPECT_EQ(draw("Set.mip2", size), draw("Set", size)) << size;
+}
+
 TEST_F(Drawing, AScreenThatWaitsForItsPicturesHasTheirReducedCopiesDecodedBeforeItOpens) {
     AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
     AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());

@@ -136,6 +136,25 @@ TEST_F(VideoOutput, IsFittedUprightOnACameraOrIntoATexture) {
     EXPECT_THAT(player->TargetTexture->ReadPixels().At(0, 0), IsColor("#FF0000", 8));
 }
 
+// The GPU keeps the picture alone once it is uploaded, and frames that bring no new picture still show it.
+TEST_F(VideoOutput, HoldsItsPictureOnTheGpuAlone) {
+    const auto player = Spawn<VideoPlayer>();
+    player->Source = VideoSource::Url;
+    player->Url = AddTestVideo("Test", 1);
+    player->IsLooping = true;
+    player->RenderMode = VideoRenderMode::CameraNearPlane;
+    player->TargetCamera = Spawn<Camera>();
+    player->Play();
+    for (int frame = 0; frame < 2000 && PixelAt(Shot(), {0, 0}).r < 200; ++frame) {
+    }
+    const std::size_t onGpu = static_cast<std::size_t>(player->GetTexture()->Width()) *
+                              static_cast<std::size_t>(player->GetTexture()->Height()) * 4;
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_THAT(PixelAt(Shot(), {0, -200}), IsColor("#FF0000", 8)) << frame;
+        EXPECT_EQ(player->GetTexture()->MemorySize(), onGpu) << frame;
+    }
+}
+
 TEST(FitVideo, FollowsEachRuleAndShowsNothingWhereARuleWouldDivideByNoLength) {
     using enum VideoAspectRatio;
     const std::tuple<Vec2, VideoAspectRatio, Vec2> cases[] = {

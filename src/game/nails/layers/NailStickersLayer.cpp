@@ -1,5 +1,6 @@
 #include "game/nails/layers/NailStickersLayer.h"
 
+#include "engine/assets/Resources.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/NailActivityUtilities.h"
 #include "game/trays/stickers/Sticker.h"
@@ -85,6 +86,16 @@ void NailStickersLayer::UpdateStickerMasks(SceneObject& sticker, float maskAlpha
 }
 
 void NailStickersLayer::OnStickerLoaded(TransformableController* sticker) {
+    // Before anything draws or stages the whole pictures.
+    if (ReducedCopy > 0) {
+        for (const Ref<VeltoSprite>& sprite : SpritesOf(sticker->Object())) {
+            if (const auto& atlas = sprite->AtlasData()) {
+                if (auto reduced = Resources::Load<VeltoSpriteAtlasData>(
+                        fmt::format("{}.mip{}", atlas->AtlasName(), ReducedCopy)))
+                    sprite->SetAtlasData(std::move(reduced));
+            }
+        }
+    }
     sticker->m_IsEnabled = false;
     AddSticker(&sticker->Object(), 0, true, true);
     sticker->Object().SetActive(true);

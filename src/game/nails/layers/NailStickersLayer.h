@@ -50,6 +50,9 @@ public:
     void ResetLayer(bool notify) override;
     void SetEnabled(bool enabled) override;
 
+    /// How many halvings smaller than whole the pictures of what arrives are read, for a nail that is always
+    /// drawn at least that much smaller: the larger levels would take memory that nothing reads.
+    int ReducedCopy = 0;
     /// In the order of placing.
     std::vector<Ref<Sticker>> StickersOnNail;
     std::vector<OutlineCount> StickerOutlines;
