@@ -59,6 +59,9 @@ const WindowSettings& PrepareFirstFrame(const GameOptions& options) {
 Game::Game(GameOptions options)
     : m_Platform(RequireAssets(options.platform)), m_Icon(DecodeIcon(options.window)),
       m_Hashes(std::async(std::launch::async, PrepareHashes)), m_Window(PrepareFirstFrame(options)) {
+    // Readied while the window opened; the thread is joined here, so that no way out of the game leaves it
+    // behind.
+    m_Hashes.get();
     if (const auto icon = m_Icon.valid() ? m_Icon.get() : std::nullopt)
         m_Window.SetIcon(*icon);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
