@@ -448,7 +448,9 @@ void RenderScreen() {
     for (const Frame& frame : frames)
         refreshed |= BringUpToDate(frame.list.Textures());
 
-    DamageRegion damage(PixelBox{{0, 0}, Screen::Size()});
+    // Few boxes: each costs every layer under it a draw call, which in software costs more than drawing
+    // again the pixels between nearby changes that merging them takes in.
+    DamageRegion damage(PixelBox{{0, 0}, Screen::Size()}, 3);
     const std::optional<DrawnScreen> before = std::move(g_Screen);
     g_Screen.reset();
     const bool whole = refreshed || !g_TracksDamage || failed || !before || before->size != Screen::Size() ||
