@@ -55,6 +55,11 @@ void Finish() {
         glFinish();
 }
 
+void Flush() {
+    if (IsAvailable())
+        glFlush();
+}
+
 void Clear(RenderTexture& target, Color color) {
     Clear(target, color, AllOf(target));
 }

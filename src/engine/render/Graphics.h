@@ -27,6 +27,9 @@ DrawStats& Stats();
 /// Waits until the GPU has done all the drawing so far.
 void Finish();
 
+/// Hands the drawing so far to the GPU without waiting for it.
+void Flush();
+
 void Clear(RenderTexture& target, Color color);
 void Clear(RenderTexture& target, Color color, const Rect& pixels);
 

@@ -419,6 +419,10 @@ void RenderFrame() {
     RenderTextures();
     if (g_DrawsScreen && g_Holds == 0)
         RenderScreen();
+    else
+        // With no picture presented, software GL would gather each frame's drawing into textures until its
+        // buffer of work fills, tens of MiB of heap, before it drew any of it.
+        Graphics::Flush();
 }
 
 const Camera* FrameCamera() {

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/motion/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -210,6 +212,28 @@ TEST_F(Damage, APictureThatNothingShowsWaitsAndIsCurrentWhenItShowsAgain) {
     StepFrames();
     EXPECT_TRUE(read == stage.TargetTexture->ReadPixels());
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, PicturesDrawnWhileNoScreenIsDrawnDoNotGrowTheHeap) {
+    Rendering::SetChecksDamage(false);
+    Rendering::SetDrawsScreen(false);
+    auto& stage = ComponentAt<Camera>("StageEye");
+    stage.TargetTexture = RenderTexture::Create(512, 512);
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Place("Actor").SetPosition({static_cast<float>(frame % 8), 3000, 0});
+            StepFrames();
+        }
+    };
+    // Software GL's first drawings into a new picture set up what it keeps for good.
+    play(300);
+    const double before = heapInUse();
+    play(600);
+    EXPECT_LT(heapInUse() - before, 4.0) << "MiB more after 600 frames";
 }
 
 TEST_F(Damage, APictureDrawnAgainInPartIsDrawnAgainOnTheScreenOnlyWhereThatPartShows) {
