@@ -28,6 +28,15 @@ protected:
     }
 
     static Camera& Eye() { return ComponentAt<Camera>("Eye"); }
+
+    /// A 64-pixel picture with two packed reduced copies, each level its own colour: red, green, blue.
+    static void AddTileWithReducedCopies() {
+        AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
+        AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
+        AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
+        AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
+                                      " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    }
 };
 
 /// Lets a test add geometry as particles and canvases do.
@@ -221,11 +230,7 @@ TEST_F(Drawing, StagedPicturesCanBeWaitedForUpToATimeAndNoLonger) {
 
 TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
     // Each level its own colour, unlike any that the GPU would make from the first.
-    AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
-    AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
-    AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
-    AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
-                                  " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    AddTileWithReducedCopies();
     LoadTestScene(R"(
 - {name: Full, position: [-50, 0], components: {SpriteRenderer: {sprite: Tile}}}
 - {name: Quarter, position: [60, 0], components: {SpriteRenderer: {sprite: Tile, size: [16, 16]}}})");
@@ -241,11 +246,7 @@ TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
 }
 
 TEST_F(Drawing, AReducedCopyStandsInForItsPictureWhereThatIsDrawnSmallAndShowsTheSamePixels) {
-    AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
-    AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
-    AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
-    AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
-                                  " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    AddTileWithReducedCopies();
     const auto reduced = Resources::Load<Texture>("Tile.mip1");
     ASSERT_TRUE(reduced);
     EXPECT_EQ(reduced->Size(), IVec2(32, 32));
@@ -304,11 +305,7 @@ sprites: {Tile: {page: 0, frame: [0, 0, 64, 64], size: [64, 64], pivot: [32, 32]
 }
 
 TEST_F(Drawing, AScreenThatWaitsForItsPicturesHasTheirReducedCopiesDecodedBeforeItOpens) {
-    AddTestAsset("art/Tile.png", Image(64, 64, kRed).EncodePng());
-    AddTestAsset("art/Tile.mip1.png", Image(32, 32, kGreen).EncodePng());
-    AddTestAsset("art/Tile.mip2.png", Image(16, 16, kBlue).EncodePng());
-    AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
-                                  " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+    AddTileWithReducedCopies();
     AddTestAsset("scenes/Waiting.yaml",
                  "[{name: Quarter, components: {SpriteRenderer: {sprite: Tile, size: [16, 16]}}}]");
     Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);

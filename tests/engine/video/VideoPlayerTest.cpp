@@ -111,19 +111,26 @@ TEST_F(Playing, WhatCannotBePlayedFailsAtOnce) {
     EXPECT_TRUE(m_Player->IsPlaying());
 }
 
-class VideoOutput : public PixelTest {};
+class VideoOutput : public PixelTest {
+protected:
+    /// A looping test video drawn on a camera's near plane, once its first picture shows.
+    Ref<VideoPlayer> PlayingOnACamera() {
+        auto player = Spawn<VideoPlayer>();
+        player->Source = VideoSource::Url;
+        player->Url = AddTestVideo("Test", 1);
+        player->IsLooping = true;
+        player->RenderMode = VideoRenderMode::CameraNearPlane;
+        player->TargetCamera = Spawn<Camera>();
+        player->Play();
+        // With a window open the player does not wait for its threads, so this takes real time.
+        for (int frame = 0; frame < 2000 && PixelAt(Shot(), {0, 0}).r < 200; ++frame) {
+        }
+        return player;
+    }
+};
 
 TEST_F(VideoOutput, IsFittedUprightOnACameraOrIntoATexture) {
-    const auto player = Spawn<VideoPlayer>();
-    player->Source = VideoSource::Url;
-    player->Url = AddTestVideo("Test", 1);
-    player->IsLooping = true;
-    player->RenderMode = VideoRenderMode::CameraNearPlane;
-    player->TargetCamera = Spawn<Camera>();
-    player->Play();
-    // With a window open the player does not wait for its threads, so this takes real time.
-    for (int frame = 0; frame < 2000 && PixelAt(Shot(), {0, 0}).r < 200; ++frame) {
-    }
+    const auto player = PlayingOnACamera();
     const Image screen = Shot();
     EXPECT_THAT(PixelAt(screen, {0, -200}), IsColor("#FF0000", 8));
     EXPECT_THAT(PixelAt(screen, {0, 220}), IsColor("#FFFFFF", 8));
@@ -138,15 +145,7 @@ TEST_F(VideoOutput, IsFittedUprightOnACameraOrIntoATexture) {
 
 // The GPU keeps the picture alone once it is uploaded, and frames that bring no new picture still show it.
 TEST_F(VideoOutput, HoldsItsPictureOnTheGpuAlone) {
-    const auto player = Spawn<VideoPlayer>();
-    player->Source = VideoSource::Url;
-    player->Url = AddTestVideo("Test", 1);
-    player->IsLooping = true;
-    player->RenderMode = VideoRenderMode::CameraNearPlane;
-    player->TargetCamera = Spawn<Camera>();
-    player->Play();
-    for (int frame = 0; frame < 2000 && PixelAt(Shot(), {0, 0}).r < 200; ++frame) {
-    }
+    const auto player = PlayingOnACamera();
     const std::size_t onGpu = static_cast<std::size_t>(player->GetTexture()->Width()) *
                               static_cast<std::size_t>(player->GetTexture()->Height()) * 4;
     for (int frame = 0; frame < 10; ++frame) {
