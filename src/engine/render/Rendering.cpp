@@ -75,17 +75,55 @@ std::vector<Ref<Camera>> Cameras(bool onScreen) {
     return cameras;
 }
 
-/// The pictures that a renderer that is not running would draw with, as far as its material and sprite tell.
-void StageOwnPictures(Renderer& renderer) {
+/// The pictures that a renderer names, as far as its material and sprite tell: those it would draw with.
+template <class Visit>
+void ForEachOwnPicture(const Renderer& renderer, const Visit& visit) {
     const Material& material = *renderer.SharedMaterial();
     for (const Shader::Property& property : material.GetShader()->Properties()) {
         if (property.type == Shader::PropertyType::Texture)
             if (const auto& texture = material.GetTexture(property.name))
-                texture->Stage();
+                visit(*texture);
     }
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
         sprite && sprite->GetSprite() && sprite->GetSprite()->texture)
-        sprite->GetSprite()->texture->Stage();
+        visit(*sprite->GetSprite()->texture);
+}
+
+/// The scenes loaded when the screens last changed, and the frame of that change.
+std::vector<const Scene*> g_ScenesLoaded;
+int g_ScenesChangedAt = 0;
+bool g_PicturesReleased = true;
+
+/// Once the scenes loaded have stayed the same for a few seconds and nothing is on its way to the GPU, the
+/// pictures that no renderer in them names and that nothing has drawn meanwhile lose their GPU copies: those
+/// that only a kept template holds, or that a screen now gone used alone. They are decoded again if asked
+/// for.
+void ReleaseUnusedPictures() {
+    constexpr int kSettlingFrames = 180;
+    std::vector<const Scene*> loaded;
+    for (const Ref<Scene>& scene : Scenes::Loaded())
+        loaded.push_back(scene.Get());
+    if (loaded != g_ScenesLoaded) {
+        g_ScenesLoaded = std::move(loaded);
+        g_ScenesChangedAt = Time::FrameCount();
+        g_PicturesReleased = false;
+    }
+    const bool waits = std::ranges::any_of(g_ScenesLoaded, [](const Scene* scene) {
+        return scene->WaitsForPictures() || scene->StagesPictures();
+    });
+    if (g_PicturesReleased || waits || Texture::StagedCount() > 0 ||
+        Time::FrameCount() - g_ScenesChangedAt < kSettlingFrames)
+        return;
+    g_PicturesReleased = true;
+    std::unordered_set<const Texture*> named;
+    for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
+        for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+            ForEachOwnPicture(*renderer, [&](const Texture& texture) { named.insert(&texture); });
+    }
+    for (const Texture* texture : Texture::Loaded()) {
+        if (!named.contains(texture))
+            texture->ReleaseIfIdle(kSettlingFrames);
+    }
 }
 
 /// Brings to the GPU the pictures of every renderer in the scenes that wait for theirs, seen or not: those
@@ -102,7 +140,7 @@ void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
             for (const Ref<Renderer>& renderer :
                  root->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
                 if (!renderer->IsActiveAndEnabled())
-                    StageOwnPictures(*renderer);
+                    ForEachOwnPicture(*renderer, [](const Texture& texture) { texture.Stage(); });
                 else
                     World::Guard("a scene that waits for its pictures",
                                  [&] { renderer->Draw(waiting, **camera); });
@@ -416,6 +454,7 @@ void RenderFrame() {
     Graphics::Stats() = {};
     Graphics::AgeTemporaries();
     StageWaitingScenes(Camera::All());
+    ReleaseUnusedPictures();
     RenderTextures();
     if (g_DrawsScreen && g_Holds == 0)
         RenderScreen();

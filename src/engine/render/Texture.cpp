@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "base/Log.h"
+#include "engine/scene/Time.h"
 
 #include <GLES3/gl3.h>
 
@@ -354,12 +355,13 @@ void Texture::NoticeArrivals() const {
     }
 }
 
-Texture::Texture(Image image) : m_Size(image.Size()), m_Image(std::move(image)) {
+Texture::Texture(Image image)
+    : m_Size(image.Size()), m_Image(std::move(image)), m_LastUsedFrame(Time::FrameCount()) {
     Register(this);
     MarkChanged();
 }
 
-Texture::Texture(IVec2 size) : m_Size(size) {
+Texture::Texture(IVec2 size) : m_Size(size), m_LastUsedFrame(Time::FrameCount()) {
     Register(this);
     MarkChanged();
 }
@@ -507,6 +509,7 @@ bool Texture::IsReady() const {
 }
 
 void Texture::Stage() const {
+    m_LastUsedFrame = Time::FrameCount();
     // A screen that is waiting to open may well draw it small as it does, and then its reduced copies are
     // decoded already: with the picture, or on their own if that is on the GPU.
     if (m_Source && !PackedMipmaps.empty() && AllowsMipmaps && Filter == TextureFilter::Smooth &&
@@ -616,6 +619,7 @@ bool Texture::UploadPart(std::size_t& bytes) const {
     if (m_StagedRows < image.size.y)
         return false;
     m_StagedRows = -1;
+    m_LastUsedFrame = Time::FrameCount();
     source.decoded.reset();
     return true;
 }
@@ -690,6 +694,20 @@ void Texture::UploadLevels(const std::vector<Image>& levels) const {
     m_HasMipmaps = true;
 }
 
+std::size_t Texture::ReleaseIfIdle(int frames) const {
+    // Only a picture that can be read again, whole on the GPU, and with nothing of it on the way there.
+    if (!m_Source || !m_Image.IsEmpty() || !IsResident() || m_Source->decoding.valid() || m_Source->decoded ||
+        Time::FrameCount() - m_LastUsedFrame < frames)
+        return 0;
+    const std::size_t bytes = MemorySize();
+    m_Gpu = {};
+    m_HasMipmaps = false;
+    m_Mipmaps.reset();
+    m_Source->levels = {};
+    m_Source->wantsLevels = false;
+    return bytes;
+}
+
 Texture::Decoder Texture::GetDecoder() const {
     return m_Source ? m_Source->decode : nullptr;
 }
@@ -703,6 +721,7 @@ Image Texture::DecodeSource() const {
 }
 
 void Texture::Bind(bool shrunk) const {
+    m_LastUsedFrame = Time::FrameCount();
     FinishStaging();
     if (m_Gpu && m_UploadedFormat != Format)
         m_Gpu = {};

@@ -78,6 +78,10 @@ public:
     /// The staged pictures that are not yet on the GPU.
     static std::size_t StagedCount();
 
+    /// Lets go of the GPU's copy of a picture that can be read again and that has been neither drawn nor
+    /// staged for `frames`: it is decoded anew when it is next staged or drawn. Returns the bytes freed.
+    std::size_t ReleaseIfIdle(int frames) const;
+
     /// Empty unless the picture is deferred.
     Decoder GetDecoder() const;
 
@@ -144,6 +148,8 @@ private:
     mutable int m_StagedRows = -1;
     mutable TextureFormat m_UploadedFormat = TextureFormat::Rgba32;
     mutable std::uint64_t m_Version = 0;
+    /// When it was last drawn, staged or brought to the GPU, in frames.
+    mutable int m_LastUsedFrame = 0;
 };
 
 } // namespace plumette

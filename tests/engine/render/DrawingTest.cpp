@@ -12,6 +12,8 @@
 #include "support/PixelTest.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace plumette {
@@ -226,6 +228,38 @@ TEST_F(Drawing, StagedPicturesCanBeWaitedForUpToATimeAndNoLonger) {
     EXPECT_FALSE(late->IsResident());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 600ms);
     EXPECT_EQ(Texture::StagedCount(), 1u);
+}
+
+TEST_F(Drawing, APictureThatNoLoadedSceneNamesLosesItsGpuCopyOnceTheScreensSettleAndComesBackTheSame) {
+    for (const std::string_view name : {"Left", "Kept"}) {
+        AddTestAsset(fmt::format("art/{}.png", name), Image(8, 8, kRed).EncodePng());
+        AddTestAsset(fmt::format("art/{}.yaml", name),
+                     "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
+    }
+    AddTestAsset("scenes/Shown.yaml",
+                 "[{name: Pane, components: {SpriteRenderer: {sprite: Left, size: 20}}}]");
+    // A part that is hidden for now still names its picture.
+    LoadTestScene("[{name: Badge, active: false, components: {SpriteRenderer: {sprite: Kept, size: 20}}}]");
+    Scenes::Load("Shown", LoadMode::Additive);
+    m_Log.errors.clear();
+    const auto left = Resources::Load<Texture>("Left"), kept = Resources::Load<Texture>("Kept");
+    ObjectAt("Badge").SetActive(true);
+    Shot();
+    ObjectAt("Badge").SetActive(false);
+    ASSERT_TRUE(left->IsResident() && kept->IsResident());
+
+    // What a kept template would do: hold the picture after its screen has gone.
+    Scenes::Unload("Shown");
+    StepFrames(60);
+    EXPECT_TRUE(left->IsResident());
+    StepSeconds(8);
+    EXPECT_FALSE(left->IsResident());
+    EXPECT_TRUE(kept->IsResident());
+
+    Scenes::Load("Shown", LoadMode::Additive);
+    m_Log.errors.clear();
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+    EXPECT_TRUE(left->IsResident());
 }
 
 TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
