@@ -126,6 +126,13 @@ void Design(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakResidentMiB();
 }
 
+double TexturesMiB() {
+    std::size_t bytes = 0;
+    for (const Texture* texture : Texture::Loaded())
+        bytes += texture->MemorySize();
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 /// Fifty designs in one launch: the memory that the 50th holds beyond the 5th must stay under 5 MiB.
 /// Only the screen goes undrawn, to save time.
 void FiftyDesigns(benchmark::State& state) {
@@ -133,7 +140,7 @@ void FiftyDesigns(benchmark::State& state) {
     Driver driver;
     ReachHub(driver);
     for ([[maybe_unused]] auto once : state) {
-        double resident = 0, heap = 0;
+        double resident = 0, heap = 0, textures = 0;
         for (int design = 1; design <= kLast; ++design) {
             PlayDesign(driver);
             if (design == kFirst || design == kLast) {
@@ -143,6 +150,8 @@ void FiftyDesigns(benchmark::State& state) {
                     std::exchange(heap, static_cast<double>(mallinfo2().uordblks) / (1 << 20));
                 state.counters["growth_MiB"] = resident - wasResident;
                 state.counters["heap_growth_MiB"] = heap - wasHeap;
+                const double wereTextures = std::exchange(textures, TexturesMiB());
+                state.counters["textures_growth_MiB"] = textures - wereTextures;
             }
         }
         state.counters["resident_MiB"] = resident;
@@ -158,13 +167,6 @@ struct AlbumVisit {
     /// pixels, in main memory and on the GPU.
     double resident = 0, heap = 0, textures = 0;
 };
-
-double TexturesMiB() {
-    std::size_t bytes = 0;
-    for (const Texture* texture : Texture::Loaded())
-        bytes += texture->MemorySize();
-    return static_cast<double>(bytes) / (1 << 20);
-}
 
 /// Opens the album from the hub, lets its covers arrive, and comes back.
 AlbumVisit VisitAlbum(Driver& driver) {

@@ -56,8 +56,12 @@ void Finish() {
 }
 
 void Flush() {
-    if (IsAvailable())
-        glFlush();
+    if (!IsAvailable())
+        return;
+    // Software GL lets go of the textures freed since it last drew only as it starts to draw again. Clearing
+    // a pixel of its own does, so that what a screen that has gone held leaves even while nothing is drawn.
+    Clear(*Temporary({1, 1}), Color::Clear());
+    glFlush();
 }
 
 void Clear(RenderTexture& target, Color color) {

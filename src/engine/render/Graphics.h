@@ -27,7 +27,8 @@ DrawStats& Stats();
 /// Waits until the GPU has done all the drawing so far.
 void Finish();
 
-/// Hands the drawing so far to the GPU without waiting for it.
+/// Hands the drawing so far to the GPU without waiting for it, and the memory of textures freed since the
+/// last drawing back to the system.
 void Flush();
 
 void Clear(RenderTexture& target, Color color);

@@ -94,12 +94,12 @@ std::vector<const Scene*> g_ScenesLoaded;
 int g_ScenesChangedAt = 0;
 bool g_PicturesReleased = true;
 
-/// Once the scenes loaded have stayed the same for a few seconds and nothing is on its way to the GPU, the
+/// Once the scenes loaded have stayed the same for half a second and nothing is on its way to the GPU, the
 /// pictures that no renderer in them names and that nothing has drawn meanwhile lose their GPU copies: those
 /// that only a kept template holds, or that a screen now gone used alone. They are decoded again if asked
 /// for.
 void ReleaseUnusedPictures() {
-    constexpr int kSettlingFrames = 180;
+    constexpr int kSettlingFrames = 30;
     std::vector<const Scene*> loaded;
     for (const Ref<Scene>& scene : Scenes::Loaded())
         loaded.push_back(scene.Get());

@@ -14,6 +14,10 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <thread>
 
 namespace plumette {
@@ -250,9 +254,9 @@ TEST_F(Drawing, APictureThatNoLoadedSceneNamesLosesItsGpuCopyOnceTheScreensSettl
 
     // What a kept template would do: hold the picture after its screen has gone.
     Scenes::Unload("Shown");
-    StepFrames(60);
+    StepFrames(10);
     EXPECT_TRUE(left->IsResident());
-    StepSeconds(8);
+    StepSeconds(2);
     EXPECT_FALSE(left->IsResident());
     EXPECT_TRUE(kept->IsResident());
 
@@ -423,6 +427,37 @@ TEST_F(Drawing, SkippingTheScreenStillDrawsIntoTextures) {
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
     EXPECT_THAT(PixelAt(texture->ReadPixels(), {0, 0}), IsColor("#FFFFFF"));
     EXPECT_THAT(PixelAt(Screen::Capture(), {0, 0}), IsColor("#FFFFFF"));
+}
+
+TEST_F(Drawing, PicturesFreedWhileNoScreenIsDrawnGiveTheirMemoryBack) {
+    // As the game's decoding of pictures sets it: large buffers in pages of their own.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    Rendering::SetDrawsScreen(false);
+    const auto residentMiB = [] {
+        std::ifstream statm("/proc/self/statm");
+        double pages = 0, resident = 0;
+        statm >> pages >> resident;
+        return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    double before = 0;
+    {
+        // As a screen that leaves: its pictures drawn, then freed in a frame that draws nothing.
+        const auto target = RenderTexture::Create(8, 8);
+        std::vector<std::shared_ptr<Texture>> pictures;
+        for (int count = 0; count < 8; ++count) {
+            pictures.push_back(Texture::Create(Image(1024, 1024, kRed)));
+            Graphics::Blit(*pictures.back(), *target);
+        }
+        StepFrames();
+        Graphics::Finish();
+        before = residentMiB();
+    }
+    // Software GL gives a picture back once the drawing that read it is done, which its threads may finish
+    // after the frame's end.
+    StepFrames(3);
+    Graphics::Finish();
+    // Their pixels in main memory and on the GPU, 4 MiB each.
+    EXPECT_LT(residentMiB(), before - 56);
 }
 
 TEST_F(Drawing, AShaderTakesDefaultsKeywordsIncludesAndBlendFactors) {
