@@ -142,10 +142,13 @@ std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
 }
 
 std::shared_ptr<Sprite> Sprite::LoadResource(std::string_view path) {
-    const auto file = Resources::FindFile("art", path, {".yaml"});
+    // A reduced copy, PATH.mipN, keeps the picture's size and pivot.
+    const auto file = Resources::FindFile("art", SplitReducedCopy(path).first, {".yaml"});
     if (!file)
         return FindPacked(path);
     const std::shared_ptr<Texture> texture = Resources::Load<Texture>(path);
+    if (!texture)
+        return nullptr;
     return std::make_shared<Sprite>(ReadSprite(DataNode::ParseFile(*file), texture->Name, texture));
 }
 

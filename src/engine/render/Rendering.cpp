@@ -401,6 +401,11 @@ bool IsScreenHeld() {
     return g_Holds > 0;
 }
 
+void StagePictures(const SceneObject& object) {
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+        ForEachOwnPicture(*renderer, [](const Texture& texture) { texture.Stage(); });
+}
+
 void SetChecksDamage(bool checks) {
     g_ChecksDamage = checks;
 }

@@ -5,6 +5,7 @@
 /// The drawing of a frame: first the cameras into textures, then those on the screen.
 namespace plumette {
 class Camera;
+class SceneObject;
 class Texture;
 struct PixelBox;
 } // namespace plumette
@@ -34,6 +35,10 @@ int DamageMismatches();
 void HoldScreen();
 void ReleaseScreen();
 bool IsScreenHeld();
+
+/// Brings to the GPU, a part each frame, the pictures that the object and those below it name, shown or not:
+/// for a template that a screen copies as it opens.
+void StagePictures(const SceneObject& object);
 
 /// Draws the cameras into `texture` if they were left out while nothing drew from it, as before its pixels
 /// are read; true if they drew.

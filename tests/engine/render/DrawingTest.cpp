@@ -304,6 +304,16 @@ TEST_F(Drawing, AReducedCopyStandsInForItsPictureWhereThatIsDrawnSmallAndShowsTh
         EXPECT_EQ(draw("Tile.mip1", size), draw("Tile", size)) << size;
     EXPECT_THAT(draw("Tile.mip1", 24), testing::Not(IsColor("#00FF00", 20)));
     EXPECT_THAT(draw("Tile.mip1", 12), IsColor("#0000FF"));
+
+    // As a sprite, of the picture's size.
+    const auto sprite = [](std::string_view picture) {
+        LoadTestScene(fmt::format(
+            "[{{name: Badge, components: {{SpriteRenderer: {{sprite: {}, size: 24}}}}}}]", picture));
+        return PixelAt(Shot(), {0, 0});
+    };
+    ASSERT_TRUE(Resources::Load<Sprite>("Tile.mip1"));
+    EXPECT_EQ(Resources::Load<Sprite>("Tile.mip1")->size, Resources::Load<Sprite>("Tile")->size);
+    EXPECT_EQ(sprite("Tile.mip1"), sprite("Tile"));
 }
 
 TEST_F(Drawing, AnAtlasReadFromItsLastReducedCopyDrawsItsSpritesSmallWithTheSamePixels) {

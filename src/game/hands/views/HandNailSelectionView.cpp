@@ -6,6 +6,7 @@
 #include "data/saving/SaveManager.h"
 #include "engine/input/Collider.h"
 #include "engine/motion/ParticleSystem.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "framework/core/Services.h"
@@ -149,11 +150,13 @@ void HandNailSelectionView::OnStart() {
 
 Routine HandNailSelectionView::PrepareModel() {
     // Made the first time, the templates of a hand and its nails take a good part of a frame. They are made
-    // one a frame while the screen waits for its pictures, so that the frame that opens it only copies them.
+    // one a frame while the screen waits for its pictures, so that the frame that opens it only copies them;
+    // their pictures go to the GPU meanwhile with the screen's own.
     for (const std::string& path :
          HandController::TemplatePaths(eExtremityVisualType::MODEL, Design().ExtrimityType())) {
         co_await NextFrame{};
-        Templates::Find(path);
+        if (const Ref<SceneObject> made = Templates::Find(path))
+            Rendering::StagePictures(*made);
     }
 }
 
