@@ -144,6 +144,8 @@ void FiftyDesigns(benchmark::State& state) {
         for (int design = 1; design <= kLast; ++design) {
             PlayDesign(driver);
             if (design == kFirst || design == kLast) {
+                // What the hub keeps once it has settled, not what is still on its way in or out.
+                driver.Wait(3);
                 malloc_trim(0);
                 const double wasResident = std::exchange(resident, ResidentMiB());
                 const double wasHeap =
