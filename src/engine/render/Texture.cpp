@@ -530,7 +530,7 @@ void Texture::Stage() const {
 void Texture::DecodeStaged() {
     // Each decoded picture waits in main memory for its turn to upload: a screen's worth decoded at once
     // would add its whole size to the game's peak.
-    constexpr std::size_t kMostWaitingBytes = 8 << 20;
+    constexpr std::size_t kMostWaitingBytes = 16 << 20;
     std::size_t waiting = 0;
     for (const Texture* texture : Staged()) {
         const Source& source = *texture->m_Source;
