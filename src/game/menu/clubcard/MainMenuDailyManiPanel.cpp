@@ -72,6 +72,10 @@ void MainMenuDailyManiPanel::Initialize() {
     m_OriginalSwapPosition = m_Renderer->GetTransform().LocalPosition();
     for (const auto& mask : m_WorldSpaceMasks)
         mask->SetMask(m_WorldSpaceMaskAnchor, m_WorldSpaceMaskTexture);
+    // The card films its nails small, the hidden ones too, before anything draws their whole pictures.
+    for (const auto* nails : {&m_Nails, &m_ThumbNails})
+        for (const Ref<Nail>& nail : *nails)
+            nail->ReadReducedCopiesFor(*m_RenderTextureCamera);
     m_DesignSwapTimer.m_OnDone.AddOnce(this, &MainMenuDailyManiPanel::DesignSwap);
 }
 
