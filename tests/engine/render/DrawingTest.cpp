@@ -396,6 +396,25 @@ vec4 Shade() {
     EXPECT_EQ(Resources::Load<Texture>("Plain")->ReducedCopy(2), Resources::Load<Texture>("Plain"));
 }
 
+TEST_F(Drawing, APictureThatAShaderReadsAtItsFullSizeAloneGetsNoReducedCopiesHoweverSmallItIsDrawn) {
+    AddTileWithReducedCopies();
+    AddTestAsset("shaders/Exact.glsl", R"(
+uniform sampler2D _MainTex;
+vec4 Shade() { return textureLod(_MainTex, vec2(_MainTexUv.x, max(_MainTexUv.y, 0.0)), 0.0); })");
+    const auto draw = [](std::string_view name, std::string_view shader) {
+        Resources::UnloadAll();
+        LoadTestScene(fmt::format("[{{name: {}, scale: 12, components: {{MeshRenderer: {{material: "
+                                  "{{shader: {}, _MainTex: Tile}}}}}}}}]",
+                                  name, shader));
+        const Color32 pixel = PixelAt(Shot(), {0, 0});
+        ObjectAt(name).SetActive(false);
+        return std::pair(pixel, Resources::Load<Texture>("Tile")->MemorySize());
+    };
+    constexpr std::size_t kFullSize = 64 * 64 * 4;
+    EXPECT_EQ(draw("Exact", "Exact"), std::pair(Color32(kRed), kFullSize));
+    EXPECT_GT(draw("Plain", "Velto Studios/Unlit Transparent").second, kFullSize);
+}
+
 TEST_F(Drawing, AnAtlasReadFromItsLastReducedCopyDrawsItsSpritesSmallWithTheSamePixels) {
     // The last copy a checkerboard, which any level that the GPU made below it would blur.
     Image last(16, 16, kBlue);
