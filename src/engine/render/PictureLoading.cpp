@@ -133,12 +133,23 @@ std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
             form = {ReadAs<IVec2>(texture["pixels"]), ReadFormat(texture["format"]),
                     static_cast<int>(texture["mipmaps"].Integer())};
         }
-        return OpenTexture(std::string(path), picture["size"], isExact, ArtScale(), form, skipped);
+        auto texture = OpenTexture(std::string(path), picture["size"], isExact, ArtScale(), form, skipped);
+        texture->ResourcePath = path;
+        return texture;
     }
     if (skipped > 0)
         return nullptr;
     const std::shared_ptr<Sprite> packed = FindPacked(path);
     return packed ? CutOut(*packed) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::ReducedCopy(int levels) const {
+    // Changed pixels have neither a decoder nor packed copies.
+    if (ResourcePath.empty() || !GetDecoder())
+        return nullptr;
+    levels = std::clamp(levels, 0, SkippedLevels + static_cast<int>(PackedMipmaps.size()));
+    return Resources::Load<Texture>(levels > 0 ? fmt::format("{}.mip{}", ResourcePath, levels)
+                                               : ResourcePath);
 }
 
 std::shared_ptr<Sprite> Sprite::LoadResource(std::string_view path) {

@@ -51,8 +51,10 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
            (text.size() == word.size() || !IsWordCharacter(text[text.size() - word.size() - 1]));
 }
 
-/// Whether every use of the texture in the code, other than its declaration, is `texture(NAME, NAMEUv)`.
-bool IsSampledInPlace(std::string_view code, const std::string& name) {
+/// Whether every use of the texture in the code, other than its declaration, is `texture(NAME, UV)` with one
+/// of the coordinates.
+bool IsSampledAt(std::string_view code, const std::string& name,
+                 std::initializer_list<std::string_view> coordinates) {
     const std::string declaration = fmt::format("uniform sampler2D {};", name);
     for (size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
         const size_t end = at + name.size();
@@ -70,11 +72,90 @@ bool IsSampledInPlace(std::string_view code, const std::string& name) {
         if (!after.starts_with(','))
             return false;
         after = TrimmedStart(after.substr(1));
-        const std::string uv = name + "Uv";
-        if (!after.starts_with(uv) || !TrimmedStart(after.substr(uv.size())).starts_with(')'))
+        if (std::ranges::none_of(coordinates, [after](std::string_view uv) {
+                return after.starts_with(uv) &&
+                       (after.size() == uv.size() || !IsWordCharacter(after[uv.size()])) &&
+                       TrimmedStart(after.substr(uv.size())).starts_with(')');
+            }))
             return false;
     }
     return true;
+}
+
+bool IsSampledInPlace(std::string_view code, const std::string& name) {
+    return IsSampledAt(code, name, {name + "Uv"});
+}
+
+/// Whether every use of the texture in the code, other than its declaration and comments, reads its first
+/// level alone, as `textureLod(NAME, UV, 0.0)` or `texelFetch(NAME, TEXEL, 0)` do.
+bool IsReadAtFirstLevelOnly(std::string_view code, const std::string& name) {
+    const std::string declaration = fmt::format("uniform sampler2D {};", name);
+    bool isRead = false;
+    for (size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at > 0 && IsWordCharacter(code[at - 1])) || (end < code.size() && IsWordCharacter(code[end])))
+            continue;
+        const size_t lineStart =
+            code.rfind('\n', at) == std::string_view::npos ? 0 : code.rfind('\n', at) + 1;
+        const std::string_view line = code.substr(lineStart, at - lineStart);
+        if (code.substr(lineStart).starts_with(declaration) || line.find("//") != std::string_view::npos)
+            continue;
+        const std::string_view before = TrimmedEnd(code.substr(0, at));
+        const std::string_view call = TrimmedEnd(before.substr(0, before.size() - 1));
+        if (!before.ends_with('(') || !(EndsWithWord(call, "textureLod") || EndsWithWord(call, "texelFetch")))
+            return false;
+        // The last argument runs from the last comma outside brackets to the call's closing one.
+        const std::string_view arguments = code.substr(end);
+        size_t last = std::string_view::npos, close = 0;
+        for (int depth = 0; close < arguments.size(); ++close) {
+            const char c = arguments[close];
+            if (c == ')' && depth == 0)
+                break;
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            if (c == ',' && depth == 0)
+                last = close;
+        }
+        if (last == std::string_view::npos || close == arguments.size())
+            return false;
+        const std::string_view level = TrimmedEnd(TrimmedStart(arguments.substr(last + 1, close - last - 1)));
+        if (level != "0" && level != "0.0" && level != "0.")
+            return false;
+        isRead = true;
+    }
+    return isRead;
+}
+
+/// The lines of the code that the keywords switch on, without their comments; lines under a test of anything
+/// else count as on.
+std::string SwitchedOn(std::string_view code, const std::vector<std::string>& keywords) {
+    enum class Branch { On, Off, Unknown };
+    std::string kept;
+    std::vector<Branch> open;
+    std::istringstream lines{std::string(code)};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first, keyword;
+        words >> first >> keyword;
+        const bool isDefined = std::ranges::count(keywords, keyword) > 0;
+        if (first == "#ifdef" || first == "#ifndef") {
+            open.push_back(isDefined == (first == "#ifdef") ? Branch::On : Branch::Off);
+        } else if (first.starts_with("#if")) {
+            open.push_back(Branch::Unknown);
+        } else if (first == "#elif" || first == "#else" || first == "#endif") {
+            if (open.empty())
+                continue;
+            if (first == "#endif")
+                open.pop_back();
+            else if (first == "#elif" || open.back() == Branch::Unknown)
+                open.back() = Branch::Unknown;
+            else
+                open.back() = open.back() == Branch::On ? Branch::Off : Branch::On;
+        } else if (std::ranges::count(open, Branch::Off) == 0) {
+            kept += line.substr(0, line.find("//"));
+        }
+        kept += '\n';
+    }
+    return kept;
 }
 
 std::optional<std::string> ReadShaderFile(std::string_view name) {
@@ -90,10 +171,23 @@ Shader::Shader(std::string name, std::string_view source, const IncludeReader& r
     for (const Property& property : m_Properties)
         if (property.type == Type::Texture && IsSampledInPlace(m_Code, property.name))
             m_SampledInPlace.push_back(property.name);
+    for (const Property& property : m_Properties)
+        if (property.type == Type::Texture && IsReadAtFirstLevelOnly(m_Code, property.name))
+            m_ReadAtFirstLevelOnly.push_back(property.name);
 }
 
 bool Shader::SamplesInPlace(std::string_view texture) const {
     return std::ranges::find(m_SampledInPlace, texture) != m_SampledInPlace.end();
+}
+
+bool Shader::ReadsFirstLevelOnly(std::string_view texture) const {
+    return std::ranges::find(m_ReadAtFirstLevelOnly, texture) != m_ReadAtFirstLevelOnly.end();
+}
+
+bool Shader::SamplesOnlyAt(std::string_view texture, const std::vector<std::string>& keywords,
+                           std::initializer_list<std::string_view> coordinates) const {
+    return FindProperty(texture) &&
+           IsSampledAt(SwitchedOn(m_Code, keywords), std::string(texture), coordinates);
 }
 
 Shader::~Shader() = default;

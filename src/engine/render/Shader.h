@@ -3,6 +3,7 @@
 #include "base/Math.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +64,13 @@ public:
     /// Whether the code reads the texture only as `texture(NAME, NAMEUv)`, so that a pixel shows only
     /// what lies at its own place in the texture, give or take a texel.
     bool SamplesInPlace(std::string_view texture) const;
+    /// Whether the code reads the texture, and only ever at its full size, as `textureLod(NAME, UV, 0.0)`
+    /// does: it then needs no reduced copies.
+    bool ReadsFirstLevelOnly(std::string_view texture) const;
+    /// Whether the code, with the given keywords, reads the texture only as `texture(NAME, UV)`, UV being
+    /// one of the coordinates, such as `NAMEUv` or the mesh's `v_Uv`.
+    bool SamplesOnlyAt(std::string_view texture, const std::vector<std::string>& keywords,
+                       std::initializer_list<std::string_view> coordinates) const;
     /// The switches that the code tests with `#ifdef`.
     const std::vector<std::string>& Keywords() const { return m_Keywords; }
 
@@ -83,6 +91,7 @@ private:
     std::vector<Property> m_Properties;
     std::vector<std::string> m_Keywords;
     std::vector<std::string> m_SampledInPlace;
+    std::vector<std::string> m_ReadAtFirstLevelOnly;
     BlendTerm m_SourceBlend{BlendFactor::One};
     BlendTerm m_DestinationBlend{BlendFactor::OneMinusSrcAlpha};
     mutable std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> m_Programs;

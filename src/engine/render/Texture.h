@@ -110,6 +110,13 @@ public:
     /// For a reduced copy that stands in for the whole picture where that is always drawn small: how many
     /// halvings smaller it is. It is filtered as the whole picture would be, and so reads the same pixels.
     int SkippedLevels = 0;
+    /// For a picture of the asset build, or a reduced copy of one, the resource path of the whole picture.
+    std::string ResourcePath;
+
+    /// For a picture of the asset build, the reduced copy `levels` halvings smaller that stands in for it
+    /// (as `Resources::Load<Texture>("PATH.mipN")` gives it), or the smallest written if there are fewer;
+    /// the whole picture for 0. Null for any other picture, and for one whose pixels have been changed.
+    std::shared_ptr<Texture> ReducedCopy(int levels) const;
 
 protected:
     explicit Texture(IVec2 size);

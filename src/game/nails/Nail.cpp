@@ -120,8 +120,11 @@ void Nail::SetShape(int shapeIndex, eExtremityType extremity) {
     SetShapeCollider(shapeId);
 
     const auto mask = shapeId.empty() ? nullptr : Resources::Load<Texture>(kMaskTexturePath + shapeId);
-    for (const Ref<BaseNailLayer>& layer : m_Layers)
+    for (const Ref<BaseNailLayer>& layer : m_Layers) {
         layer->OnShapeSet(mask);
+        if (const Ref<NailMaskLayer> masked = layer.As<NailMaskLayer>())
+            masked->ReadReducedCopies();
+    }
     if (m_GrabPass)
         m_GrabPass->RenderOnShot();
 }
@@ -162,6 +165,12 @@ void Nail::UpdateRenderers(const DrawingService::sTextureInfo& textureInfo,
                            const std::shared_ptr<Texture>& colorRamp, const std::string& colorID) {
     m_NailGlitterLayer->UpdateCanvas(colorID);
     m_NailGlitterLayer->UpdateRenderer(textureInfo, baseMask, colorRamp, colorID);
+    m_NailGlitterLayer->ReadReducedCopies();
+}
+
+void Nail::ReadReducedCopiesFor(const Camera& camera) {
+    for (const Ref<NailMaskLayer>& layer : GetComponentsInChildren<NailMaskLayer>(Search::IncludeInactive))
+        layer->ReadReducedCopiesFor(camera, m_ReducedCopy);
 }
 
 void Nail::OnNailSelected() {

@@ -8,6 +8,7 @@
 namespace plumette {
 
 class BaseNailLayer;
+class Camera;
 class GrabPass;
 class NailPatternsLayer;
 class NailsGlitterLayer;
@@ -58,6 +59,11 @@ public:
                          const std::shared_ptr<Texture>& baseMask, const std::shared_ptr<Texture>& colorRamp,
                          const std::string& colorID);
 
+    /// For a nail that is always drawn small by `camera`, as on a menu card: has its layers read their
+    /// pictures, from now on, from the reduced copies that show the same pixels there, at most
+    /// m_ReducedCopy halvings down.
+    void ReadReducedCopiesFor(const Camera& camera);
+
     void OnNailSelected();
     void OnNailUnselected();
     void ActivateNailPayoff();
@@ -86,7 +92,8 @@ private:
     Ref<PolygonCollider2D> m_CurrentShapeCollider;
     Ref<Transform> m_StickerOnTapPosition;
     Ref<ParticleSystem> m_NailCompletionParticleSystem;
-    /// For a nail that is always drawn small: how many halvings smaller its figures and stickers are read.
+    /// For a nail that is always drawn small: how many halvings smaller its figures and stickers are read,
+    /// and the most by which its layers' pictures may be.
     int m_ReducedCopy = 0;
     std::vector<Ref<BaseNailLayer>> m_Layers;
 };

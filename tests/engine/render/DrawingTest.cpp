@@ -3,6 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReducedCopies.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/ShaderWarmUp.h"
@@ -314,6 +316,103 @@ TEST_F(Drawing, AReducedCopyStandsInForItsPictureWhereThatIsDrawnSmallAndShowsTh
     ASSERT_TRUE(Resources::Load<Sprite>("Tile.mip1"));
     EXPECT_EQ(Resources::Load<Sprite>("Tile.mip1")->size, Resources::Load<Sprite>("Tile")->size);
     EXPECT_EQ(sprite("Tile.mip1"), sprite("Tile"));
+}
+
+TEST_F(Drawing, ARendererDrawnSmallReadsTheDeepestReducedCopyThatShowsTheSamePixelsThere) {
+    AddTileWithReducedCopies();
+    struct Case {
+        float size, angle = 0;
+        Vec2 scale{1};
+        int mostLevels = 2, levels;
+    };
+    // 64 texels over the size, times the scale, to a pixel. A copy N levels down shows the same pixels
+    // from 2^N on, but the GPU may measure a turned picture by its largest step along one axis.
+    const Case cases[] = {{.size = 64, .levels = 0},
+                          {.size = 30, .levels = 0},
+                          {.size = 28, .levels = 1},
+                          {.size = 12, .levels = 2},
+                          {.size = 4, .levels = 2},
+                          {.size = 12, .mostLevels = 1, .levels = 1},
+                          {.size = 12, .scale = {0.5f, 0.5f}, .levels = 1},
+                          {.size = 12, .scale = {2, 0.25f}, .levels = 2},
+                          {.size = 16, .angle = 45, .levels = 1}};
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("Quad{}", &each - cases);
+        LoadTestScene(
+            fmt::format("[{{name: {}, scale: {}, rotation: {}, components: {{MeshRenderer: {{material: "
+                        "{{shader: Velto Studios/Unlit Transparent, _MainTex: {{texture: Tile, "
+                        "scale: [{}, {}]}}}}}}}}}}]",
+                        name, each.size, each.angle, each.scale.x, each.scale.y));
+        const Color32 whole = PixelAt(Shot(), {0, 0});
+        auto& quad = ComponentAt<MeshRenderer>(name);
+        ReadReducedCopies(quad, Eye(), each.mostLevels);
+        const Texture& read = *quad.SharedMaterial()->MainTexture();
+        EXPECT_EQ(read.SkippedLevels, each.levels) << each.size;
+        EXPECT_EQ(read.ResourcePath, "Tile");
+        EXPECT_EQ(PixelAt(Shot(), {0, 0}), whole) << each.size;
+
+        // Drawn larger again, it goes back to the whole picture.
+        quad.GetTransform().SetLocalScale(Vec3(64));
+        ReadReducedCopies(quad, Eye(), each.mostLevels);
+        EXPECT_EQ(quad.SharedMaterial()->MainTexture(), Resources::Load<Texture>("Tile")) << each.size;
+        quad.Object().SetActive(false);
+    }
+}
+
+TEST_F(Drawing, APictureThatAShaderReadsOtherThanPlainlyKeepsItsWholeSelf) {
+    AddTileWithReducedCopies();
+    AddTestAsset("art/Plain.png", Image(20, 20, kRed).EncodePng());
+    AddTestAsset("art/Plain.yaml", "{size: [20, 20], pivot: [10, 10], border: [0, 0, 0, 0], exact: false}");
+    // Its comments name _MainTex, and only one variant reads it at a chosen level.
+    AddTestAsset("shaders/Reads.glsl", R"(
+#pragma keywords EXACT
+uniform sampler2D _MainTex;
+uniform sampler2D _MeshTex;
+uniform sampler2D _PlainTex;
+vec4 Shade() {
+#ifdef EXACT
+    return textureLod(_MainTex, _MainTexUv, 0.0); // not texture(_MainTex, v_Uv)
+#else
+    return texture(_MainTex, _MainTexUv) * texture(_MeshTex, v_Uv) * texture(_PlainTex, _PlainTexUv);
+#endif
+})");
+    auto read = [loaded = 0](std::string_view keywords, std::string_view property) mutable {
+        const std::string name = fmt::format("Reader{}", loaded++);
+        LoadTestScene(fmt::format("[{{name: {}, scale: 12, components: {{MeshRenderer: {{material: {{shader: "
+                                  "Reads, keywords: [{}], _MainTex: Tile, _PlainTex: Plain, _MeshTex: "
+                                  "{{texture: Tile, scale: [0.25, 0.25]}}}}}}}}}}]",
+                                  name, keywords));
+        auto& quad = ComponentAt<MeshRenderer>(name);
+        ReadReducedCopies(quad, Eye(), 2);
+        quad.Object().SetActive(false);
+        return quad.SharedMaterial()->GetTexture(property)->SkippedLevels;
+    };
+    EXPECT_EQ(read("", "_MainTex"), 2);
+    EXPECT_EQ(read("EXACT", "_MainTex"), 0);
+    // At the mesh's coordinates, whatever scale the material gives.
+    EXPECT_EQ(read("", "_MeshTex"), 2);
+    // Without reduced copies on disk.
+    EXPECT_EQ(read("", "_PlainTex"), 0);
+    EXPECT_EQ(Resources::Load<Texture>("Plain")->ReducedCopy(2), Resources::Load<Texture>("Plain"));
+}
+
+TEST_F(Drawing, APictureThatAShaderReadsAtItsFullSizeAloneGetsNoReducedCopiesHoweverSmallItIsDrawn) {
+    AddTileWithReducedCopies();
+    AddTestAsset("shaders/Exact.glsl", R"(
+uniform sampler2D _MainTex;
+vec4 Shade() { return textureLod(_MainTex, vec2(_MainTexUv.x, max(_MainTexUv.y, 0.0)), 0.0); })");
+    const auto draw = [](std::string_view name, std::string_view shader) {
+        Resources::UnloadAll();
+        LoadTestScene(fmt::format("[{{name: {}, scale: 12, components: {{MeshRenderer: {{material: "
+                                  "{{shader: {}, _MainTex: Tile}}}}}}}}]",
+                                  name, shader));
+        const Color32 pixel = PixelAt(Shot(), {0, 0});
+        ObjectAt(name).SetActive(false);
+        return std::pair(pixel, Resources::Load<Texture>("Tile")->MemorySize());
+    };
+    constexpr std::size_t kFullSize = 64 * 64 * 4;
+    EXPECT_EQ(draw("Exact", "Exact"), std::pair(Color32(kRed), kFullSize));
+    EXPECT_GT(draw("Plain", "Velto Studios/Unlit Transparent").second, kFullSize);
 }
 
 TEST_F(Drawing, AnAtlasReadFromItsLastReducedCopyDrawsItsSpritesSmallWithTheSamePixels) {

@@ -111,6 +111,53 @@ TEST_F(NailTest, TheSliderSizesAPatternAndMovesATip) {
     EXPECT_EQ(NailPatternsLayer::ConvertRatio(1, FOOT, 0.5f), 0.5f);
 }
 
+TEST_F(NailTest, ANailFilmedSmallReadsReducedCopiesAndShowsTheSamePixels) {
+    // Two nails dressed alike at the size of the club-design card's, the second from reduced copies.
+    constexpr float kSmall = 0.06f;
+    LoadTestScene(R"(
+- {name: Whole, position: [-420, -200], scale: 0.06, children: [{name: Nail, template: PreviewWindow/Prefabs/Nails/FingerNail, components: {Nail: {m_NailType: INDEX_FINGER}}}]}
+- {name: Reduced, position: [420, -200], scale: 0.06, children: [{name: Nail, template: PreviewWindow/Prefabs/Nails/FingerNail, components: {Nail: {m_NailType: INDEX_FINGER, m_ReducedCopy: 2}}}]})");
+    std::vector<Ref<Nail>> nails;
+    for (const std::string_view name : {"Whole/Nail", "Reduced/Nail"}) {
+        Nail& nail = ComponentAt<Nail>(name);
+        nail.ReadReducedCopiesFor(*CameraManager::Instance().MainCamera());
+        nail.Initialize();
+        nail.UpdateRenderers(DrawingService::GetDefaultTexture("GlitterRed_E77480", false),
+                             DrawingService::GetDefaultGlitterMaskTexture(false), m_Drawing->MainColorRamp,
+                             "GlitterRed_E77480");
+        nail.NailPatternLayer()->UpdatePatternTexture("PatternStripes", ePatternType::PATTERN, false, false);
+        nail.NailPatternLayer()->UpdateColor("Green_00A950", false);
+        nail.SetShape(4, HAND);
+        nails.push_back(&nail);
+    }
+    const auto read = [](const Nail& nail, std::string_view layer, std::string_view property) {
+        const auto& texture =
+            nail.Object().Find(layer)->GetComponent<Renderer>()->SharedMaterial()->GetTexture(property);
+        return texture ? texture->SkippedLevels : -1;
+    };
+    ASSERT_TRUE(StepUntil([&] { return read(*nails[1], "Pattern/Picture", "_MainTex") > 0; }));
+    StepFrames(2);
+
+    for (const auto& [layer, property] : {std::pair{"Shape/Bed", "_SrcTex"},
+                                          {"Shape/Bed", "_MainTex"},
+                                          {"Polish/Whole", "_MainTex"},
+                                          {"Polish/Whole", "_WetTex"},
+                                          {"Polish/Glitter", "_TwinkleTex"},
+                                          {"Pattern/Picture", "_MainTex"}}) {
+        EXPECT_EQ(read(*nails[0], layer, property), 0) << layer << property;
+        EXPECT_EQ(read(*nails[1], layer, property), 2) << layer << property;
+    }
+    // The nail's quad, 600 x 1024 in nail space, is centred 228 above its anchor; the shot's rows run up.
+    const Image shot = Shot();
+    const IVec2 size(glm::ceil(Vec2(600, 1024) * kSmall) + 4.0f);
+    const auto around = [&](float x) {
+        const IVec2 centre(glm::round(Vec2(512 + x, 384 - 200 + 228 * kSmall)));
+        return shot.Cropped(centre - size / 2, size);
+    };
+    EXPECT_EQ(around(420), around(-420));
+    EXPECT_NE(around(420), Image(size.x, size.y, PixelAt(shot, {0, -380})));
+}
+
 TEST_F(NailTest, OnlyTheChosenTopCoatShowsAndItsShineComesAgain) {
     m_Nail->SetTopCoat("TopCoatGlitter");
     m_Nail->SetTopCoat("TopCoatShine");

@@ -155,7 +155,8 @@ void ShaderProgram::Use(const Material& material, const Texture* mainTexture, fl
             const Vec2 scale = material.GetTextureScale(property.name);
             const Vec2 whole = Vec2(texture->Size() * (1 << texture->SkippedLevels));
             const Vec2 texels = whole * scale;
-            texture->Bind(std::abs(texels.x * texels.y) * uvPerPixel > kShrunkRatio * kShrunkRatio);
+            texture->Bind(!m_Shader.ReadsFirstLevelOnly(property.name) &&
+                          std::abs(texels.x * texels.y) * uvPerPixel > kShrunkRatio * kShrunkRatio);
             glUniform1i(at.value, unit++);
             const Vec2 offset = material.GetTextureOffset(property.name);
             glUniform4f(at.tiling, scale.x, scale.y, offset.x, offset.y);

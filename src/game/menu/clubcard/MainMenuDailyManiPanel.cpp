@@ -5,6 +5,8 @@
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReducedCopies.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -25,6 +27,8 @@ constexpr std::string_view RENDER_TEXTURE_LABEL = "ClubDesignPanel";
 constexpr Vec3 HAND_TEXTURE_SCALE{477, 623, 1}, FOOT_TEXTURE_SCALE{398, 391, 1};
 
 constexpr int kDesignsAhead = 3;
+/// The asset build writes none deeper.
+constexpr int kDeepestReducedCopy = 2;
 // A slide, for a hand: a short wind-up one way, then off the card the other.
 constexpr Vec3 kWindUp{30, -30, 0}, kAway{-350, 350, 0};
 constexpr float kWindUpSeconds = 0.1f, kSlideSeconds = 0.25f, kAwaySeconds = 0.35f;
@@ -72,6 +76,10 @@ void MainMenuDailyManiPanel::Initialize() {
     m_OriginalSwapPosition = m_Renderer->GetTransform().LocalPosition();
     for (const auto& mask : m_WorldSpaceMasks)
         mask->SetMask(m_WorldSpaceMaskAnchor, m_WorldSpaceMaskTexture);
+    // The card films its nails small, the hidden ones too, before anything draws their whole pictures.
+    for (const auto* nails : {&m_Nails, &m_ThumbNails})
+        for (const Ref<Nail>& nail : *nails)
+            nail->ReadReducedCopiesFor(*m_RenderTextureCamera);
     m_DesignSwapTimer.m_OnDone.AddOnce(this, &MainMenuDailyManiPanel::DesignSwap);
 }
 
@@ -141,6 +149,9 @@ void MainMenuDailyManiPanel::ShowPicture(bool isFoot) {
     material.SetMainTexture(texture);
     material.SetTextureScale(Material::kMainTexture, {1, kept});
     material.SetTextureOffset(Material::kMainTexture, {0, 1 - kept});
+    // Larger art, for large screens, is filmed smaller still.
+    if (const auto skin = m_ExtremityRenderer.As<MeshRenderer>())
+        ReadReducedCopies(*skin, *m_RenderTextureCamera, kDeepestReducedCopy);
 }
 
 Tween MainMenuDailyManiPanel::Slide(Vec3 to, float seconds) const {

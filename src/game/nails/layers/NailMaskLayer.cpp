@@ -1,6 +1,8 @@
 #include "game/nails/layers/NailMaskLayer.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReducedCopies.h"
 #include "game/nails/ColorUtilities.h"
 
 namespace plumette {
@@ -46,6 +48,20 @@ void NailMaskLayer::Initialize() {
         material.SetTextureScale(Material::kMainTexture, source.GetTextureScale(property));
         material.SetTextureOffset(Material::kMainTexture, source.GetTextureOffset(property));
     }
+    ReadReducedCopies();
+}
+
+void NailMaskLayer::ReadReducedCopiesFor(const Camera& camera, int mostLevels) {
+    m_DrawnBy = &camera;
+    m_ReducedCopy = mostLevels;
+    ReadReducedCopies();
+}
+
+void NailMaskLayer::ReadReducedCopies() {
+    if (!m_DrawnBy || m_ReducedCopy <= 0)
+        return;
+    for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive))
+        plumette::ReadReducedCopies(*renderer, *m_DrawnBy, m_ReducedCopy);
 }
 
 void NailMaskLayer::OnShapeSet(const std::shared_ptr<Texture>& mask) {

@@ -5,6 +5,7 @@
 
 namespace plumette {
 
+class Camera;
 class Renderer;
 
 /// A layer with a renderer that is cut to the nail's shape and coloured through a ramp.
@@ -32,6 +33,14 @@ public:
 
     const Ref<Renderer>& MainRenderer() const { return m_Renderer; }
 
+    /// Has the layer read its pictures, from now on, from the reduced copies that show the same pixels where
+    /// `camera` draws them, at most `mostLevels` halvings down: for a nail that is always drawn small, as on
+    /// a menu card, so that the larger levels take no memory.
+    void ReadReducedCopiesFor(const Camera& camera, int mostLevels);
+    /// Where ReadReducedCopiesFor asked for it, has the renderers read the pictures that they have now from
+    /// reduced copies. Wanted after every change of a picture or of its scale.
+    void ReadReducedCopies();
+
 protected:
     /// Does nothing when either is missing.
     void SetMaskTexture(Renderer* renderer, const std::shared_ptr<Texture>& mask) const;
@@ -49,6 +58,8 @@ private:
     std::vector<sRendererProperty> m_TiledRenderers;
     std::string m_ShaderMaskProperty{kShaderPropertyMask};
     std::vector<sRendererProperty> m_OtherMaskedRenderers;
+    Ref<const Camera> m_DrawnBy;
+    int m_ReducedCopy = 0;
 };
 
 /// The bare nail, in the skin's tone.

@@ -116,6 +116,7 @@ void NailPatternsLayer::UpdateScale() {
     m_PatternType = ePatternType::PATTERN;
     const Vec2 tiling = kPatternScaleRange.Lerp(m_SliderRatio) * Vec2(AspectOf(*m_Renderer), 1);
     PlacePicture(*m_Renderer, tiling, -tiling / 2.0f);
+    ReadReducedCopies();
 }
 
 void NailPatternsLayer::UpdateYOffset() {
@@ -125,6 +126,7 @@ void NailPatternsLayer::UpdateYOffset() {
                               : ExtremityType == eExtremityType::FOOT ? kToeNailTipOffsetRange
                                                                       : kDefaultNailTipOffsetRange;
     PlacePicture(*m_Renderer, {1, kTipAspect / AspectOf(*m_Renderer)}, {1, range.Lerp(m_SliderRatio)});
+    ReadReducedCopies();
 }
 
 void NailPatternsLayer::CheckProgress() {
