@@ -4,6 +4,7 @@
 #include "ads/console/AdvertisementConsole.h"
 #include "drive/Driver.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -84,7 +85,8 @@ TEST_F(DeveloperTools, TheProfilerTheGreyViewTheAdConsoleAndTheCloudReset) {
     m_Driver.Wait(2);
     const Image menu = Image::Load(m_Driver.Screenshot("menu")).value();
 
-    // The memory profile, largest texture first, from its button.
+    // The memory profile, largest texture first, from its button, once the menu's pictures have all arrived.
+    m_Driver.WaitUntil([] { return Texture::StagedCount() == 0; }, "the menu's pictures");
     Ref<SceneObject> tool = Templates::Instantiate("Debug/TextureMemoryProfiler");
     m_Driver.Step();
     {
