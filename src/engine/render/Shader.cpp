@@ -186,8 +186,13 @@ bool Shader::ReadsFirstLevelOnly(std::string_view texture) const {
 
 bool Shader::SamplesOnlyAt(std::string_view texture, const std::vector<std::string>& keywords,
                            std::initializer_list<std::string_view> coordinates) const {
-    return FindProperty(texture) &&
-           IsSampledAt(SwitchedOn(m_Code, keywords), std::string(texture), coordinates);
+    if (!FindProperty(texture))
+        return false;
+    // Asked for each picture of each renderer that a screen sets up, of a few variants only.
+    auto code = m_SwitchedOn.find(keywords);
+    if (code == m_SwitchedOn.end())
+        code = m_SwitchedOn.emplace(keywords, SwitchedOn(m_Code, keywords)).first;
+    return IsSampledAt(code->second, std::string(texture), coordinates);
 }
 
 Shader::~Shader() = default;

@@ -95,6 +95,8 @@ private:
     BlendTerm m_SourceBlend{BlendFactor::One};
     BlendTerm m_DestinationBlend{BlendFactor::OneMinusSrcAlpha};
     mutable std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> m_Programs;
+    /// The code that each set of keywords switches on, without its comments.
+    mutable std::map<std::vector<std::string>, std::string> m_SwitchedOn;
 };
 
 } // namespace plumette
