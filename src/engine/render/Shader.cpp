@@ -51,19 +51,33 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
            (text.size() == word.size() || !IsWordCharacter(text[text.size() - word.size() - 1]));
 }
 
-/// Whether every use of the texture in the code, other than its declaration, is `texture(NAME, UV)` with one
-/// of the coordinates.
-bool IsSampledAt(std::string_view code, const std::string& name,
-                 std::initializer_list<std::string_view> coordinates) {
+/// Where the code names the texture as a word of its own, other than in its declaration: the place, and the
+/// start of its line.
+struct Use {
+    size_t at = 0, lineStart = 0;
+};
+
+std::vector<Use> UsesOf(std::string_view code, const std::string& name) {
     const std::string declaration = fmt::format("uniform sampler2D {};", name);
+    std::vector<Use> uses;
     for (size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
         const size_t end = at + name.size();
         if ((at > 0 && IsWordCharacter(code[at - 1])) || (end < code.size() && IsWordCharacter(code[end])))
             continue;
-        const size_t lineStart =
-            code.rfind('\n', at) == std::string_view::npos ? 0 : code.rfind('\n', at) + 1;
-        if (code.substr(lineStart).starts_with(declaration))
-            continue;
+        const size_t newline = code.rfind('\n', at);
+        const size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
+        if (!code.substr(lineStart).starts_with(declaration))
+            uses.push_back({at, lineStart});
+    }
+    return uses;
+}
+
+/// Whether every use of the texture in the code, other than its declaration, is `texture(NAME, UV)` with one
+/// of the coordinates.
+bool IsSampledAt(std::string_view code, const std::string& name,
+                 std::initializer_list<std::string_view> coordinates) {
+    for (const auto [at, lineStart] : UsesOf(code, name)) {
+        const size_t end = at + name.size();
         std::string_view before = TrimmedEnd(code.substr(0, at));
         if (!before.ends_with('(') ||
             !EndsWithWord(TrimmedEnd(before.substr(0, before.size() - 1)), "texture"))
@@ -89,16 +103,10 @@ bool IsSampledInPlace(std::string_view code, const std::string& name) {
 /// Whether every use of the texture in the code, other than its declaration and comments, reads its first
 /// level alone, as `textureLod(NAME, UV, 0.0)` or `texelFetch(NAME, TEXEL, 0)` do.
 bool IsReadAtFirstLevelOnly(std::string_view code, const std::string& name) {
-    const std::string declaration = fmt::format("uniform sampler2D {};", name);
     bool isRead = false;
-    for (size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+    for (const auto [at, lineStart] : UsesOf(code, name)) {
         const size_t end = at + name.size();
-        if ((at > 0 && IsWordCharacter(code[at - 1])) || (end < code.size() && IsWordCharacter(code[end])))
-            continue;
-        const size_t lineStart =
-            code.rfind('\n', at) == std::string_view::npos ? 0 : code.rfind('\n', at) + 1;
-        const std::string_view line = code.substr(lineStart, at - lineStart);
-        if (code.substr(lineStart).starts_with(declaration) || line.find("//") != std::string_view::npos)
+        if (code.substr(lineStart, at - lineStart).find("//") != std::string_view::npos)
             continue;
         const std::string_view before = TrimmedEnd(code.substr(0, at));
         const std::string_view call = TrimmedEnd(before.substr(0, before.size() - 1));
