@@ -145,6 +145,11 @@ bool Camera::Sees(const Bounds& box) const {
     return box.Transformed(m_CullingMatrix ? *m_CullingMatrix : WorldToClip()).Intersects({Vec3(0), Vec3(2)});
 }
 
+bool Camera::SeesNear(const Bounds& box, float views) const {
+    const float side = 2 + 4 * views;
+    return box.Transformed(WorldToClip()).Intersects({Vec3(0), Vec3(side, side, 2)});
+}
+
 std::vector<Ref<ImageEffect>> Camera::EnabledEffects() const {
     std::vector<Ref<ImageEffect>> effects = Object().GetComponents<ImageEffect>();
     std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled(); });

@@ -51,6 +51,9 @@ public:
     Mat4 WorldToClip() const;
     /// Whether any of the box may lie in the view, between the clip planes.
     bool Sees(const Bounds& box) const;
+    /// Whether any of it may lie within `views` times the view's width and height beside the view: what
+    /// the view would show after scrolling that far.
+    bool SeesNear(const Bounds& box, float views) const;
 
     /// Draws now, also while disabled, through the enabled image effects of its object.
     void Render();

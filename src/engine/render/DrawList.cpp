@@ -260,6 +260,15 @@ void DrawList::Stage() {
     Clear();
 }
 
+void DrawList::StageMissing() {
+    for (const Batch& batch : m_Batches)
+        ForEachTexture(batch.state, [](const Texture& texture) {
+            if (!texture.IsResident())
+                texture.Stage();
+        });
+    Clear();
+}
+
 void DrawList::Flush(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip) {
     Draw(target, viewport, worldToClip);
     Clear();

@@ -86,6 +86,8 @@ public:
     /// Draws nothing, but has the pictures that the list shows brought to the GPU over the next frames, and
     /// empties the list.
     void Stage();
+    /// The same for those of its pictures that are not on the GPU yet, and asks nothing of the others.
+    void StageMissing();
 
     /// Every texture that what was added samples, some more than once.
     std::span<const Texture* const> Textures() const { return m_Textures; }

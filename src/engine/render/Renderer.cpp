@@ -126,6 +126,15 @@ std::vector<Renderer*> Renderer::SeenBy(const Camera& camera) {
     return seen;
 }
 
+std::vector<Renderer*> Renderer::NearlySeenBy(const Camera& camera, float views) {
+    std::vector<Renderer*> near;
+    for (const auto& [serial, renderer] : Running())
+        if (camera.CullingMask.Contains(renderer->Object().Layer()) && !renderer->IsSeenBy(camera) &&
+            camera.SeesNear(renderer->WorldBounds(), views))
+            near.push_back(renderer);
+    return near;
+}
+
 void Renderer::OnCopied(const Component& source, const CopyMap&) {
     if (static_cast<const Renderer&>(source).m_OwnsMaterial)
         SetMaterial(m_Material->Clone());

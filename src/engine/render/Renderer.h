@@ -51,6 +51,8 @@ public:
 
     /// The running renderers that the camera sees, in drawing order.
     static std::vector<Renderer*> SeenBy(const Camera& camera);
+    /// The running renderers that it draws but does not see yet, and would within `views` views' scroll.
+    static std::vector<Renderer*> NearlySeenBy(const Camera& camera, float views);
 
 protected:
     void OnCopied(const Component& source, const CopyMap& copies) override;

@@ -126,8 +126,48 @@ void ReleaseUnusedPictures() {
     }
 }
 
+/// How far beside its view, in views, a camera's parts have their pictures on the GPU ahead of being seen.
+/// What lies further, such as the far sections of a room that the view scrolls round, is brought up only as
+/// the view nears it: a screen need not hold what it may never show.
+constexpr float kNearViews = 0.25f;
+
+/// Whether every running camera that draws the renderer's layer would have to scroll further than
+/// kNearViews to see it. One that no camera draws now may yet be drawn, and is not far.
+bool IsFarFromEveryView(const Renderer& renderer, const std::vector<Ref<Camera>>& cameras) {
+    const Bounds box = renderer.WorldBounds();
+    if (box.size == Vec3(0))
+        return false;
+    bool drawn = false;
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || !camera->IsActiveAndEnabled() ||
+            !camera->CullingMask.Contains(renderer.Object().Layer()))
+            continue;
+        if (camera->SeesNear(box, kNearViews))
+            return false;
+        drawn = true;
+    }
+    return drawn;
+}
+
+/// Brings to the GPU, a few frames apart, the pictures of the parts that the views are nearing, so that they
+/// are there as they scroll in.
+void StageNearPictures(const std::vector<Ref<Camera>>& cameras) {
+    constexpr int kFramesApart = 2;
+    if (Time::FrameCount() % kFramesApart != 0)
+        return;
+    DrawList nearing;
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || !camera->IsActiveAndEnabled())
+            continue;
+        for (Renderer* renderer : Renderer::NearlySeenBy(*camera, kNearViews))
+            World::Guard("a part that the view nears", [&] { renderer->Draw(nearing, *camera); });
+    }
+    nearing.StageMissing();
+}
+
 /// Brings to the GPU the pictures of every renderer in the scenes that wait for theirs, seen or not: those
-/// that are not running yet too, as a screen often shows its parts only as it opens.
+/// that are not running yet too, as a screen often shows its parts only as it opens. Parts far beside the
+/// view are left to StageNearPictures.
 void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
     const auto camera = std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return bool(each); });
     if (camera == cameras.end())
@@ -141,7 +181,7 @@ void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
                  root->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
                 if (!renderer->IsActiveAndEnabled())
                     ForEachOwnPicture(*renderer, [](const Texture& texture) { texture.Stage(); });
-                else
+                else if (!IsFarFromEveryView(*renderer, cameras))
                     World::Guard("a scene that waits for its pictures",
                                  [&] { renderer->Draw(waiting, **camera); });
             }
@@ -459,6 +499,7 @@ void RenderFrame() {
     Graphics::Stats() = {};
     Graphics::AgeTemporaries();
     StageWaitingScenes(Camera::All());
+    StageNearPictures(Camera::All());
     ReleaseUnusedPictures();
     RenderTextures();
     if (g_DrawsScreen && g_Holds == 0)

@@ -212,6 +212,37 @@ TEST_F(Drawing, AScreenWaitsForAllItsPicturesHoweverManyFramesTheyTake) {
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
 }
 
+TEST_F(Drawing, PartsFarBesideTheViewGetTheirPicturesOnlyAsTheViewNearsThem) {
+    for (const std::string_view name : {"Here", "There"}) {
+        AddTestAsset(fmt::format("art/{}.png", name), Image(8, 8, kRed).EncodePng());
+        AddTestAsset(fmt::format("art/{}.yaml", name),
+                     "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
+    }
+    // The view is 200 wide: There lies eight views round a room that the view scrolls through.
+    AddTestAsset("scenes/Room.yaml", R"(
+- {name: Here, components: {SpriteRenderer: {sprite: Here, size: 20}}}
+- {name: There, position: [1600, 0], components: {SpriteRenderer: {sprite: There, size: 20}}}
+)");
+    Scenes::Load("Room", LoadMode::Additive, Reveal::WhenPicturesReady);
+    StepFrames();
+    m_Log.errors.clear();
+    const auto here = Resources::Load<Texture>("Here"), there = Resources::Load<Texture>("There");
+    ASSERT_TRUE(StepUntil([] { return !Scenes::Find("Room")->WaitsForPictures(); }));
+    EXPECT_TRUE(here->IsResident());
+    EXPECT_FALSE(there->IsResident());
+
+    // A fifth of a view from coming in, it is brought up before it shows.
+    Eye().GetTransform().SetPosition({1600 - 100 - 10 - 40, 0, -100});
+    StepFrames(4);
+    for (int tries = 0; !there->IsReady() && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    StepFrames(2);
+    EXPECT_FALSE(Eye().Sees(ComponentAt<Renderer>("There").WorldBounds()));
+    EXPECT_TRUE(there->IsResident());
+    Eye().GetTransform().SetPosition({1600, 0, -100});
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+}
+
 TEST_F(Drawing, StagedPicturesCanBeWaitedForUpToATimeAndNoLonger) {
     using namespace std::chrono_literals;
     const auto slowly = [](std::chrono::milliseconds time) {

@@ -38,6 +38,18 @@ void MainMenuScroller::Describe(Fields<MainMenuScroller>& fields) {
         .Add("m_Deceleration", &Self::m_Deceleration);
 }
 
+void MainMenuScroller::OnStart() {
+    // Laid out as it will be before its screen waits for its pictures, so that those of the sections far
+    // round the ring wait until the view nears them.
+    const size_t count = m_ScrollingAnchors.size();
+    if (count == 0)
+        return;
+    for (size_t i = 0; i < count; ++i)
+        m_ScrollingAnchors[i]->LayOut(*m_ScrollingAnchors[(i + count - 1) % count],
+                                      *m_ScrollingAnchors[(i + 1) % count]);
+    RepositionAround(*m_ScrollingAnchors.front());
+}
+
 void MainMenuScroller::Initialize(eMainMenuCollectionSectionId section) {
     TouchHandler& handler = m_TouchComponent.emplace(*this, false).getTouchHandler();
     handler.m_HandleMultipleTouch = true;

@@ -60,6 +60,7 @@ public:
     Event<> ScrolledEvent;
 
 protected:
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override { m_TouchComponent.reset(); }
 

@@ -35,11 +35,15 @@ void MainMenuScrollingAnchor::Describe(Fields<MainMenuScrollingAnchor>& fields) 
 
 void MainMenuScrollingAnchor::Initialize(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right,
                                          const ProgressionService& service) {
+    LayOut(left, right);
+    if (m_CollectionSection)
+        m_CollectionSection->Initialize(service);
+}
+
+void MainMenuScrollingAnchor::LayOut(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right) {
     m_Width = m_RightAnchor->LocalPosition().x - m_LeftAnchor->LocalPosition().x;
     m_LeftScrollingAnchor = &left;
     m_RightScrollingAnchor = &right;
-    if (m_CollectionSection)
-        m_CollectionSection->Initialize(service);
 }
 
 std::string MainMenuScrollingAnchor::CollectionId() const {
@@ -125,6 +129,14 @@ void MainMenuMainScrollingAnchor::Describe(Fields<MainMenuMainScrollingAnchor>& 
 
 void MainMenuMainScrollingAnchor::Initialize(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right,
                                              const ProgressionService& service) {
+    MainMenuScrollingAnchor::Initialize(left, right, service);
+    if (m_ZQAnimation) {
+        m_ZQAnimation->Initialize(ZQDeskAnimation::DEFAULT_LAYER);
+        m_ZQAnimation->PlayIdle();
+    }
+}
+
+void MainMenuMainScrollingAnchor::LayOut(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right) {
     for (const auto& part : {m_CentralSection, m_LeftSection, m_RightSection})
         part->Initialize();
     SetWorldX(m_LeftSection->GetTransform(),
@@ -133,14 +145,9 @@ void MainMenuMainScrollingAnchor::Initialize(MainMenuScrollingAnchor& left, Main
               m_CentralSection->RightAnchor().Position().x + m_RightSection->Width() / 2);
     SetWorldX(*m_LeftAnchor, m_LeftSection->LeftAnchor().Position().x);
     SetWorldX(*m_RightAnchor, m_RightSection->RightAnchor().Position().x);
-
-    if (m_ZQAnimation) {
-        m_ZQAnimation->Initialize(ZQDeskAnimation::DEFAULT_LAYER);
-        m_ZQAnimation->PlayIdle();
-    }
     for (const auto& part : {m_LeftSection, m_RightSection})
         part->FrontAnchor().SetParent(m_FrontAnchor);
-    MainMenuScrollingAnchor::Initialize(left, right, service);
+    MainMenuScrollingAnchor::LayOut(left, right);
 }
 
 } // namespace plumette

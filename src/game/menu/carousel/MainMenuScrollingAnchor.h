@@ -16,8 +16,12 @@ class MainMenuScrollingAnchor : public Component {
 public:
     static void Describe(Fields<MainMenuScrollingAnchor>& fields);
 
+    /// Takes its place between its neighbours in the ring, and fills its collection section.
     virtual void Initialize(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right,
                             const ProgressionService& service);
+    /// Takes its place between its neighbours in the ring, and no more: the ring can be laid out this way
+    /// before the menu is, so that what lies far off screen is known to be so from the start.
+    virtual void LayOut(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right);
 
     // The neighbours in the ring.
     MainMenuScrollingAnchor& LeftAnchor() const { return *m_LeftScrollingAnchor; }
@@ -91,6 +95,7 @@ public:
 
     void Initialize(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right,
                     const ProgressionService& service) override;
+    void LayOut(MainMenuScrollingAnchor& left, MainMenuScrollingAnchor& right) override;
 
 private:
     Ref<ZQDeskAnimation> m_ZQAnimation;
