@@ -127,11 +127,17 @@ std::vector<Renderer*> Renderer::SeenBy(const Camera& camera) {
 }
 
 std::vector<Renderer*> Renderer::NearlySeenBy(const Camera& camera, float views) {
+    const Mat4 worldToClip = camera.WorldToClip();
+    const float side = 2 + 4 * views;
+    const Bounds view{Vec3(0), Vec3(2)}, nearView{Vec3(0), Vec3(side, side, 2)};
     std::vector<Renderer*> near;
-    for (const auto& [serial, renderer] : Running())
-        if (camera.CullingMask.Contains(renderer->Object().Layer()) && !renderer->IsSeenBy(camera) &&
-            camera.SeesNear(renderer->WorldBounds(), views))
+    for (const auto& [serial, renderer] : Running()) {
+        if (!camera.CullingMask.Contains(renderer->Object().Layer()))
+            continue;
+        const Bounds box = renderer->WorldBounds().Transformed(worldToClip);
+        if (box.Intersects(nearView) && !box.Intersects(view))
             near.push_back(renderer);
+    }
     return near;
 }
 

@@ -51,7 +51,8 @@ public:
 
     /// The running renderers that the camera sees, in drawing order.
     static std::vector<Renderer*> SeenBy(const Camera& camera);
-    /// The running renderers that it draws but does not see yet, and would within `views` views' scroll.
+    /// The running renderers that it draws and whose bounds lie wholly beside its view, within `views` times
+    /// the view's width and height of it: what a scroll of that much would bring in.
     static std::vector<Renderer*> NearlySeenBy(const Camera& camera, float views);
 
 protected:

@@ -152,7 +152,7 @@ bool IsFarFromEveryView(const Renderer& renderer, const std::vector<Ref<Camera>>
 /// Brings to the GPU, a few frames apart, the pictures of the parts that the views are nearing, so that they
 /// are there as they scroll in.
 void StageNearPictures(const std::vector<Ref<Camera>>& cameras) {
-    constexpr int kFramesApart = 2;
+    constexpr int kFramesApart = 4;
     if (Time::FrameCount() % kFramesApart != 0)
         return;
     DrawList nearing;
@@ -499,7 +499,7 @@ void RenderFrame() {
     Graphics::Stats() = {};
     Graphics::AgeTemporaries();
     StageWaitingScenes(Camera::All());
-    StageNearPictures(Camera::All());
+    StageNearPictures(Cameras(true));
     ReleaseUnusedPictures();
     RenderTextures();
     if (g_DrawsScreen && g_Holds == 0)
