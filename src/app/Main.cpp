@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+
 namespace {
 
 /// Someone who started the game from the desktop sees no terminal, so the reason shows in a box as well.
@@ -50,8 +52,9 @@ int main(int argc, char** argv) {
     try {
         Game game(std::move(options));
         const FrontDoor door(Folders::Data(), &Application::RequestRaise);
-        const AudioDevice speakers;
-        Application::Run(game.GetWindow());
+        // Opening the sound device takes a while, and the first frames play nothing.
+        std::optional<AudioDevice> speakers;
+        Application::Run(game.GetWindow(), [&speakers] { speakers.emplace(); });
         return 0;
     } catch (const FolderInUse& error) {
         FrontDoor::Knock(error.folder);

@@ -49,7 +49,8 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    void Run() {
+    void Run(std::function<void()> afterFirstPicture) {
+        m_AfterFirstPicture = std::move(afterFirstPicture);
         while (true) {
             SDL_Event event;
             while (SDL_PollEvent(&event))
@@ -121,6 +122,9 @@ private:
             m_Window.Present();
         else if (changed)
             m_Window.Present(changes);
+        // In the time left to the next frame.
+        if (const auto then = std::exchange(m_AfterFirstPicture, {}))
+            then();
 
         // A late frame moves the schedule, so that no burst of short frames follows it.
         const auto length = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
@@ -144,12 +148,13 @@ private:
     Clock::time_point m_NextStart = m_LastStart;
     bool m_MustPresent = true;
     Uint32 m_WakeEvent = 0;
+    std::function<void()> m_AfterFirstPicture;
 };
 
 } // namespace
 
-void Run(Window& window) {
-    FrameLoop(window).Run();
+void Run(Window& window, const std::function<void()>& afterFirstPicture) {
+    FrameLoop(window).Run(afterFirstPicture);
 }
 
 void Quit() {

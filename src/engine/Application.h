@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct ScreenRotation {
 /// The running program as a whole: its frame loop and its standing with the desktop.
 namespace Application {
 
-/// Runs frames, paced to the target rate, until the window is closed or `Quit` is called.
-void Run(Window& window);
+/// Runs frames, paced to the target rate, until the window is closed or `Quit` is called. Calls
+/// `afterFirstPicture` once the first frame is on the screen: what that frame does not need waits for it.
+void Run(Window& window, const std::function<void()>& afterFirstPicture = {});
 
 // These take effect after the current frame.
 void Quit();

@@ -95,6 +95,28 @@ TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
         << "frames are paced";
 }
 
+struct QuitsOnTheThirdFrame : Component {
+    void OnFrame() override {
+        if (Time::FrameCount() == 3)
+            Application::Quit();
+    }
+};
+
+TEST(Desktop, WhatWaitsForTheFirstPictureRunsOnceTheFirstFrameIsShown) {
+    const VirtualDisplay display;
+    const TempFolder data;
+    Game game({.window = {.title = "First picture", .size = {400, 300}},
+               .platform = {.dataDir = data.Path(), .headless = true},
+               .scene = ""});
+    LoadTestScene("[{name: Camera, position: [0, 0, -100], components: {Camera: {}}}, {name: Watcher}]");
+    ObjectAt("Watcher").AddComponent<QuitsOnTheThirdFrame>();
+
+    std::vector<int> calledAfter;
+    Application::Run(game.GetWindow(), [&] { calledAfter.push_back(Time::FrameCount()); });
+    EXPECT_THAT(calledAfter, testing::ElementsAre(1));
+    EXPECT_EQ(Time::FrameCount(), 3);
+}
+
 /// Plays the shipped game as a person at a desktop would: it goes on from the landing page, waits for the
 /// main menu, clicks the club design's card with the real pointer, and ends once the nail selection has
 /// opened.
