@@ -227,18 +227,14 @@ TEST_F(Drawing, PartsFarBesideTheViewGetTheirPicturesOnlyAsTheViewNearsThem) {
     StepFrames();
     m_Log.errors.clear();
     const auto here = Resources::Load<Texture>("Here"), there = Resources::Load<Texture>("There");
-    ASSERT_TRUE(StepUntil([] { return !Scenes::Find("Room")->WaitsForPictures(); }));
-    EXPECT_TRUE(here->IsResident());
+    ASSERT_TRUE(StepUntil([&] { return !Scenes::Find("Room")->WaitsForPictures() && here->IsResident(); }));
+    StepFrames(10);
     EXPECT_FALSE(there->IsResident());
 
     // A fifth of a view from coming in, it is brought up before it shows.
     Eye().GetTransform().SetPosition({1600 - 100 - 10 - 40, 0, -100});
-    StepFrames(4);
-    for (int tries = 0; !there->IsReady() && tries < 500; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    StepFrames(2);
-    EXPECT_FALSE(Eye().Sees(ComponentAt<Renderer>("There").WorldBounds()));
-    EXPECT_TRUE(there->IsResident());
+    ASSERT_FALSE(Eye().Sees(ComponentAt<Renderer>("There").WorldBounds()));
+    EXPECT_TRUE(StepUntil([&] { return there->IsResident(); }));
     Eye().GetTransform().SetPosition({1600, 0, -100});
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
 }
