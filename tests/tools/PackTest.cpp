@@ -181,6 +181,32 @@ TEST_F(PackTest, AnAtlasSpillsOntoMorePagesAndPadsEachSprite) {
     }
 }
 
+TEST_F(PackTest, AnAtlasPutsTheSpritesOfEachGroupOnPagesOfTheirOwnAfterTheRest) {
+    // Small enough to share one page, were they not grouped.
+    const std::tuple<std::string, std::string, Color32, int> sprites[] = {
+        {"Desk", "red", {255, 0, 0}, 0},         {"Door", "lime", {0, 255, 0}, 0},
+        {"CabinetSea", "blue", {0, 0, 255}, 1},  {"CabinetSky", "blue", {0, 0, 255}, 1},
+        {"SignSea", "yellow", {255, 255, 0}, 2}, {"Sign", "red", {255, 0, 0}, 0},
+    };
+    Source("art/Set/atlas.yaml", "padding: 2\ngroups:\n  Cabinets: [Cabinet*]\n  Signs: ['Sign?*']\n");
+    for (const auto& [name, fill, colour, page] : sprites)
+        Source("art/Set/" + name + ".svg", HalfFilled(20, fill));
+    ASSERT_TRUE(Build()) << report;
+
+    const DataNode atlas = DataNode::ParseFile(out / "art/Set/atlas.yaml");
+    ASSERT_EQ(atlas["pages"].Items().size(), 3);
+    for (const auto& [name, fill, colour, page] : sprites) {
+        const DataNode& sprite = atlas["sprites"][name];
+        EXPECT_EQ(sprite["page"].Integer(), page) << name;
+        const Image image = Image::Load(out / ("art/Set/atlas-" + sprite["page"].Text() + ".png")).value();
+        const int left = sprite["frame"].Items()[0].Integer();
+        const int top = image.Height() - 1 - sprite["frame"].Items()[1].Integer();
+        EXPECT_EQ(image.At(left + 2, top - 2), colour) << name;
+    }
+    // A group's page is no larger than its own sprites need.
+    EXPECT_EQ(atlas["pages"].Items()[2].Items()[0].Integer(), 24);
+}
+
 TEST_F(PackTest, OnlyChangesAreBuiltAndStaleOutputsGo) {
     Source("art/Kept.svg", HalfFilled(8, "red"));
     Source("art/Changed.svg", HalfFilled(8, "red"));
@@ -215,8 +241,13 @@ TEST_F(PackTest, AMistakeFailsTheBuildAndIsNamed) {
         {"audio/a.sounds.yaml", "Pop:\n  sox: synth 1\n  lvel: 3", "line 3, column 3: unknown key lvel"},
         {"audio/b.sounds.yaml", "Pop: {sox: synth 1 wobble}", "audio/Pop.ogg: error: sox failed"},
         {"art/Twin.yaml", "", "art/Twin.yaml is also made from"},
+        {"art/Set/atlas.yaml", "groups: {Shelves: [Dot, Shelf*]}", "Shelf* of Shelves names no sprite"},
+        {"art/Set/atlas.yaml", "groups: {Round: [D*], Small: [Dot]}", "Dot is in both Round and Small"},
+        {"art/Set/atlas.yaml", "group: {Round: [Dot]}", "art/Set/atlas.yaml: error: unknown key group"},
+        {"art/Set/atlas.yaml", "groups: [Dot]", "groups must give"},
     };
     Source("art/Twin.svg", HalfFilled(8, "red"));
+    Source("art/Set/Dot.svg", HalfFilled(8, "red"));
     for (const auto& [file, text, message] : cases) {
         Source(file, text);
         EXPECT_FALSE(Build()) << file;

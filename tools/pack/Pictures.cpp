@@ -9,6 +9,8 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,48 +125,109 @@ Page FillPage(std::vector<stbrp_rect>& waiting) {
     return page;
 }
 
-void MakeAtlas(const fs::path& file, int padding, const std::vector<PictureSource>& sources) {
+/// How an atlas.yaml asks for its sprites to be packed.
+struct AtlasSettings {
+    int Padding = kDefaultPadding;
+    /// Each group's name and the patterns of the sprites that go on pages of their own, after the pages of
+    /// the sprites that no group names.
+    std::vector<std::pair<std::string, std::vector<std::string>>> Groups;
+};
+
+AtlasSettings ReadAtlasSettings(const std::string& text) {
+    const YAML::Node node = YAML::Load(text);
+    AtlasSettings settings;
+    if (!node.IsMap())
+        return settings;
+    for (const auto& entry : node) {
+        const std::string key = entry.first.Scalar();
+        if (key == "padding") {
+            settings.Padding = entry.second.as<int>();
+            if (settings.Padding < 0)
+                throw std::runtime_error("padding must not be negative");
+        } else if (key == "groups") {
+            if (!entry.second.IsMap())
+                throw std::runtime_error("groups must give each group's name and its sprites' patterns");
+            for (const auto& group : entry.second)
+                settings.Groups.emplace_back(group.first.Scalar(),
+                                             group.second.as<std::vector<std::string>>());
+        } else {
+            throw std::runtime_error("unknown key " + key);
+        }
+    }
+    return settings;
+}
+
+/// Which group of `settings` each sprite is in: 0 for none, and from 1 the groups in order. A sprite that two
+/// groups name, or a pattern that names no sprite, is a mistake.
+std::vector<size_t> GroupSprites(const AtlasSettings& settings, const std::vector<PictureSource>& sources) {
+    std::vector<size_t> groups(sources.size(), 0);
+    for (size_t group = 0; group < settings.Groups.size(); ++group) {
+        const auto& [groupName, patterns] = settings.Groups[group];
+        for (const std::string& pattern : patterns) {
+            bool matched = false;
+            for (size_t i = 0; i < sources.size(); ++i) {
+                const std::string name = sources[i].File.stem().string();
+                if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0)
+                    continue;
+                matched = true;
+                if (groups[i] != 0 && groups[i] != group + 1)
+                    throw std::runtime_error(fmt::format("{} is in both {} and {}", name,
+                                                         settings.Groups[groups[i] - 1].first, groupName));
+                groups[i] = group + 1;
+            }
+            if (!matched)
+                throw std::runtime_error(fmt::format("{} of {} names no sprite", pattern, groupName));
+        }
+    }
+    return groups;
+}
+
+void MakeAtlas(const fs::path& file, const AtlasSettings& settings,
+               const std::vector<PictureSource>& sources) {
+    const int padding = settings.Padding;
+    const std::vector<size_t> groups = GroupSprites(settings, sources);
     std::vector<Svg> sprites;
-    std::vector<stbrp_rect> waiting;
-    for (const PictureSource& source : sources) {
-        const Svg& svg = sprites.emplace_back(Parse(source));
-        const stbrp_rect frame{int(waiting.size()), svg.PixelWidth() + 2 * padding,
-                               svg.PixelHeight() + 2 * padding};
+    std::vector<std::vector<stbrp_rect>> waiting(settings.Groups.size() + 1);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const Svg& svg = sprites.emplace_back(Parse(sources[i]));
+        const stbrp_rect frame{int(i), svg.PixelWidth() + 2 * padding, svg.PixelHeight() + 2 * padding};
         if (std::max(frame.w, frame.h) > kLargestPage)
-            throw std::runtime_error(source.File.string() + " is too large for an atlas");
-        waiting.push_back(frame);
+            throw std::runtime_error(sources[i].File.string() + " is too large for an atlas");
+        waiting[groups[i]].push_back(frame);
     }
 
     std::vector<std::string> pages, entries, formats, mipmaps;
-    while (!waiting.empty()) {
-        const Page page = FillPage(waiting);
-        std::vector<Image> images;
-        for (const int scale : kScales) {
-            Image& image = images.emplace_back(page.Width * scale, page.Height * scale);
-            for (const stbrp_rect& frame : page.Frames)
-                image.Paste(sprites[frame.id].Rasterise(scale), (frame.x + padding) * scale,
-                            (frame.y + padding) * scale, padding * scale);
+    for (std::vector<stbrp_rect>& group : waiting) {
+        while (!group.empty()) {
+            const Page page = FillPage(group);
+            std::vector<Image> images;
+            for (const int scale : kScales) {
+                Image& image = images.emplace_back(page.Width * scale, page.Height * scale);
+                for (const stbrp_rect& frame : page.Frames)
+                    image.Paste(sprites[frame.id].Rasterise(scale), (frame.x + padding) * scale,
+                                (frame.y + padding) * scale, padding * scale);
+            }
+            // Both scales share one format, which only a page of white sprites can change.
+            const bool isWhite = std::ranges::all_of(images, [](const Image& image) {
+                return LooksTheSame(Compare(image.Whitened(), image), kLossless);
+            });
+            const Format format = isWhite ? Format::Alpha : Format::Rgba;
+            int levels = 0;
+            for (size_t i = 0; i < images.size(); ++i)
+                levels =
+                    WriteLevels(std::move(images[i]), format,
+                                file.parent_path() / fmt::format("atlas-{}", pages.size()), kScales[i], true);
+            formats.emplace_back(FormatName(format));
+            mipmaps.push_back(std::to_string(levels));
+            for (const stbrp_rect& frame : page.Frames) {
+                const Svg& svg = sprites[frame.id];
+                entries.push_back(fmt::format("  \"{}\": {{page: {}, frame: [{}, {}, {}, {}], {}}}",
+                                              sources[frame.id].File.stem().string(), pages.size(),
+                                              frame.x + padding, frame.y + padding, svg.PixelWidth(),
+                                              svg.PixelHeight(), Geometry(svg)));
+            }
+            pages.push_back(fmt::format("[{}, {}]", page.Width, page.Height));
         }
-        // Both scales share one format, which only a page of white sprites can change.
-        const bool isWhite = std::ranges::all_of(images, [](const Image& image) {
-            return LooksTheSame(Compare(image.Whitened(), image), kLossless);
-        });
-        const Format format = isWhite ? Format::Alpha : Format::Rgba;
-        int levels = 0;
-        for (size_t i = 0; i < images.size(); ++i)
-            levels =
-                WriteLevels(std::move(images[i]), format,
-                            file.parent_path() / fmt::format("atlas-{}", pages.size()), kScales[i], true);
-        formats.emplace_back(FormatName(format));
-        mipmaps.push_back(std::to_string(levels));
-        for (const stbrp_rect& frame : page.Frames) {
-            const Svg& svg = sprites[frame.id];
-            entries.push_back(fmt::format("  \"{}\": {{page: {}, frame: [{}, {}, {}, {}], {}}}",
-                                          sources[frame.id].File.stem().string(), pages.size(),
-                                          frame.x + padding, frame.y + padding, svg.PixelWidth(),
-                                          svg.PixelHeight(), Geometry(svg)));
-        }
-        pages.push_back(fmt::format("[{}, {}]", page.Width, page.Height));
     }
     WriteFile(file, fmt::format("pages: [{}]\nformats: [{}]\nmipmaps: [{}]\nsprites: {{\n{}\n}}\n",
                                 fmt::join(pages, ", "), fmt::join(formats, ", "), fmt::join(mipmaps, ", "),
@@ -220,10 +283,7 @@ Task AtlasTask(const fs::path& file, const std::string& settings, std::vector<Pi
     for (const PictureSource& sprite : sprites)
         task.Recipe += fmt::format("\n{} {}\n{}", sprite.File.string(), sprite.Text.size(), sprite.Text);
     task.Make = [file, settings, sprites = std::move(sprites)](const fs::path& output) {
-        const YAML::Node node = YAML::Load(settings);
-        const int padding =
-            node.IsMap() && node["padding"] ? node["padding"].as<unsigned>() : kDefaultPadding;
-        MakeAtlas(output / file, padding, sprites);
+        MakeAtlas(output / file, ReadAtlasSettings(settings), sprites);
     };
     return task;
 }
