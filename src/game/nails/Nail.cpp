@@ -121,10 +121,12 @@ void Nail::SetShape(int shapeIndex, eExtremityType extremity) {
 
     const auto mask = shapeId.empty() ? nullptr : Resources::Load<Texture>(kMaskTexturePath + shapeId);
     for (const Ref<BaseNailLayer>& layer : m_Layers) {
-        layer->OnShapeSet(mask);
-        if (const Ref<NailMaskLayer> masked = layer.As<NailMaskLayer>())
+        if (const Ref<NailMaskLayer> masked = layer.As<NailMaskLayer>()) {
+            masked->OnShapeSet(mask);
             masked->ReadReducedCopies();
+        }
     }
+    CutPlacedLayers(mask);
     if (m_GrabPass)
         m_GrabPass->RenderOnShot();
 }
@@ -171,6 +173,22 @@ void Nail::UpdateRenderers(const DrawingService::sTextureInfo& textureInfo,
 void Nail::ReadReducedCopiesFor(const Camera& camera) {
     for (const Ref<NailMaskLayer>& layer : GetComponentsInChildren<NailMaskLayer>(Search::IncludeInactive))
         layer->ReadReducedCopiesFor(camera, m_ReducedCopy);
+    if (const auto& bed = m_NailShapesLayer->MainRenderer(); bed && !m_NailShapesLayer->NailShape.empty())
+        CutPlacedLayers(bed->SharedMaterial()->GetTexture(NailMaskLayer::kShaderPropertyMask));
+}
+
+void Nail::CutPlacedLayers(const std::shared_ptr<Texture>& mask) {
+    // The bed covers the same nail at the same size, so the copy of the shape that it reads cuts them where
+    // the nail's own edge shows: a nail drawn small need not keep the whole shape for them alone.
+    std::shared_ptr<Texture> cut = mask;
+    if (const auto& bed = m_NailShapesLayer->MainRenderer(); bed && mask) {
+        const auto& read = bed->SharedMaterial()->GetTexture(NailMaskLayer::kShaderPropertyMask);
+        if (read && read->ResourcePath == mask->ResourcePath)
+            cut = read;
+    }
+    for (const Ref<BaseNailLayer>& layer : m_Layers)
+        if (!layer.As<NailMaskLayer>())
+            layer->OnShapeSet(cut);
 }
 
 void Nail::OnNailSelected() {

@@ -81,6 +81,10 @@ public:
     Event<const std::string&, PolygonCollider2D*> OnShapeUpdatedCallback;
 
 private:
+    /// Hands the layers that do not draw the shape themselves, such as the figures and stickers, the shape
+    /// to cut what lies on them to, in the copy that the bed reads.
+    void CutPlacedLayers(const std::shared_ptr<Texture>& mask);
+
     Ref<NailShapesLayer> m_NailShapesLayer;
     Ref<NailsGlitterLayer> m_NailGlitterLayer;
     Ref<NailPatternsLayer> m_NailPatternLayer;

@@ -112,11 +112,16 @@ TEST_F(NailTest, TheSliderSizesAPatternAndMovesATip) {
 }
 
 TEST_F(NailTest, ANailFilmedSmallReadsReducedCopiesAndShowsTheSamePixels) {
-    // Two nails dressed alike at the size of the club-design card's, the second from reduced copies.
+    // Two nails dressed alike at the size of the club-design card's, the second from reduced copies; each
+    // has a sun for its stickers' layer.
     constexpr float kSmall = 0.06f;
+    AddTestAsset("templates/Sun.yaml", R"(
+name: Sun
+active: false
+components: {TransformableController: {}, VeltoSprite: {sprite: Stickers/Sun}, WorldSpaceMask: {}})");
     LoadTestScene(R"(
-- {name: Whole, position: [-420, -200], scale: 0.06, children: [{name: Nail, template: PreviewWindow/Prefabs/Nails/FingerNail, components: {Nail: {m_NailType: INDEX_FINGER}}}]}
-- {name: Reduced, position: [420, -200], scale: 0.06, children: [{name: Nail, template: PreviewWindow/Prefabs/Nails/FingerNail, components: {Nail: {m_NailType: INDEX_FINGER, m_ReducedCopy: 2}}}]})");
+- {name: Whole, position: [-420, -200], scale: 0.06, children: [{name: Nail, template: PreviewWindow/Prefabs/Nails/FingerNail, components: {Nail: {m_NailType: INDEX_FINGER}}}, {template: Sun}]}
+- {name: Reduced, position: [420, -200], scale: 0.06, children: [{name: Nail, template: PreviewWindow/Prefabs/Nails/FingerNail, components: {Nail: {m_NailType: INDEX_FINGER, m_ReducedCopy: 2}}}, {template: Sun}]})");
     std::vector<Ref<Nail>> nails;
     for (const std::string_view name : {"Whole/Nail", "Reduced/Nail"}) {
         Nail& nail = ComponentAt<Nail>(name);
@@ -150,12 +155,46 @@ TEST_F(NailTest, ANailFilmedSmallReadsReducedCopiesAndShowsTheSamePixels) {
     // The nail's quad, 600 x 1024 in nail space, is centred 228 above its anchor; the shot's rows run up.
     const Image shot = Shot();
     const IVec2 size(glm::ceil(Vec2(600, 1024) * kSmall) + 4.0f);
-    const auto around = [&](float x) {
+    const auto around = [&](const Image& image, float x) {
         const IVec2 centre(glm::round(Vec2(512 + x, 384 - 200 + 228 * kSmall)));
-        return shot.Cropped(centre - size / 2, size);
+        return image.Cropped(centre - size / 2, size);
     };
-    EXPECT_EQ(around(420), around(-420));
-    EXPECT_NE(around(420), Image(size.x, size.y, PixelAt(shot, {0, -380})));
+    EXPECT_EQ(around(shot, 420), around(shot, -420));
+    const Color32 background = PixelAt(shot, {0, -380});
+    EXPECT_NE(around(shot, 420), Image(size.x, size.y, background));
+
+    // A sun over each nail's right edge, as a stored design places its stickers.
+    for (const Ref<Nail>& nail : nails) {
+        SceneObject& sun = *nail->GetTransform().Parent()->Object().Find("Sun");
+        NailStickersLayer& layer = *nail->GetNailStickersLayer();
+        sun.SetParent(&layer.Object(), Keep::WorldPose);
+        sun.GetTransform().SetLocalPosition({240, 228, 0});
+        sun.GetTransform().SetLocalScale(Vec3(2));
+        layer.OnStickerLoaded(sun.GetComponent<TransformableController>());
+    }
+    StepSeconds(BaseNailLayer::kFadeSeconds + 0.1f);
+    EXPECT_EQ(read(*nails[0], "Stickers/Sun", "_MaskTex"), 0);
+    EXPECT_EQ(read(*nails[1], "Stickers/Sun", "_MaskTex"), 2);
+    const Image suns = Shot();
+    for (const float x : {-420, 420}) {
+        const IVec2 sun(x + 240 * kSmall, -200 + 228 * kSmall);
+        EXPECT_GT(PixelAt(suns, sun - IVec2(2, 0)).r - PixelAt(suns, sun - IVec2(2, 0)).b, 80) << x;
+        EXPECT_EQ(PixelAt(suns, sun + IVec2(6, 0)), background) << x << ": not cut beyond the edge";
+    }
+    // The reduced nail's sun is cut by the bed's copy of the shape, whose edge is a little softer than the
+    // whole shape's: the two nails may differ there, and there alone, and only a little.
+    const Image whole = around(suns, -420), reduced = around(suns, 420);
+    int differing = 0, most = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Color32 a = whole.At(x, y), b = reduced.At(x, y);
+            const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            differing += difference > 0;
+            most = std::max(most, difference);
+        }
+    }
+    EXPECT_LE(differing, size.y / 2);
+    EXPECT_LE(most, 255 / 5);
 }
 
 TEST_F(NailTest, OnlyTheChosenTopCoatShowsAndItsShineComesAgain) {
