@@ -109,6 +109,14 @@ Rect Camera::PixelRect() const {
     return Rect::FromMinMax(glm::round(Viewport.Min() * size), glm::round(Viewport.Max() * size));
 }
 
+float Camera::FewestPixelsPerUnit(std::span<const Ref<Camera>> cameras) {
+    float fewest = std::numeric_limits<float>::max();
+    for (const Ref<Camera>& camera : cameras)
+        if (camera && camera->PixelRect().height >= 1 && camera->OrthographicSize > 0)
+            fewest = std::min(fewest, camera->PixelsPerUnit());
+    return fewest;
+}
+
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     const Vec3 inView((Vec2(point) - 0.5f) * ViewSize(), point.z);
     return GetTransform().Position() + Axes(GetTransform()) * inView;

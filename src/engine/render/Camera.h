@@ -35,6 +35,9 @@ public:
     /// Its viewport, in pixels of the target.
     Rect PixelRect() const;
     float PixelsPerUnit() const { return PixelRect().height / (2 * OrthographicSize); }
+    /// The fewest pixels that a unit takes on any of the cameras that has pixels: where what they draw is
+    /// drawn smallest.
+    static float FewestPixelsPerUnit(std::span<const Ref<Camera>> cameras);
 
     // Screen points are pixels of the target and viewport points run 0..1, both from the bottom left.
     // Their z is the distance in front of the camera.

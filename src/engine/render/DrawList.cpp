@@ -254,18 +254,41 @@ float DrawList::UvDensity(const Batch& batch) const {
     return density;
 }
 
-void DrawList::Stage() {
-    for (const Batch& batch : m_Batches)
-        ForEachTexture(batch.state, [](const Texture& texture) { texture.Stage(); });
-    Clear();
+void DrawList::Stage(float pixelsPerUnit) {
+    StagePictures(pixelsPerUnit, false);
 }
 
-void DrawList::StageMissing() {
-    for (const Batch& batch : m_Batches)
-        ForEachTexture(batch.state, [](const Texture& texture) {
-            if (!texture.IsResident())
-                texture.Stage();
-        });
+void DrawList::StageMissing(float pixelsPerUnit) {
+    StagePictures(pixelsPerUnit, true);
+}
+
+void DrawList::StagePictures(float pixelsPerUnit, bool missingOnly) {
+    const auto stage = [&](const Texture& texture, bool drawnSmall) {
+        if (!missingOnly || !texture.IsResident())
+            texture.Stage(drawnSmall);
+    };
+    for (const Batch& batch : m_Batches) {
+        const Material& material = *batch.state.material;
+        const Shader& shader = *material.GetShader();
+        // A screen may open with its parts growing into place: what is drawn nearly small enough counts.
+        constexpr float kMargin = 1.5f;
+        const float uvPerPixel = UvDensity(batch) * kMargin * kMargin / (pixelsPerUnit * pixelsPerUnit);
+        bool stagedMain = false;
+        for (const Shader::Property& property : shader.Properties()) {
+            if (property.type != Shader::PropertyType::Texture)
+                continue;
+            const bool isMain = property.name == Material::kMainTexture;
+            const Texture* texture = isMain && batch.state.texture ? batch.state.texture
+                                                                   : material.GetTexture(property.name).get();
+            if (!texture)
+                continue;
+            stagedMain |= texture == batch.state.texture;
+            stage(*texture, ShaderProgram::ReadsShrunk(shader, property.name, *texture,
+                                                       material.GetTextureScale(property.name), uvPerPixel));
+        }
+        if (batch.state.texture && !stagedMain)
+            stage(*batch.state.texture, false);
+    }
     Clear();
 }
 

@@ -84,10 +84,11 @@ public:
     static PixelBox PixelsOf(const Bounds& box, const Rect& viewport, const Mat4& worldToClip);
 
     /// Draws nothing, but has the pictures that the list shows brought to the GPU over the next frames, and
-    /// empties the list.
-    void Stage();
+    /// empties the list. Those that it would draw small, or nearly, have their reduced copies decoded
+    /// meanwhile, where a unit takes at least `pixelsPerUnit`.
+    void Stage(float pixelsPerUnit);
     /// The same for those of its pictures that are not on the GPU yet, and asks nothing of the others.
-    void StageMissing();
+    void StageMissing(float pixelsPerUnit);
 
     /// Every texture that what was added samples, some more than once.
     std::span<const Texture* const> Textures() const { return m_Textures; }
@@ -107,6 +108,7 @@ private:
     void Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld);
     /// The most texture that any part of the batch shows on one square unit.
     float UvDensity(const Batch& batch) const;
+    void StagePictures(float pixelsPerUnit, bool missingOnly);
     /// Adds to the item the textures that the new geometry reads in place, and lists them in `leftOut`.
     void FollowInPlace(const DrawState& state, size_t firstIndex, std::vector<const Texture*>& leftOut);
 

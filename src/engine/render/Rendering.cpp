@@ -162,7 +162,7 @@ void StageNearPictures(const std::vector<Ref<Camera>>& cameras) {
         for (Renderer* renderer : Renderer::NearlySeenBy(*camera, kNearViews))
             World::Guard("a part that the view nears", [&] { renderer->Draw(nearing, *camera); });
     }
-    nearing.StageMissing();
+    nearing.StageMissing(Camera::FewestPixelsPerUnit(cameras));
 }
 
 /// Brings to the GPU the pictures of every renderer in the scenes that wait for theirs, seen or not: those
@@ -187,7 +187,7 @@ void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
             }
         }
     }
-    waiting.Stage();
+    waiting.Stage(Camera::FewestPixelsPerUnit(cameras));
 }
 
 /// Makes the camera the frame's while it lives.

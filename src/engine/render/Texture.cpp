@@ -508,12 +508,12 @@ bool Texture::IsReady() const {
            m_Source->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void Texture::Stage() const {
+void Texture::Stage(bool mayBeDrawnSmall) const {
     m_LastUsedFrame = Time::FrameCount();
-    // A screen that is waiting to open may well draw it small as it does, and then its reduced copies are
+    // A screen that is waiting to open may draw it small as it does, and then its reduced copies are
     // decoded already: with the picture, or on their own if that is on the GPU.
-    if (m_Source && !PackedMipmaps.empty() && AllowsMipmaps && Filter == TextureFilter::Smooth &&
-        !m_HasMipmaps && !m_Source->levels.valid()) {
+    if (mayBeDrawnSmall && m_Source && !PackedMipmaps.empty() && AllowsMipmaps &&
+        Filter == TextureFilter::Smooth && !m_HasMipmaps && !m_Source->levels.valid()) {
         if (m_Source->decoding.valid() || m_Source->decoded || IsResident())
             m_Source->levels = DecodeAside(
                 [decoders = PackedMipmaps, size = m_Size] { return DecodeLevels(decoders, size); });

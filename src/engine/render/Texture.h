@@ -67,7 +67,9 @@ public:
     void Preload() const;
     bool IsReady() const;
     /// Starts to decode a deferred picture, and lets `UploadStaged` bring it to the GPU a part at a time.
-    void Stage() const;
+    /// `mayBeDrawnSmall` has its packed reduced copies decoded too, so that a first small draw need not
+    /// wait for them; most pictures are never drawn small, and those copies would wait for nothing.
+    void Stage(bool mayBeDrawnSmall = true) const;
     /// On the GPU whole, so that binding it costs nothing.
     bool IsResident() const;
     /// Brings about `bytes` of the staged pictures that have been decoded to the GPU, oldest first.

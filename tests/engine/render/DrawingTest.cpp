@@ -497,6 +497,55 @@ TEST_F(Drawing, AScreenThatWaitsForItsPicturesHasTheirReducedCopiesDecodedBefore
     EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#0000FF"));
 }
 
+TEST_F(Drawing, AWaitingScreenDecodesAheadTheReducedCopiesOnlyOfThePicturesThatItDrawsSmall) {
+    struct Case {
+        std::string name;
+        int size;
+        bool isDecodedAhead;
+    };
+    // Pictures like the tile, just beside the view as the screen opens: at a quarter of their size, at
+    // little more than half of it, as a part growing into place may be, and at their own.
+    const Case cases[] = {{"Small", 16, true}, {"Nearly", 40, true}, {"Large", 64, false}};
+    std::string scene;
+    for (const Case& each : cases) {
+        AddTestAsset(fmt::format("art/{}.png", each.name), Image(64, 64, kRed).EncodePng());
+        AddTestAsset(fmt::format("art/{}.mip1.png", each.name), Image(32, 32, kGreen).EncodePng());
+        AddTestAsset(fmt::format("art/{}.mip2.png", each.name), Image(16, 16, kBlue).EncodePng());
+        AddTestAsset(fmt::format("art/{}.yaml", each.name),
+                     "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
+                     " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
+        scene +=
+            fmt::format("- {{name: {0}, position: [140, {1}], components: {{SpriteRenderer: {{sprite: {0}, "
+                        "size: [{2}, {2}]}}}}}}\n",
+                        each.name, 30 * (&each - cases) - 30, each.size);
+    }
+    AddTestAsset("scenes/Waiting.yaml", scene);
+    Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
+    StepFrames();
+    m_Log.errors.clear();
+    ASSERT_TRUE(StepUntil([&] {
+        return !Scenes::Find("Waiting")->WaitsForPictures() &&
+               std::ranges::all_of(
+                   cases, [](const Case& each) { return Resources::Load<Texture>(each.name)->IsResident(); });
+    }));
+    // Give the copies decoded ahead the time to arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    // Read from here on, the copies no longer match, and the picture is drawn from its whole size.
+    for (const Case& each : cases) {
+        AddTestAsset(fmt::format("art/{}.mip2.png", each.name), Image(15, 16, kGreen).EncodePng());
+        auto& sprite = ComponentAt<SpriteRenderer>(each.name);
+        sprite.GetTransform().SetLocalPosition({60 * (&each - cases) - 60, 0, 0});
+        sprite.SetSize({16, 16});
+    }
+    const Image shot = Shot();
+    for (const Case& each : cases)
+        EXPECT_THAT(PixelAt(shot, {60 * (&each - cases) - 60, 0}),
+                    IsColor(each.isDecodedAhead ? "#0000FF" : "#FF0000"))
+            << each.name;
+    EXPECT_THAT(std::exchange(m_Log.errors, {}), testing::ElementsAre(testing::HasSubstr("Large")));
+}
+
 TEST_F(Drawing, APackedPictureKeepsTheFormatAndPixelsThatItsDescriptionGives) {
     // Soft art at half its size, in colours that 5, 6 and 5 bits hold exactly.
     AddTestAsset("art/Sky.png", Image(20, 10, Color32(255, 130, 132)).EncodePng());

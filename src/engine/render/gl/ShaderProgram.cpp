@@ -133,6 +133,13 @@ ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code,
             {locate(property.name), locate(property.name + "Tiling"), locate(property.name + "Texel")});
 }
 
+bool ShaderProgram::ReadsShrunk(const Shader& shader, const std::string& property, const Texture& texture,
+                                Vec2 scale, float uvPerPixel) {
+    const Vec2 texels = Vec2(texture.Size() * (1 << texture.SkippedLevels)) * scale;
+    return !shader.ReadsFirstLevelOnly(property) &&
+           std::abs(texels.x * texels.y) * uvPerPixel > kShrunkRatio * kShrunkRatio;
+}
+
 void ShaderProgram::Use(const Material& material, const Texture* mainTexture, float uvPerPixel,
                         const Mat4& worldToClip) const {
     glUseProgram(m_Program.Id());
@@ -154,9 +161,7 @@ void ShaderProgram::Use(const Material& material, const Texture* mainTexture, fl
             glActiveTexture(GL_TEXTURE0 + unit);
             const Vec2 scale = material.GetTextureScale(property.name);
             const Vec2 whole = Vec2(texture->Size() * (1 << texture->SkippedLevels));
-            const Vec2 texels = whole * scale;
-            texture->Bind(!m_Shader.ReadsFirstLevelOnly(property.name) &&
-                          std::abs(texels.x * texels.y) * uvPerPixel > kShrunkRatio * kShrunkRatio);
+            texture->Bind(ReadsShrunk(m_Shader, property.name, *texture, scale, uvPerPixel));
             glUniform1i(at.value, unit++);
             const Vec2 offset = material.GetTextureOffset(property.name);
             glUniform4f(at.tiling, scale.x, scale.y, offset.x, offset.y);

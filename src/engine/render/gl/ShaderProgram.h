@@ -24,6 +24,11 @@ public:
     void Use(const Material& material, const Texture* mainTexture, float uvPerPixel,
              const Mat4& worldToClip) const;
 
+    /// Whether the shader reads `texture` as its property `property` far enough below its size to want its
+    /// reduced copies, where the material scales it by `scale` and a pixel covers `uvPerPixel`.
+    static bool ReadsShrunk(const Shader& shader, const std::string& property, const Texture& texture,
+                            Vec2 scale, float uvPerPixel);
+
 private:
     /// Where the values of one property go; only textures use the last two.
     struct Locations {
