@@ -91,6 +91,9 @@ void ReadReducedCopies(MeshRenderer& renderer, const Camera& camera, int mostLev
         copy->Wrap = texture->Wrap;
         copy->Filter = texture->Filter;
         renderer.GetMaterial()->SetTexture(property.name, copy);
+        // What was decoded ahead of the picture read until now waits for nothing, unless it is on its way
+        // to the GPU for another reader.
+        texture->ForgoDecodingAhead();
     }
 }
 

@@ -56,6 +56,11 @@ struct DecodeJob {
         if (!taken.exchange(true))
             std::exchange(work, nullptr)();
     }
+    /// Drops the work if nobody has started it; once started, it runs on and its result goes unread.
+    void Cancel() {
+        if (!taken.exchange(true))
+            work = nullptr;
+    }
 
     std::atomic<bool> taken = false;
     std::function<void()> work;
@@ -499,6 +504,17 @@ void Texture::Preload() const {
             levels.set_value(DecodeLevels(decoders, size));
         return prepared;
     });
+}
+
+void Texture::ForgoDecodingAhead() const {
+    if (!m_Source || m_StagedRows >= 0 || m_Gpu)
+        return;
+    // Its reduced copies, if staging asked for them, come from the same work.
+    if (m_Source->decoding.job)
+        m_Source->decoding.job->Cancel();
+    m_Source->decoding = {};
+    m_Source->levels = {};
+    m_Source->wantsLevels = false;
 }
 
 bool Texture::IsReady() const {

@@ -66,6 +66,10 @@ public:
     /// Starts to decode a deferred picture on another thread; `IsReady` tells when drawing it will not wait.
     void Preload() const;
     bool IsReady() const;
+    /// Lets go of what `Preload` decoded, or is to decode, of a picture that is neither staged nor on the
+    /// GPU, as when a reduced copy is read in its place: work not yet begun is dropped, and what was made
+    /// is freed. It is decoded again if it is asked for after all.
+    void ForgoDecodingAhead() const;
     /// Starts to decode a deferred picture, and lets `UploadStaged` bring it to the GPU a part at a time.
     /// `mayBeDrawnSmall` has its packed reduced copies decoded too, so that a first small draw need not
     /// wait for them; most pictures are never drawn small, and those copies would wait for nothing.

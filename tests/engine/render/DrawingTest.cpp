@@ -386,6 +386,29 @@ TEST_F(Drawing, ARendererDrawnSmallReadsTheDeepestReducedCopyThatShowsTheSamePix
     }
 }
 
+TEST_F(Drawing, APictureReadFromAReducedCopyInsteadLetsGoOfWhatWasDecodedAheadUnlessItIsStaged) {
+    AddTileWithReducedCopies();
+    for (const bool staged : {false, true}) {
+        Resources::UnloadAll();
+        const auto tile = Resources::Load<Texture>("Tile");
+        // As loading it for a renderer does, or a screen that waits for it as well.
+        tile->Preload();
+        if (staged)
+            tile->Stage();
+        for (int tries = 0; !tile->IsReady() && tries < 500; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(tile->IsReady());
+
+        LoadTestScene("[{name: Quad, scale: 12, components: {MeshRenderer: {material: {shader: Velto "
+                      "Studios/Unlit Transparent, _MainTex: {texture: Tile}}}}}]");
+        auto& quad = ComponentAt<MeshRenderer>("Quad");
+        ReadReducedCopies(quad, Eye(), 2);
+        EXPECT_NE(quad.SharedMaterial()->MainTexture(), tile);
+        EXPECT_EQ(tile->IsReady(), staged);
+        EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#0000FF"));
+    }
+}
+
 TEST_F(Drawing, APictureThatAShaderReadsOtherThanPlainlyKeepsItsWholeSelf) {
     AddTileWithReducedCopies();
     AddTestAsset("art/Plain.png", Image(20, 20, kRed).EncodePng());

@@ -4,8 +4,10 @@
 #include "engine/render/Shader.h"
 #include "support/PixelTest.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace plumette {
 namespace {
@@ -232,6 +234,57 @@ TEST(Textures, DecodeOnAFewThreadsAndAPictureNeededBeforeItsTurnIsDecodedByItsRe
     decodings->changed.notify_all();
     EXPECT_TRUE(decodings->changed.wait_for(lock, std::chrono::seconds(10),
                                             [&] { return decodings->finished == 8; }));
+}
+
+TEST(Textures, APictureDecodedAheadForNothingIsLetGoAndItsWorkNotYetBegunNeverRuns) {
+    struct Decodings {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isReleased = false;
+        int finished = 0;
+    };
+    const auto decodings = std::make_shared<Decodings>();
+    const auto slow = [decodings]() -> std::optional<Image> {
+        std::unique_lock lock(decodings->mutex);
+        decodings->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decodings->isReleased; });
+        ++decodings->finished;
+        decodings->changed.notify_all();
+        return Image(2, 2);
+    };
+    // Enough to keep every decoding thread busy.
+    std::vector<std::shared_ptr<Texture>> before;
+    for (int i = 0; i < 8; ++i)
+        before.push_back(Texture::Deferred(slow, {2, 2}, 1));
+    for (const auto& texture : before)
+        texture->Preload();
+    const auto decoded = std::make_shared<std::atomic<int>>(0);
+    const auto picture = Texture::Deferred(
+        [decoded] {
+            ++*decoded;
+            return std::optional(Image(2, 2, Color::White()));
+        },
+        {2, 2}, 1);
+    picture->Preload();
+    picture->ForgoDecodingAhead();
+    EXPECT_FALSE(picture->IsReady());
+
+    std::unique_lock lock(decodings->mutex);
+    decodings->isReleased = true;
+    decodings->changed.notify_all();
+    EXPECT_TRUE(decodings->changed.wait_for(lock, std::chrono::seconds(10),
+                                            [&] { return decodings->finished == 8; }));
+    lock.unlock();
+    // The threads have come past its place in the queue.
+    const auto last = Texture::Deferred([] { return std::optional(Image(1, 1)); }, {1, 1}, 1);
+    last->Preload();
+    for (int tries = 0; !last->IsReady() && tries < 1000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(*decoded, 0);
+    EXPECT_FALSE(picture->IsReady());
+
+    // Asked for after all, it is decoded anew.
+    EXPECT_EQ(picture->Pixels().At(1, 1), Color32(Color::White()));
+    EXPECT_EQ(*decoded, 1);
 }
 
 } // namespace
