@@ -51,6 +51,13 @@ private:
     pid_t m_Server = 0;
 };
 
+/// The game in a 400x300 window with no scene of its own, keeping its data in `data`.
+Game EmptyGame(std::string title, const TempFolder& data) {
+    return Game({.window = {.title = std::move(title), .size = {400, 300}},
+                 .platform = {.dataDir = data.Path(), .headless = true},
+                 .scene = ""});
+}
+
 struct NotingButton : Component, IButton {
     void OnCreate() override { touch.emplace(*this).RegisterTouchComponent(); }
     void OnFrame() override {
@@ -71,9 +78,7 @@ struct NotingButton : Component, IButton {
 TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
     const VirtualDisplay display;
     const TempFolder data;
-    Game game({.window = {.title = "Clicks", .size = {400, 300}},
-               .platform = {.dataDir = data.Path(), .headless = true},
-               .scene = ""});
+    Game game = EmptyGame("Clicks", data);
     LoadTestScene(R"(
 - {name: Camera, position: [0, 0, -100], components: {Camera: {}}}
 - {name: Button, position: [-384, 256], components: {BoxCollider: {size: [40, 40]}}}
@@ -105,9 +110,7 @@ struct QuitsOnTheThirdFrame : Component {
 TEST(Desktop, WhatWaitsForTheFirstPictureRunsOnceTheFirstFrameIsShown) {
     const VirtualDisplay display;
     const TempFolder data;
-    Game game({.window = {.title = "First picture", .size = {400, 300}},
-               .platform = {.dataDir = data.Path(), .headless = true},
-               .scene = ""});
+    Game game = EmptyGame("First picture", data);
     LoadTestScene("[{name: Camera, position: [0, 0, -100], components: {Camera: {}}}, {name: Watcher}]");
     ObjectAt("Watcher").AddComponent<QuitsOnTheThirdFrame>();
 

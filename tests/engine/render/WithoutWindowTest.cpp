@@ -190,23 +190,30 @@ TEST(Textures, FreedWhileTheyDecodeAheadLeaveTheDecodingToFinishByItself) {
         decoding->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decoding->isFinished; }));
 }
 
+/// Decodings that each hold their thread until released, counted as they start and as they end.
+struct HeldDecodings {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isReleased = false;
+    int running = 0, finished = 0;
+
+    static Texture::Decoder Decoder(const std::shared_ptr<HeldDecodings>& decodings) {
+        return [decodings]() -> std::optional<Image> {
+            std::unique_lock lock(decodings->mutex);
+            ++decodings->running;
+            decodings->changed.notify_all();
+            decodings->changed.wait_for(lock, std::chrono::seconds(10),
+                                        [&] { return decodings->isReleased; });
+            ++decodings->finished;
+            decodings->changed.notify_all();
+            return Image(2, 2);
+        };
+    }
+};
+
 TEST(Textures, DecodeOnAFewThreadsAndAPictureNeededBeforeItsTurnIsDecodedByItsReader) {
-    struct Decodings {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool isReleased = false;
-        int running = 0, finished = 0;
-    };
-    const auto decodings = std::make_shared<Decodings>();
-    const auto slow = [decodings]() -> std::optional<Image> {
-        std::unique_lock lock(decodings->mutex);
-        ++decodings->running;
-        decodings->changed.notify_all();
-        decodings->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decodings->isReleased; });
-        ++decodings->finished;
-        decodings->changed.notify_all();
-        return Image(2, 2);
-    };
+    const auto decodings = std::make_shared<HeldDecodings>();
+    const Texture::Decoder slow = HeldDecodings::Decoder(decodings);
     // A screen's worth of pictures, asked for at once.
     std::vector<std::shared_ptr<Texture>> screen;
     for (int i = 0; i < 8; ++i)
@@ -237,20 +244,8 @@ TEST(Textures, DecodeOnAFewThreadsAndAPictureNeededBeforeItsTurnIsDecodedByItsRe
 }
 
 TEST(Textures, APictureDecodedAheadForNothingIsLetGoAndItsWorkNotYetBegunNeverRuns) {
-    struct Decodings {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool isReleased = false;
-        int finished = 0;
-    };
-    const auto decodings = std::make_shared<Decodings>();
-    const auto slow = [decodings]() -> std::optional<Image> {
-        std::unique_lock lock(decodings->mutex);
-        decodings->changed.wait_for(lock, std::chrono::seconds(10), [&] { return decodings->isReleased; });
-        ++decodings->finished;
-        decodings->changed.notify_all();
-        return Image(2, 2);
-    };
+    const auto decodings = std::make_shared<HeldDecodings>();
+    const Texture::Decoder slow = HeldDecodings::Decoder(decodings);
     // Enough to keep every decoding thread busy.
     std::vector<std::shared_ptr<Texture>> before;
     for (int i = 0; i < 8; ++i)
