@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "base/Log.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "platform/desktop/FrontDoor.h"
@@ -42,11 +43,15 @@ int main(int argc, char** argv) {
         .add_option("--camera", options.platform.cameraSource,
                     "A camera device, or a video file in its place")
         ->type_name("SOURCE");
+    bool verbose = false;
+    parser.add_flag("-v,--verbose", verbose, "Print the whole log, not only warnings and errors");
     parser.footer(
         "The mouse is a finger. While you hold something, the wheel resizes it and Shift+wheel turns it.\n"
-        "Escape goes back.");
+        "Escape goes back, and F11 goes in and out of full screen.");
     if (const auto status = ParseCommandLine(parser, argc, argv))
         return *status;
+    if (!verbose)
+        Log::SetSink(Log::QuietSink());
 
     const std::string title = options.window.title;
     try {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace plumette::Log {
@@ -18,20 +20,33 @@ State& TheLog() {
     return *state;
 }
 
+void Print(LogLevel level, std::string_view text) {
+    static constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
+    fmt::print(stderr, "{}{}\n", kPrefixes.at(static_cast<std::size_t>(level)), text);
+}
+
 } // namespace
 
 void Write(LogLevel level, std::string_view text) {
-    static constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
     std::scoped_lock lock(TheLog().mutex);
     if (TheLog().sink)
         TheLog().sink(level, text);
     else
-        fmt::print(stderr, "{}{}\n", kPrefixes.at(static_cast<std::size_t>(level)), text);
+        Print(level, text);
 }
 
 Sink SetSink(Sink sink) {
     std::scoped_lock lock(TheLog().mutex);
     return std::exchange(TheLog().sink, std::move(sink));
+}
+
+Sink QuietSink() {
+    // A sink runs under the log's lock, so the set needs none of its own.
+    return [said = std::unordered_set<std::string>{}](LogLevel level, std::string_view text) mutable {
+        if (level == LogLevel::Message || (level == LogLevel::Warning && !said.emplace(text).second))
+            return;
+        Print(level, text);
+    };
 }
 
 } // namespace plumette::Log

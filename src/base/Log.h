@@ -19,6 +19,10 @@ void Write(LogLevel level, std::string_view text);
 /// Sends every line to `sink` and returns the sink it replaces. An empty sink means standard error.
 Sink SetSink(Sink sink);
 
+/// What a terminal shows by default: warnings and errors, but each distinct warning only once, so that a
+/// fault met again and again does not bury the rest.
+Sink QuietSink();
+
 template <class... Args>
 void Message(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Message, fmt::format(format, std::forward<Args>(args)...));
