@@ -69,19 +69,25 @@ int main(int argc, char** argv) {
     int freeStyleDesigns = 10;
 
     CLI::App parser("Plays a child's many designs into a data folder, by touches.", "plumette-late-save");
-    parser.add_option("DIR", options.dataDir, "An empty folder for the saves")->required();
+    parser.add_option("DIR", options.dataDir, "An empty or new folder for the saves")->required();
     parser.add_option("--first-run", firstRun, "The script of the first-time steps")->type_name("FILE");
     parser.add_option("--club", clubDesigns, "How many club designs to play after the first")->type_name("N");
     parser.add_option("--free-style", freeStyleDesigns, "How many free-style designs to play")
         ->type_name("N");
-    parser.add_option("--out", options.outDir, "Where the screenshot of a failure goes")->type_name("DIR");
+    options.outDir.clear();
+    parser.add_option("--out", options.outDir, "Where the screenshots go (DIR/screenshots by default)")
+        ->type_name("DIR");
     if (const auto status = ParseCommandLine(parser, argc, argv))
         return *status;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     try {
+        std::filesystem::create_directories(options.dataDir);
         if (!std::filesystem::is_empty(options.dataDir))
             throw std::runtime_error(options.dataDir.string() + " is not empty");
+        if (options.outDir.empty())
+            options.outDir = options.dataDir / "screenshots";
+        std::filesystem::create_directories(options.outDir);
         std::ifstream text(firstRun);
         if (!text)
             throw std::runtime_error("cannot read " + firstRun);
