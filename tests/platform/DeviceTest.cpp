@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "engine/scene/World.h"
 #include "platform/desktop/Browser.h"
+#include "platform/desktop/SystemDialog.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/plugins/LocalePlugin.h"
@@ -74,6 +75,27 @@ TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
             return Files::Read(folder / "xdg-open.log") == "1:https://example.com/?a=$(id);b%20c\n";
         },
         30));
+}
+
+TEST(Browser, APageThatTheDesktopCannotOpenIsReportedWithItsAddressNotAsOpened) {
+    TempFolder folder;
+    Files::Write(folder / "xdg-open", "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", folder.Path().c_str(), true);
+    Platform desktop({.assetDir = "assets", .dataDir = folder / "data"});
+
+    WebViewPlugin::ShowWebView("https://example.com/help");
+    ASSERT_TRUE(SystemDialogs::Current());
+    EXPECT_EQ(SystemDialogs::Current()->message, "The page has opened in your web browser.");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return SystemDialogs::Current() &&
+                   SystemDialogs::Current()->message != "The page has opened in your web browser.";
+        },
+        30));
+    EXPECT_EQ(SystemDialogs::Current()->message,
+              "The page could not be opened. Its address is:\nhttps://example.com/help");
 }
 
 TEST(DomainFilter, ADomainCoversItsSubdomainsAndTheWhiteListComesFirst) {

@@ -22,9 +22,15 @@ void ReportClosed() {
     SendPluginMessage(kReceiver, "CloseCurrentWebView", "");
 }
 
+/// The page did not open after all: the dialog that said it had gives way to one that gives its address.
+void ReportFailure(const std::string& address) {
+    SystemDialogs::Withdraw(PerRun<OpenView>().dialog);
+    PerRun<OpenView>().dialog = Browser::ShowCannotOpen(address, [](int) { ReportClosed(); });
+}
+
 bool OpenPage(const std::string& url, const DomainFilter& filter) {
     if (Browser::IsPackagedPage(url))
-        return Browser::Launch(url);
+        return Browser::Launch(url, ReportFailure);
 
     const std::optional<Uri> uri = Uri::Parse(url);
     if (!uri || !filter.Allows(uri->host)) {
@@ -35,7 +41,7 @@ bool OpenPage(const std::string& url, const DomainFilter& filter) {
         SendPluginMessage(kReceiver, "HandleWebViewCallback", "TIMEOUT");
         return false;
     }
-    return Browser::Launch(url);
+    return Browser::Launch(url, ReportFailure);
 }
 
 } // namespace
