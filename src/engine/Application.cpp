@@ -13,6 +13,7 @@
 #include <SDL2/SDL_video.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace plumette::Application {
@@ -22,6 +23,7 @@ struct State {
     Requests requests;
     bool paused = false;
     bool focused = true;
+    bool fullscreen = false;
     int frameRate = 60;
     int qualityLevel = 1;
     std::optional<Rect> safeArea;
@@ -55,14 +57,24 @@ public:
             SDL_Event event;
             while (SDL_PollEvent(&event))
                 Handle(event);
+            s_State.fullscreen = m_Window.IsFullscreen();
 
             const Requests requests = TakeRequests();
             if (requests.quit)
                 return;
-            if (requests.minimize)
+            if (requests.minimize) {
                 m_Window.Minimize();
-            if (requests.raise)
+                m_HideUnlessMinimizedAt = Clock::now() + kTimeToMinimize;
+            }
+            if (requests.raise) {
+                m_HideUnlessMinimizedAt.reset();
                 m_Window.Raise();
+            }
+            if (m_HideUnlessMinimizedAt && Clock::now() >= *m_HideUnlessMinimizedAt) {
+                m_HideUnlessMinimizedAt.reset();
+                if (!m_Window.IsMinimized())
+                    m_Window.Hide();
+            }
 
             if (IsPaused())
                 SleepUntilEvent();
@@ -81,7 +93,11 @@ private:
             Quit();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindow(event.window.event);
-        else
+        else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11) {
+            // The desktop's usual key in and out of full screen.
+            if (!event.key.repeat)
+                m_Window.SetFullscreen(!m_Window.IsFullscreen());
+        } else
             m_Devices.Handle(event, m_Window.Size());
     }
 
@@ -95,8 +111,11 @@ private:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            m_Window.OnRestored();
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
         // The window system may have lost what was shown, or shows it at another size.
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: m_MustPresent = true; break;
@@ -147,6 +166,9 @@ private:
     Clock::time_point m_LastStart = Clock::now();
     Clock::time_point m_NextStart = m_LastStart;
     bool m_MustPresent = true;
+    /// A window that no window manager minimises is hidden instead, once it has had time to be.
+    static constexpr auto kTimeToMinimize = std::chrono::milliseconds(500);
+    std::optional<Clock::time_point> m_HideUnlessMinimizedAt;
     Uint32 m_WakeEvent = 0;
     std::function<void()> m_AfterFirstPicture;
 };
@@ -185,6 +207,10 @@ bool IsPaused() {
 
 bool IsFocused() {
     return s_State.focused;
+}
+
+bool IsFullscreen() {
+    return s_State.fullscreen;
 }
 
 void SetPaused(bool paused) {

@@ -52,6 +52,7 @@ bool ShowError(const std::string& title, const std::string& message);
 /// A minimised game is paused and runs no frames.
 bool IsPaused();
 bool IsFocused();
+bool IsFullscreen();
 // A change is passed on to the components.
 void SetPaused(bool paused);
 void SetFocused(bool focused);

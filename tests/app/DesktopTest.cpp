@@ -2,6 +2,7 @@
 #include "drive/Sight.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Time.h"
 #include "framework/flow/FlowManager.h"
 #include "support/TempFolder.h"
@@ -17,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <future>
+#include <thread>
 
 namespace plumette {
 namespace {
@@ -118,6 +120,57 @@ TEST(Desktop, WhatWaitsForTheFirstPictureRunsOnceTheFirstFrameIsShown) {
     Application::Run(game.GetWindow(), [&] { calledAfter.push_back(Time::FrameCount()); });
     EXPECT_THAT(calledAfter, testing::ElementsAre(1));
     EXPECT_EQ(Time::FrameCount(), 3);
+}
+
+/// Leaves as the game leaves after "Do you want to leave the salon?", is brought back as by a second launch,
+/// and then goes out of full screen by its key, noting each time whether the window is shown and full.
+struct LeavesAndComesBack : Component {
+    void OnFrame() override {
+        if (step == 0 && Time::UnscaledNow() > 0.5) {
+            Note();
+            Application::Minimize();
+            comeBack = std::async(std::launch::async, [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                const bool shown = std::system("xdotool search --onlyvisible --name Leaving >/dev/null") == 0;
+                Application::RequestRaise();
+                return shown;
+            });
+            ++step;
+        } else if (step == 1 && comeBack.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            seen += comeBack.get() ? "still shown " : "away ";
+            Note();
+            f11 = std::async(std::launch::async, std::system,
+                             "xdotool search --sync --name Leaving windowfocus --sync key F11 sleep 1");
+            ++step;
+        } else if (step == 2 && f11.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Note();
+            Application::Quit();
+        }
+        if (Time::UnscaledNow() > 30)
+            Application::Quit();
+    }
+    void Note() { seen += window->IsFullscreen() ? "full " : "window "; }
+
+    Window* window = nullptr;
+    int step = 0;
+    std::future<bool> comeBack;
+    std::future<int> f11;
+    std::string seen;
+};
+
+TEST(Desktop, LeavingFromFullScreenGivesTheDesktopBackEvenWithoutAWindowManager) {
+    const VirtualDisplay display;
+    const TempFolder data;
+    Game game({.window = {.title = "Leaving", .size = {400, 300}, .fullscreen = true},
+               .platform = {.dataDir = data.Path(), .headless = true},
+               .scene = ""});
+    LoadTestScene("[{name: Camera, position: [0, 0, -100], components: {Camera: {}}}, {name: Watcher}]");
+    const auto watcher = ObjectAt("Watcher").AddComponent<LeavesAndComesBack>();
+    watcher->window = &game.GetWindow();
+
+    Application::Run(game.GetWindow());
+
+    EXPECT_EQ(watcher->seen, "full away full window ");
 }
 
 /// Plays the shipped game as a person at a desktop would: it goes on from the landing page, waits for the

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "base/Log.h"
 #include "engine/render/Damage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -8,6 +9,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+
+#include <utility>
 
 namespace plumette {
 namespace {
@@ -215,14 +218,46 @@ void Window::SetIcon(const Image& icon) {
 }
 
 void Window::Minimize() {
+    if (IsFullscreen()) {
+        SetFullscreen(false);
+        m_ReturnsToFullscreen = true;
+    }
     SDL_MinimizeWindow(m_Window);
 }
 
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::Hide() {
+    SDL_HideWindow(m_Window);
+}
+
 void Window::Raise() {
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    if (flags & SDL_WINDOW_HIDDEN)
+        SDL_ShowWindow(m_Window);
     // Restoring a window that is not minimised would take it out of a maximised state.
-    if (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED)
+    if (flags & SDL_WINDOW_MINIMIZED)
         SDL_RestoreWindow(m_Window);
+    OnRestored();
     SDL_RaiseWindow(m_Window);
+}
+
+void Window::OnRestored() {
+    if (std::exchange(m_ReturnsToFullscreen, false))
+        SetFullscreen(true);
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    m_ReturnsToFullscreen = false;
+    if (!m_IsOffscreen &&
+        SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("Cannot {} full screen: {}", fullscreen ? "go to" : "leave", SDL_GetError());
 }
 
 } // namespace plumette

@@ -47,9 +47,21 @@ public:
     Vec2 ToScreen(Vec2 windowPoint) const;
 
     void SetIcon(const Image& icon);
+    /// Gives the desktop back. A full-screen window becomes a window first, as a minimised full-screen
+    /// window leaves the screen black on some desktops; it becomes full-screen again once restored.
     void Minimize();
-    /// Restores it and brings it to the front, where the desktop allows.
+    bool IsMinimized() const;
+    /// Where no window manager runs, nothing minimises a window, and hiding it is the only way to give the
+    /// desktop back.
+    void Hide();
+    /// Shows it again, restored, as it was before it was minimised or hidden, and brings it to the front,
+    /// where the desktop allows.
     void Raise();
+    /// The desktop restored it.
+    void OnRestored();
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
 
 private:
     struct FrontCopy;
@@ -59,6 +71,8 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_IsOffscreen;
+    /// Whether it left full screen to be minimised, and goes back once restored.
+    bool m_ReturnsToFullscreen = false;
     /// Set where the window system can show a part of the back buffer, which then is never swapped.
     std::unique_ptr<FrontCopy> m_FrontCopy;
     /// Whether the back buffer holds all that was last shown, so that only what changed is copied into it.
