@@ -126,6 +126,15 @@ TEST_F(Dialog, TheQuitPromptAnswersTheKeys) {
         m_Driver.PressKey(key);
     m_Driver.WaitView("MAIN_MENU", 2);
     EXPECT_FALSE(m_Driver.HasAskedToQuit());
+    EXPECT_EQ(m_Driver.TimesLeft(), 0);
+}
+
+TEST_F(Dialog, ReturnAloneConfirmsTheQuitPrompt) {
+    m_Driver.Back();
+    WaitOpen();
+    m_Driver.PressKey(Key::Submit);
+    m_Driver.Wait(2);
+    EXPECT_EQ(m_Driver.TimesLeft(), 1);
 }
 
 } // namespace

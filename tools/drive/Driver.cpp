@@ -130,8 +130,10 @@ void Driver::Step(int frames) {
         Frame();
         const Application::Requests requests = Application::TakeRequests();
         m_HasAskedToQuit |= requests.quit;
-        if (requests.minimize)
+        if (requests.minimize) {
+            ++m_TimesLeft;
             LeaveAndReturn();
+        }
     }
 }
 

@@ -115,6 +115,8 @@ public:
     std::string CurrentView() const;
     /// The driver does not obey: the game runs on.
     bool HasAskedToQuit() const { return m_HasAskedToQuit; }
+    /// How often the game has sent itself to the background, from which the driver brings it straight back.
+    int TimesLeft() const { return m_TimesLeft; }
 
     void ExpectView(std::string_view key);
     /// That the object reaches the screen in front of whatever may cover it: at least `share` of its box on
@@ -185,6 +187,7 @@ private:
     /// Kept up to date for a kill from another thread, which cannot read the clock.
     std::shared_ptr<DeviceState> m_Device;
     bool m_HasAskedToQuit = false;
+    int m_TimesLeft = 0;
 };
 
 /// Runs `launch` in a copy of this process, which must not have started the game. Returns the copy's exit

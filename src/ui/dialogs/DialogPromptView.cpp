@@ -1,6 +1,8 @@
 #include "ui/dialogs/DialogPromptView.h"
 
 #include "base/Text.h"
+#include "engine/canvas/controls/EventSystem.h"
+#include "engine/input/Input.h"
 #include "framework/extensions/Lookups.h"
 #include "framework/flow/FlowManager.h"
 #include "native/device/HardwareManager.h"
@@ -88,6 +90,16 @@ void DialogPromptView::OnCreate() {
 void DialogPromptView::OnViewOpened() {
     VUIView::OnViewOpened();
     m_Opened();
+}
+
+// Return answers with the confirming button, as a desktop's dialogs do, unless the arrow keys have selected
+// another.
+void DialogPromptView::OnFrame() {
+    if (State() != eStateId::OPENED || !Input::KeyPressed(Key::Submit) || !m_ConfirmButton ||
+        !m_ConfirmButton->IsReachable())
+        return;
+    if (const auto events = canvas::EventSystem::Current(); !events || !events->SelectedObject())
+        m_ConfirmButton->OnSubmit();
 }
 
 void DialogPromptView::OnFocusGain() {

@@ -33,6 +33,7 @@ protected:
 
     void OnCreate() override;
     void OnViewOpened() override;
+    void OnFrame() override;
     void OnFocusGain() override;
     void OnViewClosed() override;
 
