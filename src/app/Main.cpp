@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/StartupNotice.h"
 #include "base/Log.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
@@ -13,10 +14,12 @@
 
 namespace {
 
-/// Someone who started the game from the desktop sees no terminal, so the reason shows in a box as well.
-int RefuseToStart(const std::string& title, const std::exception& error) {
+/// Someone who started the game from the desktop sees no terminal, so a box says it as well, in the desktop's
+/// language and without the paths.
+int RefuseToStart(plumette::StartupProblem problem, const std::exception& error) {
     fmt::print(stderr, "plumette: {}\n", error.what());
-    plumette::Application::ShowError(title, error.what());
+    const auto notice = plumette::NoticeFor(problem, plumette::MessagesLocale());
+    plumette::Application::ShowError(notice.title, notice.message);
     return 1;
 }
 
@@ -53,7 +56,6 @@ int main(int argc, char** argv) {
     if (!verbose)
         Log::SetSink(Log::QuietSink());
 
-    const std::string title = options.window.title;
     try {
         Game game(std::move(options));
         const FrontDoor door(Folders::Data(), &Application::RequestRaise);
@@ -62,9 +64,13 @@ int main(int argc, char** argv) {
         Application::Run(game.GetWindow(), [&speakers] { speakers.emplace(); });
         return 0;
     } catch (const FolderInUse& error) {
+        // The running game comes forward only once the box is closed, so that it cannot cover the box.
+        const int status = RefuseToStart(StartupProblem::AlreadyOpen, error);
         FrontDoor::Knock(error.folder);
-        return RefuseToStart(title, error);
+        return status;
+    } catch (const std::system_error& error) {
+        return RefuseToStart(StartupProblem::CannotSave, error);
     } catch (const std::exception& error) {
-        return RefuseToStart(title, error);
+        return RefuseToStart(StartupProblem::CannotStart, error);
     }
 }
