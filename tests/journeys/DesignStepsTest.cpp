@@ -273,6 +273,26 @@ TEST_F(DesignSteps, AStickerIsDraggedOnSizedTurnedKeptAndDraggedOff) {
     EXPECT_NEAR(daisy.WorldScale().x, 0.65, 0.001);
 }
 
+TEST_F(DesignSteps, TheTrayMarksAFigureOnlyWhileItIsOnTheNail) {
+    Open(CHARACTER);
+    const ScrollData& list = *Tray().GetScrollData();
+    for (int tap = 0; tap < 2; ++tap) {
+        driver.Tap("942,384");
+        driver.Step(3);
+    }
+    ASSERT_THAT(Placed(CHARACTER), SizeIs(2));
+    const std::string figure = Placed(CHARACTER).front();
+    EXPECT_EQ(list.HighlightedItemId(), figure);
+
+    // Two taps put the figure twice, nearly in one place.
+    driver.Drag("502,392", "150,384");
+    EXPECT_THAT(Placed(CHARACTER), SizeIs(1));
+    EXPECT_EQ(list.HighlightedItemId(), figure) << "another is still on the nail";
+    driver.Drag("PlacedSticker/" + figure, "150,384");
+    EXPECT_THAT(Placed(CHARACTER), IsEmpty());
+    EXPECT_EQ(list.HighlightedItemId(), "");
+}
+
 TEST_F(DesignSteps, AFullNailTakesNoMoreFiguresAndSaysSo) {
     Open(CHARACTER);
     const auto lines = std::make_shared<std::vector<std::string>>();

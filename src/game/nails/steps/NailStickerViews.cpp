@@ -96,6 +96,18 @@ void StickerStepView::OnStickerAdded(const std::string& id) {
 void StickerStepView::OnStickerRemoved(const std::string& id) {
     if (const auto found = std::ranges::find(m_AddedItems, id); found != m_AddedItems.end())
         m_AddedItems.erase(found);
+    // The tray marks what was put on the nail; once the last of it has gone, it marks nothing. The first
+    // design's mark shows what to take, and stays.
+    if (!m_ScrollData || IsInFTUX() || m_ScrollData->HighlightedItemId() != id)
+        return;
+    const auto copies =
+        std::ranges::count_if(m_StickerGameManager->StickersOnStage(), [&](const Ref<Sticker>& sticker) {
+            const auto dropped = sticker ? sticker->GetComponent<DroppedItem>() : nullptr;
+            return dropped && dropped->ItemId() == id;
+        });
+    // The sticker that goes is still on the stage while it is reported.
+    if (copies <= 1)
+        m_ScrollData->UnHighlightItem();
 }
 
 void NailCharacterView::OnViewLoaded(const ValueTable& parameters) {
