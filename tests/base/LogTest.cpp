@@ -14,11 +14,10 @@ TEST(Log, TheQuietSinkPrintsWarningsAndErrorsAndEachDistinctWarningOnce) {
     Log::Warning("Could not find the time server");
     Log::Warning("Another warning");
     Log::Error("Could not save");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "warning: Could not find the time server\n"
-              "error: Could not save\n"
-              "warning: Another warning\n"
-              "error: Could not save\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: Could not find the time server\n"
+                                                      "error: Could not save\n"
+                                                      "warning: Another warning\n"
+                                                      "error: Could not save\n");
 }
 
 } // namespace
