@@ -22,7 +22,8 @@ CachedDownloadRequest::CachedDownloadRequest(std::string_view uriInfo) : m_Root(
 CachedDownloadRequest::~CachedDownloadRequest() = default;
 
 void CachedDownloadRequest::Send() {
-    if (!IsUsable())
+    // A link in the cache's folder, whoever left it there, would lead its reads and writes elsewhere.
+    if (!IsUsable() || !LiesPlainlyIn(m_LocalUri, FolderOf(m_Root)))
         return Fail("Not a usable address: " + m_RemoteUri);
     if (Files::Exists(m_LocalUri)) {
         m_LoadedFromCache = true;
