@@ -29,6 +29,8 @@ protected:
         const auto launch = [&] {
             Driver game({.dataDir = m_Folder / profile, .settingsFile = m_Services.SettingsFile()});
             game.SetNetwork(link == Link::Online);
+            if (!m_ExpectedError.empty())
+                game.ExpectError(m_ExpectedError);
             game.WaitView("MAIN_MENU");
             play(game);
             game.Finish();
@@ -66,6 +68,8 @@ protected:
 
     TempFolder m_Folder;
     TestServices m_Services;
+    /// An error that each launch must log, and the only one that it may.
+    std::string m_ExpectedError;
 };
 
 TEST_F(RemoteServices, AServedDocumentAppliesAndIsKeptUntilItsCopyIsEdited) {
@@ -85,8 +89,14 @@ TEST_F(RemoteServices, AServedDocumentAppliesAndIsKeptUntilItsCopyIsEdited) {
 }
 
 TEST_F(RemoteServices, BadAnswersLeaveTheShippedValues) {
-    for (const Fault fault : {Fault::WrongSignature, Fault::Garbage, Fault::Silent}) {
+    // Only a forged document says so: the others may be a fault of the network.
+    const std::vector<std::pair<Fault, std::string>> faults{
+        {Fault::WrongSignature, "Could not verify data for Key: "},
+        {Fault::Garbage, ""},
+        {Fault::Silent, ""}};
+    for (const auto& [fault, error] : faults) {
         m_Services.SetBehaviour({.affects = "/query", .fault = fault});
+        m_ExpectedError = error;
         ExpectDailyLimit(Link::Online, 3);
     }
     EXPECT_GE(m_Services.Requests("/query").size(), 3u);
