@@ -126,6 +126,29 @@ TEST_F(ContentCache, AddressesThatLeaveTheFolderFailWithoutReadingOrWriting) {
     EXPECT_EQ(Provider::TextureCount(), 1);
 }
 
+TEST_F(ContentCache, KeepsNoPictureThatDoesNotDecodeOrWeighsTooMuch) {
+    std::string noise(1000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>(i * 7919 % 251);
+    m_Services.ServeContent("prod/noise.png", noise);
+    std::string huge = Image(2048, 2049, Color32{1, 2, 3, 255}).EncodePng();
+    huge.resize(CachedDownloadRequest::kMostPictureBytes + 1, 'x');
+    m_Services.ServeContent("prod/huge.png", huge);
+    m_Services.ServeContent("prod/clip.mp4", noise);
+    std::vector<std::string> errors;
+    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+
+    ASSERT_TRUE(
+        Fetch({Address("noise.png"), Address("huge.png"), Address("clip.mp4"), Address("BKY_icon.png")}));
+    EXPECT_THAT(errors, UnorderedElementsAre("Not a picture", HasSubstr("larger than")));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/noise.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/huge.png"));
+    EXPECT_FALSE(Provider::GetTextureForUri("noise.png"));
+    // A video is not decoded here, and may weigh more.
+    EXPECT_TRUE(Files::Exists(Data() / "prod/clip.mp4"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+}
+
 TEST_F(ContentCache, FindsANameThatNeedsEscaping) {
     ASSERT_TRUE(Fetch({Address("my icon.png")}));
     EXPECT_TRUE(Files::Exists(Data() / "prod/my icon.png"));

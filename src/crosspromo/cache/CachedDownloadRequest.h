@@ -37,6 +37,13 @@ public:
     /// between, nor the file itself. Parts that do not exist yet are no link.
     static bool LiesPlainlyIn(const std::filesystem::path& file, const std::filesystem::path& folder);
 
+    /// The most that a download may weigh: a promotional picture never comes near the first, a video may.
+    static constexpr std::size_t kMostPictureBytes = 16 << 20;
+    static constexpr std::size_t kMostVideoBytes = 64 << 20;
+    /// Whether the address's file is a video; everything else that the cache keeps is a picture, and a
+    /// download that does not decode as one fails.
+    static bool IsVideo(const std::filesystem::path& file);
+
     /// Completes at once from the file when there is one; otherwise asks the server.
     void Send();
 
