@@ -71,6 +71,15 @@ void SaveWrittenList() {
     Files::Write(WrittenListFile(), text);
 }
 
+/// A list that could not be saved only keeps the next runs from deleting what they no longer need.
+void TrySaveWrittenList() {
+    try {
+        SaveWrittenList();
+    } catch (const std::exception& failure) {
+        Veltolog::LogWarning(std::string("Can't save the list of cached files: ") + failure.what());
+    }
+}
+
 std::set<fs::path>& WrittenFiles() {
     std::optional<std::set<fs::path>>& written = TheState().written;
     if (written)
@@ -95,11 +104,8 @@ std::set<fs::path>& WrittenFiles() {
                 written->insert(entry.path().lexically_normal());
         }
     }
-    try {
-        SaveWrittenList();
-    } catch (const std::exception& failure) {
-        Veltolog::LogError(std::string("Can't save the list of cached files: ") + failure.what());
-    }
+    if (!written->empty())
+        TrySaveWrittenList();
     return *written;
 }
 
@@ -262,13 +268,8 @@ void RunCleanup() {
         file = written.erase(file);
         changed = true;
     }
-    if (!changed)
-        return;
-    try {
-        SaveWrittenList();
-    } catch (const std::exception& failure) {
-        Veltolog::LogError(std::string("Can't save the list of cached files: ") + failure.what());
-    }
+    if (changed)
+        TrySaveWrittenList();
 }
 
 void ProcessCleanupQueue() {
