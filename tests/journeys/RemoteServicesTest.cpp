@@ -237,5 +237,14 @@ TEST_F(RemoteServices, AContentAddressInTheSavesFolderCannotForgeTheSave) {
     });
 }
 
+TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback) {
+    // Another address of this machine, which answers as the loopback one does.
+    const std::string elsewhere = Replace(m_Services.Origin(), "127.0.0.1", "0.0.0.0") + "/elsewhere";
+    m_Services.SetBehaviour({.affects = "/prod/", .redirect = elsewhere + "{path}"});
+    Launch(Link::Online, [](Driver& game) { game.Wait(20); });
+    EXPECT_THAT(m_Services.Requests("/prod/"), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(m_Services.Requests("/elsewhere/"), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace plumette
