@@ -126,6 +126,29 @@ TEST_F(ContentCache, AddressesThatLeaveTheFolderFailWithoutReadingOrWriting) {
     EXPECT_EQ(Provider::TextureCount(), 1);
 }
 
+TEST_F(ContentCache, KeepsNoPictureThatDoesNotDecodeOrWeighsTooMuch) {
+    std::string noise(1000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>(i * 7919 % 251);
+    m_Services.ServeContent("prod/noise.png", noise);
+    std::string huge = Image(2048, 2049, Color32{1, 2, 3, 255}).EncodePng();
+    huge.resize(CachedDownloadRequest::kMostPictureBytes + 1, 'x');
+    m_Services.ServeContent("prod/huge.png", huge);
+    m_Services.ServeContent("prod/clip.mp4", noise);
+    std::vector<std::string> errors;
+    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+
+    ASSERT_TRUE(
+        Fetch({Address("noise.png"), Address("huge.png"), Address("clip.mp4"), Address("BKY_icon.png")}));
+    EXPECT_THAT(errors, UnorderedElementsAre("Not a picture", HasSubstr("larger than")));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/noise.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/huge.png"));
+    EXPECT_FALSE(Provider::GetTextureForUri("noise.png"));
+    // A video is not decoded here, and may weigh more.
+    EXPECT_TRUE(Files::Exists(Data() / "prod/clip.mp4"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+}
+
 TEST_F(ContentCache, FindsANameThatNeedsEscaping) {
     ASSERT_TRUE(Fetch({Address("my icon.png")}));
     EXPECT_TRUE(Files::Exists(Data() / "prod/my icon.png"));
@@ -151,18 +174,74 @@ TEST_F(ContentCache, OneByteAboveTheFloorIsEnough) {
     EXPECT_THAT(debugTypes, IsEmpty());
 }
 
-TEST_F(ContentCache, CleanUpDeletesOnlyStrayFilesDirectlyInTheFolder) {
-    ASSERT_TRUE(Fetch({Address("BKY_icon.png")}));
+TEST_F(ContentCache, CleanUpDeletesOnlyTheFilesItWroteDirectlyInTheFolder) {
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png"), Address("PTL_icon.png")}));
     Files::Write(Data() / "prod/stray.png", "x");
     Files::Write(Data() / "prod/sub/kept.png", "x");
     Provider::RequiresCachedAssetCleanup();
     Provider::RequiresCachedAssetCleanup();
     Provider::QueueCachedAssetsCleanup({Address("BKY_icon.png")});
-    EXPECT_TRUE(Files::Exists(Data() / "prod/stray.png"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/PTL_icon.png"));
     Provider::QueueCachedAssetsCleanup({});
-    EXPECT_FALSE(Files::Exists(Data() / "prod/stray.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/PTL_icon.png"));
     EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/stray.png"));
     EXPECT_TRUE(Files::Exists(Data() / "prod/sub/kept.png"));
+}
+
+TEST_F(ContentCache, ACacheKeptBeforeItsListIsStillReadAndCleanedUp) {
+    Files::Write(Data() / "prod/BKY_icon.png", Image(3, 3, Color32{1, 2, 3, 255}).EncodePng());
+    Files::Write(Data() / "prod/old.png", "x");
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png")}));
+    EXPECT_THAT(m_Services.Requests("/prod/"), IsEmpty());
+    EXPECT_EQ(Provider::GetTextureForUri("BKY_icon.png")->Size(), IVec2(3, 3));
+    Provider::RequiresCachedAssetCleanup();
+    Provider::QueueCachedAssetsCleanup({Address("BKY_icon.png")});
+    EXPECT_FALSE(Files::Exists(Data() / "prod/old.png"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+}
+
+TEST_F(ContentCache, AnAddressNamesAFileInsideTheCachesFolderOnly) {
+    const fs::path folder = Data() / "prod";
+    const std::string origin = m_Services.Origin();
+    const std::vector<std::pair<std::string, std::optional<fs::path>>> cases{
+        {origin + "/prod/BKY_icon.png", folder / "BKY_icon.png"},
+        {"http://elsewhere:8/prod/a/b.png?x=1", folder / "a/b.png"},
+        {origin + "/Gallery/Thumbnail_0.png", folder / "Gallery/Thumbnail_0.png"},
+        {origin + "/SaveManager/appSaveFile.vsesf", folder / "SaveManager/appSaveFile.vsesf"},
+        {origin + "/%2E%2E%2Fpersistent/x", std::nullopt},
+        {origin + "/prod/a%0Ab.png", std::nullopt},
+        {origin + "/prod/a%00b.png", std::nullopt},
+        {origin + "/prod/a%5Cb.png", std::nullopt},
+        {origin + "/prod/", std::nullopt},
+        {origin + "/", std::nullopt},
+    };
+    for (const auto& [uri, local] : cases)
+        EXPECT_EQ(CachedDownloadRequest::LocalPathOf(uri, Data()), local) << uri;
+}
+
+TEST_F(ContentCache, LinksInTheFolderLeadNoReadOrWriteElsewhere) {
+    const fs::path outside = Data() / "SaveManager";
+    Files::Write(outside / "appSaveFile.vsesf", "the save");
+    fs::create_directories(Data() / "prod");
+    fs::create_directory_symlink(outside, Data() / "prod/sub");
+    fs::create_symlink(outside / "appSaveFile.vsesf", Data() / "prod/BKY_icon.png");
+    fs::create_symlink(outside / "appSaveFile.vsesf", Data() / "prod/PTL_icon.png.tmp");
+    m_Services.ServeContent("prod/sub/appSaveFile.vsesf", "forged");
+
+    Provider::Download({Address("sub/appSaveFile.vsesf"), Address("BKY_icon.png"), Address("PTL_icon.png")});
+    ASSERT_TRUE(StepUntil([] { return Provider::ActiveRequestsCount() == 0; }));
+    EXPECT_EQ(Files::Read(outside / "appSaveFile.vsesf"), "the save");
+    EXPECT_FALSE(Provider::GetLocalPath(Address("BKY_icon.png")));
+    EXPECT_FALSE(Provider::GetLocalPath(Address("PTL_icon.png")));
+    // Only the file behind a linked draft is asked for, and then not written.
+    EXPECT_THAT(m_Services.Requests("/prod/"), ElementsAre(HasSubstr("/prod/PTL_icon.png")));
+    EXPECT_TRUE(fs::is_symlink(Data() / "prod/PTL_icon.png.tmp"));
+    EXPECT_TRUE(m_Log.Contains("a link is in the way"));
+
+    Provider::RequiresCachedAssetCleanup();
+    Provider::QueueCachedAssetsCleanup({});
+    EXPECT_EQ(Files::Read(outside / "appSaveFile.vsesf"), "the save");
 }
 
 class ContentCacheWithoutFolder : public ContentCache {

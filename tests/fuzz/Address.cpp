@@ -1,6 +1,6 @@
 // No text crashes the address reader, which takes links from other apps and addresses from server
 // documents; what it reads is written so that it reads back the same; and no address names a file of the
-// content cache outside the data folder.
+// content cache outside its folder.
 // Sources: crosspromo/cache/CacheAddresses.cpp base/Uri.cpp base/Format.cpp base/Text.cpp base/Value.cpp
 
 #include "base/Uri.h"
@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         if (!sendable || CachedDownloadRequest::AbsoluteUri(*absolute) != absolute || !Uri::Parse(*absolute))
             std::abort();
     }
-    if (const auto local = CachedDownloadRequest::LocalPathOf(text, root); local && !Inside(*local, root))
+    const std::filesystem::path folder = CachedDownloadRequest::FolderOf(root);
+    if (const auto local = CachedDownloadRequest::LocalPathOf(text, root); local && !Inside(*local, folder))
         std::abort();
     return 0;
 }

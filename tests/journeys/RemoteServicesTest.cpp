@@ -1,4 +1,6 @@
 #include "base/Files.h"
+#include "base/Text.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "data/abtest/ABTest.h"
 #include "data/cloud/CloudSaving.h"
 #include "data/cloud/PersistentData.h"
@@ -8,6 +10,8 @@
 #include "drive/Driver.h"
 #include "engine/scene/Time.h"
 #include "support/TestServices.h"
+
+#include <gmock/gmock.h>
 
 namespace plumette {
 namespace {
@@ -25,6 +29,8 @@ protected:
         const auto launch = [&] {
             Driver game({.dataDir = m_Folder / profile, .settingsFile = m_Services.SettingsFile()});
             game.SetNetwork(link == Link::Online);
+            if (!m_ExpectedError.empty())
+                game.ExpectError(m_ExpectedError);
             game.WaitView("MAIN_MENU");
             play(game);
             game.Finish();
@@ -40,8 +46,30 @@ protected:
         });
     }
 
+    /// Serves a content address that names a folder of the data folder, and launches once online until the
+    /// content cache has fetched pictures and had time to write them and clean up.
+    void LaunchWithContentUnder(std::string_view folder) {
+        m_Services.Serve("VeltoNetwork", FormatText(R"({{"BaseURI": "{{origin}}/{0}/{{0}}"}})", folder));
+        Launch(Link::Online, [&](Driver& game) {
+            game.WaitUntil(
+                [] {
+                    return VeltoNetworkContentProvider::TextureCount() > 0 &&
+                           VeltoNetworkContentProvider::ActiveRequestsCount() == 0;
+                },
+                "the content", 60);
+            game.Wait(10);
+        });
+        EXPECT_THAT(m_Services.Requests(FormatText("/{0}/", folder)), testing::Not(testing::IsEmpty()));
+    }
+
+    std::filesystem::path DataFolder(std::string_view profile = "first") const {
+        return m_Folder / profile / "persistent";
+    }
+
     TempFolder m_Folder;
     TestServices m_Services;
+    /// An error that each launch must log, and the only one that it may.
+    std::string m_ExpectedError;
 };
 
 TEST_F(RemoteServices, AServedDocumentAppliesAndIsKeptUntilItsCopyIsEdited) {
@@ -61,8 +89,14 @@ TEST_F(RemoteServices, AServedDocumentAppliesAndIsKeptUntilItsCopyIsEdited) {
 }
 
 TEST_F(RemoteServices, BadAnswersLeaveTheShippedValues) {
-    for (const Fault fault : {Fault::WrongSignature, Fault::Garbage, Fault::Silent}) {
+    // Only a forged document says so: the others may be a fault of the network.
+    const std::vector<std::pair<Fault, std::string>> faults{
+        {Fault::WrongSignature, "Could not verify data for Key: "},
+        {Fault::Garbage, ""},
+        {Fault::Silent, ""}};
+    for (const auto& [fault, error] : faults) {
         m_Services.SetBehaviour({.affects = "/query", .fault = fault});
+        m_ExpectedError = error;
         ExpectDailyLimit(Link::Online, 3);
     }
     EXPECT_GE(m_Services.Requests("/query").size(), 3u);
@@ -178,6 +212,38 @@ TEST_F(RemoteServices, AChangeMadeOfflineWinsOverTheAccountAtTheFirstReadAndReac
 
     Launch(Link::Offline, takeIds, "third");
     Launch(Link::Online, expectLevel("9"), "third");
+}
+
+TEST_F(RemoteServices, AContentAddressInTheAlbumsFolderLeavesTheAlbumWhole) {
+    const std::filesystem::path album = DataFolder() / "Gallery";
+    const std::vector<std::string> files{"Thumbnail_0.png", "FINGER_0_NAIL_2_TEX", "Hand0.json"};
+    for (const std::string& name : files)
+        Files::Write(album / name, "a design");
+    LaunchWithContentUnder("Gallery");
+    for (const std::string& name : files)
+        EXPECT_EQ(Files::Read(album / name), "a design") << name;
+}
+
+TEST_F(RemoteServices, AContentAddressInTheSavesFolderCannotForgeTheSave) {
+    std::string creatives = Files::ReadOrThrow("tools/services/served/documents/VeltoNetworkCreatives.json");
+    ASSERT_TRUE(Contains(creatives, "\"BKY_icon.png\""));
+    m_Services.Serve("VeltoNetworkCreatives", Replace(creatives, "BKY_icon.png", "appSaveFile.vsesf"));
+    m_Services.ServeContent("SaveManager/appSaveFile.vsesf", R"({"FORGED_BY_THE_SERVER": "1"})");
+    LaunchWithContentUnder("SaveManager");
+    EXPECT_THAT(m_Services.Requests("/SaveManager/appSaveFile.vsesf"), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(Files::Exists(DataFolder() / "SaveManager/appSaveFile.vsesf"));
+    Launch(Link::Offline, [](Driver&) {
+        EXPECT_FALSE(SaveManager::Instance().ContainsEncryptedKey("FORGED_BY_THE_SERVER"));
+    });
+}
+
+TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback) {
+    // Another address of this machine, which answers as the loopback one does.
+    const std::string elsewhere = Replace(m_Services.Origin(), "127.0.0.1", "0.0.0.0") + "/elsewhere";
+    m_Services.SetBehaviour({.affects = "/prod/", .redirect = elsewhere + "{path}"});
+    Launch(Link::Online, [](Driver& game) { game.Wait(20); });
+    EXPECT_THAT(m_Services.Requests("/prod/"), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(m_Services.Requests("/elsewhere/"), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/network/Network.h"
+#include "base/Text.h"
 #include "platform/network/Udp.h"
 #include "platform/network/WebRequest.h"
 #include "support/LocalServer.h"
 #include "support/TestPlatform.h"
+#include "support/TestScene.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +76,40 @@ TEST_F(WebRequests, TellHttpErrorsFromNetworkErrors) {
         EXPECT_NE(request->Error(), "") << url;
         EXPECT_EQ(request->Body(), "") << url;
     }
+}
+
+TEST_F(WebRequests, FollowAFewRedirectsToHostsThatTheyMayContactAndSayOnceWhenOneLoops) {
+    std::atomic<int> loops = 0;
+    // Another address of this machine, which a headless run must not reach even though it answers.
+    const std::string elsewhere = Replace(m_Server.Url("/echo"), "127.0.0.1", "0.0.0.0");
+    m_Server
+        ->Get("/moved",
+              [&](const Request&, Response& response) { response.set_redirect(m_Server.Url("/echo")); })
+        .Post("/seeOther", [](const Request&, Response& response) { response.set_redirect("/echo", 303); })
+        .Post("/kept", [](const Request&, Response& response) { response.set_redirect("/echo", 307); })
+        .Get("/loop",
+             [&](const Request&, Response& response) {
+                 ++loops;
+                 response.set_redirect("/loop");
+             })
+        .Get("/away", [&](const Request&, Response& response) { response.set_redirect(elsewhere); });
+    LogCapture log;
+
+    EXPECT_EQ(Finish(WebRequest::Get(m_Server.Url("/moved")))->Body(), "GET");
+    EXPECT_EQ(Finish(WebRequest::Post(m_Server.Url("/seeOther"), "x"))->Body(), "GET");
+    EXPECT_EQ(Finish(WebRequest::Post(m_Server.Url("/kept"), "x"))->Body(), "POSTx");
+    EXPECT_EQ(m_Hits, 3);
+
+    for (const std::string path : {"/loop", "/loop", "/away"}) {
+        const auto request = Finish(WebRequest::Get(m_Server.Url(path)));
+        EXPECT_TRUE(request->IsNetworkError()) << path;
+        EXPECT_EQ(request->Body(), "") << path;
+    }
+    EXPECT_EQ(loops, 2 * (1 + WebRequest::kMostRedirects));
+    EXPECT_EQ(m_Hits, 3) << "nothing was fetched from " << elsewhere;
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines, [](const std::string& line) { return Contains(line, "redirects"); }),
+        1);
 }
 
 TEST_F(WebRequests, RefuseAnAnswerOverTheLimit) {

@@ -1,6 +1,7 @@
 #include "services/Services.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "services/Accounts.h"
 #include "services/DataServer.h"
 #include "services/TimeServer.h"
@@ -120,6 +121,8 @@ private:
             try {
                 if (isAffected && behaviour.status != 0)
                     response.status = behaviour.status;
+                else if (isAffected && !behaviour.redirect.empty())
+                    response.set_redirect(Replace(behaviour.redirect, "{path}", request.path));
                 else if (isAffected && behaviour.fault == Behaviour::Fault::Garbage)
                     response.set_content("<html>Please sign in to this network</html>", "text/html");
                 else

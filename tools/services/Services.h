@@ -23,6 +23,8 @@ struct Behaviour {
     /// Other than 0: the status to fail with.
     int status = 0;
     std::chrono::milliseconds delay{};
+    /// Other than empty: where to send the requests on to, with "{path}" standing for their own path.
+    std::string redirect{};
 };
 
 struct ServedRequest {

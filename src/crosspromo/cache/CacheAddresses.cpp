@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "base/Uri.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace plumette {
@@ -15,6 +16,14 @@ bool IsAddressCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) ||
            std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
 }
+
+/// What a segment of a cached file's path may hold: no separator of any system, and no control character.
+bool IsNameCharacter(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 0x20 && code != 0x7f && c != '/' && c != '\\';
+}
+
+constexpr std::string_view kFolderName = "prod";
 
 } // namespace
 
@@ -32,26 +41,47 @@ std::optional<std::string> CachedDownloadRequest::AbsoluteUri(std::string_view t
     return uri->ToString();
 }
 
+std::filesystem::path CachedDownloadRequest::FolderOf(const std::filesystem::path& root) {
+    return root / kFolderName;
+}
+
 std::optional<std::filesystem::path> CachedDownloadRequest::LocalPathOf(std::string_view text,
                                                                         const std::filesystem::path& root) {
     const auto absolute = AbsoluteUri(text);
     const auto uri = absolute ? Uri::Parse(*absolute) : std::nullopt;
     if (!uri)
         return std::nullopt;
-    std::filesystem::path local = root;
-    bool hasSegment = false;
-    for (const std::string& escaped : Split(uri->path, "/", EmptyPieces::Drop)) {
-        // The path comes from a server document: nothing in it may climb out of the data folder.
+    std::vector<std::string> segments = Split(uri->path, "/", EmptyPieces::Drop);
+    if (!segments.empty() && Uri::Unescape(segments.front()) == kFolderName)
+        segments.erase(segments.begin());
+    if (segments.empty())
+        return std::nullopt;
+    std::filesystem::path local = FolderOf(root);
+    for (const std::string& escaped : segments) {
+        // The path comes from a server document: nothing in it may climb out of the cache's folder.
         const std::string segment = Uri::Unescape(escaped);
-        if (segment == "." || segment == ".." ||
-            segment.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+        if (segment == "." || segment == ".." || !std::ranges::all_of(segment, IsNameCharacter))
             return std::nullopt;
         local /= segment;
-        hasSegment = true;
     }
-    if (!hasSegment)
-        return std::nullopt;
     return local;
+}
+
+bool CachedDownloadRequest::LiesPlainlyIn(const std::filesystem::path& file,
+                                          const std::filesystem::path& folder) {
+    const std::filesystem::path inner = file.lexically_normal().lexically_relative(folder.lexically_normal());
+    if (inner.empty() || inner == "." || *inner.begin() == "..")
+        return false;
+    std::filesystem::path step = folder;
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(step, error)))
+        return false;
+    for (const auto& part : inner) {
+        step /= part;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(step, error)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace plumette

@@ -1,10 +1,14 @@
 #include "crosspromo/cache/CachedDownloadRequest.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
+#include "engine/render/Image.h"
 #include "native/Utils.h"
 #include "platform/network/WebRequest.h"
 #include "toolkit/timing/UpdateRunner.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,7 +26,8 @@ CachedDownloadRequest::CachedDownloadRequest(std::string_view uriInfo) : m_Root(
 CachedDownloadRequest::~CachedDownloadRequest() = default;
 
 void CachedDownloadRequest::Send() {
-    if (!IsUsable())
+    // A link in the cache's folder, whoever left it there, would lead its reads and writes elsewhere.
+    if (!IsUsable() || !LiesPlainlyIn(m_LocalUri, FolderOf(m_Root)))
         return Fail("Not a usable address: " + m_RemoteUri);
     if (Files::Exists(m_LocalUri)) {
         m_LoadedFromCache = true;
@@ -30,6 +35,7 @@ void CachedDownloadRequest::Send() {
         return;
     }
     m_Request = WebRequest::Get(m_RemoteUri);
+    m_Request->maxBodyBytes = IsVideo(m_LocalUri) ? kMostVideoBytes : kMostPictureBytes;
     m_Request->Completed.Add(this, &CachedDownloadRequest::OnRequestCompleted);
     m_ResponseTracker.Begin(true);
     m_DownloadTracker.Begin(true);
@@ -57,6 +63,11 @@ void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
         return;
     }
     const std::string& body = request.Body();
+    if (!IsVideo(m_LocalUri) && !Image::Decode(body)) {
+        m_Error = "Not a picture";
+        Failed(*this);
+        return;
+    }
     m_KBsDownloaded = body.size() / 1024;
     const double elapsed = m_DownloadTracker.CurrentTimeElapsed(true);
     m_DataTransferSpeed = elapsed > 0 ? std::trunc(double(m_KBsDownloaded) / elapsed) : 0;
@@ -65,6 +76,12 @@ void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
         m_SeverInfo = *server;
     m_DownloadedBytes.emplace(body.begin(), body.end());
     Completed(*this);
+}
+
+bool CachedDownloadRequest::IsVideo(const std::filesystem::path& file) {
+    const std::string extension = ToLower(file.extension().string());
+    constexpr std::array<std::string_view, 4> kVideos{".mp4", ".webm", ".mov", ".m4v"};
+    return std::ranges::find(kVideos, extension) != kVideos.end();
 }
 
 void CachedDownloadRequest::Fail(std::string error) {

@@ -16,18 +16,33 @@ class WebRequest;
 /// One download of the content cache: an address, the file that keeps it, and the figures of the transfer.
 class CachedDownloadRequest : public Tracked, public std::enable_shared_from_this<CachedDownloadRequest> {
 public:
-    /// A text that is no absolute address, or whose path would lead out of the data folder, makes a request
-    /// that fails when it is sent, without reading or writing anything.
+    /// A text that is no absolute address, or whose path would lead out of the cache's folder, makes a
+    /// request that fails when it is sent, without reading or writing anything.
     explicit CachedDownloadRequest(std::string_view uriInfo);
     ~CachedDownloadRequest() override;
 
     /// The escaped absolute form of an address text, by which the cache knows it; nothing for a text that is
     /// no absolute address.
     static std::optional<std::string> AbsoluteUri(std::string_view text);
-    /// The cached file of an address: the data folder and the address's unescaped path. Scheme, host, port
-    /// and query play no part. Nothing when a segment is "." or "..", or hides a "/" or "\" in an escape.
+    /// The folder of the data folder `root` that holds every file of the cache, and nothing else.
+    static std::filesystem::path FolderOf(const std::filesystem::path& root);
+    /// The cached file of an address: its unescaped path inside the cache's folder of `root`. A first segment
+    /// "prod", which the shipped content address has, is passed over, so that the files of a cache that kept
+    /// them under the data folder's "prod" are still found where they are. Scheme, host, port and query play
+    /// no part. Nothing when a segment is "." or "..", hides a "/", a "\" or a control character in an
+    /// escape, or when no segment is left.
     static std::optional<std::filesystem::path> LocalPathOf(std::string_view uri,
                                                             const std::filesystem::path& root);
+    /// Whether `file` lies inside `folder` with no symbolic link on the way: neither the folder, nor a folder
+    /// between, nor the file itself. Parts that do not exist yet are no link.
+    static bool LiesPlainlyIn(const std::filesystem::path& file, const std::filesystem::path& folder);
+
+    /// The most that a download may weigh: a promotional picture never comes near the first, a video may.
+    static constexpr std::size_t kMostPictureBytes = 16 << 20;
+    static constexpr std::size_t kMostVideoBytes = 64 << 20;
+    /// Whether the address's file is a video; everything else that the cache keeps is a picture, and a
+    /// download that does not decode as one fails.
+    static bool IsVideo(const std::filesystem::path& file);
 
     /// Completes at once from the file when there is one; otherwise asks the server.
     void Send();

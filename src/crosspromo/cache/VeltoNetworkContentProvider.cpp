@@ -42,10 +42,71 @@ struct State {
     std::set<fs::path> keep;
     int keepListsReceived = 0;
     int participants = 0;
+
+    /// The files that the cache has written, which alone its clean-up may delete; read at first use.
+    std::optional<std::set<fs::path>> written;
 };
 
 State& TheState() {
     return PerRun<State>();
+}
+
+fs::path Root() {
+    return Utils::PersistentDataPath();
+}
+
+fs::path Folder() {
+    return CachedDownloadRequest::FolderOf(Root());
+}
+
+/// Beside the cache's folder, where no address can name it: one path a line, relative to the folder.
+fs::path WrittenListFile() {
+    return Root() / "prod-written.txt";
+}
+
+void SaveWrittenList() {
+    std::string text;
+    for (const fs::path& file : *TheState().written)
+        text += file.lexically_relative(Folder()).generic_string() + "\n";
+    Files::Write(WrittenListFile(), text);
+}
+
+/// A list that could not be saved only keeps the next runs from deleting what they no longer need.
+void TrySaveWrittenList() {
+    try {
+        SaveWrittenList();
+    } catch (const std::exception& failure) {
+        Veltolog::LogWarning(std::string("Can't save the list of cached files: ") + failure.what());
+    }
+}
+
+std::set<fs::path>& WrittenFiles() {
+    std::optional<std::set<fs::path>>& written = TheState().written;
+    if (written)
+        return *written;
+    written.emplace();
+    const fs::path folder = Folder();
+    if (const auto text = Files::Read(WrittenListFile())) {
+        for (const std::string& line : Split(*text, "\n", EmptyPieces::Drop)) {
+            // A damaged line names nothing outside the folder either.
+            const fs::path file = (folder / line).lexically_normal();
+            if (CachedDownloadRequest::LiesPlainlyIn(file, folder))
+                written->insert(file);
+        }
+        return *written;
+    }
+    // A cache kept before this list: only the cache ever wrote in its folder, so the files directly inside
+    // are its own.
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(folder, error))) {
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            if (fs::is_regular_file(entry.symlink_status(error)))
+                written->insert(entry.path().lexically_normal());
+        }
+    }
+    if (!written->empty())
+        TrySaveWrittenList();
+    return *written;
 }
 
 void StartNextBatch();
@@ -90,10 +151,20 @@ void WriteDownloads() {
             state.available.erase(download->RemoteUri());
             continue;
         }
+        const fs::path& file = download->LocalUri();
+        // Writing goes through a draft beside the file, which must be no link either.
+        const fs::path draft = fs::path(file) += ".tmp";
+        if (!CachedDownloadRequest::LiesPlainlyIn(file, Folder()) ||
+            !CachedDownloadRequest::LiesPlainlyIn(draft, Folder())) {
+            Veltolog::LogError("Can't save " + file.string() + ": a link is in the way");
+            state.available.erase(download->RemoteUri());
+            continue;
+        }
         try {
-            fs::create_directories(download->LocalUri().parent_path());
-            Files::Write(download->LocalUri(),
-                         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+            // Listed before it exists, so that no file of the cache is ever left off the list.
+            if (WrittenFiles().insert(file.lexically_normal()).second)
+                SaveWrittenList();
+            Files::Write(file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         } catch (const std::exception& error) {
             Veltolog::LogError("Can't save " + download->LocalUri().string() + ": " + error.what());
             state.available.erase(download->RemoteUri());
@@ -171,31 +242,34 @@ void StartNextBatch() {
     }
 }
 
-fs::path Root() {
-    return Utils::PersistentDataPath();
-}
-
 void RunCleanup() {
     const VeltoNetworkConfiguration* configuration = VeltoNetworkService::Configuration();
     if (!configuration)
         return;
-    const fs::path root = Root();
-    const auto local = CachedDownloadRequest::LocalPathOf(configuration->BaseURI(), root);
+    const auto local = CachedDownloadRequest::LocalPathOf(configuration->BaseURI(), Root());
     if (!local)
         return;
-    const fs::path folder = local->parent_path();
-    // Only a folder of its own: never the data folder itself, where the saves are.
-    const fs::path relative = folder.lexically_relative(root);
-    if (relative.empty() || relative == "." || *relative.begin() == "..")
-        return;
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        return;
+    // Only files that the cache wrote itself, and only inside its own folder, whatever the address says.
+    const fs::path folder = local->parent_path().lexically_normal();
     const std::set<fs::path>& keep = TheState().keep;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && !keep.contains(entry.path()))
-            fs::remove(entry.path(), error);
+    std::set<fs::path>& written = WrittenFiles();
+    bool changed = false;
+    std::error_code error;
+    for (auto file = written.begin(); file != written.end();) {
+        if (file->parent_path() != folder || keep.contains(*file)) {
+            ++file;
+            continue;
+        }
+        // A link in the way is left alone, and so is a file that will not go; the first is no file of ours.
+        if (CachedDownloadRequest::LiesPlainlyIn(*file, Folder()) && !fs::remove(*file, error) && error) {
+            ++file;
+            continue;
+        }
+        file = written.erase(file);
+        changed = true;
     }
+    if (changed)
+        TrySaveWrittenList();
 }
 
 void ProcessCleanupQueue() {
@@ -209,7 +283,7 @@ void ProcessCleanupQueue() {
         state.cleanupQueue.pop_front();
         for (const std::string& uri : uris) {
             if (const auto local = CachedDownloadRequest::LocalPathOf(uri, root))
-                state.keep.insert(*local);
+                state.keep.insert(local->lexically_normal());
         }
         if (++state.keepListsReceived >= state.participants) {
             RunCleanup();

@@ -12,8 +12,9 @@ class Texture;
 struct ConfigURIs;
 
 /// The download cache of the studio's promotional pictures and videos. Batches run one after the other; a
-/// file that is in the data folder is never asked for again; nothing is written while the storage is nearly
-/// full; and files that no module still needs are deleted.
+/// file that is in the cache's folder is never asked for again; nothing is written while the storage is
+/// nearly full; and the files that it wrote and no module still needs are deleted. Whatever the addresses
+/// say, it reads, writes and deletes only inside its own folder.
 ///
 ///     VeltoNetworkContentProvider::Download(uris, [this] { ShowIcons(); });
 ///     ... VeltoNetworkContentProvider::GetTextureForUri(metadata->IconURI())
@@ -29,8 +30,8 @@ public:
 
     /// A module announces that it will hand in a keep-list.
     static void RequiresCachedAssetCleanup();
-    /// Once every announced module has handed in its list, deletes the files of the cache folder that no
-    /// list names.
+    /// Once every announced module has handed in its list, deletes the files that the cache wrote directly in
+    /// the folder of the content address and that no list names.
     static void QueueCachedAssetsCleanup(const std::vector<std::string>& uris);
 
     /// A new texture of a creative, by its path relative to the content address; null when it has not been

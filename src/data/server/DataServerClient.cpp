@@ -68,8 +68,10 @@ void TakeAnswer(DataServerRequest& request, const DataServerAnswer::Entry& entry
         request.Data = *entry.text;
         request.SetError(eRequestError::OK);
     } else if (entry.text) {
-        request.SetError(eRequestError::VERIFICATION_ERROR,
-                         "DataServerClient: Could not verify data for Key: " + request.Key);
+        // A document that fails its signature may be forged: the game keeps what it had, and says so.
+        const std::string message = "DataServerClient: Could not verify data for Key: " + request.Key;
+        Veltolog::LogError(message);
+        request.SetError(eRequestError::VERIFICATION_ERROR, message);
     } else if (!entry.error.empty()) {
         request.SetError(eRequestError::INVALID, entry.error);
     }

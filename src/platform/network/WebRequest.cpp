@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "platform/AppInfo.h"
 #include "platform/PerRun.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr long kConnectSeconds = 30;
 constexpr long kStallSeconds = 60;
-constexpr long kMostRedirects = 8;
 constexpr const char* kNoConnection = "Cannot connect to destination host";
 
 template <auto Free>
@@ -30,6 +30,11 @@ using Connections = std::shared_ptr<CURLM>;
 
 struct SharedConnections {
     Connections connections{curl_multi_init(), curl_multi_cleanup};
+};
+
+/// Whether a run has said that a server sent a request round in circles; once is enough.
+struct RedirectLoopTold {
+    bool told = false;
 };
 
 std::string HostOf(const std::string& url) {
@@ -71,6 +76,18 @@ public:
         return m_Result.has_value();
     }
 
+    /// The address that an answer sends the request on to, if it is a redirect.
+    std::optional<std::string> Redirect() const {
+        long code = 0;
+        char* location = nullptr;
+        if (*m_Result != CURLE_OK ||
+            curl_easy_getinfo(m_Handle.get(), CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code < 300 ||
+            code >= 400 || curl_easy_getinfo(m_Handle.get(), CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+            !location)
+            return std::nullopt;
+        return location;
+    }
+
     /// Empty for a transfer that ended with a whole answer.
     std::string Failure() const {
         switch (*m_Result) {
@@ -93,29 +110,34 @@ private:
         const bool secureOnly =
             m_Request.validateCertificate || ToLower(m_Request.m_Url).starts_with("https:");
         Set(CURLOPT_PRIVATE, this);
-        Set(CURLOPT_URL, m_Request.m_Url.c_str());
+        Set(CURLOPT_URL, m_Request.m_HopUrl.c_str());
         Set(CURLOPT_PROTOCOLS_STR, secureOnly ? "https" : "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        // The request follows redirects itself, so that each host is checked before anything is sent to it.
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_Request.timeoutSeconds * 1000));
+        if (m_Request.timeoutSeconds > 0) {
+            const auto spent = std::chrono::steady_clock::now() - m_Request.m_SentAt;
+            const auto left = std::chrono::milliseconds(static_cast<long>(m_Request.timeoutSeconds * 1000)) -
+                              std::chrono::duration_cast<std::chrono::milliseconds>(spent);
+            Set(CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(left.count()), 1L));
+        }
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise an abort would block the frame until a slow name look-up has ended.
         Set(CURLOPT_QUICK_EXIT, 1L);
-        if (Network::IsLoopback(HostOf(m_Request.m_Url)))
+        if (Network::IsLoopback(HostOf(m_Request.m_HopUrl)))
             Set(CURLOPT_PROXY, "");
     }
 
     void SetContent() {
         Set(CURLOPT_USERAGENT, fmt::format("Plumette/{}", AppInfo::kVersion).c_str());
         Set(CURLOPT_ACCEPT_ENCODING, "");
-        if (m_Request.m_Method != "GET") {
+        if (m_Request.m_HopMethod != "GET") {
             Set(CURLOPT_POSTFIELDS, m_Request.m_RequestBody.data());
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Request.m_RequestBody.size()));
-            if (m_Request.m_Method != "POST")
-                Set(CURLOPT_CUSTOMREQUEST, m_Request.m_Method.c_str());
+            if (m_Request.m_HopMethod != "POST")
+                Set(CURLOPT_CUSTOMREQUEST, m_Request.m_HopMethod.c_str());
         }
         for (const auto& [name, value] : m_Request.m_RequestHeaders)
             m_Headers.reset(curl_slist_append(m_Headers.release(), (name + ": " + value).c_str()));
@@ -224,6 +246,9 @@ void WebRequest::Send() {
     if (std::exchange(m_IsSent, true))
         throw std::logic_error("A web request can be sent only once");
 
+    m_HopUrl = m_Url;
+    m_HopMethod = m_Method;
+    m_SentAt = std::chrono::steady_clock::now();
     if (const std::string host = HostOf(m_Url); host.empty())
         Fail("Malformed URL");
     else if (!Network::MayContact(host))
@@ -255,9 +280,13 @@ bool WebRequest::Poll() {
             SetProgress(std::min(static_cast<float>(m_Body.size()) / *length, 1.0f));
         if (!ended)
             return false;
-        if (std::string failure = m_Transfer->Failure(); !failure.empty())
-            Fail(std::move(failure));
-        m_Transfer.reset();
+        if (const auto next = m_Transfer->Redirect(); next && FollowRedirect(*next))
+            return false;
+        if (m_Transfer) {
+            if (std::string failure = m_Transfer->Failure(); !failure.empty())
+                Fail(std::move(failure));
+            m_Transfer.reset();
+        }
     }
     if (IsHttpError())
         m_Error = fmt::format("HTTP/1.1 {}", m_ResponseCode);
@@ -265,6 +294,31 @@ bool WebRequest::Poll() {
     Completed(*this);
     // A listener that holds the request would otherwise keep it for ever.
     Completed.Clear();
+    return true;
+}
+
+bool WebRequest::FollowRedirect(const std::string& url) {
+    const std::string host = HostOf(url);
+    if (++m_Redirects > kMostRedirects) {
+        // A loop is a fault of the server's, which every request to it would repeat.
+        if (!std::exchange(PerRun<RedirectLoopTold>().told, true))
+            Log::Warning("Gave up {} after {} redirects, at {}", m_Url, kMostRedirects, url);
+        Fail("Too many redirects");
+        return false;
+    }
+    if (host.empty() || !Network::MayContact(host)) {
+        Fail(kNoConnection);
+        return false;
+    }
+    // As browsers do: a 303 is always fetched, and the answer to a form's POST that has moved too.
+    const int status = m_ResponseCode;
+    if (status == 303 || ((status == 301 || status == 302) && m_HopMethod == "POST"))
+        m_HopMethod = "GET";
+    m_HopUrl = url;
+    m_Body.clear();
+    m_ResponseHeaders.clear();
+    m_ResponseCode = 0;
+    m_Transfer = std::make_unique<Transfer>(*this);
     return true;
 }
 

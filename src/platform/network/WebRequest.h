@@ -2,6 +2,7 @@
 
 #include "engine/scene/Operation.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ public:
 
     Event<WebRequest&> Completed;
 
+    /// Redirects followed before the request fails. Each one is followed only to a host that the request
+    /// could have been sent to in the first place.
+    static constexpr int kMostRedirects = 4;
+
     /// For the whole exchange; with 0 only a connection that stalls is given up.
     float timeoutSeconds = 0;
     std::size_t maxBodyBytes = 64 << 20;
@@ -57,6 +62,8 @@ private:
     class Transfer;
 
     bool Poll();
+    /// Whether a new transfer goes on to the address that the last one was sent to.
+    bool FollowRedirect(const std::string& url);
     void Fail(std::string error);
 
     std::string m_Method;
@@ -64,6 +71,11 @@ private:
     std::string m_RequestBody;
     std::vector<std::pair<std::string, std::string>> m_RequestHeaders;
     std::unique_ptr<Transfer> m_Transfer;
+    /// Where the transfer goes, and how, once redirects have changed them.
+    std::string m_HopUrl;
+    std::string m_HopMethod;
+    int m_Redirects = 0;
+    std::chrono::steady_clock::time_point m_SentAt;
     bool m_IsSent = false;
     bool m_IsNetworkError = false;
     int m_ResponseCode = 0;
