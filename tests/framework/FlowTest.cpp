@@ -183,6 +183,31 @@ TEST_F(Flow, AViewThatTakesItselfAwayAsItLoadsGivesTouchesBack) {
         StepUntil([this] { return !flow.IsBusy() && TouchManager::Instance().IsHandlingTouches(); }, 5));
 }
 
+// A screen that takes itself away as it loads, going nowhere, hands the flow back to the one that it
+// covered or left, which answers the next action and the back key.
+struct SelfRemoval {
+    std::string_view action;
+    std::string_view view;
+    std::vector<std::string> calls;
+};
+
+class FlowAfterSelfRemoval : public Flow, public testing::WithParamInterface<SelfRemoval> {};
+
+TEST_P(FlowAfterSelfRemoval, GoesBackToTheViewBelowOrTheOneItLeft) {
+    flow.SetLoadingScreenTemplate(Templates::Find("Flow/LoadingScreen")->GetComponent<LoadingScreen>());
+    NotingView::whenLoaded = [](View& view) { Destroy(&view.Object()); };
+    EXPECT_THAT(Do(GetParam().action), testing::ElementsAreArray(GetParam().calls));
+    EXPECT_EQ(flow.CurrentViewKey(), "HALL");
+    EXPECT_FALSE(flow.IsViewOnTheStack(GetParam().view));
+    EXPECT_THAT(Do("NOTE"), ElementsAre("cover HALL", "open NOTE"));
+    EXPECT_THAT(PressBack(), ElementsAre("close NOTE", "uncover HALL"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, FlowAfterSelfRemoval,
+                         testing::Values(SelfRemoval{"NOTE", "NOTE", {"cover HALL", "uncover HALL"}},
+                                         SelfRemoval{"YARD", "YARD", {"close HALL", "open HALL"}},
+                                         SelfRemoval{"YARD_SLOWLY", "YARD", {"close HALL", "open HALL"}}));
+
 TEST_F(Flow, ALoadingScreenWithoutClipsDoesNotHoldItUp) {
     flow.SetLoadingScreen(Spawn<AnimatedLoadingScreen>());
     EXPECT_THAT(Do("YARD_SLOWLY"), ElementsAre("close HALL", "open YARD"));

@@ -325,9 +325,9 @@ Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasL
         co_await HideLoadingScreen();
     if (!view || isLeaving) {
         // No opening will be reported. Unless the screen went on to another change, which has switched
-        // touches off for itself, they must come back here.
+        // touches off for itself, the flow must go back to a screen that can take the next action.
         if (m_ChangesStarted == changesBefore)
-            SetTouchesAllowed(true);
+            ReturnFromLeavingView(change.action->View);
         co_return;
     }
 
@@ -343,6 +343,28 @@ Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasL
         change.onViewDisplayed();
     }
     NotifyObservers(viewParameters);
+}
+
+// The screen on top took itself away as it loaded. Left on the stack, it would refuse every action and the
+// back key; so it leaves, and the screen that it covered gains the focus again, or, where it left none, the
+// screen that the change came from opens again.
+void FlowManager::ReturnFromLeavingView(const std::string& leavingKey) {
+    PopView(true);
+    RefreshOverlay({});
+    m_CurrentChange.onViewDisplayed = nullptr;
+    if (const Ref<View> below = CurrentView()) {
+        ValueTable parameters{{ActionNode::FROM_PARAM, leavingKey}};
+        AddParameters(parameters, CurrentViewNode()->Parameters);
+        ++m_NbOpeningViews;
+        below->GainFocus(parameters);
+        NotifyObservers(parameters);
+    } else if (m_LastActiveViewKey != leavingKey && m_Graph.FindView(m_LastActiveViewKey)) {
+        const ActionNode back{.View = m_LastActiveViewKey, .Overlay = false};
+        m_CurrentChange = {std::make_shared<ActionNode>(back), nullptr};
+        StartRoutine(DisplayView(m_CurrentChange, {}));
+    } else {
+        SetTouchesAllowed(true);
+    }
 }
 
 void FlowManager::SetLoadingScreenTemplate(LoadingScreen* screen) {

@@ -116,6 +116,7 @@ private:
     Routine LoadView(Change change, ValueTable parameters, Ref<View>* loaded);
     Ref<View> FindUnstackedView(std::string_view name) const;
     Routine PresentView(Change change, ValueTable parameters, bool wasLoaded, bool wasUncovered);
+    void ReturnFromLeavingView(const std::string& leavingKey);
     Routine ShowLoading(ValueTable parameters);
     Routine HideLoadingScreen();
     void RefreshOverlay(const ActionNode& action);
