@@ -49,6 +49,7 @@ void StartUp(const std::string& steps) {
     AddTestAsset("settings/Initialization/GameInitializer.yaml", "type: Game");
     AddTestAsset("settings/Quick.yaml", "type: Step");
     AddTestAsset("settings/Slow.yaml", "{type: Step, does: wait}");
+    AddTestAsset("settings/Slower.yaml", "{type: Step, does: wait}");
     AddTestAsset("settings/Broken.yaml", "{type: Step, does: fail}");
     AddTestAsset("settings/Needy.yaml", "{type: Step, m_Dependencies: [Broken]}");
     AddTestAsset("settings/Vital.yaml", "{type: Step, does: fail, m_HaltOnFailure: true}");
@@ -61,6 +62,13 @@ TEST(Startup, StartsOneStepAFrameAndGoesPastSilenceAndFailure) {
     StartUp("[Slow, ~, Broken, Needy, Quick]");
     EXPECT_THAT(g_Started, ElementsAre("Slow 1", "Broken 3", "Quick 5", "Game 6"));
     EXPECT_THAT(log.lines, ElementsAre("Step: No luck.", "Step: Uninitialized dependencies (Step)."));
+}
+
+TEST(Startup, ALateReportFromAnotherStepEndsTheWaitForTheLastButLiftsNoHalt) {
+    StartUp("[Slow, Slower]");
+    Resources::Load<Step>("Slow")->OnSuccess();
+    StepFrames(1);
+    EXPECT_THAT(g_Started, ElementsAre("Slow 1", "Slower 2", "Game 11"));
 }
 
 TEST(Startup, AHaltOnTheLastStepIsNotLiftedByALateReportFromAnother) {

@@ -39,6 +39,7 @@ void AppInitializer::OnFrame() {
 
 void AppInitializer::StartStep(ModuleInitializer<>* step) {
     m_CurrentInitializer = step;
+    m_IsHalted = false;
     if (!step)
         return;
     step->Failed.AddOnce(this, &AppInitializer::OnFailed);
@@ -46,13 +47,19 @@ void AppInitializer::StartStep(ModuleInitializer<>* step) {
     step->Initialize();
 }
 
+// Whichever step reports ends the wait for the last one, but a halt that the last step called is lifted only
+// by that step's own success: another step's late report must not start the game past a vital failure.
 void AppInitializer::OnSucceeded(ScriptableInitializer& step) {
-    if (m_CurrentInitializer == &step)
-        m_CurrentInitializer = nullptr;
+    if (m_IsHalted && m_CurrentInitializer != &step)
+        return;
+    m_CurrentInitializer = nullptr;
+    m_IsHalted = false;
 }
 
 void AppInitializer::OnFailed(ScriptableInitializer& step) {
-    if (m_CurrentInitializer == &step && !step.HaltOnFailure())
+    if (step.HaltOnFailure())
+        m_IsHalted = m_IsHalted || m_CurrentInitializer == &step;
+    else if (!m_IsHalted)
         m_CurrentInitializer = nullptr;
 }
 

@@ -34,6 +34,8 @@ private:
     std::vector<std::shared_ptr<ScriptableAction>> m_PostInitializationActions;
     std::size_t m_NextStep = 0;
     Ref<ScriptableInitializer> m_CurrentInitializer;
+    /// The current step failed and halts the sequence.
+    bool m_IsHalted = false;
     std::shared_ptr<GameInitializer> m_GameInitializer;
 };
 
