@@ -1,5 +1,6 @@
 #include "base/Ref.h"
 
+#include "base/EmptyRefError.h"
 #include "base/TypeName.h"
 
 #include <stdexcept>
@@ -9,7 +10,7 @@ namespace plumette {
 void ThrowEmptyRef(const std::type_info& pointerType) {
     std::string name = TypeName(pointerType);
     name.pop_back();
-    throw std::logic_error("Followed an empty reference to " + name);
+    throw EmptyRefError("Followed an empty reference to " + name);
 }
 
 } // namespace plumette

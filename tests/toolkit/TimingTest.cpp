@@ -1,3 +1,4 @@
+#include "framework/core/Veltolog.h"
 #include "framework/pause/PauseManager.h"
 #include "support/TestScene.h"
 #include "toolkit/timing/DelayCall.h"
@@ -17,9 +18,18 @@ protected:
     std::string m_Calls;
 };
 
-TEST_F(Delays, ANextFrameCallThatThrowsDoesNotDropTheOthers) {
-    LogCapture log;
+TEST_F(Delays, ANextFrameCallThatThrowsIsReportedWithoutDroppingTheOthers) {
+    const LogCapture log;
+    std::vector<std::string> reported;
+    Veltolog::VeltologLogger().Add([&](const std::vector<std::string>&, std::string_view message,
+                                       std::string_view) { reported.emplace_back(message); });
+    Ref<Tracked> gone;
+    {
+        Tracked owner;
+        gone = &owner;
+    }
     DelayCall::ByOneFrame([] { throw std::runtime_error("spilt"); });
+    DelayCall::ByOneFrame([gone] { gone->IsAlive(); });
     DelayCall::ByOneFrame([this] {
         m_Calls += 'a';
         DelayCall::ByOneFrame(Note('b'));
@@ -28,7 +38,9 @@ TEST_F(Delays, ANextFrameCallThatThrowsDoesNotDropTheOthers) {
     EXPECT_EQ(m_Calls, "");
     StepFrames();
     EXPECT_EQ(m_Calls, "a");
-    EXPECT_TRUE(log.Contains("spilt"));
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0], "spilt");
+    EXPECT_THAT(reported[1], testing::StartsWith("The object behind a delayed callback was destroyed"));
     StepFrames(3);
     DelayCall::ByOneFrame(Note('c'));
     StepFrames(2);

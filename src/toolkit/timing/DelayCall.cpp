@@ -1,5 +1,6 @@
 #include "toolkit/timing/DelayCall.h"
 
+#include "base/EmptyRefError.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "framework/core/Veltolog.h"
@@ -35,8 +36,17 @@ void Subscribe(void (*tick)()) {
     UpdateRunner::UpdateCallback.Add(tick);
 }
 
+// Each call is guarded on its own: one that throws must not drop the calls that others queued behind it.
 void Invoke(const DelayedDelegate& callback) {
-    World::Guard("Unable to invoke delayed call", [&] { callback(); });
+    try {
+        callback();
+    } catch (const EmptyRefError& failure) {
+        Veltolog::LogError(fmt::format("The object behind a delayed callback was destroyed ({}). Cancel the "
+                                       "requests that are no longer needed before cleaning up.",
+                                       failure.what()));
+    } catch (const std::exception& failure) {
+        Veltolog::LogException(failure);
+    }
 }
 
 void InvokeTimed(const DelayedDelegate& callback) {
