@@ -14,7 +14,8 @@ std::vector<Ref<Renderer>> RenderersOf(const SceneObject& object) {
 
 template <class Vector, class Parse>
 Vector ParseVector(std::string_view text, bool allowMore, Parse parse) {
-    const auto pieces = Split(Replace(Replace(text, "(", ""), ")", ""), ",");
+    const std::string bare = Replace(Replace(text, "(", ""), ")", "");
+    const auto pieces = Split(bare, ",");
     bool isValid =
         allowMore ? std::ssize(pieces) >= Vector::length() : std::ssize(pieces) == Vector::length();
     Vector vector{};
@@ -23,8 +24,9 @@ Vector ParseVector(std::string_view text, bool allowMore, Parse parse) {
         isValid = number.has_value();
         vector[i] = number.value_or(0);
     }
+    // The three-part form quotes the text as given, the two-part one without its parentheses.
     if (!isValid)
-        Log::Warning("Cannot parse vectorString: {}", text);
+        Log::Warning("Cannot parse vectorString: {}", allowMore ? std::string(text) : bare);
     return isValid ? vector : Vector{};
 }
 

@@ -59,6 +59,8 @@ bool IsInfinity(glm::vec<N, float> vector) {
     return glm::any(glm::isinf(vector));
 }
 
+namespace QuaternionExtensions {
+
 /// False for a rotation that is all zeros or holds a NaN. The sum is taken in the order x, y, z, w, so an
 /// infinity of either sign alone passes, and two of opposite signs fail.
 inline bool IsValid(const glm::quat& quaternion) {
@@ -66,6 +68,8 @@ inline bool IsValid(const glm::quat& quaternion) {
     return !std::isnan(sum) &&
            !(quaternion.x == 0 && quaternion.y == 0 && quaternion.z == 0 && quaternion.w == 0);
 }
+
+} // namespace QuaternionExtensions
 
 /// "(1, 2.5, 3)"
 std::string ToInvariantString(Vec3 vector);
