@@ -145,6 +145,18 @@ TEST(Contexts, MoveOnWhenAStateIsDoneButNotDuringAPause) {
     EXPECT_EQ(context.CurrentState()->StateId(), "DRY");
     context.SetCurrentState(context.PreviousStateId());
     EXPECT_EQ(context.CurrentState()->StateId(), "WASH");
+
+    // Called at the next end alone, which clears also one set again from inside the call.
+    State& wash = *context.CurrentState();
+    int ends = 0;
+    wash.OnStateDone = [&] {
+        ++ends;
+        wash.OnStateDone = [&] { ends += 10; };
+    };
+    context.SetCurrentState("DRY");
+    context.SetCurrentState("WASH");
+    context.SetCurrentState("DRY");
+    EXPECT_EQ(ends, 1);
 }
 
 } // namespace

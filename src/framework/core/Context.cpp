@@ -21,7 +21,10 @@ void State::OnBegin() {
 
 void State::OnEnd() {
     m_IsRunning = false;
-    std::exchange(OnStateDone, nullptr)();
+    if (OnStateDone) {
+        OnStateDone();
+        OnStateDone = nullptr;
+    }
 }
 
 void Context::Describe(Fields<Context>& fields) {
