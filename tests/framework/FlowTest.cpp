@@ -275,8 +275,11 @@ TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsIt
 
 TEST(FlowGraphs, OneBadValueVoidsTheGraphButAnOrphanViewDropsOnlyItself) {
     const LogCapture log;
-    AddTestAsset("configs/Bad.xml", R"(<flow><view key="A"/><action key="X" popup="yes"/></flow>)");
-    EXPECT_TRUE(FlowGraph::Load("Bad").views.empty());
+    AddTestAsset("configs/Bad.xml",
+                 R"(<flow popupDepth="-7"><view key="A"/><action key="X" popup="yes"/></flow>)");
+    const FlowGraph bad = FlowGraph::Load("Bad");
+    EXPECT_TRUE(bad.views.empty());
+    EXPECT_EQ(bad.options.popupDepth, -7);
     AddTestAsset("configs/Orphan.xml", R"(<flow><view key="B" base="C"/><view key="A"/></flow>)");
     EXPECT_EQ(FlowGraph::Load("Orphan").views.size(), 1u);
     EXPECT_EQ(log.errors.size(), 2u);

@@ -74,9 +74,8 @@ bool TryAddView(FlowGraph& graph, const XmlElement& element) {
     return added;
 }
 
-FlowGraph ReadGraph(const XmlElement& root, const FlowOptions& previous) {
-    FlowGraph graph{.options = previous};
-    ReadOptions(graph.options, root);
+FlowGraph ReadGraph(const XmlElement& root, const FlowOptions& options) {
+    FlowGraph graph{.options = options};
     for (const XmlElement* element : root.Children("action")) {
         const auto action = std::make_shared<const ActionNode>(ActionNode::Read(*element));
         if (!graph.flowActions.try_emplace(action->Key, action).second)
@@ -159,14 +158,18 @@ std::shared_ptr<const ActionNode> ViewNode::GetAction(std::string_view key) cons
 }
 
 FlowGraph FlowGraph::Load(std::string_view path, const FlowOptions& previous) {
+    // The root's values are read first and stand, as far as they were read, when something later fails.
+    FlowOptions options = previous;
     try {
         const auto text = Resources::LoadText(path);
         if (!text)
             throw std::invalid_argument("There is no such resource.");
-        return ReadGraph(XmlElement::Parse(*text), previous);
+        const XmlElement root = XmlElement::Parse(*text);
+        ReadOptions(options, root);
+        return ReadGraph(root, options);
     } catch (const std::exception& error) {
         Log::Error("{}: {}", path, error.what());
-        return {.options = previous};
+        return {.options = options};
     }
 }
 
