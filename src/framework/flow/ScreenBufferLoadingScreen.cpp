@@ -51,19 +51,23 @@ void ScreenBufferLoadingScreen::OnShown() {
     LoadingScreen::OnShown();
     if (m_Mode != eMode::CAMERA)
         return;
-    // The screen keeps its picture for as long as nothing draws on it.
-    m_StoppedCameras = Camera::All();
-    for (const auto& camera : m_StoppedCameras) {
+    // The screen keeps its picture for as long as nothing draws on it or clears it.
+    for (const auto& camera : Camera::All()) {
+        m_StoppedCameras.push_back({camera, camera->Clear});
         camera->SetEnabled(false);
+        camera->Clear = ClearMode::Nothing;
         camera->Render();
     }
 }
 
 void ScreenBufferLoadingScreen::OnHidden() {
     LoadingScreen::OnHidden();
-    for (const auto& camera : std::exchange(m_StoppedCameras, {})) {
-        if (camera)
-            camera->SetEnabled(true);
+    for (const auto& [camera, clear] : std::exchange(m_StoppedCameras, {})) {
+        if (!camera)
+            continue;
+        camera->Render();
+        camera->Clear = clear;
+        camera->SetEnabled(true);
     }
 }
 

@@ -34,7 +34,11 @@ private:
     bool m_IsRenderingToTexture = false;
     Ref<Camera> m_Camera;
     std::shared_ptr<RenderTexture> m_RenderTexture;
-    std::vector<Ref<Camera>> m_StoppedCameras;
+    struct StoppedCamera {
+        Ref<Camera> camera;
+        ClearMode clear;
+    };
+    std::vector<StoppedCamera> m_StoppedCameras;
 };
 
 } // namespace plumette
