@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "engine/Application.h"
+#include "engine/assets/DataNode.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "framework/flow/FlowManager.h"
 #include "framework/flow/View.h"
@@ -10,6 +12,11 @@
 #include "ui/dialogs/DialogBuilder.h"
 
 namespace plumette {
+namespace {
+
+constexpr std::string_view kStandInScene = "FlowManager";
+
+} // namespace
 
 void FlowManager::Describe(Fields<FlowManager>& fields) {
     fields.Inherit<SubjectObserver>().Method("OnOrientationChange", &FlowManager::OnOrientationChange);
@@ -50,8 +57,14 @@ void FlowManager::LaunchFromScene(const Scene& scene) {
     }
     for (const auto& [key, node] : m_Graph.views) {
         if (node->Name == scene.Name()) {
-            // The view is loaded again, this time through the flow.
-            Scenes::Unload(scene.Name())->WhenDone({this, [this, key = key] { Launch("", key); }});
+            // The view is loaded again, this time through the flow, and an empty scene stands in meanwhile.
+            Scenes::Add(std::string(kStandInScene), DataNode::Parse("[]"));
+            const auto relaunch = [this, key = key] {
+                Launch("", key);
+                Scenes::Unload(kStandInScene);
+                Resources::UnloadUnused();
+            };
+            Scenes::Unload(scene.Name())->WhenDone({this, relaunch});
             return;
         }
     }
