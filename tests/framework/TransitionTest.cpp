@@ -42,6 +42,15 @@ TEST_F(Transitions, TheIrisBlocksTouchesOnlyWhileItRunsAndNeverFreezesHalfWay) {
     iris.ShowScreenCutout({});
     iris.ShowScreenImmediate();
     EXPECT_FALSE(blocker.IsEnabled() || white.IsEnabled());
+
+    // Default stands for the colour used last.
+    auto color = SceneTransitionManager::eColor::Default;
+    iris.SetColor(color);
+    EXPECT_EQ(color, SceneTransitionManager::eColor::White);
+    color = SceneTransitionManager::eColor::Black;
+    iris.SetColor(color);
+    iris.HideScreenImmediate();
+    EXPECT_FALSE(white.IsEnabled());
 }
 
 TEST_F(Transitions, TheSpotlightClosesOnItsPointAndGoesAway) {

@@ -25,10 +25,16 @@ bool SceneTransitionManager::IsScreenHidden() const {
     return m_Transition->IsScreenHidden();
 }
 
-SceneTransition& SceneTransitionManager::VisualIn(eColor color) {
-    if (color != eColor::Default)
+void SceneTransitionManager::SetColor(eColor& color) {
+    if (color == eColor::Default)
+        color = m_LastUsedColor;
+    else
         m_LastUsedColor = color;
-    m_Transition->UseWhite(m_LastUsedColor == eColor::White);
+}
+
+SceneTransition& SceneTransitionManager::VisualIn(eColor color) {
+    SetColor(color);
+    m_Transition->UseWhite(color == eColor::White);
     return *m_Transition;
 }
 

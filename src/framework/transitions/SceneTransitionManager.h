@@ -24,6 +24,8 @@ public:
     void HideScreenImmediate(eColor color = eColor::Default);
     void ShowScreenImmediate();
     void ToggleTransition();
+    /// Puts the colour that Default stands for in place of Default; any other colour becomes it.
+    void SetColor(eColor& color);
 
 protected:
     void Initialize() override;
