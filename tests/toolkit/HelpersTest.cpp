@@ -53,6 +53,7 @@ TEST(ImageManager, ACamerasPictureSurvivesTheDiskUprightWithItsAlpha) {
     EXPECT_FALSE(ImageManager::LoadTextureFromDisk(folder / "new", "a.png"));
     const auto loaded = ImageManager::LoadTextureFromDisk(folder.Path(), "c.png");
     ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->AllowsMipmaps);
     EXPECT_EQ(loaded->GetPixel(7, 3), (Color{1, 0, 0, 1}));
     EXPECT_EQ(loaded->GetPixel(7, 0).a, 0);
 }

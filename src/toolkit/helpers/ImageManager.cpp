@@ -45,7 +45,10 @@ void SaveTextureToDisk(const fs::path& directory, const fs::path& filename, cons
 }
 
 std::shared_ptr<Texture> LoadTextureFromDisk(const fs::path& directory, const fs::path& filename) {
-    return Texture::LoadFile(directory / filename);
+    auto texture = Texture::LoadFile(directory / filename);
+    if (texture)
+        texture->AllowsMipmaps = false;
+    return texture;
 }
 
 void DeleteFileFromDisk(const fs::path& directory, const fs::path& filename) {
