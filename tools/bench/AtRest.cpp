@@ -34,12 +34,18 @@ double LoadAtRest(double seconds) {
     return 100 * (ProcessorSeconds() - processorBegin) / wall;
 }
 
-/// The hub with its idle motion, and then the parents' settings, where nothing moves, each after a second
-/// that lets the loop settle into its rest.
+/// The landing page once its Play button shows, the hub with its idle motion, and then the parents'
+/// settings, where nothing moves, each after a second that lets the loop settle into its rest.
 void AtRest(benchmark::State& state) {
     constexpr double kSeconds = 6, kSettleSeconds = 1;
     for ([[maybe_unused]] auto once : state) {
         Driver driver;
+        driver.WaitView("LANDING_PAGE");
+        driver.WaitFor("LandingPage/Continue");
+        driver.Wait(2);
+        LoadAtRest(kSettleSeconds);
+        state.counters["landing_cpu_pct"] = LoadAtRest(kSeconds);
+
         ReachHub(driver);
         LoadAtRest(kSettleSeconds);
         state.counters["hub_cpu_pct"] = LoadAtRest(kSeconds);
