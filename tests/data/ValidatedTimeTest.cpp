@@ -106,7 +106,8 @@ TEST_F(TrustedClock, FollowsTheDeviceUntilTheServerAnswers) {
     Network::SetOnline(true);
     ASSERT_TRUE(StepUntil(ValidatedTime::IsTrusted));
     EXPECT_THAT(m_Server.requests, testing::ElementsAre("\x23" + std::string(47, '\0')));
-    EXPECT_THAT(verdicts, testing::ElementsAre(true));
+    // In the frame of the answer the verdict still rests on the stored values, which trust nothing yet.
+    EXPECT_THAT(verdicts, testing::IsEmpty());
 
     // Neither the device's clock nor an answer that is no newer moves it now.
     StepSeconds(10);
@@ -115,6 +116,35 @@ TEST_F(TrustedClock, FollowsTheDeviceUntilTheServerAnswers) {
     StepSeconds(1);
     EXPECT_EQ(m_Server.requests.size(), 2u);
     EXPECT_NEAR(SecondsFrom(kServerTime), 11, 0.2);
+}
+
+TEST_F(TrustedClock, AnAnswerIsJudgedByTheValuesStoredBeforeIt) {
+    std::vector<bool> verdicts;
+    ValidatedTime::TrustChanged.Add(&m_Server, [&](bool trusted) { verdicts.push_back(trusted); });
+    Store().Save("UtcServerTime", kServerTime.AddHours(-1).ToString());
+    Store().Save("SecondsSinceServerResponse", "0");
+    m_Server.reply = Reply(kServerTime);
+    Launch(kDeviceTime, false);
+    EXPECT_FALSE(ValidatedTime::IsTrusted());
+
+    Network::SetOnline(true);
+    ASSERT_TRUE(StepUntil([] { return ValidatedTime::UtcTime() >= kServerTime; }));
+    EXPECT_THAT(verdicts, testing::ElementsAre(true));
+    EXPECT_EQ(Store().Load("UtcServerTime", ""), kServerTime.AddHours(-1).ToString());
+    StepFrames(3);
+    EXPECT_EQ(Store().Load("UtcServerTime", ""), kServerTime.ToString());
+    EXPECT_TRUE(ValidatedTime::IsTrusted());
+}
+
+TEST_F(TrustedClock, WithoutAStoreAnAnswerSetsTheTimeAndNoTrust) {
+    m_Server.reply = Reply(kServerTime);
+    Launch(kDeviceTime, true, false);
+    EXPECT_TRUE(SaveManager::IsInstanceNull());
+    StepSeconds(2);
+    ASSERT_FALSE(m_Server.requests.empty());
+    EXPECT_NEAR(SecondsFrom(kServerTime), 0, 3);
+    EXPECT_FALSE(ValidatedTime::IsTrusted());
+    EXPECT_TRUE(SaveManager::IsInstanceNull());
 }
 
 TEST_F(TrustedClock, TrustOutlivesARunOnlyWithinTheMargin) {

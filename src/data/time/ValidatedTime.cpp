@@ -124,14 +124,13 @@ int ValidatedTime::SecondsSinceServerResponse() const {
     return ParseInt(Read(kSecondsSinceServerResponseKey), NumberStyle::Any).value_or(0);
 }
 
+// Reads see a write only once the store's queue has applied it, some frames later, so the verdict taken in
+// the frame of an answer still rests on the values stored before it.
 std::string ValidatedTime::Read(std::string_view key) const {
-    if (const auto written = m_Written.find(key); written != m_Written.end())
-        return written->second;
     return SaveManager::IsInstanceNull() ? "" : SaveManager::Instance().Load(key, "");
 }
 
 void ValidatedTime::Write(const std::string& key, const std::string& text) {
-    m_Written[key] = text;
     if (!SaveManager::IsInstanceNull())
         SaveManager::Instance().SaveThreadSafe(key, text);
 }

@@ -45,8 +45,6 @@ private:
 
     NtpClient m_NtpClient;
     std::shared_ptr<ValidatedTimeConfiguration> m_Configuration;
-    /// What this run has sent to the save store, whose queue takes some frames to store it.
-    std::map<std::string, std::string, std::less<>> m_Written;
     bool m_HasReceivedServerResponse = false;
     DateTime m_ReferenceTime;
     /// Seconds since start-up at the reference time.
