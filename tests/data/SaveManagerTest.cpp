@@ -195,11 +195,14 @@ TEST_F(Saving, AKeyInTheFileStaysThereWithoutBeingRegistered) {
     Store().Remove("Removed");
     Quit();
     EXPECT_EQ(Store().Load("Kept", 0), 2);
-    EXPECT_EQ(Store().Load("Removed", 0), 0);
+    // Removing a key that is not registered leaves the file's copy, which reads still find.
+    EXPECT_EQ(Store().Load("Removed", 0), 1);
+    EXPECT_FALSE(Store().ContainsKey("Removed"));
 
     Store().AddEncryptedKey("Removed");
     EXPECT_TRUE(Store().ContainsKey("Removed"));
     Store().Remove("Removed");
+    EXPECT_FALSE(Store().ContainsEncryptedKey("Removed"));
     Store().Save("Removed", 5);
     EXPECT_EQ(Preferences::GetInt("Removed"), 5);
 }

@@ -50,8 +50,11 @@ void ABTestUserGroup::Save() const {
 }
 
 void ABTestUserGroup::ClearSavedData() {
+    // Registered first: removing a key that is not takes it from the preferences alone, and not from the
+    // file.
+    SaveManager& store = SecureStore();
     for (const std::string_view key : kKeys)
-        SaveManager::Instance().Remove(key);
+        store.Remove(key);
 }
 
 std::string ABTestUserGroup::JoinedConfigs() const {

@@ -31,11 +31,12 @@ std::string TakeFromSecureFile() {
     SaveManager& store = SaveManager::Instance();
     if (!store.ContainsEncryptedKey(PRIVATE_SAVE_KEY))
         return "";
+    // Registered first, so that removing it takes it out of the file and it goes back into the ordinary tier.
+    store.AddEncryptedKey(PRIVATE_SAVE_KEY);
     const std::string id = LoadString(PRIVATE_SAVE_KEY);
-    if (!id.empty()) {
-        store.Remove(PRIVATE_SAVE_KEY);
+    store.Remove(PRIVATE_SAVE_KEY);
+    if (!id.empty())
         CloudLog::Message("Loaded Private ID from old source (encrypted save file)");
-    }
     return id;
 }
 

@@ -161,11 +161,18 @@ void SaveManager::OnFrame() {
 }
 
 void SaveManager::Remove(std::string_view key) {
-    m_SecureKeys.erase(std::string(key));
-    m_MovingKeys.erase(std::string(key));
+    // An ordinary key loses its preference alone: a copy in the signed file stays, and reads still find it.
+    if (!m_SecureKeys.erase(std::string(key))) {
+        Preferences::DeleteKey(key);
+        return;
+    }
     if (m_SecureSaveFile)
         m_SecureSaveFile->Remove(key);
-    DeletePreferences(key);
+    else
+        EncryptedPreferences::RemoveKey(key);
+    // A value still on its way into the file would otherwise be moved in again by the next run.
+    if (m_MovingKeys.erase(std::string(key)))
+        DeletePreferences(key);
 }
 
 bool SaveManager::ContainsKey(std::string_view key) const {
