@@ -64,6 +64,12 @@ void FilterableConfiguration::Preprocess(JSONFile& document) {
     ApplyOverrides(document, m_Overrides);
 }
 
+void SwrveDynamicConfiguration::Preprocess(JSONFile& document) {
+    FilterableConfiguration::Preprocess(document);
+    if (document.UpdateFromSwrve(GetResourceVersion()))
+        SetLocation(eLocation::Swrve); // which, after the data server, means both
+}
+
 void FilterableConfiguration::ApplyOverrides(JSONFile& document, const ValueTable& overrides) {
     AddRange(document.Values(), overrides, true);
     ReadFields(document);

@@ -41,6 +41,15 @@ class SwrveDynamicConfiguration : public FilterableConfiguration {
 public:
     /// Applies the current document again.
     void OnSwrveResourcesUpdated() { Reload(m_Configuration.value_or(JSONFile())); }
+    /// The version of the remote values to merge; there is none.
+    std::string GetResourceVersion() const { return {}; }
+
+    bool UseVersionedResources = true;
+
+protected:
+    /// After the filters, lets the remote values be merged in, and marks the document's origin when they
+    /// changed it.
+    void Preprocess(JSONFile& document) override;
 };
 
 /// Lets any part of the game have every filterable configuration evaluate its filters again.
