@@ -194,6 +194,24 @@ TEST_F(CloudAccount, AChangeThatMetAServerFaultWinsOverTheAccountAtTheFirstReadA
     EXPECT_EQ(Store().Load("LEVEL", 0), 2);
 }
 
+TEST_F(CloudAccount, AKeyAdoptedThroughAWildcardGoesUpUndeclaredInTheRunThatAdoptsIt) {
+    const auto entryOf = [&](std::size_t upload) {
+        const std::string body = m_Services.Requests("\"update\"").at(upload);
+        const std::size_t start = body.find("CHALLENGE_COMPLETED_Tulip");
+        return start == std::string::npos ? "" : body.substr(start, body.find('}', start) - start);
+    };
+    Start();
+    Store().Save("CHALLENGE_COMPLETED_Tulip", "yes");
+    ASSERT_TRUE(Play([] { return Store().Load("CHALLENGE_COMPLETED_TulipIsSent", false); }, 40));
+    EXPECT_THAT(entryOf(0), HasSubstr(R"(Undeclared\": true)"));
+
+    Relaunch();
+    Start();
+    Store().Save("CHALLENGE_COMPLETED_Tulip", "again");
+    ASSERT_TRUE(Play([&] { return m_Services.Requests("\"update\"").size() == 2; }, 40));
+    EXPECT_THAT(entryOf(1), HasSubstr(R"(Undeclared\": false)"));
+}
+
 TEST_F(CloudAccount, TheHubButtonsPlaceInItsCycleReachesTheNextDevice) {
     const std::string key(VeltoNetworkHubButton::kAppPositionKey);
     Start();

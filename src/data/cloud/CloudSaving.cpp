@@ -40,11 +40,14 @@ void SaveAdoptedKeys(const AdoptedKeys& adopted) {
     Store().Save(WILDCARD_KEYS_SAVE_KEY, Join(entries, "|"));
 }
 
-TableKey::KeyValue Concrete(const TableKey::KeyValue& wildcard, std::string_view key) {
+/// A key adopted in this run is new to the account, and goes up as undeclared; one adopted in an earlier run
+/// is not.
+TableKey::KeyValue Concrete(const TableKey::KeyValue& wildcard, std::string_view key, bool undeclared) {
     return {.KeyName = std::string(key),
             .Type = wildcard.Type,
             .IsEncrypted = wildcard.IsEncrypted,
-            .CancelRead = wildcard.CancelRead};
+            .CancelRead = wildcard.CancelRead,
+            .Undeclared = undeclared};
 }
 
 } // namespace
@@ -118,13 +121,13 @@ void CloudSaving::LoadWildcardKeys() {
         for (const std::string& key : adopted[table.TableName]) {
             if (const KeyValue* wildcard = table.GetWildcardKeyValue(key);
                 wildcard && !table.ContainsKey(key))
-                table.SaveKeys.push_back(Concrete(*wildcard, key));
+                table.SaveKeys.push_back(Concrete(*wildcard, key, false));
         }
     }
 }
 
 void CloudSaving::SaveWildcardKey(TableKey& table, const KeyValue& wildcard, const std::string& key) {
-    table.SaveKeys.push_back(Concrete(wildcard, key));
+    table.SaveKeys.push_back(Concrete(wildcard, key, true));
     AdoptedKeys adopted = LoadAdoptedKeys();
     if (auto& keys = adopted[table.TableName]; std::ranges::count(keys, key) == 0)
         keys.push_back(key);
@@ -184,6 +187,7 @@ void CloudSaving::Save(std::string_view key, const Value& value, bool /*isEncryp
             if (!wildcard)
                 continue;
             SaveWildcardKey(table, *wildcard, std::string(key));
+            return AddUpdateRequest(table.TableName, *table.GetKeyValue(key), value.ToString());
         }
         KeyValue& declared = *table.GetKeyValue(key);
         const Value text = value.ToString();
