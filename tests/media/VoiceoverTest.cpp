@@ -112,15 +112,16 @@ TEST_F(VoiceoverTest, AskingForThePlayingLineLeavesItAlone) {
     EXPECT_THAT(EventsOver(0.3f), ElementsAre("A ignore", "A start", "A end"));
     EXPECT_THAT(EventsOver(1), ElementsAre("A end"));
 
-    // Neither the second request, nor its own disable duration, nor the repeated line cuts the sequence
-    // short.
+    // The second request does not cut the sequence short, but its own disable duration holds back every
+    // line after the first, and each of them is reported as ignored.
     heard.left.clear();
     Play("Tale");
     StepSeconds(0.3f);
     Play("Tale");
-    EXPECT_THAT(EventsOver(4), ElementsAre("Tale start", "Tale ignore", "Tale start", "Tale end", "Tale end",
-                                           "Tale start", "Tale end", "Tale start", "Tale end"));
-    EXPECT_THAT(LevelsHeard(), ElementsAre(1, 2, 1));
+    EXPECT_THAT(EventsOver(4),
+                ElementsAre("Tale start", "Tale ignore", "Tale start", "Tale end", "Tale end", "Tale ignore",
+                            "Tale start", "Tale end", "Tale ignore", "Tale start", "Tale end"));
+    EXPECT_THAT(LevelsHeard(), ElementsAre(1));
     heard.TakePeak();
     Play("Tale");
     StepSeconds(1);
@@ -143,20 +144,32 @@ TEST_F(VoiceoverTest, DelaysGapsAndRestsAreKept) {
 }
 
 TEST_F(VoiceoverTest, ARepeatIsIgnoredUntilTheStepAfterTheLineAndItsRestAreOver) {
-    // Half a second of line and 0.5167 s of rest make 30.5 steps.
-    DefineLine("Rest", 0.5f, "m_DisableDuration: 0.5167");
-    Play("Rest");
-    StepFrames();
-    ASSERT_THAT(std::exchange(events, {}), ElementsAre("Rest start"));
-    int steps = 0;
-    do {
-        events.clear();
+    // Half a second of line and 0.5167 s of rest make 30.5 steps. A line that a request starts counts from
+    // the step after; one that the end of another starts from the queue counts the step of its start too.
+    DefineLine("Rest", 0.5f, "m_DisableDuration: 0.5167, m_IsQueueable: true");
+    DefineLine("Before", 0.2f);
+    for (const auto& [queued, expectedSteps] : {std::pair(false, 32), {true, 31}}) {
+        if (queued) {
+            Play("Before");
+            StepFrames();
+        }
         Play("Rest");
-        StepFrames();
-        ASSERT_LT(++steps, 100);
-    } while (std::ranges::count(events, "Rest ignore") > 0);
-    EXPECT_THAT(events, ElementsAre("Rest start"));
-    EXPECT_EQ(steps, 32);
+        for (int frames = 0; std::ranges::count(events, "Rest start") == 0; ++frames) {
+            StepFrames();
+            ASSERT_LT(frames, 100);
+        }
+        int steps = 0;
+        do {
+            events.clear();
+            Play("Rest");
+            StepFrames();
+            ASSERT_LT(++steps, 100);
+        } while (std::ranges::count(events, "Rest ignore") > 0);
+        EXPECT_THAT(events, ElementsAre("Rest start")) << queued;
+        EXPECT_EQ(steps, expectedSteps) << queued;
+        StepSeconds(2);
+        events.clear();
+    }
 }
 
 TEST_F(VoiceoverTest, ARandomSetPlaysEachTakeWholeAndNeverTwiceInARow) {

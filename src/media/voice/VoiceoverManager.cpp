@@ -71,13 +71,14 @@ void VoiceoverManager::OnFrame() {
     const auto seconds = static_cast<float>(now - std::exchange(m_PreviousDspTime, now));
     if (m_IsPaused)
         return;
+    ActivePass(seconds);
+    // After the active pass, so that a line that it starts from the queue counts this step as suppressed.
     for (Suppression& suppression : m_DisabledVoiceovers)
         suppression.DisableTime += seconds;
     // A line is held back for one step beyond its length and its disable duration.
     std::erase_if(m_DisabledVoiceovers, [this, seconds](const Suppression& entry) {
         return !m_IsEnabled || entry.DisableTime >= entry.Seconds + seconds;
     });
-    ActivePass(seconds);
     PendingPass(seconds);
 }
 
@@ -114,8 +115,8 @@ void VoiceoverManager::Schedule(Line line) {
         return;
     const Line current = m_CurrentVoiceover;
     const bool isBusy = current && current->IsPlaying();
-    // A sequence that is under way is not held back by its own disable duration.
-    if ((!line->HasPlayed && IsSuppressed(*resource)) || (isBusy && current->IsFor(*resource))) {
+    // A sequence with a disable duration of its own is held back by it from its second line on.
+    if (IsSuppressed(*resource) || (isBusy && current->IsFor(*resource))) {
         Ignore(line);
     } else if (!isBusy) {
         Start(line);
@@ -187,8 +188,6 @@ void VoiceoverManager::Suppress(const ManagedVoiceover& line) {
         std::ranges::find_if(m_DisabledVoiceovers, IsEqualTo(*resource), &Suppression::Resource);
     if (known == m_DisabledVoiceovers.end())
         m_DisabledVoiceovers.push_back({resource, seconds});
-    else if (line.HasPlayed)
-        *known = {resource, seconds};
 }
 
 void VoiceoverManager::HandleEnd(Line line, Ending ending) {
