@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/flow/FlowManager.h"
 #include "media/audio/AudioManager.h"
 #include "media/video/VeltoVideoPlayer.h"
@@ -73,8 +74,12 @@ TEST(Movies, StopLeadsOnWithoutCountingAViewing) {
     Driver game;
     game.WaitView("NATIVE_MOVIE_PLAYER");
     game.Wait(1);
+    const auto players = Scenes::FindComponents<VideoPlayer>();
+    ASSERT_FALSE(players.empty());
+    const Ref<SceneObject> splash = &players.front()->Object();
     NativeMoviePlayer::Stop(true);
-    EXPECT_FALSE(Scenes::FindObject("MovieScreen"));
+    // The player is not told: it closes with the movie screen that the follow-up action takes away.
+    game.WaitUntil([&] { return !splash; }, "the splash's player closes", 1);
     game.WaitView("MAIN_MENU");
     EXPECT_EQ(ViewCounts::Get("VeltoSplashScreen"), 0);
     EXPECT_EQ(ViewCounts::Get("Intro"), 1);

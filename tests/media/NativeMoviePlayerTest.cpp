@@ -39,6 +39,20 @@ TEST(NativeMoviePlayer, KeepsTheWatermarkChoiceAndSaysThatItHasNoEffect) {
     EXPECT_EQ(Worker::Resolution(), Vec2(0));
 }
 
+TEST(NativeMoviePlayer, StartsWithOnlyTheSkipItsButtonAndTheSeparateSoundOn) {
+    TestPlatform platform;
+    for (int variable = 0; variable <= static_cast<int>(MoviePlayerVariables::UseSkipButton); ++variable) {
+        const auto which = static_cast<MoviePlayerVariables>(variable);
+        const bool on = which == MoviePlayerVariables::SkipEnabled ||
+                        which == MoviePlayerVariables::UseSkipButton ||
+                        which == MoviePlayerVariables::UseSeparateAudioFile;
+        EXPECT_EQ(Worker::Variable(which), on) << variable;
+    }
+    EXPECT_EQ(Worker::Volume(), 1);
+    EXPECT_EQ(Worker::ScaleType(), MovieScale::NONE);
+    EXPECT_EQ(Worker::SkipDelay(), 0);
+}
+
 TEST(NativeMoviePlayer, MakesItsInstanceOnAnObjectOfItsOwnAtTheFirstCall) {
     TestPlatform platform;
     LoadTestScene("[]");

@@ -45,12 +45,34 @@ void NativeMoviePlayerView::OnViewLoaded(const ValueTable& parameters) {
     }
     if (m_EditorControls)
         m_EditorControls->Object().SetActive(false);
+    NativeMoviePlayer::SetVolume(resource->Volume());
     PlayVideoResource(resource);
 }
 
 void NativeMoviePlayerView::PlayVideoResource(Resource resource) {
     m_VideoResource = std::move(resource);
-    NativeMoviePlayerWorker_Android::Configure(*m_VideoResource, GetDisplayAspectRatio());
+    const VideoResource& settings = *m_VideoResource;
+    using enum MoviePlayerVariables;
+    // The skip button's two go the other way round from the other controls': that is the player's protocol.
+    const std::pair<MoviePlayerVariables, bool> variables[] = {
+        {NativeControlsVisible, settings.AreNativeControlsAlwaysVisible},
+        {ActionVisible, settings.IsActionButtonAlwaysVisible},
+        {SkipToggleEnabled, settings.IsSkipButtonAlwaysVisible},
+        {LoadFromDocuments, dynamic_cast<const AppDataVideoResource*>(&settings) != nullptr},
+        {ActionToggleEnabled, settings.ShowActionButtonAtStart},
+        {NativeControlsToggleEnabled, settings.ShowNativeControlsAtStart},
+        {SkipVisible, settings.ShowSkipButtonAtStart},
+        {ActionEnabled, settings.UseActionButton},
+        {UseFullscreenTransparentSkipButton, settings.UseFullScreenTransparentSkipButton},
+        {NativeControlsEnabled, settings.UseNativeControls},
+        {UseSeparateAudioFile, settings.UseSeparateAudioFile()},
+        {UseSkipButton, settings.UseSkipButton},
+        {SkipEnabled, settings.CanSkip()},
+    };
+    for (const auto& [variable, value] : variables)
+        NativeMoviePlayerWorker_Android::SetVariable(variable, value);
+    NativeMoviePlayerWorker_Android::SetSkipDelay(settings.SkipDelay);
+    NativeMoviePlayer::SetScaleType(settings.ScaleTypeFor(GetDisplayAspectRatio()));
     const auto* local = dynamic_cast<LocalVideoResource*>(m_VideoResource.get());
     if (!local) {
         Log::Error("Unsupported VideoResource type.");
@@ -61,6 +83,7 @@ void NativeMoviePlayerView::PlayVideoResource(Resource resource) {
     if (audioPath.empty())
         audioPath = local->GetAudioPath();
     NativeMoviePlayerWorker_Android::Play(local->GetVideoPath(), audioPath, Object().Name());
+    NativeMoviePlayer::Resize();
 }
 
 void NativeMoviePlayerView::OnMovieCompleted() {

@@ -7,11 +7,23 @@
 #include "media/video/movies/MovieViews.h"
 #include "platform/PerRun.h"
 
+#include <array>
+
 namespace plumette {
 namespace {
 
 struct WorkerState {
+    std::array<bool, 14> variables = [] {
+        std::array<bool, 14> start{};
+        for (const MoviePlayerVariables on :
+             {MoviePlayerVariables::SkipEnabled, MoviePlayerVariables::UseSkipButton,
+              MoviePlayerVariables::UseSeparateAudioFile})
+            start[static_cast<std::size_t>(on)] = true;
+        return start;
+    }();
+    float skipDelay = 0;
     float volume = 1;
+    MovieScale scaleType = MovieScale::NONE;
     bool showWatermark = false;
 };
 
@@ -33,15 +45,23 @@ void NativeMoviePlayer::Play(std::shared_ptr<VideoResource> resource, MovieEvent
 
 void NativeMoviePlayer::Stop(bool triggerFlow) {
     const auto resource = m_Resource.lock();
+    // The player closes with the movie screen, which the follow-up action takes away.
     if (!triggerFlow || !resource || resource->OnSkipOrCompleteAction.empty())
         return;
-    MoviePlayerPlugin::Stop();
     FlowManager::Instance().TriggerAction(resource->OnSkipOrCompleteAction, {}, {}, resource->LoadingMode);
 }
 
 bool NativeMoviePlayer::IsPlaying() {
     return !FlowManager::IsInstanceNull() &&
            dynamic_cast<NativeMoviePlayerView*>(FlowManager::Instance().CurrentView().Get());
+}
+
+void NativeMoviePlayer::SetVolume(float volume) {
+    NativeMoviePlayerWorker_Android::SetVolume(volume);
+}
+
+void NativeMoviePlayer::SetScaleType(eScaleType scaleType) {
+    NativeMoviePlayerWorker_Android::SetScaleType(scaleType);
 }
 
 void NativeMoviePlayer::Pause() {
@@ -62,35 +82,42 @@ NativeMoviePlayer& NativeMoviePlayer::Instance() {
     return *m_Instance;
 }
 
-void NativeMoviePlayerWorker_Android::Configure(const VideoResource& resource, float displayRatio) {
-    using enum MoviePlayerVariables;
-    // The skip button's two go the other way round from the other controls': that is the player's protocol.
-    const std::pair<MoviePlayerVariables, bool> variables[] = {
-        {NativeControlsVisible, resource.AreNativeControlsAlwaysVisible},
-        {ActionVisible, resource.IsActionButtonAlwaysVisible},
-        {SkipToggleEnabled, resource.IsSkipButtonAlwaysVisible},
-        {LoadFromDocuments, dynamic_cast<const AppDataVideoResource*>(&resource) != nullptr},
-        {ActionToggleEnabled, resource.ShowActionButtonAtStart},
-        {NativeControlsToggleEnabled, resource.ShowNativeControlsAtStart},
-        {SkipVisible, resource.ShowSkipButtonAtStart},
-        {ActionEnabled, resource.UseActionButton},
-        {UseFullscreenTransparentSkipButton, resource.UseFullScreenTransparentSkipButton},
-        {NativeControlsEnabled, resource.UseNativeControls},
-        {UseSeparateAudioFile, resource.UseSeparateAudioFile()},
-        {UseSkipButton, resource.UseSkipButton},
-        {SkipEnabled, resource.CanSkip()},
-    };
-    for (const auto& [variable, value] : variables)
-        MoviePlayerPlugin::SetBooleanVariable(variable, value);
-    MoviePlayerPlugin::SetDelayValue(static_cast<int>(resource.SkipDelay * 1000));
-    MoviePlayerPlugin::SetScale(resource.ScaleTypeFor(displayRatio));
-    Worker().volume = resource.Volume();
-    MoviePlayerPlugin::SetVolume(Worker().volume);
+void NativeMoviePlayerWorker_Android::SetVariable(MoviePlayerVariables variable, bool value) {
+    Worker().variables.at(static_cast<std::size_t>(variable)) = value;
+    MoviePlayerPlugin::SetBooleanVariable(variable, value);
+}
+
+bool NativeMoviePlayerWorker_Android::Variable(MoviePlayerVariables variable) {
+    return Worker().variables.at(static_cast<std::size_t>(variable));
+}
+
+void NativeMoviePlayerWorker_Android::SetSkipDelay(float seconds) {
+    Worker().skipDelay = seconds;
+    MoviePlayerPlugin::SetDelayValue(static_cast<int>(seconds * 1000));
+}
+
+float NativeMoviePlayerWorker_Android::SkipDelay() {
+    return Worker().skipDelay;
+}
+
+void NativeMoviePlayerWorker_Android::SetVolume(float volume) {
+    Worker().volume = volume;
+    MoviePlayerPlugin::SetVolume(volume);
+}
+
+void NativeMoviePlayerWorker_Android::SetScaleType(MovieScale scaleType) {
+    Worker().scaleType = scaleType;
+}
+
+MovieScale NativeMoviePlayerWorker_Android::ScaleType() {
+    return Worker().scaleType;
 }
 
 void NativeMoviePlayerWorker_Android::Play(const std::string& videoPath, const std::string& audioPath,
                                            std::string callbackObjectName) {
     MoviePlayerPlugin::SetCallbackObjectName(std::move(callbackObjectName));
+    MoviePlayerPlugin::SetScale(Worker().scaleType);
+    MoviePlayerPlugin::SetVolume(Worker().volume);
     MoviePlayerPlugin::PlayFromAsset(videoPath, audioPath);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "framework/core/Observer.h"
+#include "platform/plugins/MoviePlayerPlugin.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ public:
     /// Whether the movie screen is the current view.
     static bool IsPlaying();
 
+    using eScaleType = MovieScale;
+    /// For the movies that follow.
+    static void SetVolume(float volume);
+    /// Sent with the next movie.
+    static void SetScaleType(eScaleType scaleType);
+
     // The device's player does nothing with these.
     static void Pause();
     static void Resume();
@@ -51,12 +58,21 @@ private:
 /// Speaks to the device's movie player.
 namespace NativeMoviePlayerWorker_Android {
 
-/// Sends every setting of the resource.
-void Configure(const VideoResource& resource, float displayRatio);
-void Play(const std::string& videoPath, const std::string& audioPath, std::string callbackObjectName);
-/// At the volume of the last resource.
-void PlayURL(const std::string& url, std::string callbackObjectName);
+/// Each switch is sent to the player as it is set, and holds for the movies that follow. All but three
+/// start off: the skip, the skip button and the separate sound file.
+void SetVariable(MoviePlayerVariables variable, bool value);
+bool Variable(MoviePlayerVariables variable);
+/// Sent in whole milliseconds.
+void SetSkipDelay(float seconds);
+float SkipDelay();
+void SetVolume(float volume);
 float Volume();
+/// Kept until the next Play, which sends it.
+void SetScaleType(MovieScale scaleType);
+MovieScale ScaleType();
+
+void Play(const std::string& videoPath, const std::string& audioPath, std::string callbackObjectName);
+void PlayURL(const std::string& url, std::string callbackObjectName);
 
 /// The device's player has no watermark: the choice is only kept.
 bool ShowWatermark();
