@@ -2,6 +2,7 @@
 
 #include "data/saving/SaveManager.h"
 #include "support/TestPlatform.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,13 @@ namespace plumette {
 /// A device on which the game can be launched again and again.
 class DataTest : public testing::Test {
 protected:
+    DataTest() {
+        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
+            if (const std::string* kind = event.Parameters.Find("eventType");
+                kind && event.EventName == "DEBUG")
+                debugEvents.push_back(*kind);
+        });
+    }
     ~DataTest() override { DestroyObjects(); }
 
     static SaveManager& Store() { return SaveManager::Instance(); }
@@ -25,8 +33,16 @@ protected:
         m_Platform.Restart();
     }
 
+    /// How many of the debug events that the save files have sent contain `kind`.
+    int Reported(std::string_view kind) const {
+        return static_cast<int>(std::ranges::count_if(
+            debugEvents, [kind](const std::string& event) { return event.find(kind) != std::string::npos; }));
+    }
+
     TestPlatform m_Platform;
     LogCapture m_Log;
+    /// The kinds ("eventType") of the analytics events "DEBUG".
+    std::vector<std::string> debugEvents;
 
 private:
     static void DestroyObjects() {

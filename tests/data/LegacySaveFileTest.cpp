@@ -25,11 +25,6 @@ protected:
         Store().AddEncryptedKey(key);
         Store().Save(key, value);
     }
-
-    int CountOf(std::string_view text) const {
-        return static_cast<int>(std::ranges::count_if(
-            m_Log.lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
 };
 
 TEST_F(LegacySaveFile, ItsValuesMoveIntoTheSignedFileWhereverTheSearchFindsIt) {
@@ -46,17 +41,17 @@ TEST_F(LegacySaveFile, ItsValuesMoveIntoTheSignedFileWhereverTheSearchFindsIt) {
         EXPECT_FALSE(Files::Exists(HashBeside(legacy)));
         EXPECT_THAT(Files::ReadOrThrow(GetSignedSaveFilePath()), testing::HasSubstr("\"LEVEL\":3"));
         EXPECT_EQ(Files::Read(GetBackupPath()), Files::Read(GetSignedSaveFilePath()));
-        EXPECT_EQ(CountOf("MODULE_UPDATE_SUCCESS"), 1);
+        EXPECT_EQ(Reported("MODULE_UPDATE_SUCCESS"), 1);
 
         // Written signed at once: a kill loses nothing, and the next launch has nothing to migrate.
         Kill();
         EXPECT_EQ(Store().Load("LEVEL", 0), 3);
-        EXPECT_EQ(CountOf("MODULE_UPDATE"), 1);
-        EXPECT_FALSE(m_Log.Contains("MISMATCHED_HASH"));
+        EXPECT_EQ(Reported("MODULE_UPDATE"), 1);
+        EXPECT_FALSE(Reported("MISMATCHED_HASH"));
         Kill();
         Files::Remove(GetSignedSaveFilePath());
         Files::Remove(GetBackupPath());
-        m_Log.lines.clear();
+        debugEvents.clear();
     }
 }
 
@@ -68,11 +63,11 @@ TEST_F(LegacySaveFile, OneThatHoldsNoValuesLeavesBothFilesAsTheyAre) {
     for (const std::string_view content : {"", "{}", "{\"LEVEL\":", "[1, 2]", "\"text\"", "null"}) {
         SCOPED_TRACE(content);
         WriteLegacy(legacy, content);
-        m_Log.lines.clear();
+        debugEvents.clear();
 
         EXPECT_EQ(Store().Load("LEVEL", 0), 5);
-        EXPECT_EQ(CountOf("MODULE_UPDATE_FAILURE"), 1);
-        EXPECT_FALSE(m_Log.Contains("MODULE_UPDATE_SUCCESS"));
+        EXPECT_EQ(Reported("MODULE_UPDATE_FAILURE"), 1);
+        EXPECT_FALSE(Reported("MODULE_UPDATE_SUCCESS"));
         EXPECT_EQ(Files::Read(legacy), content);
         EXPECT_TRUE(Files::Exists(HashBeside(legacy)));
         EXPECT_EQ(Files::Read(GetSignedSaveFilePath()), signedFile);
@@ -104,7 +99,7 @@ TEST_F(LegacySaveFile, StaysForTheNextLaunchWhileTheSignedFileCannotBeUsed) {
     WriteLegacy(legacy, R"({"OLD":1})");
 
     EXPECT_EQ(Store().Load("OLD", 0), 0);
-    EXPECT_TRUE(m_Log.Contains("MODULE_UPDATE_FAILURE"));
+    EXPECT_TRUE(Reported("MODULE_UPDATE_FAILURE"));
     EXPECT_TRUE(Files::Exists(legacy));
     Kill();
 

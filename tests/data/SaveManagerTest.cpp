@@ -96,7 +96,7 @@ TEST_F(Saving, TheBackupReplacesAnEditedDamagedOrMissingFile) {
         EXPECT_EQ(Files::Read(GetSignedSaveFilePath()), Files::Read(GetBackupPath()));
         Kill();
     }
-    EXPECT_TRUE(m_Log.Contains("MISMATCHED_HASH"));
+    EXPECT_TRUE(Reported("MISMATCHED_HASH"));
 }
 
 TEST_F(Saving, WithBothFilesEditedSecureValuesGoToThePreferencesUntilAFileOpens) {
@@ -115,7 +115,7 @@ TEST_F(Saving, WithBothFilesEditedSecureValuesGoToThePreferencesUntilAFileOpens)
     EXPECT_EQ(Store().Load("Plain", 0.0f), 0.25f);
     EXPECT_FALSE(Preferences::HasKey("Plain"));
     Quit();
-    EXPECT_TRUE(m_Log.Contains("SAVE_FILE_WRITE_EXCEPTION"));
+    EXPECT_TRUE(Reported("SAVE_FILE_WRITE_EXCEPTION"));
     EXPECT_EQ(Files::Read(GetSignedSaveFilePath()), edited);
 
     Store().AddEncryptedKey("LEVEL");

@@ -5,7 +5,6 @@
 #include "data/saving/SaveManager.h"
 #include "data/saving/SignedSaveFile.h"
 #include "data/time/ValidatedTime.h"
-#include "framework/core/Veltolog.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette::SaveManagerTelemetry {
@@ -22,9 +21,6 @@ void LogDatedEvent(std::string_view name, const std::string& dateKey) {
 
 void SendEvent(std::string_view logType, eEventType eventType, Parameters parameters) {
     parameters["eventType"] = EnumName(eventType);
-    // Analytics may never leave this machine, and a parent whose saves fail needs something to go on.
-    const std::string* failure = parameters.Find("EXCEPTION");
-    Veltolog::LogWarning(logType, EnumName(eventType) + (failure ? ": " + *failure : ""));
     VeltoTelemetry::LogDebug(logType, std::move(parameters));
 }
 
