@@ -1,7 +1,7 @@
 #include "media/voice/VOController.h"
 
-#include "base/Log.h"
 #include "engine/scene/Random.h"
+#include "game/scene/debug/DeveloperDiagnostics.h"
 #include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 
@@ -37,7 +37,8 @@ void Play(std::string_view voName, const VoiceoverRequest& request) {
     if (const auto resource = GetVOResource(voName))
         VoiceoverManager::Instance().Play(resource, request);
     else
-        Log::Warning("VO Resource not found for {}", voName);
+        Debugging::OutputMessage::LogWarning("VOController",
+                                             "VO Resource not found for " + std::string(voName));
 }
 
 void Play(std::string_view voName, VoiceoverCallback onStart, VoiceoverCallback onEnd) {
