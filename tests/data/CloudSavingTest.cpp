@@ -226,6 +226,9 @@ TEST_F(CloudAccount, TheHubButtonsPlaceInItsCycleReachesTheNextDevice) {
     Start();
     ASSERT_TRUE(Play(&CloudSaving::IsReadComplete, 10));
     EXPECT_EQ(Store().Load(key, 0), 3);
+    // This device had no value of its own, so the one that it took from the account goes up once as a change.
+    ASSERT_TRUE(Play([&] { return m_Services.Requests("\"update\"").size() == 2; }, 40));
+    EXPECT_THAT(m_Services.Requests("\"update\"")[1], HasSubstr(key));
 }
 
 } // namespace

@@ -154,11 +154,8 @@ void CloudSaving::UpdateLocalTable() {
 
 void CloudSaving::UpdateLocalTable(const TableKey& updatedTable) {
     for (const KeyValue& updated : updatedTable.SaveKeys) {
-        if (KeyValue* declared = Declared(updatedTable.TableName, updated.KeyName)) {
+        if (KeyValue* declared = Declared(updatedTable.TableName, updated.KeyName))
             declared->Value = updated.Value.ToString();
-            declared->ForceSend = false;
-            declared->Undeclared = false;
-        }
     }
 }
 
@@ -263,6 +260,14 @@ void CloudSaving::SendChangedValues() {
     m_CurrentBatchCount = 0;
     for (TableKey& table : std::exchange(m_KeysToSend, {})) {
         const auto sent = m_SentKeys.emplace_back(std::make_shared<TableKey>(std::move(table)));
+        for (TableKey& declared : m_DeclaredTables) {
+            if (declared.TableName != sent->TableName)
+                continue;
+            for (const KeyValue& entry : sent->SaveKeys) {
+                if (KeyValue* same = declared.GetKeyValue(entry.KeyName))
+                    same->ForceSend = false;
+            }
+        }
         UpdateLocalTable(*sent);
         CloudRequest::Update(
             m_Configuration->TargetUrl(), PersistentData::PublicId(), PersistentData::PrivateId(),
