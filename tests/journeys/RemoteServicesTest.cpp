@@ -117,8 +117,16 @@ TEST_F(RemoteServices, ATestGroupGetsItsVariantAndIsSentBack) {
     ExpectDailyLimit(Link::Online, 7);
     m_Services.SetBehaviour({});
     ExpectDailyLimit(Link::Online, 5);
-    EXPECT_FALSE(m_Services.Requests("\"More\"").empty());
-    Launch(Link::Offline, [](Driver&) { EXPECT_TRUE(ABTest::Configuration()->UserGroups().empty()); });
+    const std::size_t sentInTheGroup = m_Services.Requests("\"More\"").size();
+    EXPECT_GT(sentInTheGroup, 0u);
+    // An answer without groups leaves the stored one, which the next launch restores and sends again.
+    Launch(Link::Offline, [](Driver&) {
+        const auto& groups = ABTest::Configuration()->UserGroups();
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups.front().Variant, "More");
+    });
+    ExpectDailyLimit(Link::Online, 5);
+    EXPECT_GT(m_Services.Requests("\"More\"").size(), sentInTheGroup);
 }
 
 TEST_F(RemoteServices, AChangeThatTheServerFailedReachesASecondDeviceAfterTheNextLaunch) {

@@ -133,6 +133,8 @@ void ABTestConfiguration::ReadGroups(const ValueList& groups) {
         const auto group = ABTestUserGroup::FromTable(table);
         if (!group.IsComplete())
             continue;
+        // Each is saved under the same keys, so the last is the one that the next launch restores.
+        group.Save();
         m_UserGroups.push_back(group);
         Report(group);
         for (const std::string& key : group.ConfigsAffected) {
@@ -141,10 +143,7 @@ void ABTestConfiguration::ReadGroups(const ValueList& groups) {
                 VeltoTelemetry::SetUserProperty(property, "abTest");
         }
     }
-    if (m_UserGroups.empty())
-        ABTestUserGroup::ClearSavedData();
-    else
-        m_UserGroups.front().Save();
+    // An empty list leaves the stored group, which the next launch restores and sends again.
 }
 
 void ABTestConfiguration::OnServerResponseError(const DataServerRequest&) {
