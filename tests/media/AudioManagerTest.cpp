@@ -253,6 +253,11 @@ TEST(SimulatedStereoAudio, DelaysTheRightSideByABlockOfAnyLength) {
     EXPECT_THAT(pass({3, 4}), testing::ElementsAre(3, 2));
     EXPECT_THAT(pass({5, 6, 7, 8}), testing::ElementsAre(5, 6, 7, 8));
     EXPECT_THAT(pass({0, 0, 0, 0}), testing::ElementsAre(0, 6, 0, 8));
+
+    filter->SetIsEnabled(false);
+    EXPECT_THAT(pass({1, 2, 3, 4}), testing::ElementsAre(1, 2, 3, 4));
+    filter->SetIsEnabled(true);
+    EXPECT_THAT(pass({5, 6, 7, 8}), testing::ElementsAre(5, 0, 7, 0));
 }
 
 } // namespace

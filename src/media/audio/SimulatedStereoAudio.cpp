@@ -3,6 +3,8 @@
 namespace plumette {
 
 void SimulatedStereoAudio::Filter(std::span<float> block, int /*channels*/) {
+    if (!m_IsEnabled)
+        return;
     if (m_Buffer.size() != block.size()) {
         m_Buffer.assign(block.begin(), block.end());
         return;
