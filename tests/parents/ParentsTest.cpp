@@ -82,12 +82,16 @@ TEST_F(ParentsArea, AnOlderVersionsPreferenceIsMovedAndApplied) {
     EXPECT_FALSE(SaveManager::Instance().ContainsKey("isMusicOn"));
 }
 
-TEST_F(ParentsArea, ARefusedPreferenceIsNotReportedAsSaved) {
+TEST_F(ParentsArea, AnAttemptWithAKeyAndAValueIsReportedEvenWhenItsTypeIsRefused) {
     const LogCapture log;
-    UserPreferences::PreferenceSaved.Add([] { ADD_FAILURE(); });
+    std::vector<std::string> saved;
+    UserPreferences::PreferenceSaved.Add([&](const std::string& key, const Value&) { saved.push_back(key); });
     UserPreferences::Save("MusicEnabled", 0.5);
     UserPreferences::Save("", true);
-    EXPECT_EQ(log.errors.size(), 2u);
+    UserPreferences::Save("MusicEnabled", Value());
+    EXPECT_THAT(saved, testing::ElementsAre("MusicEnabled"));
+    EXPECT_FALSE(SaveManager::Instance().ContainsKey("MusicEnabled"));
+    EXPECT_EQ(log.errors.size(), 3u);
 }
 
 TEST_F(ParentsArea, TheHelpKeepsItsGoodEntries) {
