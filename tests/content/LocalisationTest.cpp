@@ -95,6 +95,24 @@ TEST(HindiProcessor, MovesTheShortIAndTheHalfRa) {
         EXPECT_EQ(HindiProcessor().Process(ToUtf8(text)), ToUtf8(glyphs));
 }
 
+TEST(LocalizedFont, ANameKeepsThePlacesOfTheLocalesAndFontsThatItSkips) {
+    const auto font = Resources::Load<Font>("Comfortaa-Bold");
+    const std::string name = font->Name();
+    const struct {
+        std::vector<Locale> locales;
+        std::vector<std::shared_ptr<Font>> replaced;
+        std::string expected;
+    } cases[] = {{{Tag("hi")}, {}, "hi: * → " + name},
+                 {{Tag("fr"), Locale(), Tag("de")}, {}, "fr, de: * → " + name},
+                 {{Locale(), Tag("fr")}, {nullptr, font}, ", fr: , " + name + " → " + name},
+                 {{}, {nullptr}, "* → " + name}};
+    for (const auto& [locales, replaced, expected] : cases) {
+        LocalizedFont rule{font, locales};
+        rule.ReplacedFonts = replaced;
+        EXPECT_EQ(rule.GetName(), expected);
+    }
+}
+
 class Localisation : public testing::Test {
 protected:
     Localisation() {

@@ -47,7 +47,10 @@ private:
                                       const Locale& locale) const;
 
     std::shared_ptr<LocalizationConfiguration> m_Configuration;
-    std::map<std::string, LocalizedFont> m_Fonts;
+    struct IgnoringCase {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::map<std::string, LocalizedFont, IgnoringCase> m_Fonts;
     AndroidInterop m_Platform;
     SegmentationProcessor m_Processor;
     StringTable m_Content;
