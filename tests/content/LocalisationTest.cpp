@@ -166,6 +166,14 @@ TEST_F(Localisation, FallbackChainsEndDespiteCycles) {
               (std::vector{Tag("zh-Hans-CN"), Tag("zh-Hans"), Tag("zh-CN"), Tag("zh")}));
 }
 
+TEST_F(Localisation, ATagThatDoesNotParseKeepsAnEmptySlotAmongTheSupportedLocales) {
+    const LocalizationService& service = Start();
+    ASSERT_EQ(service.SupportedLocales().size(), 5u);
+    EXPECT_EQ(service.SupportedLocales()[3], Tag("zh"));
+    EXPECT_FALSE(service.SupportedLocales()[4]);
+    EXPECT_TRUE(service.Configuration().IsSupported(Tag("zh")));
+}
+
 TEST_F(Localisation, AnOldLanguageNumberIsTakenOverWhenItIsKnown) {
     const LocalizationService& service = Start();
     for (const int number : {42, 50, 15}) {

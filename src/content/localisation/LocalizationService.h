@@ -20,7 +20,7 @@ public:
     void SetLocale(const Locale& locale) override;
     void SetPreferredLocale(const std::optional<Locale>& locale) override;
     std::optional<Locale> DefaultLocale() const override { return m_Configuration->DefaultLocale(); }
-    const std::vector<Locale>& SupportedLocales() const override {
+    const std::vector<std::optional<Locale>>& SupportedLocales() const override {
         return m_Configuration->SupportedLocales();
     }
     std::optional<Locale> SystemLocale() const override { return m_Platform.CurrentLocale(); }
