@@ -145,6 +145,18 @@ TEST_F(Telemetry, TheReferrerIsFetchedOnceAndMalformedDetailsCountAsNone) {
     EXPECT_EQ(m_Logged[1].Parameters.at("InstallReferrer"), "shop");
 }
 
+TEST(InstallReferrer, DetailsThatTheStoreGivesAreKeptEvenWhenTheyCannotBeRead) {
+    const TestPlatform platform(R"(device: {installReferrer: '{"installreferrer": broken'})");
+    std::vector<sQueuedEvent> logged;
+    VeltoTelemetry::EventLogged().Add([&logged](const sQueuedEvent& event) { logged.push_back(event); });
+    GooglePlayTelemetry telemetry;
+    telemetry.LogInstallReferrerDetails();
+    StepFrames(2);
+    EXPECT_EQ(Preferences::GetString(GooglePlayInstallReferrerClient::kDetailsKey),
+              R"({"installreferrer": broken)");
+    EXPECT_TRUE(logged.empty());
+}
+
 TEST_F(Telemetry, ANailEventTimesItsWorkAndRoundsHalvesToEven) {
     UpdateRunner::CreateInstance();
     NailTelemetryEvent nail("Nail");
