@@ -11,6 +11,18 @@ void ContentCheck::TearDown() {
     EXPECT_THAT(m_Log.errors, testing::IsEmpty());
 }
 
+std::vector<Locale> ContentCheck::SupportedLocales(const ILocalizationService& service) {
+    std::vector<Locale> locales;
+    const auto& slots = service.SupportedLocales();
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot])
+            locales.push_back(*slots[slot]);
+        else
+            ADD_FAILURE() << "supported locale " << slot << " does not parse";
+    }
+    return locales;
+}
+
 void ContentCheck::ForEachFile(std::string_view kind, std::string_view extension,
                                const std::function<bool(const std::string&)>& load) {
     for (const std::string& path : Resources::List(kind, "", extension)) {

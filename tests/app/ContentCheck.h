@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "content/localisation/ILocalizationService.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
@@ -19,6 +20,9 @@ protected:
                             const std::function<bool(const std::string&)>& load);
     /// The top objects of every scene and template, built but not running.
     static void ForEachRoot(const std::function<void(SceneObject&)>& visit);
+
+    /// The supported locales of the shipped configuration; a tag that does not parse is a failure.
+    static std::vector<Locale> SupportedLocales(const ILocalizationService& service);
 
     template <class T>
     static void ForEachComponent(const std::function<void(T&)>& visit) {

@@ -36,8 +36,8 @@ TEST_F(ContentCheck, EveryStringKeyHasAnEnglishText) {
 
 TEST_F(ContentCheck, EveryLocaleFallsBackToEnglishAndGivesNoKeyTwice) {
     const LocalizationService service;
-    ASSERT_FALSE(service.SupportedLocales().empty());
-    for (const Locale& locale : service.SupportedLocales()) {
+    ASSERT_FALSE(SupportedLocales(service).empty());
+    for (const Locale& locale : SupportedLocales(service)) {
         EXPECT_EQ(std::ranges::count(service.GetFallbacks(locale), "en", &Locale::ID), 1) << locale.ID();
         std::set<std::string> keys;
         for (const std::string& table : Resources::LoadAllTexts("Configs/Localization/" + locale.ID())) {

@@ -89,7 +89,7 @@ TEST_F(ContentCheck, EveryLocaleTranslatesEveryEnglishKeyWithItsPlaceholders) {
     const LocalizationService service;
     const StringTable english = JsonContentProvider().GetStrings(*Locale::Parse("en"));
     ASSERT_FALSE(english.empty());
-    for (const Locale& locale : service.SupportedLocales()) {
+    for (const Locale& locale : SupportedLocales(service)) {
         const StringTable strings = JsonContentProvider().GetStrings(locale);
         for (const auto& [key, text] : english) {
             const auto found = strings.find(key);
@@ -110,7 +110,7 @@ TEST_F(ContentCheck, EveryLocaleHasTheHelpAndLegalTexts) {
     for (const char* document : kLocalizedDocuments) {
         const std::vector<std::string> english = DocumentTexts(document, "en");
         ASSERT_FALSE(english.empty()) << document;
-        for (const Locale& locale : service.SupportedLocales()) {
+        for (const Locale& locale : SupportedLocales(service)) {
             const std::vector<std::string> texts = DocumentTexts(document, locale.ID());
             EXPECT_EQ(texts.size(), english.size()) << document << " has no whole text in " << locale.ID();
             for (size_t line = 0; line < std::min(texts.size(), english.size()); ++line)
@@ -135,7 +135,7 @@ TEST_F(ContentCheck, EveryLocaleHasTheCreditsAndThePagesOfTheGame) {
             pages.push_back(page);
     ASSERT_FALSE(pages.empty());
 
-    for (const Locale& locale : service.SupportedLocales()) {
+    for (const Locale& locale : SupportedLocales(service)) {
         if (locale.ID() == "en")
             continue;
         const std::vector<std::string> lines = CreditsLines(locale.ID());
@@ -153,10 +153,10 @@ TEST_F(ContentCheck, EveryLocaleHasTheCreditsAndThePagesOfTheGame) {
 
 TEST_F(ContentCheck, EveryCharacterOfALocaleIsInItsFonts) {
     const LocalizationService service;
-    for (const Locale& locale : service.SupportedLocales()) {
+    const std::vector<Locale> locales = SupportedLocales(service);
+    for (const Locale& locale : locales) {
         for (const auto& [key, text] : JsonContentProvider().GetStrings(locale)) {
-            if (const char32_t missing =
-                    IsShown(key, service.SupportedLocales()) ? FirstMissingCharacter(text) : 0)
+            if (const char32_t missing = IsShown(key, locales) ? FirstMissingCharacter(text) : 0)
                 ADD_FAILURE() << locale.ID() << " " << key << ": no font has " << CharacterName(missing);
         }
         for (const char* document : kLocalizedDocuments) {

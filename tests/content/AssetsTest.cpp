@@ -91,6 +91,32 @@ TEST_F(Assets, InstancesAndHandlesGoWithAnOwnerThatForgotThem) {
     EXPECT_EQ(AssetCatalogue::UseCount(), 0);
 }
 
+TEST_F(Assets, TheSanityCheckReportsAnEmptyOwnerAndCleansUpAfterAGoneOne) {
+    AssetLoader& loader = AssetLoader::Instance();
+    EXPECT_FALSE(loader.ModifyHandleCaller(nullptr, &m_Owner));
+    AssetHandlePtr kept = Load(&m_Other, "Pot");
+    AssetHandlePtr disposed;
+    AssetHandlePtr forgotten;
+    {
+        const Tracked gone;
+        forgotten = Load(&gone, "Pot");
+        disposed = Load(&gone, "Pot");
+        StepFrames(2);
+        disposed->Dispose();
+    }
+    StepSeconds(4);
+    EXPECT_EQ(m_Log.errors,
+              (std::vector<std::string>{
+                  "Sanity Check: Empty caller handle  not cleaned up properly.",
+                  "Sanity Check: An object had 2 IAssetHandles that were not properly disposed!"}));
+    EXPECT_TRUE(m_Log.Contains(
+        "Sanity Check: Handle has already been disposed:\nHandle has already been disposed (Key=\"Pot\")."));
+    EXPECT_TRUE(forgotten->IsDisposed());
+    EXPECT_FALSE(kept->IsDisposed());
+    EXPECT_EQ(loader.HandleCount(), 1);
+    EXPECT_TRUE(Unload(&m_Other, kept));
+}
+
 TEST_F(Assets, OnlyLoadedHandlesCountAndDependenciesFollowTheirTemplate) {
     AddTestAsset("templates/Tray.yaml",
                  "components: {AssetDependencies: {m_Dependencies: "

@@ -95,6 +95,24 @@ TEST(HindiProcessor, MovesTheShortIAndTheHalfRa) {
         EXPECT_EQ(HindiProcessor().Process(ToUtf8(text)), ToUtf8(glyphs));
 }
 
+TEST(LocalizedFont, ANameKeepsThePlacesOfTheLocalesAndFontsThatItSkips) {
+    const auto font = Resources::Load<Font>("Comfortaa-Bold");
+    const std::string name = font->Name();
+    const struct {
+        std::vector<Locale> locales;
+        std::vector<std::shared_ptr<Font>> replaced;
+        std::string expected;
+    } cases[] = {{{Tag("hi")}, {}, "hi: * → " + name},
+                 {{Tag("fr"), Locale(), Tag("de")}, {}, "fr, de: * → " + name},
+                 {{Locale(), Tag("fr")}, {nullptr, font}, ", fr: , " + name + " → " + name},
+                 {{}, {nullptr}, "* → " + name}};
+    for (const auto& [locales, replaced, expected] : cases) {
+        LocalizedFont rule{font, locales};
+        rule.ReplacedFonts = replaced;
+        EXPECT_EQ(rule.GetName(), expected);
+    }
+}
+
 class Localisation : public testing::Test {
 protected:
     Localisation() {
@@ -146,6 +164,14 @@ TEST_F(Localisation, FallbackChainsEndDespiteCycles) {
               (std::vector{Tag("pt-BR"), Tag("pt-PT"), Tag("pt"), Tag("es")}));
     EXPECT_EQ(service.GetFallbacks(Tag("zh-Hans-CN")),
               (std::vector{Tag("zh-Hans-CN"), Tag("zh-Hans"), Tag("zh-CN"), Tag("zh")}));
+}
+
+TEST_F(Localisation, ATagThatDoesNotParseKeepsAnEmptySlotAmongTheSupportedLocales) {
+    const LocalizationService& service = Start();
+    ASSERT_EQ(service.SupportedLocales().size(), 5u);
+    EXPECT_EQ(service.SupportedLocales()[3], Tag("zh"));
+    EXPECT_FALSE(service.SupportedLocales()[4]);
+    EXPECT_TRUE(service.Configuration().IsSupported(Tag("zh")));
 }
 
 TEST_F(Localisation, AnOldLanguageNumberIsTakenOverWhenItIsKnown) {

@@ -82,21 +82,38 @@ TEST_F(ParentsArea, AnOlderVersionsPreferenceIsMovedAndApplied) {
     EXPECT_FALSE(SaveManager::Instance().ContainsKey("isMusicOn"));
 }
 
-TEST_F(ParentsArea, ARefusedPreferenceIsNotReportedAsSaved) {
+TEST_F(ParentsArea, AnAttemptWithAKeyAndAValueIsReportedEvenWhenItsTypeIsRefused) {
     const LogCapture log;
-    UserPreferences::PreferenceSaved.Add([] { ADD_FAILURE(); });
+    std::vector<std::string> saved;
+    UserPreferences::PreferenceSaved.Add([&](const std::string& key, const Value&) { saved.push_back(key); });
     UserPreferences::Save("MusicEnabled", 0.5);
     UserPreferences::Save("", true);
-    EXPECT_EQ(log.errors.size(), 2u);
+    UserPreferences::Save("MusicEnabled", Value());
+    EXPECT_THAT(saved, testing::ElementsAre("MusicEnabled"));
+    EXPECT_FALSE(SaveManager::Instance().ContainsKey("MusicEnabled"));
+    EXPECT_EQ(log.errors.size(), 3u);
 }
 
-TEST_F(ParentsArea, TheHelpKeepsItsGoodEntries) {
+TEST_F(ParentsArea, TheHelpShowsOurPlatformsEntriesAndKeepsThemThroughAMalformedDocument) {
+    const LogCapture log;
     HelpConfiguration help;
-    help.OnDataServerResponse({.Data = R"({"HowToPlay": [3, {"Question": "A", "Answer": "a"},
+    help.OnDataServerResponse(
+        {.Data = R"({"HowToPlay": [null, {"Question": "A", "Answer": "a", "Platforms": []},
         {"Question": "B", "Answer": "b", "Platforms": ["IOS"]},
         {"Question": "C", "Answer": "c", "Platforms": ["IOS", "ANDROID"]},
         {"Question": "C", "Answer": "again", "Platforms": ["GOOGLEPLAY"]}]})"});
     EXPECT_EQ(help.HowToPlay(), (HowToPlayEntries{{"C", "c"}}));
+    EXPECT_TRUE(log.errors.empty());
+
+    for (const char* entry : {R"(3)", R"({"Question": "D", "Answer": "d"})"}) {
+        help.OnDataServerResponse(
+            {.Data = fmt::format(
+                 R"({{"HowToPlay": [{{"Question": "E", "Answer": "e", "Platforms": ["ANDROID"]}}, {}]}})",
+                 entry)});
+        EXPECT_EQ(help.HowToPlay(), (HowToPlayEntries{{"C", "c"}})) << entry;
+    }
+    EXPECT_THAT(log.errors, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                           testing::Each(testing::HasSubstr("How-to-play entry 1 "))));
 }
 
 TEST_F(ParentsArea, TheCreditsAreFlattenedAndSurviveABadDocument) {

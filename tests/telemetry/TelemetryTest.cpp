@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "base/Text.h"
+#include "content/localisation/LocalizationService.h"
 #include "data/json/VeltoJson.h"
 #include "data/saving/SaveManager.h"
 #include "framework/core/Services.h"
@@ -10,6 +11,7 @@
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/analytics/AnalyticsClient.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/storage/Preferences.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
@@ -108,6 +110,30 @@ TEST_F(Telemetry, ADisabledClientGetsNothing) {
     EXPECT_FALSE(Files::Exists(AnalyticsClient::LogFile()));
 }
 
+TEST_F(Telemetry, ADebugEventAddsItsTypeToTheCallersOwnParametersUnlessTheyNameOne) {
+    TelemetryParameters parameters{{"n", "1"}};
+    VeltoTelemetry::LogDebug("X", parameters);
+    EXPECT_EQ(parameters, (TelemetryParameters{{"n", "1"}, {"TYPE", "X"}}));
+    TelemetryParameters named{{"TYPE", "Y"}};
+    VeltoTelemetry::LogDebug("X", named);
+    VeltoTelemetry::LogDebug("Z");
+    ASSERT_EQ(m_Logged.size(), 3u);
+    EXPECT_EQ(m_Logged[0].Parameters, parameters);
+    EXPECT_EQ(m_Logged[1].Parameters, (TelemetryParameters{{"TYPE", "Y"}}));
+    EXPECT_EQ(m_Logged[2].Parameters, (TelemetryParameters{{"TYPE", "Z"}}));
+}
+
+TEST_F(Telemetry, TheDeviceLocationIsTheRegionOfTheDevicesLocaleEvenWhenItHasNone) {
+    const auto location = [] { return TelemetryServiceManager::GetUserProperty("DEVICE_LOCATION"); };
+    EXPECT_EQ(location(), "Unknown");
+    SaveManager::PrewarmInstance();
+    CoreServices::Set<ILocalizationService>(std::make_shared<LocalizationService>());
+    for (const auto& [tag, region] : StringTable{{"fr-CA", "CA"}, {"fr", ""}, {"es-419", "419"}}) {
+        DeviceInfo::Facts().locale = tag;
+        EXPECT_EQ(location(), region) << tag;
+    }
+}
+
 TEST_F(Telemetry, TheReferrerIsFetchedOnceAndMalformedDetailsCountAsNone) {
     Preferences::SetString(GooglePlayInstallReferrerClient::kDetailsKey, "{broken");
     GooglePlayTelemetry firstStart;
@@ -117,6 +143,18 @@ TEST_F(Telemetry, TheReferrerIsFetchedOnceAndMalformedDetailsCountAsNone) {
     GooglePlayTelemetry().LogInstallReferrerDetails();
     ASSERT_EQ(m_Logged.size(), 2u);
     EXPECT_EQ(m_Logged[1].Parameters.at("InstallReferrer"), "shop");
+}
+
+TEST(InstallReferrer, DetailsThatTheStoreGivesAreKeptEvenWhenTheyCannotBeRead) {
+    const TestPlatform platform(R"(device: {installReferrer: '{"installreferrer": broken'})");
+    std::vector<sQueuedEvent> logged;
+    VeltoTelemetry::EventLogged().Add([&logged](const sQueuedEvent& event) { logged.push_back(event); });
+    GooglePlayTelemetry telemetry;
+    telemetry.LogInstallReferrerDetails();
+    StepFrames(2);
+    EXPECT_EQ(Preferences::GetString(GooglePlayInstallReferrerClient::kDetailsKey),
+              R"({"installreferrer": broken)");
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(Telemetry, ANailEventTimesItsWorkAndRoundsHalvesToEven) {

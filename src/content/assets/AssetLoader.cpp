@@ -82,11 +82,9 @@ bool AssetLoader::Unload(const Tracked* caller, std::unique_ptr<AssetHandleColle
 }
 
 bool AssetLoader::ModifyHandleCaller(const AssetHandlePtr& handle, const Tracked* caller) {
-    if (!handle)
-        return false;
-    Disown(nullptr, handle);
-    Own(caller, handle);
-    return true;
+    if (handle)
+        Disown(nullptr, handle);
+    return Own(caller, handle);
 }
 
 int AssetLoader::HandleCount() const {
@@ -102,14 +100,20 @@ AssetLoader::CallerHandleCollection* AssetLoader::FindCaller(const Tracked* call
     return found == m_CallerHandles.end() ? nullptr : &*found;
 }
 
-void AssetLoader::Own(const Tracked* caller, AssetHandlePtr handle) {
+bool AssetLoader::Own(const Tracked* caller, AssetHandlePtr handle) {
     if (!FindCaller(caller)) {
         const auto* component = dynamic_cast<const Component*>(caller);
         m_CallerHandles.push_back({.caller = caller ? caller->GetLifetime() : nullptr,
-                                   .callerName = component ? component->Object().Path() : handle->Key(),
-                                   .isComponent = component != nullptr});
+                                   .callerName = component ? component->Object().Path()
+                                                 : handle  ? handle->Key()
+                                                           : std::string()});
     }
-    FindCaller(caller)->handles.push_back(std::move(handle));
+    // Without a handle the owner is still listed, empty, for the sanity check to find.
+    std::vector<AssetHandlePtr>& handles = FindCaller(caller)->handles;
+    if (!handle || std::ranges::find(handles, handle) != handles.end())
+        return false;
+    handles.push_back(std::move(handle));
+    return true;
 }
 
 bool AssetLoader::Disown(const CallerHandleCollection* owner, const AssetHandlePtr& handle) {
@@ -130,19 +134,31 @@ void AssetLoader::SanityCheck() {
     m_SanityTimer = 0;
 
     // Disposal calls back into the game, which may load and unload, so the list is searched anew each time.
-    const auto findGone = [this] {
-        return std::ranges::find_if(m_CallerHandles, &CallerHandleCollection::IsCallerNull);
+    const auto findStale = [this] {
+        return std::ranges::find_if(m_CallerHandles, [](const CallerHandleCollection& owner) {
+            return owner.handles.empty() || owner.IsCallerNull();
+        });
     };
-    for (auto found = findGone(); found != m_CallerHandles.end(); found = findGone()) {
-        const CallerHandleCollection gone = std::move(*found);
+    for (auto found = findStale(); found != m_CallerHandles.end(); found = findStale()) {
+        const CallerHandleCollection stale = std::move(*found);
         m_CallerHandles.erase(found);
-        if (gone.isComponent) {
-            Veltolog::LogErrorFormat(
-                kTag, "Sanity Check: An object had {0} IAssetHandles that were not properly disposed! ({1})",
-                gone.handles.size(), gone.callerName);
+        if (stale.handles.empty()) {
+            Veltolog::LogErrorFormat(kTag, "Sanity Check: Empty caller handle {0} not cleaned up properly.",
+                                     stale.callerName);
+            continue;
         }
-        for (const AssetHandlePtr& handle : gone.handles)
-            DisposeIfLive(*handle);
+        Veltolog::LogErrorFormat(
+            kTag, "Sanity Check: An object had {0} IAssetHandles that were not properly disposed!",
+            stale.handles.size());
+        for (const AssetHandlePtr& handle : stale.handles) {
+            if (handle->IsDisposed())
+                Veltolog::LogWarningFormat(kTag,
+                                           "Sanity Check: Handle has already been disposed:\nHandle has "
+                                           "already been disposed (Key=\"{0}\").",
+                                           handle->Key());
+            else
+                handle->Dispose();
+        }
     }
 }
 

@@ -40,7 +40,7 @@ public:
     bool Unload(const Tracked* caller, AssetHandlePtr& handle);
     bool Unload(const Tracked* caller, std::unique_ptr<AssetHandleCollection>& collection);
 
-    /// Gives a handle to another owner.
+    /// Gives a handle to another owner; false for no handle, or one that it holds already.
     bool ModifyHandleCaller(const AssetHandlePtr& handle, const Tracked* caller);
     /// The handles of all owners.
     int HandleCount() const;
@@ -55,13 +55,12 @@ protected:
     void Initialize() override;
 
 private:
-    /// The handles of one owner. Never empty while it is listed.
+    /// The handles of one owner. Empty only when an owner was given no handle.
     struct CallerHandleCollection {
         bool IsCallerNull() const { return caller && !*caller; }
 
         Lifetime caller;
         std::string callerName;
-        bool isComponent = false;
         std::vector<AssetHandlePtr> handles{};
         bool isLoaded = false;
     };
@@ -69,7 +68,8 @@ private:
     AssetHandlePtr Start(const Tracked* caller, AssetHandlePtr handle, const AssetCallback& onLoaded,
                          const AssetCallback& onUnloaded);
     CallerHandleCollection* FindCaller(const Tracked* caller);
-    void Own(const Tracked* caller, AssetHandlePtr handle);
+    /// False for no handle, or one that the owner holds already.
+    bool Own(const Tracked* caller, AssetHandlePtr handle);
     /// Takes the handle from `owner`, or with null from whoever has it.
     bool Disown(const CallerHandleCollection* owner, const AssetHandlePtr& handle);
     void SanityCheck();

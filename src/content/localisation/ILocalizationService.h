@@ -22,7 +22,7 @@ public:
     /// Stores the player's choice, without switching.
     virtual void SetPreferredLocale(const std::optional<Locale>& locale) = 0;
     virtual std::optional<Locale> DefaultLocale() const = 0;
-    virtual const std::vector<Locale>& SupportedLocales() const = 0;
+    virtual const std::vector<std::optional<Locale>>& SupportedLocales() const = 0;
     /// The device's.
     virtual std::optional<Locale> SystemLocale() const = 0;
 

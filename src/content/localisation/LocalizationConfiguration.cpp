@@ -1,5 +1,6 @@
 #include "content/localisation/LocalizationConfiguration.h"
 
+#include "base/Text.h"
 #include "data/saving/SaveManager.h"
 
 namespace plumette {
@@ -24,8 +25,11 @@ StringTable OverridesConfiguration::Get(const std::string& localeID) const {
 
 void OverridesConfiguration::LoadFromJsonFile(const JSONFile& document) {
     m_Content.clear();
-    for (const auto& [localeID, texts] : document.Values())
-        m_Content[localeID] = TextsOf(texts);
+    for (const auto& [localeID, texts] : document.Values()) {
+        // The document's version hash overrides nothing.
+        if (localeID != JSONFile::kHashKey)
+            m_Content[localeID] = TextsOf(texts);
+    }
 }
 
 LocalizationConfiguration::LocalizationConfiguration() {
@@ -38,14 +42,15 @@ void LocalizationConfiguration::LoadFromJsonFile(const JSONFile& document) {
     m_LocaleFallbacks = TextsOf(document.GetObjectValue("LocaleFallbacks"));
     m_CustomFallbacks = TextsOf(document.GetObjectValue("CustomFallbacks"));
     m_SupportedLocales.clear();
-    for (const Value& tag : document.GetObjectValue("SupportedLocales").GetOr(ValueList{"en"})) {
-        if (const auto locale = Locale::Parse(tag.ToString()))
-            m_SupportedLocales.push_back(*locale);
-    }
+    // A tag that does not parse keeps its place as an empty slot.
+    for (const Value& tag : document.GetObjectValue("SupportedLocales").GetOr(ValueList{"en"}))
+        m_SupportedLocales.push_back(Locale::Parse(tag.ToString()));
 }
 
 bool LocalizationConfiguration::IsSupported(const Locale& locale) const {
-    return std::ranges::find(m_SupportedLocales, locale) != m_SupportedLocales.end();
+    return std::ranges::any_of(m_SupportedLocales, [&](const std::optional<Locale>& supported) {
+        return supported && EqualsIgnoreCase(supported->ID(), locale.ID());
+    });
 }
 
 std::vector<Locale> LocalizationConfiguration::GetFallbacks(const Locale& locale) const {

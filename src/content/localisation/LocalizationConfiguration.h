@@ -26,7 +26,9 @@ public:
 
     std::string Key() const override { return "Localization"; }
     const std::optional<Locale>& DefaultLocale() const { return m_DefaultLocale; }
-    const std::vector<Locale>& SupportedLocales() const { return m_SupportedLocales; }
+    /// In the document's order; a tag that does not parse leaves an empty slot.
+    const std::vector<std::optional<Locale>>& SupportedLocales() const { return m_SupportedLocales; }
+    /// Letter case aside.
     bool IsSupported(const Locale& locale) const;
     /// The locale, its listed fallbacks, itself with fewer parts, and the custom fallbacks of all those.
     /// The default locale is not added.
@@ -38,7 +40,7 @@ protected:
 
 private:
     std::optional<Locale> m_DefaultLocale;
-    std::vector<Locale> m_SupportedLocales;
+    std::vector<std::optional<Locale>> m_SupportedLocales;
     StringTable m_LocaleFallbacks;
     StringTable m_CustomFallbacks;
     std::shared_ptr<OverridesConfiguration> m_Overrides = Create<OverridesConfiguration>();

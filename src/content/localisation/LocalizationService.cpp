@@ -3,13 +3,22 @@
 #include "data/cloud/CloudSaving.h"
 #include "framework/core/Veltolog.h"
 
+#include <cctype>
+
 namespace plumette {
+
+bool LocalizationService::IgnoringCase::operator()(std::string_view a, std::string_view b) const {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
+}
 
 LocalizationService::LocalizationService(const std::vector<LocalizedFont>& fonts)
     : m_Configuration(DynamicConfiguration::Create<LocalizationConfiguration>()) {
     for (const LocalizedFont& rule : fonts) {
-        for (const Locale& locale : rule.Locales)
-            m_Fonts[locale.ID()] = rule;
+        for (const Locale& locale : rule.Locales) {
+            if (!locale.ID().empty())
+                m_Fonts[locale.ID()] = rule;
+        }
     }
     m_Configuration->Updated.Add(this, &LocalizationService::Refresh);
     m_Configuration->Load();

@@ -20,7 +20,7 @@ public:
     void SetLocale(const Locale& locale) override;
     void SetPreferredLocale(const std::optional<Locale>& locale) override;
     std::optional<Locale> DefaultLocale() const override { return m_Configuration->DefaultLocale(); }
-    const std::vector<Locale>& SupportedLocales() const override {
+    const std::vector<std::optional<Locale>>& SupportedLocales() const override {
         return m_Configuration->SupportedLocales();
     }
     std::optional<Locale> SystemLocale() const override { return m_Platform.CurrentLocale(); }
@@ -47,7 +47,10 @@ private:
                                       const Locale& locale) const;
 
     std::shared_ptr<LocalizationConfiguration> m_Configuration;
-    std::map<std::string, LocalizedFont> m_Fonts;
+    struct IgnoringCase {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::map<std::string, LocalizedFont, IgnoringCase> m_Fonts;
     AndroidInterop m_Platform;
     SegmentationProcessor m_Processor;
     StringTable m_Content;

@@ -25,15 +25,31 @@ bool LocalizedFont::Replaces(const plumette::Font* font) const {
            });
 }
 
-std::string LocalizedFont::GetName() const {
-    std::vector<std::string> ids, replaced;
-    std::ranges::transform(Locales, std::back_inserter(ids), &Locale::ID);
-    for (const auto& font : ReplacedFonts) {
-        if (font)
-            replaced.push_back(font->Name());
+namespace {
+
+/// Writes the names that exist, each after the first entry of the list with ", " before it, so that the
+/// separators keep the places of the entries that have no name.
+template <class Entries, class Name>
+std::string ListNames(const Entries& entries, Name name) {
+    std::string written;
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (const std::optional<std::string> text = name(entries[position]))
+            written += (position == 0 ? "" : ", ") + *text;
     }
-    return (ids.empty() ? "" : Join(ids, ", ") + ": ") + (replaced.empty() ? "*" : Join(replaced, ", ")) +
-           ' ' + (Font ? "→ " + Font->Name() : "");
+    return written;
+}
+
+} // namespace
+
+std::string LocalizedFont::GetName() const {
+    const std::string locales = ListNames(Locales, [](const Locale& locale) {
+        return locale.ID().empty() ? std::nullopt : std::optional(locale.ID());
+    });
+    const std::string fonts = ListNames(ReplacedFonts, [](const std::shared_ptr<plumette::Font>& font) {
+        return font ? std::optional(font->Name()) : std::nullopt;
+    });
+    return (locales.empty() ? "" : locales + ": ") + (fonts.empty() ? "*" : fonts) + ' ' +
+           (Font ? "→ " + Font->Name() : "");
 }
 
 } // namespace plumette

@@ -30,7 +30,6 @@ void LegalView::ShowPrompt() {
     dialog.MessageText = configuration->MessageKey;
     dialog.ConfirmButtonText = "CONFIRM_BUTTON_MSG";
     dialog.IsCloseButtonActive = configuration->ShowCloseButton;
-    dialog.IsBackgroundButtonEnabled = configuration->ShowCloseButton;
     dialog.FlowParameters[LegalPromptView::CONFIG_KEY] = Value::Of(configuration);
     dialog.Closed.Add(this, &LegalView::OnClose);
     dialog.Confirmed.Add(this, &LegalView::OnConfirmed);

@@ -90,12 +90,23 @@ void HelpConfiguration::LoadFromJsonFile(const JSONFile& document) {
         return;
     if (const auto* urls = GetOrNull<ValueTable>(values, "HelpAndFaqUrl"))
         m_HelpAndFaqUrl.Load(*urls);
-    m_HowToPlay = LoadHowToPlay(GetValueOrDefault<ValueList>(values, "HowToPlay"));
+    if (auto howToPlay = LoadHowToPlay(GetValueOrDefault<ValueList>(values, "HowToPlay")))
+        m_HowToPlay = std::move(*howToPlay);
 }
 
-HowToPlayEntries HelpConfiguration::LoadHowToPlay(const ValueList& entries) {
+std::optional<HowToPlayEntries> HelpConfiguration::LoadHowToPlay(const ValueList& entries) {
     HowToPlayEntries howToPlay;
-    for (const Value& entry : entries) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Value& entry = entries[index];
+        if (entry.IsNull())
+            continue;
+        // A document that breaks the shape of one entry is refused whole: the list shown before stays.
+        if (!entry.Is<ValueTable>() || !entry.Member("Platforms").Is<ValueList>()) {
+            Veltolog::LogErrorFormat(
+                UserPreferences::DEBUG_TAG,
+                "How-to-play entry {0} of Help.json is no object with a list of platforms.", index);
+            return std::nullopt;
+        }
         const QuestionAnswerPair pair(entry);
         if (ShouldShowQuestionAnswerPair(pair) && !howToPlay.try_emplace(pair.Question, pair.Answer).second)
             Veltolog::LogWarningFormat(

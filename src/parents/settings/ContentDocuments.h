@@ -60,7 +60,8 @@ protected:
     void LoadFromJsonFile(const JSONFile& document) override;
 
 private:
-    static HowToPlayEntries LoadHowToPlay(const ValueList& entries);
+    /// Nothing when an entry is no object or lists no platforms.
+    static std::optional<HowToPlayEntries> LoadHowToPlay(const ValueList& entries);
 
     HowToPlayEntries m_HowToPlay;
     LocalizedUrl m_HelpAndFaqUrl;

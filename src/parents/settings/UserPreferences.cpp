@@ -55,10 +55,12 @@ void UserPreferences::Save(const std::string& key, const Value& value) {
         Veltolog::LogError(DEBUG_TAG, "Key is null or empty.");
     else if (value.IsNull())
         Veltolog::LogErrorFormat(DEBUG_TAG, "Value for key \"{0}\" is null.", key);
-    else if (VisitStorable(value, [&](const auto& content) { SaveManager::Instance().Save(key, content); }))
+    else {
+        // Raised for every attempt that has a key and a value, stored or not.
+        if (!VisitStorable(value, [&](const auto& content) { SaveManager::Instance().Save(key, content); }))
+            Veltolog::LogErrorFormat(DEBUG_TAG, "Unable to save object of type \"{0}\".", value.KindName());
         PreferenceSaved(key, value);
-    else
-        Veltolog::LogErrorFormat(DEBUG_TAG, "Unable to save object of type \"{0}\".", value.KindName());
+    }
 }
 
 Value UserPreferences::LoadValue(const std::string& key, const Value& defaultValue) {

@@ -47,7 +47,7 @@ public:
 
     static inline Event<const std::string&> PreferenceDeleted;
     static inline Event<const std::string&, const Value&> PreferenceLoaded;
-    /// Only when the value was stored.
+    /// After every attempt with a key and a value, stored or not.
     static inline Event<const std::string&, const Value&> PreferenceSaved;
 
 private:

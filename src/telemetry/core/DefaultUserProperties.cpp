@@ -60,7 +60,8 @@ bool DefaultDynamicUserProperties::IsAdvertisementHelperEnabled() {
 std::string TelemetryLocationInfo::GetNativeCountryCode() {
     const auto service = CoreServices::Get<ILocalizationService>();
     const auto locale = service ? service->SystemLocale() : std::nullopt;
-    return locale && locale->GetRegion() != Region{} ? locale->GetRegion().GetTag() : kUnknown;
+    // A locale without a region reports its empty tag.
+    return locale ? locale->GetRegion().GetTag() : kUnknown;
 }
 
 } // namespace plumette

@@ -113,9 +113,13 @@ void LogEvent(std::string_view eventName, const TelemetryParameters& parameters)
     OfferAdLocation(event.EventName, "LogEvent");
 }
 
-void LogDebug(std::string_view typeName, TelemetryParameters parameters) {
+void LogDebug(std::string_view typeName, TelemetryParameters& parameters) {
     parameters.try_emplace("TYPE", typeName);
     LogEvent("DEBUG", parameters);
+}
+
+void LogDebug(std::string_view typeName, TelemetryParameters&& parameters) {
+    LogDebug(typeName, parameters);
 }
 
 void StartTimedEvent(std::string_view eventName, const TelemetryParameters& parameters) {

@@ -19,8 +19,10 @@ VeltoTelemetryWrapperConfiguration& Configuration();
 
 void LogEvent(const TelemetryEvent& event);
 void LogEvent(std::string_view eventName, const TelemetryParameters& parameters = {});
-/// Logs "DEBUG" with the type among its parameters.
-void LogDebug(std::string_view typeName, TelemetryParameters parameters = {});
+/// Logs "DEBUG" with the type among its parameters, unless they name one already. The type is added to the
+/// caller's own parameters.
+void LogDebug(std::string_view typeName, TelemetryParameters& parameters);
+void LogDebug(std::string_view typeName, TelemetryParameters&& parameters = {});
 void StartTimedEvent(std::string_view eventName, const TelemetryParameters& parameters = {});
 void EndTimedEvent(std::string_view eventName, const TelemetryParameters& parameters = {});
 /// Raised for each LogEvent, whatever the services make of it.

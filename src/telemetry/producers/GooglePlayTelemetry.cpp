@@ -75,11 +75,13 @@ void GooglePlayInstallReferrerClient::OnResponse(ReferrerResponse response) {
 
 void GooglePlayInstallReferrerClient::RefreshReferrerDetails() {
     const std::string json = m_Plugin.GetReferrerDetailsJson();
+    if (json.empty())
+        return;
+    // Kept as the store gave it; a start that cannot read it asks the store again.
+    Preferences::SetString(kDetailsKey, json);
     m_Details = GooglePlayInstallReferrerDetails::Parse(json);
-    if (m_Details) {
-        Preferences::SetString(kDetailsKey, json);
+    if (m_Details)
         DetailsReceived.Raise(*m_Details);
-    }
 }
 
 void GooglePlayTelemetry::LogInstallReferrerDetails() {

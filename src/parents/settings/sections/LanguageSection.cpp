@@ -84,7 +84,11 @@ void LanguageSection::Rebuild() {
     const ScopeExit done([this] { m_IsRebuilding = false; });
 
     ClearButtons();
-    const std::vector<Locale>& locales = localization->SupportedLocales();
+    std::vector<Locale> locales;
+    for (const auto& locale : localization->SupportedLocales()) {
+        if (locale)
+            locales.push_back(*locale);
+    }
     for (const Locale& locale : locales) {
         const bool isQualified = std::ranges::count(locales, locale.GetLanguage(), &Locale::GetLanguage) > 1;
         CreateButton(locale, LanguageData::GetEndonym(locale, isQualified));
