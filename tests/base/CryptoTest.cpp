@@ -1,4 +1,5 @@
 #include "base/Crypto.h"
+#include "base/Checksum.h"
 
 #include "base/Encoding.h"
 
@@ -14,6 +15,8 @@ TEST(Crypto, HashesMatchThePublishedValues) {
     EXPECT_EQ(ToHex(Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_THAT(ToHex(Sha256("abc")), testing::StartsWith("ba7816bf8f01cfea"));
     EXPECT_THAT(ToHex(Sha512("abc")), testing::StartsWith("ddaf35a193617aba"));
+    EXPECT_EQ(Checksum("123456789"), "cbf43926");
+    EXPECT_EQ(Checksum(""), "00000000");
 }
 
 TEST(Crypto, Base64RoundTripsAndRefusesDamage) {
