@@ -118,19 +118,63 @@ TEST(Platform, ASecondGameOnTheSameFolderIsRefused) {
     EXPECT_NO_THROW(platform.Restart());
 }
 
-TEST(Platform, TheDeviceIdBelongsToTheFolderAndSurvivesTheLossOfOneCopy) {
+std::string WithFirstDigitChanged(std::string text) {
+    text.at(0) = text[0] == '0' ? '1' : '0';
+    return text;
+}
+
+TEST(Platform, TheDeviceIdBelongsToTheFolderAndSurvivesDamageToOneCopy) {
+    const std::pair<const char*, std::string (*)(std::string)> damages[] = {
+        {"torn", [](std::string) { return std::string("torn"); }},
+        // Still an id, which only the checksum tells from the right one.
+        {"one digit changed", WithFirstDigitChanged},
+        {"one digit changed, checksum gone",
+         [](std::string text) { return WithFirstDigitChanged(text).substr(0, 33); }},
+        {"checksum changed",
+         [](std::string text) { return WithFirstDigitChanged(text.substr(33)).insert(0, text, 0, 33); }},
+    };
     std::string id;
     {
         TestPlatform platform;
         id = DeviceInfo::Facts().uniqueId;
-        for (const char* copy : {"device-id", "device-id.spare"}) {
-            Files::Write(platform.DataDir() / copy, "torn");
-            platform.Restart();
-            EXPECT_EQ(DeviceInfo::Facts().uniqueId, id);
+        const fs::path files[] = {platform.DataDir() / "device-id", platform.DataDir() / "device-id.spare"};
+        const std::string whole = Files::ReadOrThrow(files[0]);
+        for (const auto& [name, damage] : damages) {
+            for (const fs::path& file : files) {
+                Files::Write(file, damage(whole));
+                const LogCapture log;
+                platform.Restart();
+                EXPECT_EQ(DeviceInfo::Facts().uniqueId, id) << name << " in " << file.filename();
+                EXPECT_EQ(Files::Read(files[0]), whole) << name << " in " << file.filename();
+                EXPECT_EQ(Files::Read(files[1]), whole) << name << " in " << file.filename();
+                EXPECT_TRUE(log.Contains(file.filename().string() + " is damaged")) << name;
+            }
         }
     }
     TestPlatform other;
     EXPECT_NE(DeviceInfo::Facts().uniqueId, id);
+}
+
+TEST(Platform, ADeviceIdWrittenWithoutAChecksumIsKeptAndGainsOne) {
+    const std::string older = "0123456789abcdef0123456789abcdef";
+    TestPlatform platform;
+    const fs::path files[] = {platform.DataDir() / "device-id", platform.DataDir() / "device-id.spare"};
+    platform.Stop();
+    for (const fs::path& file : files)
+        Files::Write(file, older + "\n");
+    {
+        const LogCapture log;
+        platform.Restart();
+        EXPECT_EQ(DeviceInfo::Facts().uniqueId, older);
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    }
+    for (const fs::path& file : files)
+        EXPECT_THAT(Files::Read(file).value_or(""), testing::MatchesRegex(older + "\n[0-9a-f]{8}\n"));
+
+    // Now that it has one, a changed digit no longer passes for the id.
+    Files::Write(files[0], WithFirstDigitChanged(Files::ReadOrThrow(files[0])));
+    platform.Restart();
+    EXPECT_EQ(DeviceInfo::Facts().uniqueId, older);
 }
 
 TEST(PlatformSettings, AFileReplacesOnlyWhatItNames) {

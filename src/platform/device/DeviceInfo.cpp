@@ -1,5 +1,6 @@
 #include "platform/device/DeviceInfo.h"
 
+#include "base/Checksum.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -45,31 +46,62 @@ struct sysinfo SystemFigures() {
     return figures;
 }
 
-/// Saves are signed with the id, so losing it loses them: it is kept twice, and a lost copy is restored.
+/// One copy of the device id. Its second line is a checksum of the first, which a copy written by an older
+/// release lacks. Such a copy is read as it always was, and gains the line when it is next written.
+struct IdCopy {
+    enum class State { Damaged, Unchecked, Checked };
+
+    std::string id;
+    State state = State::Damaged;
+};
+
+std::string IdFileText(const std::string& id) {
+    return fmt::format("{}\n{}\n", id, Checksum(id));
+}
+
+IdCopy ReadIdCopy(const fs::path& file) {
+    const std::string text = Files::Read(file).value_or("");
+    const auto [id, rest] = SplitOnce(text, "\n");
+    IdCopy copy{std::string(id)};
+    if (id.size() != kUniqueIdLength || id.find_first_not_of("0123456789abcdef") != std::string::npos)
+        copy.state = IdCopy::State::Damaged;
+    else if (rest.empty())
+        copy.state = IdCopy::State::Unchecked;
+    else
+        copy.state = text == IdFileText(copy.id) ? IdCopy::State::Checked : IdCopy::State::Damaged;
+    return copy;
+}
+
+/// Saves are signed with the id, so losing it loses them: it is kept twice, and a lost or damaged copy is
+/// written again from the other. A copy whose checksum fails is never written over one whose checksum holds,
+/// even when its id still looks like one.
 std::string LoadUniqueId() {
     const std::array files{Folders::Data() / "device-id", Folders::Data() / "device-id.spare"};
-    const auto isValid = [](const std::string& id) {
-        return id.size() == kUniqueIdLength && id.find_first_not_of("0123456789abcdef") == std::string::npos;
-    };
+    const std::array copies{ReadIdCopy(files[0]), ReadIdCopy(files[1])};
 
-    std::string id = FirstLine(files[0]);
-    std::string source = files[0].filename();
-    if (!isValid(id)) {
-        id = FirstLine(files[1]);
-        source = files[1].filename();
+    std::string id, source;
+    for (const auto state : {IdCopy::State::Checked, IdCopy::State::Unchecked}) {
+        for (std::size_t i = 0; i < copies.size() && id.empty(); ++i) {
+            if (copies[i].state == state) {
+                id = copies[i].id;
+                source = files[i].filename();
+            }
+        }
     }
-    if (!isValid(id)) {
+    if (id.empty()) {
         std::random_device entropy;
         id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
         source = "a new id";
     }
-    for (const fs::path& file : files) {
-        if (FirstLine(file) == id)
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (copies[i].state == IdCopy::State::Checked && copies[i].id == id)
             continue;
-        // Missing is a first launch or a lost copy; anything else is damage.
-        if (Files::Exists(file))
-            Log::Warning("{} is damaged and was written again from {}", file.string(), source);
-        Files::Write(file, id + "\n");
+        // Missing is a first launch or a lost copy, and a copy of the same id without a checksum was written
+        // by an older release; anything else is damage.
+        const bool isOlder = copies[i].state == IdCopy::State::Unchecked && copies[i].id == id;
+        if (Files::Exists(files[i]) && !isOlder)
+            Log::Warning("{} is damaged and was written again from {}", files[i].string(), source);
+        Files::Write(files[i], IdFileText(id));
     }
     return id;
 }
