@@ -1,10 +1,12 @@
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/scene/World.h"
 #include "platform/PlatformSettings.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/plugins/UtilitiesPlugin.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/Folders.h"
+#include "platform/storage/PreferenceFile.h"
 #include "platform/storage/Preferences.h"
 #include "support/FileFault.h"
 #include "support/TestPlatform.h"
@@ -92,18 +94,83 @@ TEST(Preferences, AWriteCutShortAtAnyStepIsWholeOrAbsent) {
 }
 
 TEST(Preferences, ADamagedFileIsSetAsideAndTheSpareUsed) {
-    for (const char* damage : {"", "{\"level\": 1", "[1]", "{\"level\": null}"}) {
+    const std::pair<const char*, std::string (*)(const std::string&)> damages[] = {
+        {"emptied", [](const std::string&) { return std::string(); }},
+        {"cut short", [](const std::string&) { return std::string("{\"level\": 1"); }},
+        {"not a table", [](const std::string&) { return std::string("[1]"); }},
+        {"no preference", [](const std::string&) { return std::string("{\"level\": null}"); }},
+        // These still read as preferences, and only the checksum tells them from the right ones.
+        {"a value changed", [](const std::string& text) { return Replace(text, "\"Plum\"", "\"Plom\""); }},
+        {"a value changed, checksum gone",
+         [](const std::string&) { return std::string("{\"name\": \"Plom\"}"); }},
+    };
+    for (const auto& [name, damage] : damages) {
         TestPlatform platform;
-        Preferences::SetInt("level", 9);
+        Preferences::SetString("name", "Plum");
         platform.Stop();
-        Files::Write(platform.DataDir() / "preferences.json", damage);
+        const std::string whole = Files::ReadOrThrow(platform.DataDir() / "preferences.json");
+        Files::Write(platform.DataDir() / "preferences.json", damage(whole));
         platform.Restart();
 
-        EXPECT_EQ(Preferences::GetInt("level"), 9) << damage;
-        EXPECT_EQ(Files::Read(platform.DataDir() / "preferences.json.damaged"), damage);
+        EXPECT_EQ(Preferences::GetString("name"), "Plum") << name;
+        EXPECT_EQ(Files::Read(platform.DataDir() / "preferences.json.damaged"), damage(whole)) << name;
         Preferences::Flush();
-        EXPECT_TRUE(IsOnDisk("level"));
+        EXPECT_TRUE(IsOnDisk("Plum")) << name;
     }
+}
+
+TEST(Preferences, ADamagedSpareIsSetAsideAndWrittenAgainFromTheFile) {
+    TestPlatform platform;
+    Preferences::SetString("name", "Plum");
+    platform.Stop();
+    const fs::path file = platform.DataDir() / "preferences.json", spare = file.string() + ".spare";
+    const std::string whole = Files::ReadOrThrow(file);
+    Files::Write(spare, Replace(whole, "Plum", "Plom"));
+    platform.Restart();
+    Preferences::Flush();
+
+    EXPECT_EQ(Preferences::GetString("name"), "Plum");
+    EXPECT_EQ(Files::Read(spare.string() + ".damaged"), Replace(whole, "Plum", "Plom"));
+    EXPECT_EQ(Files::Read(spare), whole);
+    EXPECT_EQ(Files::Read(file), whole);
+}
+
+TEST(Preferences, CopiesWithoutAChecksumAreReadAsBeforeAndGainOne) {
+    TestPlatform platform;
+    platform.Stop();
+    const fs::path file = platform.DataDir() / "preferences.json", spare = file.string() + ".spare";
+    Files::Write(file, R"({"level": 3, "volume": {"float": "0.5"}})");
+    Files::Write(spare, R"({"level": 2})");
+    {
+        const LogCapture log;
+        platform.Restart();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+        EXPECT_THAT(Preferences::Keys(), testing::ElementsAre("level", "volume"));
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    }
+    Preferences::SetInt("level", 4);
+    Preferences::Flush();
+    EXPECT_THAT(Files::ReadOrThrow(file), HasSubstr(PreferenceFile::kChecksumMember));
+    EXPECT_EQ(Files::Read(spare), Files::Read(file));
+}
+
+TEST(Preferences, WhenNoCopyPassesTheFileThatStillReadsIsKept) {
+    TestPlatform platform;
+    Preferences::SetString("name", "Plum");
+    Preferences::SetInt("level", 5);
+    platform.Stop();
+    const fs::path file = platform.DataDir() / "preferences.json", spare = file.string() + ".spare";
+    Files::Write(file, Replace(Files::ReadOrThrow(file), "Plum", "Plom"));
+    Files::Write(spare, "");
+    platform.Restart();
+    Preferences::Flush();
+
+    EXPECT_EQ(Preferences::GetString("name"), "Plom");
+    EXPECT_EQ(Preferences::GetInt("level"), 5);
+    EXPECT_TRUE(Files::Exists(file.string() + ".damaged"));
+    EXPECT_TRUE(Files::Exists(spare.string() + ".damaged"));
+    EXPECT_EQ(Files::Read(spare), Files::Read(file));
 }
 
 TEST(Platform, ASecondGameOnTheSameFolderIsRefused) {

@@ -1,10 +1,12 @@
 #include "platform/storage/PreferenceFile.h"
 
+#include "base/Checksum.h"
 #include "base/Files.h"
 #include "base/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 
 namespace plumette {
@@ -43,21 +45,47 @@ fs::path DamagedName(const fs::path& path) {
     return name;
 }
 
-std::optional<PreferenceTable> ReadOrSetAside(const fs::path& path) {
+/// Of the preferences alone, whatever blanks the file has.
+std::string ChecksumOf(const Json& preferences) {
+    return Checksum(preferences.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+/// One copy as found on the disk. Only the checksum tells a changed value that still reads from the right
+/// one.
+struct Copy {
+    enum class State { Missing, Unreadable, FailsChecksum, Unchecked, Checked };
+
+    State state = State::Missing;
+    PreferenceTable table;
+};
+
+Copy ReadCopy(const fs::path& path) {
+    using enum Copy::State;
     if (!fs::exists(path))
-        return std::nullopt;
+        return {};
     const std::string text = Files::ReadOrThrow(path);
     try {
-        PreferenceTable table;
-        for (const auto& [key, value] : Json::parse(text).get<Json::object_t>())
-            table[key] = Decode(value);
-        return table;
+        Json document = Json::parse(text);
+        auto& members = document.get_ref<Json::object_t&>();
+        std::optional<Json> checksum;
+        if (const auto found = members.find(PreferenceFile::kChecksumMember); found != members.end()) {
+            checksum = std::move(found->second);
+            members.erase(found);
+        }
+        Copy copy;
+        for (const auto& [key, value] : members)
+            copy.table[key] = Decode(value);
+        copy.state = !checksum ? Unchecked : *checksum == ChecksumOf(document) ? Checked : FailsChecksum;
+        return copy;
     } catch (const std::exception&) {
-        const fs::path aside = DamagedName(path);
-        fs::rename(path, aside);
-        Log::Warning("{} is damaged and was set aside as {}", path.string(), aside.filename().string());
-        return std::nullopt;
+        return {Unreadable};
     }
+}
+
+void SetAside(const fs::path& path) {
+    const fs::path aside = DamagedName(path);
+    fs::rename(path, aside);
+    Log::Warning("{} is damaged and was set aside as {}", path.string(), aside.filename().string());
 }
 
 } // namespace
@@ -71,22 +99,48 @@ PreferenceFile::~PreferenceFile() {
 }
 
 PreferenceTable PreferenceFile::Read() {
-    if (auto table = ReadOrSetAside(m_Path)) {
-        // The spare is looked at too, so that damage to it is heard of and mended while the file is good.
-        if (fs::exists(m_SparePath) && !ReadOrSetAside(m_SparePath))
-            BeginWrite(*table);
-        return std::move(*table);
+    using enum Copy::State;
+    const std::array paths{m_Path, m_SparePath};
+    std::array copies{ReadCopy(m_Path), ReadCopy(m_SparePath)};
+
+    // A copy whose checksum holds, else one from before there were checksums, else, since it still reads and
+    // nothing better is left, one whose checksum fails. The file comes before the spare.
+    const Copy* source = nullptr;
+    for (const auto state : {Checked, Unchecked, FailsChecksum}) {
+        for (const Copy& copy : copies) {
+            if (!source && copy.state == state)
+                source = &copy;
+        }
     }
-    if (auto spare = ReadOrSetAside(m_SparePath)) {
-        BeginWrite(*spare);
-        return std::move(*spare);
+    // The spare is looked at too, so that damage to it is heard of and mended while the file is good. Each
+    // write gives both copies a checksum, so a copy without one beside one with it is damaged, or at best
+    // older: either way it is set aside.
+    std::array<bool, 2> rewrite{};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Copy::State state = copies[i].state;
+        const bool isDamaged =
+            state == Unreadable || state == FailsChecksum || (state == Unchecked && source->state == Checked);
+        if (isDamaged)
+            SetAside(paths[i]);
+        rewrite[i] = source && (isDamaged || state == Missing);
     }
-    return {};
+    if (!source)
+        return {};
+    if (source->state == FailsChecksum)
+        Log::Warning("No copy of {} is whole, so the game goes on with what the damaged one held",
+                     m_Path.filename().string());
+    PreferenceTable table = source->table;
+    if (rewrite[0] || rewrite[1]) {
+        const std::lock_guard lock(m_Mutex);
+        m_Waiting = Pending{table, rewrite[0], rewrite[1]};
+        m_Changed.notify_all();
+    }
+    return table;
 }
 
 void PreferenceFile::BeginWrite(PreferenceTable table) {
     const std::lock_guard lock(m_Mutex);
-    m_Waiting = std::move(table);
+    m_Waiting = Pending{std::move(table), true, true};
     m_Changed.notify_all();
 }
 
@@ -112,10 +166,10 @@ void PreferenceFile::WaitUntilWritten() {
 void PreferenceFile::WriteUntilStopped(std::stop_token stop) {
     std::unique_lock lock(m_Mutex);
     while (m_Changed.wait(lock, stop, [this] { return m_Waiting.has_value(); })) {
-        const PreferenceTable table = *std::exchange(m_Waiting, std::nullopt);
+        const Pending pending = *std::exchange(m_Waiting, std::nullopt);
         m_Writing = true;
         lock.unlock();
-        Write(table);
+        Write(pending);
         lock.lock();
         m_Writing = false;
         TellWatchers();
@@ -123,14 +177,18 @@ void PreferenceFile::WriteUntilStopped(std::stop_token stop) {
     }
 }
 
-void PreferenceFile::Write(const PreferenceTable& table) {
+void PreferenceFile::Write(const Pending& pending) {
     try {
         Json document = Json::object();
-        for (const auto& [key, value] : table)
+        for (const auto& [key, value] : pending.table)
             document[key] = Encode(value);
+        document[kChecksumMember] = ChecksumOf(document);
         const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
-        Files::Write(m_Path, text);
-        Files::Write(m_SparePath, text);
+        // The file first: a copy with a checksum beside one without is then always the newer.
+        if (pending.file)
+            Files::Write(m_Path, text);
+        if (pending.spare)
+            Files::Write(m_SparePath, text);
         m_IsFailing = false;
     } catch (const std::exception& error) {
         // The write is tried again and again while the disk is full; one line says enough.

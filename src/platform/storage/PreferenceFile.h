@@ -20,12 +20,17 @@ using PreferenceTable = std::map<std::string, PreferenceValue, std::less<>>;
 /// A table of preferences on disk, with a spare copy beside it, written on a thread of its own.
 class PreferenceFile {
 public:
+    /// Each copy holds a checksum of its preferences under this name, which no preference may take. A copy
+    /// written without one, by an older release, is read as it always was.
+    static constexpr const char* kChecksumMember = "~checksum";
+
     explicit PreferenceFile(std::filesystem::path path);
     /// Finishes the write that was last asked for.
     ~PreferenceFile();
 
     /// A damaged file is set aside and the spare copy takes its place; a damaged spare is set aside and
-    /// written again. Either says so in the log.
+    /// written again. Either says so in the log. A copy whose checksum fails is damaged even when it reads:
+    /// it is used only when no other copy is left, and is never written over one that passes.
     PreferenceTable Read();
     /// Replaces any table that is still waiting to be written.
     void BeginWrite(PreferenceTable table);
@@ -36,15 +41,21 @@ public:
     bool TakeFailure() { return m_Failed.exchange(false); }
 
 private:
+    /// A table to write, to both copies or, when one is mended from the other, to that one alone.
+    struct Pending {
+        PreferenceTable table;
+        bool file = true, spare = true;
+    };
+
     void TellWatchers();
     void WriteUntilStopped(std::stop_token stop);
-    void Write(const PreferenceTable& table);
+    void Write(const Pending& pending);
 
     std::filesystem::path m_Path;
     std::filesystem::path m_SparePath;
     std::mutex m_Mutex;
     std::condition_variable_any m_Changed;
-    std::optional<PreferenceTable> m_Waiting;
+    std::optional<Pending> m_Waiting;
     std::vector<std::promise<bool>> m_Watchers;
     bool m_Writing = false;
     bool m_IsFailing = false;
