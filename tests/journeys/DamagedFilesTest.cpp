@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <random>
 #include <regex>
 
@@ -153,17 +154,47 @@ std::vector<fs::path> FilesOfEachKind(const fs::path& data) {
     return files;
 }
 
-class DamagedFiles : public testing::TestWithParam<Damage> {};
+/// Prepares a data folder once, in a process of its own, and launches the game on copies of it.
+class DamagedFiles : public testing::TestWithParam<Damage> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(InFreshProcess([&] {
+                      Files::Write(m_Folder / "kept.json", Prepare(m_Folder / "prepared").dump());
+                      return 0;
+                  }),
+                  0);
+        m_Kept = Json::parse(Files::ReadOrThrow(m_Folder / "kept.json"));
+    }
+
+    /// Launches the game on a copy of the prepared folder whose `file` is damaged, and expects it to keep
+    /// everything else and to say so.
+    void ExpectKeptDespite(const fs::path& file,
+                           const std::function<std::string(const std::string&)>& damage) {
+        const fs::path data = m_Folder / "data";
+        fs::remove_all(data);
+        fs::copy(m_Folder / "prepared", data, fs::copy_options::recursive);
+        Files::Write(data / file, damage(Files::ReadOrThrow(data / file)));
+        const int failed =
+            testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const int status = InFreshProcess([&] {
+            Driver game(
+                {.dataDir = data, .outDir = m_Folder.Path(), .verbose = std::getenv("VERBOSE") != nullptr});
+            game.AllowError(file.filename().string());
+            game.WaitView("MAIN_MENU");
+            ExpectKept(game, m_Kept, file);
+            game.Finish();
+            return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() >
+                   failed;
+        });
+        EXPECT_EQ(status, 0);
+    }
+
+    const TempFolder m_Folder;
+    Json m_Kept;
+};
 
 TEST_P(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatTheOthersHold) {
-    const TempFolder folder;
-    ASSERT_EQ(InFreshProcess([&] {
-                  Files::Write(folder / "kept.json", Prepare(folder / "prepared").dump());
-                  return 0;
-              }),
-              0);
-    const Json kept = Json::parse(Files::ReadOrThrow(folder / "kept.json"));
-    const std::vector<fs::path> files = FilesOfEachKind(folder / "prepared");
+    const std::vector<fs::path> files = FilesOfEachKind(m_Folder / "prepared");
     for (const char* known : {"device-id", "device-id.spare", "preferences.json", "preferences.json.spare",
                               "files/SaveManager/appSaveFile.ssf", "files/SaveManager/appSaveFile.ssfbackup",
                               "persistent/Gallery/Thumbnail_0.png", "persistent/Gallery/FINGER_0_NAIL_0_TEX"})
@@ -171,23 +202,33 @@ TEST_P(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatTheOthersHold) {
 
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
-        const fs::path data = folder / "data";
-        fs::remove_all(data);
-        fs::copy(folder / "prepared", data, fs::copy_options::recursive);
-        Files::Write(data / file, GetParam().apply(Files::ReadOrThrow(data / file)));
-        const int failed =
-            testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        const int status = InFreshProcess([&] {
-            Driver game(
-                {.dataDir = data, .outDir = folder.Path(), .verbose = std::getenv("VERBOSE") != nullptr});
-            game.AllowError(file.filename().string());
-            game.WaitView("MAIN_MENU");
-            ExpectKept(game, kept, file);
-            game.Finish();
-            return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() >
-                   failed;
-        });
-        EXPECT_EQ(status, 0);
+        ExpectKeptDespite(file, GetParam().apply);
+    }
+}
+
+/// The same text with `from` replaced once; the damage must find what it changes.
+std::string Changed(const std::string& text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos)
+        throw std::runtime_error(fmt::format("no {} to change in {}", from, text));
+    return std::string(text).replace(at, from.size(), to);
+}
+
+// Only the files' checksums tell these from whole files: the id is still an id, and the preferences still
+// read, with a design whose record no longer does.
+TEST_F(DamagedFiles, AChangeThatStillReadsIsTold) {
+    const std::pair<const char*, std::string (*)(const std::string&)> damages[] = {
+        {"device-id",
+         [](const std::string& id) { return std::string(1, id.at(0) == '0' ? '1' : '0') + id.substr(1); }},
+        {"device-id.spare",
+         [](const std::string& id) { return std::string(1, id.at(0) == 'f' ? 'e' : 'f') + id.substr(1); }},
+        {"preferences.json",
+         [](const std::string& text) { return Changed(text, R"(\"m_Nails\":[])", R"(\"m_Nails\":Z])"); }},
+        {"preferences.json.spare", [](const std::string& text) { return Changed(text, "Kept1", "Kept7"); }},
+    };
+    for (const auto& [file, damage] : damages) {
+        SCOPED_TRACE(file);
+        ExpectKeptDespite(file, damage);
     }
 }
 
