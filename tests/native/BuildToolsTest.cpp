@@ -32,6 +32,22 @@ TEST(GradleFile, IsEditedAndWrittenBackWithTabs) {
     EXPECT_THROW(script.GetNodeByPath("missing"), std::out_of_range);
 }
 
+TEST(GradleFile, DropsTheExportersMarkerOnlyWhereItHeadsTheScript) {
+    const std::string marker(GradleFile::kGeneratedMarker);
+    const std::pair<std::string, std::string> cases[] = {
+        {"\n" + marker + "\n\n" + marker + "\napply x", "apply x"},
+        {"a {}" + marker, "a {\n}\n" + marker},
+        {"a {\n" + marker + "\n}", "a {\n\t" + marker + "\n}"},
+    };
+    for (const auto& [text, written] : cases) {
+        GradleFile script;
+        script.Parse(text);
+        EXPECT_EQ(script.ToString(), written) << text;
+        script.Parse(script.ToString());
+        EXPECT_EQ(script.ToString(), written) << "written twice: " << text;
+    }
+}
+
 TEST(GradleFile, UnbalancedBracesFailAndLeaveTheTree) {
     GradleFile script;
     script.Parse("a {\n}");

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace plumette {
 namespace {
 
@@ -34,16 +36,22 @@ void CutAtBraces(std::string_view piece, std::vector<std::string>& lines) {
     emit("");
 }
 
-/// Lines that each open a scope, close one, or hold no brace.
+/// Lines that each open a scope, close one, or hold no brace. The exporter's marker goes where it heads the
+/// script; elsewhere it is a comment like any other, which must stay where it is, or the script would read
+/// differently each time that it is written.
 std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
     for (const std::string& untrimmed : Split(content, "\n")) {
         const std::string_view piece = Trim(untrimmed, kBlanks);
         if (piece.find_first_of("{}") != piece.npos)
             CutAtBraces(piece, lines);
-        else if (piece != GradleFile::kGeneratedMarker)
+        else
             lines.emplace_back(piece);
     }
+    const auto body = std::ranges::find_if(lines, [](const std::string& line) {
+        return !IsBlank(line) && line != GradleFile::kGeneratedMarker;
+    });
+    lines.erase(lines.begin(), body);
     return lines;
 }
 
