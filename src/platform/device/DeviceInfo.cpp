@@ -47,7 +47,7 @@ struct sysinfo SystemFigures() {
 }
 
 /// One copy of the device id. Its second line is a checksum of the first, which a copy written by an older
-/// release lacks. Such a copy is read as it always was, and gains the line when it is next written.
+/// release lacks. Such a copy is read as it always was, and written again with the line at once.
 struct IdCopy {
     enum class State { Damaged, Unchecked, Checked };
 
