@@ -36,6 +36,8 @@ TEST(GradleFile, DropsTheExportersMarkerOnlyWhereItHeadsTheScript) {
     const std::string marker(GradleFile::kGeneratedMarker);
     const std::pair<std::string, std::string> cases[] = {
         {"\n" + marker + "\n\n" + marker + "\napply x", "apply x"},
+        // A brace with nothing before it opens no scope, and leaves the marker heading the script.
+        {"{ " + marker + "\napply x", "apply x"},
         {"a {}" + marker, "a {\n}\n" + marker},
         {"a {\n" + marker + "\n}", "a {\n\t" + marker + "\n}"},
     };

@@ -49,7 +49,7 @@ std::vector<std::string> SplitLines(std::string_view content) {
             lines.emplace_back(piece);
     }
     const auto body = std::ranges::find_if(lines, [](const std::string& line) {
-        return !IsBlank(line) && line != GradleFile::kGeneratedMarker;
+        return !IsBlank(line) && Trim(line, kBlanks) != GradleFile::kGeneratedMarker;
     });
     lines.erase(lines.begin(), body);
     return lines;
