@@ -11,21 +11,18 @@
 namespace plumette {
 namespace {
 
-/// The whole game against the local services and their shipped documents, each launch in a process of its
-/// own.
+/// The whole game against the local services and their shipped documents, one launch in each test's process.
+/// It is not forked into a process of its own: the services' threads are running by then, and the thread
+/// sanitizer cannot follow a process forked with threads that starts threads of its own.
 class Ads : public testing::Test {
 protected:
     void Launch(bool online, const std::function<void(Driver&)>& play) {
-        const auto launch = [&] {
-            Driver game({.dataDir = m_Folder / "data",
-                         .settingsFile = m_Services.SettingsFile(),
-                         .outDir = m_Folder.Path()});
-            game.SetNetwork(online);
-            play(game);
-            game.Finish();
-            return int{HasFailure()};
-        };
-        EXPECT_EQ(InFreshProcess(launch), 0);
+        Driver game({.dataDir = m_Folder / "data",
+                     .settingsFile = m_Services.SettingsFile(),
+                     .outDir = m_Folder.Path()});
+        game.SetNetwork(online);
+        play(game);
+        game.Finish();
     }
 
     TempFolder m_Folder;
