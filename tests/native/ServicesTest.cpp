@@ -253,13 +253,16 @@ protected:
 TEST_F(WebView, GivesMultiTouchBackAfterTwoOpensAndOneClose) {
     Network::SetOnline(true);
     Open("https://example.com/a", "first");
-    Open("https://example.com/b", "second");
+    // Until the close, a second close callback is refused before anything is shown.
+    EXPECT_THROW(Open("https://example.com/x", "refused"), std::invalid_argument);
+    NativeWebViewManager::Instance().OpenNativeWebView("https://example.com/b");
+    StepFrames(2);
     NativeWebViewManager::Instance().HandleWebViewCallback("close");
     EXPECT_FALSE(Input::IsMultiTouchEnabled());
     EXPECT_THAT(Browser::History(), ElementsAre("https://example.com/a", "https://example.com/b"));
 
     Answer(0);
-    EXPECT_THAT(m_Events, ElementsAre("second closed"));
+    EXPECT_THAT(m_Events, ElementsAre("first closed"));
     EXPECT_TRUE(Input::IsMultiTouchEnabled());
     EXPECT_FALSE(NativeWebViewManager::Instance().IsWebViewOpen());
     EXPECT_FALSE(SystemDialogs::Current());
