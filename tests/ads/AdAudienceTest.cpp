@@ -113,49 +113,46 @@ protected:
     }
 };
 
-TEST_F(AdCountryChange, ForgetsTheAgeAndCountsOnceAndKeepsWhatIsEnteredAfter) {
+TEST_F(AdCountryChange, EveryAnswerOfTheRunComparesWithTheCountryItStartedIn) {
     ASSERT_EQ(DataServerClient::ClientCountryCode(), "US");
     SaveManager& store = SaveManager::Instance();
-    Start({"A"}, {Entry("MainMenu", "m")});
     store.Save(AgeGate::BIRTHYEAR, 2001);
+    Start({"A"}, {Entry("MainMenu", "m")});
+    EXPECT_FALSE(store.ContainsKey(AgeGate::BIRTHYEAR));
+    EXPECT_EQ(store.Load("_LastCountryInitialized", ""), "US");
+    // The under-age flag is stored again after the answer: without a birth year the child counts as under
+    // age.
+    EXPECT_TRUE(store.Load(AgeGate::UNDERAGE, false));
+
+    store.Save(AgeGate::BIRTHYEAR, 2012);
     store.Save("AdvertisementWarningFrequency", 3);
     AdvertisementHelper::ShowAdvertisement("MainMenu", 0, "", false);
     Events();
     ASSERT_EQ(store.Load("MainMenu", 0), 1);
     store.Save("Launch", 4);
 
-    // The answers so far were all in the new country; the first of them forgot nothing entered later.
-    EXPECT_EQ(store.Load("_LastCountryInitialized", ""), "US");
+    // The run began in the stored "CA", so a later answer from "US" forgets again.
     AdvertisementHelper::CheckCountryChange("US");
-    EXPECT_TRUE(store.ContainsKey(AgeGate::BIRTHYEAR));
-
-    AdvertisementHelper::CheckCountryChange("FR");
     for (const char* forgotten :
          {"MainMenu", AgeGate::BIRTHYEAR, AgeGate::UNDERAGE, "AdvertisementWarningFrequency"})
         EXPECT_FALSE(store.ContainsKey(forgotten)) << forgotten;
-    EXPECT_EQ(store.Load("Launch", 0), 4);
-    EXPECT_EQ(store.Load("_LastCountryInitialized", ""), "FR");
+    EXPECT_EQ(store.Load("Launch", 0), 4) << "not counted in this run";
 
     store.Save(AgeGate::BIRTHYEAR, 2012);
-    AdvertisementHelper::CheckCountryChange("FR");
+    AdvertisementHelper::CheckCountryChange("CA");
     EXPECT_EQ(store.Load(AgeGate::BIRTHYEAR, 0), 2012);
+    EXPECT_EQ(store.Load("_LastCountryInitialized", ""), "CA");
 
     for (const char* unknown : {"", "XX"})
         AdvertisementHelper::CheckCountryChange(unknown);
-    EXPECT_EQ(store.Load("_LastCountryInitialized", ""), "FR");
+    EXPECT_EQ(store.Load("_LastCountryInitialized", ""), "CA");
     EXPECT_EQ(store.Load(AgeGate::BIRTHYEAR, 0), 2012);
 }
 
-TEST_F(AdCountryChange, TheFirstAnswerAfterTheChangeRemovesTheBirthYear) {
+TEST_F(AdCountryChange, ARunThatStartsInTheAnswersCountryForgetsNothing) {
+    SaveManager::Instance().Save("_LastCountryInitialized", "US");
     SaveManager::Instance().Save(AgeGate::BIRTHYEAR, 2001);
     Start({"A"}, {Entry("MainMenu", "m")});
-    EXPECT_FALSE(SaveManager::Instance().ContainsKey(AgeGate::BIRTHYEAR));
-    EXPECT_EQ(SaveManager::Instance().Load("_LastCountryInitialized", ""), "US");
-    // The under-age flag is stored again after the answer: without a birth year the child counts as under
-    // age.
-    EXPECT_TRUE(SaveManager::Instance().Load(AgeGate::UNDERAGE, false));
-
-    SaveManager::Instance().Save(AgeGate::BIRTHYEAR, 2001);
     StartFacade({"A"});
     EXPECT_EQ(SaveManager::Instance().Load(AgeGate::BIRTHYEAR, 0), 2001);
 }

@@ -137,8 +137,10 @@ TEST_F(AdConfiguration, AWrapperDocumentReadsTheOlderSpellingAndRewritesItsLocat
         EXPECT_EQ(std::tuple(entry.EntryPoint, entry.ShowExitGate), std::tuple("Interstitial", false));
     EXPECT_THAT(m_Wrapper.IgnoreTimeLocations(), ElementsAre("Launch"));
 
-    // A removed scalar falls back to its default; lists of another kind or left out stay.
+    // A removed scalar falls back to its default; lists of another kind or left out stay. Without the right
+    // spelling the older one is read, and the warning comes even where that is missing too.
     m_Wrapper.Serve(R"({"Locations": "none", "Enabled": false})");
+    EXPECT_TRUE(m_Log.Contains("old, incorrect spelling of 'IntersitialsFirstRun'"));
     EXPECT_THAT(LocationNames(m_Wrapper), ElementsAre("MainMenu", "Default", "NailStep"));
     EXPECT_THAT(m_Wrapper.IgnoreTimeLocations(), ElementsAre("Launch"));
     EXPECT_TRUE(m_Wrapper.ShowExitGate());

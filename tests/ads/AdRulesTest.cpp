@@ -3,6 +3,7 @@
 #include "ads/wrapper/AdConvert.h"
 #include "data/saving/SaveManager.h"
 #include "parents/settings/UserPreferences.h"
+#include "telemetry/core/TelemetryServiceManager.h"
 
 namespace plumette::testads {
 namespace {
@@ -124,12 +125,14 @@ TEST_F(AdRules, IgnoringTheTimersSkipsEveryRule) {
 }
 
 TEST_F(AdRules, AnUnansweredRewardAdFailsUnlessTheCleanUpTimeGaveTheReward) {
-    Start({"A"}, {Entry("Reward", "r", R"("Type": "Reward")")});
+    Start({"A"}, {Entry("Reward", "r", R"("Type": "Reward", "CurrencyValue": 5)")});
     std::vector<eRewardResult> results;
     AdvertisementHelper::OnAdRewardResult.Add(
         [&](eRewardResult result, const AdRewardInfo&) { results.push_back(result); });
     Show("Reward");
     EXPECT_THAT(Events(), ElementsAre("success", "result"));
+    // The entry's currency is counted whatever the result.
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("AD_REWARDED_TOTAL_CURRENCY"), "5");
 
     Wrapper("A").Answer(WrapperDocument({Entry("Reward", "r", R"("Type": "Reward")")},
                                         R"("AdHandlerWaitTime": 5, "AdHandlerCleanupTimer": 1)"));

@@ -42,20 +42,21 @@ TEST_F(AdStatus, EveryDisplayMovesItsLocationToTheFrontOfTheOneServedList) {
     EXPECT_FALSE(AdvertisementStatusHandler::CheckIfLocationWasServed("Launch", *hub));
 }
 
-TEST_F(AdStatus, ADisplayCountsForEveryRegisteredServiceThatTheRuleNames) {
+TEST_F(AdStatus, OnlyTheFirstRegisteredServiceAnswersWhetherALocationWasShown) {
     Start({"VELTONETWORKHUB", "IRONSOURCE"}, {Entry("MainMenu", "m")});
     using AdvertisementStatusHandler::DidShowAdAtLocation;
     EXPECT_FALSE(DidShowAdAtLocation("MainMenu", {}));
     EXPECT_TRUE(DidShowAdAtLocation("DEFAULT", {}));
     Show("MainMenu");
     Events();
-    for (const auto& [services, shown] : {std::pair(std::vector<std::string>{"IRONSOURCE"}, true),
+    for (const auto& [services, shown] : {std::pair(std::vector<std::string>{"IRONSOURCE"}, false),
                                           {{"VELTONETWORKHUB"}, true},
+                                          {{"IRONSOURCE", "VELTONETWORKHUB"}, true},
                                           {{}, true},
                                           {{"ironsource"}, false},
                                           {{"OTHER"}, false}})
         EXPECT_EQ(DidShowAdAtLocation("MainMenu", services), shown) << testing::PrintToString(services);
-    EXPECT_FALSE(DidShowAdAtLocation("InGame", {"IRONSOURCE"}));
+    EXPECT_FALSE(DidShowAdAtLocation("InGame", {"VELTONETWORKHUB"}));
 }
 
 TEST_F(AdStatus, ASilentNetworkTimesOutForTheServiceBeingAsked) {

@@ -39,7 +39,7 @@ protected:
     TestPlatform m_Platform{m_Services.Settings()};
 };
 
-TEST_F(CrossPromotionStartUp, OfflineItWaitsThenAsksForCreativesThenDistributionThenStartsOnce) {
+TEST_F(CrossPromotionStartUp, OfflineItWaitsThenAsksForCreativesThenDistributionThenStartsOncePerAnswer) {
     Network::SetOnline(false);
     for (const char* name : {"SaveManager", "DataServerClient", "VeltoNetwork", "CrossPromo", "ABTest"})
         Step(name)->Initialize();
@@ -70,6 +70,14 @@ TEST_F(CrossPromotionStartUp, OfflineItWaitsThenAsksForCreativesThenDistribution
     EXPECT_THAT(Asked(), SizeIs(2));
 
     AdvertisementHelper::AdvertisementsReady();
+    AdvertisementHelper::AdvertisementsReady();
+    EXPECT_THAT(started, ElementsAre("CrossPromoTray", "VeltoNetworkHub", "VeltoNetworkHubButton"));
+
+    // Each later answer of the distribution document waits for the ads again, and starts the steps again.
+    started.clear();
+    auto& distribution = *VeltoNetworkDistributionUtility::Configuration();
+    distribution.OnDataServerError(distribution);
+    EXPECT_THAT(started, IsEmpty());
     AdvertisementHelper::AdvertisementsReady();
     EXPECT_THAT(started, ElementsAre("CrossPromoTray", "VeltoNetworkHub", "VeltoNetworkHubButton"));
 }

@@ -1,4 +1,5 @@
 #include "crosspromo/hub/telemetry/UserActivity.h"
+#include "support/TestPlatform.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ protected:
         throw std::runtime_error("no " + std::string(name));
     }
 
+    TestPlatform m_Platform;
     std::vector<sQueuedEvent> m_Logged;
 };
 

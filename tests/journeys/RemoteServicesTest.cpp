@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "base/Text.h"
+#include "crosspromo/button/VeltoNetworkHubButtonManager.h"
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "data/abtest/ABTest.h"
 #include "data/cloud/CloudSaving.h"
@@ -9,6 +10,11 @@
 #include "data/server/DataServerClient.h"
 #include "drive/Driver.h"
 #include "engine/scene/Time.h"
+#include "framework/core/Services.h"
+#include "framework/flow/FlowManager.h"
+#include "game/menu/MenuHelpers.h"
+#include "game/menu/states/MainMenuContext.h"
+#include "platform/ads/MediationSdk.h"
 #include "support/TestServices.h"
 
 #include <gmock/gmock.h>
@@ -252,6 +258,51 @@ TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback
     Launch(Link::Online, [](Driver& game) { game.Wait(20); });
     EXPECT_THAT(m_Services.Requests("/prod/"), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(m_Services.Requests("/elsewhere/"), testing::IsEmpty());
+}
+
+TEST_F(RemoteServices, AHubButtonEntryOfTheWrongKindShowsNoButtonAndLeavesTheMenuWhole) {
+    const std::string_view entries[] = {
+        R"({"EnabledForPaidUser": "true"})",
+        R"({"EnabledForPaidUser": true, "ButtonOffsetPercentage": 5})",
+        R"({"EnabledForPaidUser": true, "AppCycleTimeInSecs": "soon"})",
+    };
+    int launch = 0;
+    for (const std::string_view entry : entries) {
+        SCOPED_TRACE(entry);
+        m_Services.Serve("VeltoNetworkHubButton",
+                         fmt::format(R"({{"Locations": {{"MainMenu": {}}}}})", entry));
+        const auto restingMenu = [] {
+            const Ref<View> view = FlowManager::Instance().CurrentView();
+            const Ref<MainMenuContext> menu =
+                view ? view->GetComponentInChildren<MainMenuContext>(Search::IncludeInactive)
+                     : Ref<MainMenuContext>();
+            return menu && menu->CurrentState() && menu->CurrentState()->StateId() == "IDLE";
+        };
+        Launch(
+            Link::Online,
+            [&](Driver& game) {
+                // The served document is read by then.
+                game.Wait(3);
+                menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+                menu::Ftux().SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
+                FlowManager::Instance().TriggerAction("GO_TO_FREE_STYLE_SELECTION");
+                game.WaitView("FREE_STYLE_SELECTION");
+                game.Wait(2);
+                game.Back();
+                game.WaitView("MAIN_MENU");
+                // The menu may first show its ad.
+                game.WaitUntil([&] { return restingMenu() || MediationSdk::IsShowing(); }, "an ad or rest");
+                if (MediationSdk::IsShowing())
+                    game.Tap("InterstitialAd/Close");
+                game.WaitUntil(restingMenu, "the menu to come to rest");
+                game.ExpectDrawn("SettingsButton");
+                const VeltoNetworkHubButtonManager& manager = VeltoNetworkHubButtonManager::Instance();
+                ASSERT_TRUE(manager.Configuration()->Locations());
+                EXPECT_TRUE(manager.Configuration()->Locations()->Find("MainMenu")) << "the served document";
+                EXPECT_FALSE(manager.Button());
+            },
+            "launch" + std::to_string(launch++));
+    }
 }
 
 } // namespace

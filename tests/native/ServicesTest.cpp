@@ -219,15 +219,22 @@ TEST_F(Gallery, AsksFirstAtApiLevel28) {
     EXPECT_TRUE(Image::Load(Folders::Pictures() / "Sharing/Design2024-03-05_14-07-09.png"));
 }
 
-TEST_F(Gallery, ReportsAMissingOrUnwritableFolder) {
+TEST_F(Gallery, AMissingFolderSavesNothingAndAnUnwritableOneThrowsToTheCaller) {
     LogCapture log;
-    for (const std::filesystem::path& folder : {std::filesystem::path(), Folders::Data() / "device-id"}) {
-        GalleryPlugin::SetPhotoGalleryPath(folder);
-        Save("Design");
-    }
+    GalleryPlugin::SetPhotoGalleryPath({});
+    Save("Design");
+    EXPECT_TRUE(m_Results.empty());
+    EXPECT_TRUE(log.errors.empty());
+
+    // A file stands where the folder would be made.
+    GalleryPlugin::SetPhotoGalleryPath(Folders::Data() / "device-id");
+    ASSERT_TRUE(std::filesystem::is_regular_file(Folders::Data() / "device-id"));
+    EXPECT_THROW(Save("Design"), std::exception);
+    EXPECT_TRUE(m_Results.empty());
+
     NativeImageManager::Instance().SaveResult("success");
-    EXPECT_THAT(m_Results, ElementsAre(FAILURE, FAILURE, FAILURE));
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_THAT(m_Results, ElementsAre(FAILURE));
+    EXPECT_TRUE(log.Contains("The result: success for saving an image on the device isn't valid"));
 }
 
 class WebView : public Test {
@@ -246,13 +253,16 @@ protected:
 TEST_F(WebView, GivesMultiTouchBackAfterTwoOpensAndOneClose) {
     Network::SetOnline(true);
     Open("https://example.com/a", "first");
-    Open("https://example.com/b", "second");
+    // Until the close, a second close callback is refused before anything is shown.
+    EXPECT_THROW(Open("https://example.com/x", "refused"), std::invalid_argument);
+    NativeWebViewManager::Instance().OpenNativeWebView("https://example.com/b");
+    StepFrames(2);
     NativeWebViewManager::Instance().HandleWebViewCallback("close");
     EXPECT_FALSE(Input::IsMultiTouchEnabled());
     EXPECT_THAT(Browser::History(), ElementsAre("https://example.com/a", "https://example.com/b"));
 
     Answer(0);
-    EXPECT_THAT(m_Events, ElementsAre("second closed"));
+    EXPECT_THAT(m_Events, ElementsAre("first closed"));
     EXPECT_TRUE(Input::IsMultiTouchEnabled());
     EXPECT_FALSE(NativeWebViewManager::Instance().IsWebViewOpen());
     EXPECT_FALSE(SystemDialogs::Current());

@@ -62,6 +62,8 @@ TEST(RateThisApp, TheStoreAddressLosesItsQueryAndIsNeverEmpty) {
         {R"({"GOOGLEPLAY": "https://a.example/p?id={0}", "DEFAULT": "https://b.example"})",
          "https://a.example/p"},
         {R"({"DEFAULT": "https://b.example/{0}?x"})", "https://b.example/"},
+        // A sign in first place cuts nothing; the first of each other sign cuts.
+        {R"({"GOOGLEPLAY": "?a?b{c}"})", "?a?b"},
         {R"({"IOS": "https://c.example"})", kPlayPage}};
     for (const auto& [urls, expected] : cases) {
         RateThisAppConfiguration configuration;

@@ -37,8 +37,7 @@ void AdWrapperConfiguration::LoadFromJsonFile(const JSONFile& document) {
     } else {
         // Documents written before the key's spelling was corrected still work.
         m_InterstitialsFirstRun = GetValue(values, "IntersitialsFirstRun", false);
-        if (values.contains("IntersitialsFirstRun"))
-            Log::Warning("{}", kOldInterstitialsFirstRunWarning);
+        Log::Warning("{}", kOldInterstitialsFirstRunWarning);
     }
     m_AdHandlerWaitTime = GetValue(values, "AdHandlerWaitTime", 10);
     m_AdHandlerCleanupTimer = GetValue(values, "AdHandlerCleanupTimer", 30);

@@ -200,10 +200,6 @@ void AdvertisementHelper::ShowRewardAdvertisement(const std::string& location, b
 
 void AdvertisementHelper::ShowTelemetryInterstitial(const std::string& eventName,
                                                     const std::string& locationPrefix) {
-    // Every event of the game passes here. Until the document exists ads are off, and an event does not make
-    // it.
-    if (!m_Configuration)
-        return;
     if (IsAdvertisementEnabled() && eventName != "ADIMPRESSION" &&
         Contains(Configuration().ListOfEnabledTelemetryLocations(), eventName))
         ShowAdvertisement(eventName, 0, locationPrefix, false);

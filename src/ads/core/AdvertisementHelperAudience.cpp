@@ -129,12 +129,9 @@ void AdvertisementHelper::CheckCountryChange(const std::string& newCountry) {
                 store.Remove(key);
         }
     }
-    if (hasStore) {
+    // The run's own country stays the one read at start-up: every answer of the run compares with it.
+    if (hasStore)
         SaveManager::Instance().Save(LAST_COUNTRY_INITIALIZED, newCountry);
-        // Later answers of this run compare with the country now stored, so that what is entered after a
-        // change survives them.
-        m_LastCountryInitialized = newCountry;
-    }
 }
 
 void AdvertisementHelper::ResetAttemptCount() {

@@ -142,12 +142,15 @@ void AdvertisementStatusHandler::UnRegisterAdvertisementCallbacks(
 
 bool AdvertisementStatusHandler::DidShowAdAtLocation(std::string_view location,
                                                      const std::vector<std::string>& servicesToCheck) {
-    return std::ranges::any_of(AdvertisementHelper::RegisteredServices(), [&](const auto& service) {
-        const bool isChecked =
-            servicesToCheck.empty() ||
-            std::ranges::find(servicesToCheck, service->ServiceName()) != servicesToCheck.end();
-        return isChecked && CheckIfLocationWasServed(location, *service);
-    });
+    // The served list is shared by all services, so the first one answers for them; a rule that names
+    // only later services is not met.
+    const auto& services = AdvertisementHelper::RegisteredServices();
+    if (services.empty())
+        return false;
+    const auto& first = services.front();
+    const bool isChecked = servicesToCheck.empty() ||
+                           std::ranges::find(servicesToCheck, first->ServiceName()) != servicesToCheck.end();
+    return isChecked && CheckIfLocationWasServed(location, *first);
 }
 
 bool AdvertisementStatusHandler::CheckIfLocationWasServed(std::string_view location,

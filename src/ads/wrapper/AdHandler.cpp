@@ -239,11 +239,9 @@ void AdHandler::HandleRewardResult(AdRewardInfo::eRewardResult result) {
     using eRewardResult = AdRewardInfo::eRewardResult;
     if (result == eRewardResult::NONE)
         result = m_RewardGiven ? eRewardResult::REWARD_SUCCESS : eRewardResult::REWARD_FAILED;
-    if (result == eRewardResult::REWARD_SUCCESS) {
+    if (result == eRewardResult::REWARD_SUCCESS)
         RewardAdsTelemetry::UpdateTotalRewardedAdsViewed();
-        // Only a reward that was given counts towards the currency earned.
-        RewardAdsTelemetry::UpdateTotalCurrencyFromRewardedAds(m_AdBeingProcessed.CurrencyValue);
-    }
+    RewardAdsTelemetry::UpdateTotalCurrencyFromRewardedAds(m_AdBeingProcessed.CurrencyValue);
     RewardAdsTelemetry::CloseRewardedAd(static_cast<int>(result), GetAdDuration(),
                                         m_AdBeingProcessed.ShowCloseButton);
     AdvertisementHelper::AdRewardResult(result);

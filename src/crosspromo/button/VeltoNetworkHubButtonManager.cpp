@@ -116,13 +116,10 @@ void VeltoNetworkHubButtonManager::ShowHubButton(std::string_view location, Tran
         view->RegisterObserver(this);
         m_ObservedView = view;
     }
-    if (!s_Initialized || !m_Configuration || !m_Configuration->Locations())
+    if (!s_Initialized)
         return;
-    const Value* entryObject = m_Configuration->Locations()->Find(m_LocationCache);
-    if (!entryObject || !entryObject->Is<ValueTable>())
-        return;
-    const LocationEntry entry = LocationEntry::FromHashtable(entryObject->As<ValueTable>());
-    if (ShouldShow(entry)) {
+    const std::optional<LocationEntry> entry = ReadLocationEntry(m_LocationCache);
+    if (entry && ShouldShow(*entry)) {
         m_HubButtonAdEntry = AdConfig::AdEntry::Empty;
         m_HubButtonAdEntry.Location = AdLocation();
         m_HubButtonAdEntry.EntryPoint = kAdLocationSuffix;
@@ -130,9 +127,32 @@ void VeltoNetworkHubButtonManager::ShowHubButton(std::string_view location, Tran
         m_HubButtonAdEntry.Enabled = true;
         m_HubButtonAdEntry.ShowExitGate = m_Configuration->ShowExitGate();
         // Frequency 1 lets every show pass the frequency rule.
-        m_HubButtonAdEntry.PaidFrequency = entry.EnabledForPaidUser ? 1 : 0;
+        m_HubButtonAdEntry.PaidFrequency = entry->EnabledForPaidUser ? 1 : 0;
         CheckForHubButtonAdLocation();
         PreloadAdvertisement();
+    }
+}
+
+const ValueTable* VeltoNetworkHubButtonManager::FindEntryObject(const std::string& location) const {
+    if (!m_Configuration || !m_Configuration->Locations())
+        return nullptr;
+    const Value* entryObject = m_Configuration->Locations()->Find(location);
+    return entryObject ? entryObject->TryGet<ValueTable>() : nullptr;
+}
+
+std::optional<VeltoNetworkHubButtonManager::LocationEntry>
+VeltoNetworkHubButtonManager::ReadLocationEntry(const std::string& location) const {
+    const ValueTable* entryObject = FindEntryObject(location);
+    if (!entryObject)
+        return std::nullopt;
+    // A served entry may hold a value of the wrong kind: that location shows nothing, and the screen that
+    // asked goes on.
+    try {
+        return LocationEntry::FromHashtable(*entryObject);
+    } catch (const std::exception& error) {
+        Veltolog::LogWarning(
+            kLogTag, FormatText("The entry of the location {0} cannot be read: {1}", location, error.what()));
+        return std::nullopt;
     }
 }
 
@@ -208,10 +228,11 @@ void VeltoNetworkHubButtonManager::ShowVeltoNetworkHubButton(const std::string& 
     if (!s_Initialized)
         return;
     m_LocationCache = location;
-    if (m_Configuration && m_Configuration->Locations()) {
-        const Value* entryObject = m_Configuration->Locations()->Find(location);
-        if (entryObject && entryObject->Is<ValueTable>())
-            m_LocationEntry = LocationEntry::FromHashtable(entryObject->As<ValueTable>());
+    if (FindEntryObject(location)) {
+        const std::optional<LocationEntry> entry = ReadLocationEntry(location);
+        if (!entry)
+            return;
+        m_LocationEntry = *entry;
     }
     std::string path = templatePath;
     if (m_TemplatePathCache.empty() && path.empty()) {

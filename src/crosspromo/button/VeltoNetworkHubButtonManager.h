@@ -80,6 +80,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    const ValueTable* FindEntryObject(const std::string& location) const;
+    /// None where the location has no entry object, or one that does not read.
+    std::optional<LocationEntry> ReadLocationEntry(const std::string& location) const;
     bool ShouldShow(const LocationEntry& entry) const;
     void CheckForHubButtonAdLocation();
     void RegisterAdLocation();

@@ -79,8 +79,6 @@ void VeltoNetworkCrossPromotionInitializer::OnAdvertisementsReady() {
         this, &VeltoNetworkCrossPromotionInitializer::OnAdvertisementsReady);
     AdvertisementHelper::OnServerResponseReceivedCallback.Remove(
         this, &VeltoNetworkCrossPromotionInitializer::RunNetworkStep);
-    if (std::exchange(m_StartedCrossPromotion, true))
-        return;
     for (const auto& step : m_CrossPromoInitializers) {
         if (step)
             step->Initialize();

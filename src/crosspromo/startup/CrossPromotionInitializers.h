@@ -33,7 +33,6 @@ private:
     std::shared_ptr<ModuleInitializer<>> m_AdvertisementHelperInitializer;
     std::vector<std::shared_ptr<ModuleInitializer<>>> m_CrossPromoInitializers;
     bool m_IsListening = false;
-    bool m_StartedCrossPromotion = false;
 };
 
 /// The music of the landing page's screen.

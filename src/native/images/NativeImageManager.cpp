@@ -47,13 +47,10 @@ void NativeImageManager::Clear() {
 }
 
 void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Texture> image, std::string imageName) {
-    if (!image)
-        throw std::invalid_argument("\"image\" must not be null");
+    // Without a gallery there is nowhere to save, and nothing to report.
     const std::filesystem::path gallery = GalleryPlugin::GetPhotoGalleryPath();
-    if (gallery.empty()) {
-        ReportFailure("the device has no gallery folder");
+    if (gallery.empty())
         return;
-    }
 
     if (!m_AndroidMediaProvider &&
         Permissions::GetDeviceStatus(GetMediaType()) != Permissions::eStatusType::GRANTED) {
@@ -64,16 +61,15 @@ void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Texture> image, std:
     }
 
     const std::filesystem::path file = gallery / "Sharing" / FileNameFor(std::move(imageName));
-    try {
-        SaveImage(file, *image);
-    } catch (const std::exception& error) {
-        ReportFailure(error.what());
-        return;
-    }
+    if (!image)
+        throw std::invalid_argument("image");
+    SaveImage(file, *image);
     ImportImage(file);
 }
 
 void NativeImageManager::SaveImage(const std::filesystem::path& filePath, const Texture& image) {
+    if (filePath.empty())
+        throw std::invalid_argument("filePath");
     Files::Write(filePath, image.Pixels().EncodePng());
 }
 
@@ -94,11 +90,6 @@ void NativeImageManager::SaveResult(std::string_view saveResult) {
 void NativeImageManager::OnAuthorizationCallback(std::string_view result) {
     OnPhotosAuthorization(
         ParseEnum<Permissions::eStatusType>(result).value_or(Permissions::eStatusType::UNKNOWN));
-}
-
-void NativeImageManager::ReportFailure(std::string_view reason) {
-    Log::Error("The picture could not be saved: {}", reason);
-    ImageSaveResultCallback(eImageSaveResult::FAILURE);
 }
 
 } // namespace plumette

@@ -19,7 +19,8 @@ public:
     static Permissions::eMediaType GetMediaType() { return Permissions::eMediaType::STORAGE; }
 
     /// Ends in ImageSaveResultCallback, or, where the storage permission must be asked for first, in
-    /// OnPhotosAuthorization; after a grant the caller saves ImageToSave again.
+    /// OnPhotosAuthorization; after a grant the caller saves ImageToSave again. Does nothing where the
+    /// device has no gallery folder, and throws when the file cannot be written.
     void SaveImageToLibrary(std::shared_ptr<Texture> image, std::string imageName);
     /// Throws when the file cannot be written.
     static void SaveImage(const std::filesystem::path& filePath, const Texture& image);
@@ -41,8 +42,6 @@ protected:
     void Initialize() override;
 
 private:
-    void ReportFailure(std::string_view reason);
-
     std::unique_ptr<AndroidMediaProvider> m_AndroidMediaProvider;
     std::shared_ptr<Texture> m_ImageToSave;
     std::string m_ImageToSaveName;

@@ -10,8 +10,15 @@ RateThisAppConfiguration::RateThisAppConfiguration()
                                {"IOS", StoreAddresses::ApplePage()}}) {}
 
 std::string RateThisAppConfiguration::Url() const {
-    const std::string url = m_PlatformUrl.Url();
-    return url.empty() ? StoreAddresses::GooglePlayPage() : url.substr(0, url.find_first_of("?{", 1));
+    std::string url = m_PlatformUrl.Url();
+    // An empty base would open the query alone, and the rate action would still count the app as rated.
+    if (url.empty())
+        return StoreAddresses::GooglePlayPage();
+    for (const char sign : {'?', '{'}) {
+        if (const std::size_t at = url.find(sign); at != std::string::npos && at > 0)
+            url.resize(at);
+    }
+    return url;
 }
 
 void RateThisAppConfiguration::LoadFromJsonFile(const JSONFile& document) {

@@ -49,7 +49,7 @@ void NativeWebViewManager::Initialize() {
 void NativeWebViewManager::OpenNativeWebView(const std::string& url,
                                              const std::vector<NativeWebViewOption>& parameters) {
     NativeWebViewTelemetry::LogOpenURLTelemetry(url);
-    m_UserCallbacks.Clear();
+    // The callbacks of an open stay until its close: a second one of a kind is refused.
     for (const NativeWebViewOption& option : parameters)
         Apply(option);
 
