@@ -86,6 +86,22 @@ TEST_F(Club, TheWindowGrowsAtATapAndAlwaysFindsItsCornerAgain) {
     EXPECT_EQ(Frame().Object().Find("Center")->GetTransform().LocalScale().x, 1);
 }
 
+TEST_F(Club, TheBackKeyOverTheLargeWindowAsksInPlainViewAndOneTickLeaves) {
+    Open("SweetHearts");
+    driver.Wait(1);
+    driver.Tap("Frame/Center/Button");
+    driver.Wait(0.6f);
+    ASSERT_TRUE(Window().IsWindowMaximized());
+
+    driver.Back();
+    driver.Wait(0.6f);
+    EXPECT_FALSE(Window().IsWindowMaximized());
+    // The round tick and its shadow fill about two thirds of their box; half of it was under the frame.
+    driver.ExpectDrawn("HandNailSelection/Home/Panel/OkButton", 0.6f);
+    driver.Tap("HandNailSelection/Home/Panel/OkButton");
+    driver.WaitView("MAIN_MENU");
+}
+
 TEST_F(Club, AWindowThatShrinksAfterTheChildHasLeftJudgesNoHand) {
     Open("SweetHearts");
     player.OpenNail(THUMB);

@@ -13,6 +13,7 @@
 #include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/ProgressionService.h"
 #include "game/nails/Nail.h"
+#include "game/scene/buttons/HomeButton.h"
 #include "game/scene/hints/ZQVHint.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
@@ -137,7 +138,8 @@ void HandNailSelectionView::PlayPreviewWindowVO() {
 }
 
 void HandNailSelectionView::OpenPreviewWindow() {
-    if (Window() && !Window()->IsWindowMaximized())
+    // It waits while the question of the home button is out, which it would cover and take the taps of.
+    if (Window() && !Window()->IsWindowMaximized() && !m_HomeButton->IsAsking())
         Window()->StartMaximizeSequence();
 }
 
@@ -158,9 +160,10 @@ void HandNailSelectionView::StartFTUX() {
 
     const Callback<> next{this, &HandNailSelectionView::SecondPartFtux};
     auto sequence = Tweens::Sequence(this);
-    sequence.AppendInterval(0.5f).AppendCallback([] {
-        // A child who leaves at once takes the window away with the design.
-        if (const auto window = Window())
+    sequence.AppendInterval(0.5f).AppendCallback([this] {
+        // A child who leaves at once takes the window away with the design; one who has asked to leave sees
+        // the question.
+        if (const auto window = Window(); window && !m_HomeButton->IsAsking())
             window->Maximize();
     });
     if (VOController::IsVOAvailable(kIntroduction))

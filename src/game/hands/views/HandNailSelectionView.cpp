@@ -345,6 +345,10 @@ void HandNailSelectionView::UpdateBackground() {
 void HandNailSelectionView::QuitChallenge() {
     // One key must not throw a design away: it asks as the home button does, and the tick leaves.
     const bool asks = !m_HomeButton->IsAsking();
+    // The large window of the club design would take the tap meant for the tick, and covers it on a narrow
+    // screen: it shrinks as the question comes out.
+    if (const auto window = Design().GetPreviewWindow(); asks && window && window->IsWindowMaximized())
+        window->Minimize();
     m_HomeButtonPanel->Show();
     m_HomeButton->AnswerBackKey();
     m_IsAskedByBackKey = asks;
