@@ -1,5 +1,6 @@
 // The club's designs, played on the shipped screens.
 #include "ClubPlayer.h"
+#include "drive/Sight.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
@@ -20,7 +21,7 @@
 #include "toolkit/animation/VeltoAnimator.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace plumette {
 namespace {
@@ -117,6 +118,47 @@ TEST_F(Club, AWindowThatShrinksAfterTheChildHasLeftJudgesNoHand) {
     Window().OnMinimizeCompleted();
     driver.WaitView("MAIN_MENU");
 }
+
+/// A first club design, opened from the menu of a fresh save, by each way of taking the home button's
+/// question back.
+class FirstClubDesign : public testing::TestWithParam<const char*> {
+protected:
+    bool HomeIsSeen() {
+        const Ref<SceneObject> home = driver.Find("HandNailSelection/Home/Panel/HomeButton");
+        return Sight::ShareDrawn(*home).value_or(0) > Driver::kDrawnShare;
+    }
+
+    Driver driver;
+};
+
+TEST_P(FirstClubDesign, KeepsItsHiddenHomeButtonHiddenWhenTheQuestionIsTakenBack) {
+    driver.WaitView("MAIN_MENU");
+    driver.Tap("ClubDesign/Card");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    driver.WaitFor("Nails/Pinky");
+    ASSERT_FALSE(HomeIsSeen());
+
+    driver.Back();
+    driver.ExpectDrawn("HandNailSelection/Home/Panel/CancelButton");
+    if (std::string_view(GetParam()) == "cross")
+        driver.Tap("HandNailSelection/Home/Panel/CancelButton");
+    else
+        driver.Back();
+    driver.Wait(1);
+    EXPECT_FALSE(HomeIsSeen());
+
+    // Nor does it come back in the nail's step, or on the return to the hand.
+    driver.Tap("Nails/Pinky");
+    driver.WaitView("NAIL_POLISH");
+    driver.Wait(1);
+    EXPECT_THAT(driver.Tree(), testing::Not(testing::HasSubstr("Home/Panel/HomeButton")));
+    driver.Back();
+    driver.WaitView("HAND_NAIL_SELECTION");
+    driver.Wait(1);
+    EXPECT_FALSE(HomeIsSeen());
+}
+
+INSTANTIATE_TEST_SUITE_P(By, FirstClubDesign, testing::Values("cross", "backKey"));
 
 TEST_F(Club, ThePuppetGaspsAtAWrongColourAndCheersTheRightOne) {
     Open("SweetHearts");

@@ -117,6 +117,7 @@ void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
     m_SkinToneButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateSkinTone);
     m_HomeButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::OnHomeTapped);
     m_HomeButton->ConfirmButton().ButtonFiredResponse.Add(this, &HandNailSelectionView::OnLeaveConfirmed);
+    m_HomeButton->WithdrawButton().ButtonFiredResponse.Add(this, &HandNailSelectionView::OnLeaveWithdrawn);
     m_NailShapeButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateNailShape);
     m_BackgroundButton->ButtonFiredResponse.Add(this, &HandNailSelectionView::UpdateBackground);
 
@@ -349,7 +350,8 @@ void HandNailSelectionView::QuitChallenge() {
     // screen: it shrinks as the question comes out.
     if (const auto window = Design().GetPreviewWindow(); asks && window && window->IsWindowMaximized())
         window->Minimize();
-    m_HomeButtonPanel->Show();
+    if (asks)
+        m_HomeButtonPanel->Show();
     m_HomeButton->AnswerBackKey();
     m_IsAskedByBackKey = asks;
 }
@@ -358,6 +360,13 @@ void HandNailSelectionView::OnLeaveConfirmed() {
     // Leaving the first club design by the back key starts the introduction again.
     if (m_IsAskedByBackKey && FtuxStep() <= eFtuxStepsType::REWARD_PAYOFF)
         PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::MAIN_MENU_INTRO);
+}
+
+void HandNailSelectionView::OnLeaveWithdrawn() {
+    // The back key brings the question out even while the first design hides the home button, which goes
+    // again with it.
+    if (!m_ShowPanels)
+        m_HomeButtonPanel->Hide();
 }
 
 void HandNailSelectionView::ShowPanels(bool show) {

@@ -51,6 +51,7 @@ private:
     void QuitChallenge();
     void OnHomeTapped() { m_IsAskedByBackKey = false; }
     void OnLeaveConfirmed();
+    void OnLeaveWithdrawn();
 
     void ItemTapped(DraggableItem& item);
     void OnItemDragStart(DraggableNailItem& item);

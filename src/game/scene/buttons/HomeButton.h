@@ -16,6 +16,8 @@ public:
     /// Whether the question is out, or on its way.
     bool IsAsking() const { return m_CancelButton->IsEnabled(); }
     UIButton& ConfirmButton() const { return *m_OkButton; }
+    /// It fires when the question is taken back, by a tap or by the back key.
+    UIButton& WithdrawButton() const { return *m_CancelButton; }
     /// How far the slide has come; 1 when none is running.
     float GetRatio() const {
         return m_AnimationDuration > 0 ? Clamp01(ElapsedTime / m_AnimationDuration) : 1;
