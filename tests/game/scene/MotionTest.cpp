@@ -7,6 +7,7 @@
 #include "game/scene/motion/Hover.h"
 #include "game/scene/motion/PathCurve.h"
 #include "game/scene/motion/TransitionController.h"
+#include "game/scene/motion/Turning.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -149,6 +150,23 @@ TEST_F(MotionTest, ARotatorTurnsWaitsAndTurnsAgain) {
         StepFrames(15);
         EXPECT_NEAR(DeltaAngle(it->LocalAngle(), expected), 0, 13);
     }
+}
+
+TEST_F(MotionTest, AnOrbitRunsClockwiseAtTheDepthItWasMadeAt) {
+    LoadTestScene(R"(
+- {name: Sun, position: [10, 20]}
+- name: Moon
+  position: [0, 0, -4]
+  components: {OrbitAround: {m_Orbiter: ., m_Center: /Sun, m_Speed: 1.5707964, m_RadiusX: 30, m_RadiusY: 10}}
+)");
+    Transform& moon = ObjectAt("Moon").GetTransform();
+    StepFrames();
+    moon.SetPosition({0, 0, 7});
+    StepSeconds(1 - kTestFrameSeconds);
+    // A quarter turn clockwise from the right goes down.
+    EXPECT_NEAR(moon.Position().x, 10, 0.01);
+    EXPECT_NEAR(moon.Position().y, 10, 0.01);
+    EXPECT_EQ(moon.Position().z, -4);
 }
 
 TEST_F(MotionTest, AnObjectOutsideItsPolygonIsPutOnTheNearestEdge) {
