@@ -71,6 +71,8 @@ TEST_F(MotionTest, AnAlphaPulseGivesOneMoreThanItsNumber) {
     Load("MeshRenderer: {}, PulseAlpha: {m_Renderer: ., m_PulseNumber: 2, m_PulsePeriod: 1, m_MaxAlpha: 1}");
     it->GetComponent<PulseAlpha>()->StartPulse();
     EXPECT_EQ(Peaks(9, [&] { return Alpha(); }).size(), 3u);
+    // The end of a pulse writes nothing: the alpha stays as the last step of the fade left it.
+    EXPECT_THAT(Alpha(), testing::AllOf(testing::Gt(0), testing::Lt(0.02f)));
 }
 
 TEST_F(MotionTest, TheFlashNotifiesAtFullOpacityThenFadesAndHides) {
