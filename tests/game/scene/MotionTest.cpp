@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "framework/pause/PauseManager.h"
+#include "game/scene/effects/ColorPalette.h"
 #include "game/scene/effects/Confetti.h"
 #include "game/scene/effects/PayoffFlash.h"
 #include "game/scene/effects/Pulses.h"
@@ -84,6 +85,16 @@ TEST_F(MotionTest, TheFlashNotifiesAtFullOpacityThenFadesAndHides) {
     StepSeconds(1);
     EXPECT_THAT(seen, ElementsAre(1));
     EXPECT_FALSE(it->Object().IsActive());
+}
+
+TEST(ColorPalettes, GivenInBytesEqualTheSameFractions) {
+    for (const float byte : {3.0f, 51.0f, 128.0f, 255.0f}) {
+        const Color fraction{byte / 255, 0, 1, byte / 255};
+        EXPECT_EQ(ColorPalette({byte, 0, 255, byte}, {0, 0, 0, byte}, true),
+                  ColorPalette(fraction, {0, 0, 0, byte / 255}, false))
+            << byte;
+    }
+    EXPECT_NE(ColorPalette({3, 0, 0, 1}, {}, false), ColorPalette({3, 0, 0, 1}, {}, true));
 }
 
 TEST_F(MotionTest, ConfettiIsReusedAtItsOwnSizeAndTheEndOfTheRainIsReported) {
