@@ -27,10 +27,20 @@ TEST(Legacy, PostsWithoutReservedHeadersAndDecodesTheAnswersCharset) {
         response.set_content(echo + "\xE9", "text/plain; charset=ISO-8859-1");
     });
 
+    server->Post("/odd", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.body, "text/plain; Charset=X-Plumette-7; format=flowed");
+    });
+
     const WWW download(server.Url("/"), "c", {{"Cookie", "secret"}, {"X-Mood", "af"}});
     EXPECT_THROW(download.Text(), std::logic_error);
     ASSERT_TRUE(StepUntil([&] { return download.IsDone(); }));
     EXPECT_EQ(download.Text(), "café");
+
+    const WWW odd(server.Url("/odd"), "caf\xC3\xA9");
+    ASSERT_TRUE(StepUntil([&] { return odd.IsDone(); }));
+    const LogCapture log;
+    EXPECT_EQ(odd.Text(), "café");
+    EXPECT_TRUE(log.Contains("Unsupported encoding: 'X-Plumette-7'")) << testing::PrintToString(log.lines);
 }
 
 TEST(Legacy, MakesABundleOfTheBodyButNoSound) {

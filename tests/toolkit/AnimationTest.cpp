@@ -108,11 +108,12 @@ TEST_F(AnimatorTest, AnAddedClipTakesTheLowestFreeSlot) {
     EXPECT_TRUE(animator->HasAnimation("Y"));
 }
 
-TEST_F(AnimatorTest, ObserversHearOfItsDestruction) {
+TEST_F(AnimatorTest, ObserversHearTheEndOfWhatPlayedWhenItIsDestroyedButNothingAfter) {
     Load();
     animator->Play("A");
     DestroyNow(&animator->Object());
-    EXPECT_EQ(heard.back(), "ON_ANIMATION_DESTROYED A");
+    EXPECT_EQ(heard.back(), "ON_ANIMATION_ENDED A");
+    EXPECT_THAT(heard, testing::Not(testing::Contains("ON_ANIMATION_DESTROYED A")));
 }
 
 using EaseType = InterpolationAnimation::EaseInOutType;

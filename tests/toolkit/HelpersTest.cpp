@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -40,7 +41,11 @@ TEST(ImageManager, ACamerasPictureSurvivesTheDiskUprightWithItsAlpha) {
 - {name: Top, position: [0, 5], scale: [100, 10], components: {MeshRenderer: {material: {_Color: "#FF0000"}}}}
 )");
     Camera* camera = &ComponentAt<Camera>("Camera");
+    // A picture frees what nothing holds any more.
+    const std::weak_ptr<Texture> unheld = Resources::Load<Texture>("Backdrops/LilacCover");
+    ASSERT_FALSE(unheld.expired());
     EXPECT_EQ(ImageManager::RenderToTexture(camera, 8, 4)->GetPixel(0, 0), Color::Black());
+    EXPECT_TRUE(unheld.expired());
     const auto picture =
         ImageManager::RenderToTexture(camera, 8, 4, {.format = ImageManager::TextureFormat::RGBA32});
     EXPECT_FALSE(camera->TargetTexture);

@@ -59,6 +59,14 @@ TEST(Gizmo, CountsItsTimesOnlyWhileTheGameRuns) {
     EXPECT_FALSE(marker->IsHidden());
     StepSeconds(0.5f);
     EXPECT_FALSE(marker);
+
+    // Only a marker that starts as one destroys itself.
+    const auto kept = Spawn<GizmoLine>();
+    kept->IsAutoDestroy = false;
+    StepFrames(1);
+    kept->IsAutoDestroy = true;
+    StepSeconds(2);
+    EXPECT_TRUE(kept);
 }
 
 TEST(Unzipper, WritesOnlyInsideItsFolderAlsoBelowAHiddenOne) {

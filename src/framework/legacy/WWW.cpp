@@ -103,8 +103,12 @@ WWW::WWW(std::string url, std::optional<std::string> body, const Headers& header
 
 std::string WWW::Text() const {
     RequireDone("WWW is not ready downloading yet");
-    const std::string type = ToLower(m_Request->GetResponseHeader("Content-Type").value_or(""));
-    const std::string charset(Trim(SplitOnce(SplitOnce(type, "charset=").second, ";").first, " \"'"));
+    // The parameter's name is matched in any case, but the charset is quoted as the answer gives it.
+    const std::string type = m_Request->GetResponseHeader("Content-Type").value_or("");
+    const std::size_t at = ToLower(type).find("charset=");
+    const std::string_view parameter =
+        at == std::string::npos ? std::string_view() : std::string_view(type).substr(at + 8);
+    const std::string charset(Trim(SplitOnce(parameter, ";").first, " \"'"));
     if (charset.empty())
         return Bytes();
     const auto text = DecodeCharset(Bytes(), charset);

@@ -254,9 +254,11 @@ void VeltoAnimator::OnDisable() {
 }
 
 void VeltoAnimator::OnDestroy() {
+    // The observers are forgotten first, so that nothing is told about an object on its way out; what was
+    // playing has been reported as ended when the object was switched off.
+    Subject::OnDestroy();
     if (!m_LastAnimationName.empty())
         Notify(kOnAnimationDestroyed, m_LastAnimationName);
-    Subject::OnDestroy();
 }
 
 void VeltoAnimator::Initialize() {

@@ -6,11 +6,20 @@ namespace plumette {
 
 void Gizmo::Describe(Fields<Gizmo>& fields) {
     fields.Add("m_IsAutoDestroy", &Gizmo::IsAutoDestroy).Add("m_AutoDestroyDelay", &Gizmo::AutoDestroyDelay);
-    fields.Add("m_Color", &Gizmo::Color);
+    fields.Add("m_Color", &Gizmo::Color).Add("m_IsHidden", &Gizmo::m_IsHidden);
+}
+
+void Gizmo::Hide(float hiddenTime) {
+    m_IsHidden = true;
+    m_HideTimer.Start(hiddenTime);
 }
 
 void Gizmo::OnStart() {
     m_HideTimer.SetIsHandlingPauseManager(true);
+    m_HideTimer.m_OnDone.Add(this, &Gizmo::Show);
+    // A marker that is not to destroy itself when it starts never does.
+    if (!IsAutoDestroy)
+        return;
     m_AutoDestroyTimer.SetIsHandlingPauseManager(true);
     m_AutoDestroyTimer.m_OnDone.Add(this, &Gizmo::DestroyGizmo);
     m_AutoDestroyTimer.Start(AutoDestroyDelay);

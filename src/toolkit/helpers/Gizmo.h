@@ -24,8 +24,8 @@ class Gizmo : public Component {
 public:
     static void Describe(Fields<Gizmo>& fields);
 
-    void Hide(float hiddenTime = 0.5f) { m_HideTimer.Start(hiddenTime); }
-    bool IsHidden() const { return m_HideTimer.IsStarted() && !m_HideTimer.IsDone(); }
+    void Hide(float hiddenTime = 0.5f);
+    bool IsHidden() const { return m_IsHidden; }
     void DestroyGizmo() { Destroy(&Object()); }
     void OnDrawGizmos(IGizmoPainter& painter, const Camera* camera) const;
 
@@ -40,6 +40,9 @@ protected:
     virtual void Draw(IGizmoPainter& /*painter*/) const {}
 
 private:
+    void Show() { m_IsHidden = false; }
+
+    bool m_IsHidden = false;
     Timer m_HideTimer;
     Timer m_AutoDestroyTimer;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/helpers/ImageManager.h"
 
 #include "base/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -13,7 +14,9 @@ std::shared_ptr<Texture> RenderToTexture(Camera* cameraToRender, int textureWidt
                                          const RenderOptions& options) {
     if (!cameraToRender)
         return options.destination;
-    return RenderToTexture(std::array{Ref<Camera>(cameraToRender)}, textureWidth, textureHeight, options);
+    RenderOptions clearing = options;
+    clearing.clearAssets = true;
+    return RenderToTexture(std::array{Ref<Camera>(cameraToRender)}, textureWidth, textureHeight, clearing);
 }
 
 std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToRender, int textureWidth,
@@ -34,10 +37,14 @@ std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToR
     Image image = target->ReadPixels();
     if (options.format == TextureFormat::RGB24)
         image.MakeOpaque();
-    if (!options.destination)
-        return Texture::Create(std::move(image));
-    options.destination->SetPixels(std::move(image));
-    return options.destination;
+    std::shared_ptr<Texture> picture = options.destination;
+    if (picture)
+        picture->SetPixels(std::move(image));
+    else
+        picture = Texture::Create(std::move(image));
+    if (options.clearAssets)
+        Resources::UnloadUnused();
+    return picture;
 }
 
 void SaveTextureToDisk(const fs::path& directory, const fs::path& filename, const Texture& texture) {

@@ -23,6 +23,8 @@ struct RenderOptions {
     std::shared_ptr<Texture> destination;
     /// Gives the camera the picture's proportions, for good.
     bool respectAspect = false;
+    /// Frees the assets that nothing holds any more, afterwards. A single camera always does.
+    bool clearAssets = true;
 };
 
 /// Renders once, on a clear background. With no camera it returns the destination as it is.

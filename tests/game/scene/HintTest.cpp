@@ -89,9 +89,15 @@ TEST_F(HintTest, ADragOfNoLengthStaysInPlace) {
 
 TEST_F(HintTest, ACircleRunsClockwise) {
     Load("Circle");
+    Transform& item = ObjectAt("Hint/Item").GetTransform();
+    const float depth = item.Position().z;
+    StepFrames();
+    item.SetPosition({Vec2(item.Position()), depth + 3});
     StepSeconds(0.3f);
     EXPECT_NEAR(glm::length(Place()), 60, 0.01);
     EXPECT_LT(Place().y, 0);
+    // It circles at the depth that the item had when the hint was made.
+    EXPECT_EQ(item.Position().z, depth);
 }
 
 TEST_F(HintTest, AFigureEightDrawsBothLoopsWithoutAJump) {

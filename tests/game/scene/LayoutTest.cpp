@@ -108,6 +108,15 @@ TEST(Aligners, UseUnrotatedBoundsAndScaleTheirOffset) {
   components:
     SpriteRenderer: {size: 4}
     CenterAndScale: {m_RepositionScaleAxis: X_ONLY, m_Renderer: ., m_LeftAnchor: /Card, m_RightAnchor: /Pin}
+- name: Hook
+  position: [0, -100]
+  rotation: 90
+  children:
+    - name: Tag
+      scale: [20, 10]
+      components:
+        MeshRenderer: {}
+        AlignRendererToTransform: {m_AlignOnStart: true, m_Target: .., m_Renderer: ., m_Alignment: UPPER_LEFT}
 )");
     ObjectAt("Pin").GetTransform().SetLocalScale(Vec3(2));
     ComponentAt<Aligner>("Pin").Realign();
@@ -118,6 +127,9 @@ TEST(Aligners, UseUnrotatedBoundsAndScaleTheirOffset) {
     EXPECT_THAT(PositionOf("Label"), IsAt(20, -5));
     EXPECT_THAT(PositionOf("Bar"), IsAt(36, 5));
     EXPECT_THAT(ScaleOf("Bar"), IsAt(13, 3));
+    // A renderer below its turned target is placed in the target's own frame, and turns with it.
+    EXPECT_THAT(ObjectAt("Hook/Tag").GetTransform().LocalPosition(), IsAt(10, -5));
+    EXPECT_FLOAT_EQ(ObjectAt("Hook").GetTransform().Angle(), 90);
 }
 
 TEST(Frames, StayJoinedOnEveryFrameOfATween) {

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "framework/pause/PauseManager.h"
+#include "game/scene/effects/ColorPalette.h"
 #include "game/scene/effects/Confetti.h"
 #include "game/scene/effects/PayoffFlash.h"
 #include "game/scene/effects/Pulses.h"
@@ -7,6 +8,7 @@
 #include "game/scene/motion/Hover.h"
 #include "game/scene/motion/PathCurve.h"
 #include "game/scene/motion/TransitionController.h"
+#include "game/scene/motion/Turning.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +72,8 @@ TEST_F(MotionTest, AnAlphaPulseGivesOneMoreThanItsNumber) {
     Load("MeshRenderer: {}, PulseAlpha: {m_Renderer: ., m_PulseNumber: 2, m_PulsePeriod: 1, m_MaxAlpha: 1}");
     it->GetComponent<PulseAlpha>()->StartPulse();
     EXPECT_EQ(Peaks(9, [&] { return Alpha(); }).size(), 3u);
+    // The end of a pulse writes nothing: the alpha stays as the last step of the fade left it.
+    EXPECT_THAT(Alpha(), testing::AllOf(testing::Gt(0), testing::Lt(0.02f)));
 }
 
 TEST_F(MotionTest, TheFlashNotifiesAtFullOpacityThenFadesAndHides) {
@@ -81,6 +85,16 @@ TEST_F(MotionTest, TheFlashNotifiesAtFullOpacityThenFadesAndHides) {
     StepSeconds(1);
     EXPECT_THAT(seen, ElementsAre(1));
     EXPECT_FALSE(it->Object().IsActive());
+}
+
+TEST(ColorPalettes, GivenInBytesEqualTheSameFractions) {
+    for (const float byte : {3.0f, 51.0f, 128.0f, 255.0f}) {
+        const Color fraction{byte / 255, 0, 1, byte / 255};
+        EXPECT_EQ(ColorPalette({byte, 0, 255, byte}, {0, 0, 0, byte}, true),
+                  ColorPalette(fraction, {0, 0, 0, byte / 255}, false))
+            << byte;
+    }
+    EXPECT_NE(ColorPalette({3, 0, 0, 1}, {}, false), ColorPalette({3, 0, 0, 1}, {}, true));
 }
 
 TEST_F(MotionTest, ConfettiIsReusedAtItsOwnSizeAndTheEndOfTheRainIsReported) {
@@ -149,6 +163,23 @@ TEST_F(MotionTest, ARotatorTurnsWaitsAndTurnsAgain) {
         StepFrames(15);
         EXPECT_NEAR(DeltaAngle(it->LocalAngle(), expected), 0, 13);
     }
+}
+
+TEST_F(MotionTest, AnOrbitRunsClockwiseAtTheDepthItWasMadeAt) {
+    LoadTestScene(R"(
+- {name: Sun, position: [10, 20]}
+- name: Moon
+  position: [0, 0, -4]
+  components: {OrbitAround: {m_Orbiter: ., m_Center: /Sun, m_Speed: 1.5707964, m_RadiusX: 30, m_RadiusY: 10}}
+)");
+    Transform& moon = ObjectAt("Moon").GetTransform();
+    StepFrames();
+    moon.SetPosition({0, 0, 7});
+    StepSeconds(1 - kTestFrameSeconds);
+    // A quarter turn clockwise from the right goes down.
+    EXPECT_NEAR(moon.Position().x, 10, 0.01);
+    EXPECT_NEAR(moon.Position().y, 10, 0.01);
+    EXPECT_EQ(moon.Position().z, -4);
 }
 
 TEST_F(MotionTest, AnObjectOutsideItsPolygonIsPutOnTheNearestEdge) {

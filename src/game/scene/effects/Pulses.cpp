@@ -102,7 +102,6 @@ void PulseAlpha::OnTimerUpdate() {
 }
 
 void PulseAlpha::OnTimerDone() {
-    OnTimerUpdate();
     if (m_PulseNumber >= 0 && m_CurrentPulseNumber++ >= m_PulseNumber)
         m_CurrentPulseNumber = 0;
     else

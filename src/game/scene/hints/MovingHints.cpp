@@ -36,6 +36,12 @@ void ZQVCircularHint::Describe(Fields<ZQVCircularHint>& fields) {
     fields.Add("m_StartingAngle", &Self::m_StartingAngle).Add("m_AnimationCenter", &Self::m_AnimationCenter);
 }
 
+void ZQVCircularHint::OnCreate() {
+    ZQVSteeredHint::OnCreate();
+    if (HasItem())
+        m_Depth = ItemTransform().Position().z;
+}
+
 void ZQVCircularHint::StartAnimationSequence() {
     m_CurrentAngle = m_StartingAngle;
     ZQVSteeredHint::StartAnimationSequence();
@@ -45,7 +51,7 @@ void ZQVCircularHint::Steer(float radians) {
     m_CurrentAngle -= radians;
     const Vec2 centre = (m_AnimationCenter ? *m_AnimationCenter : GetTransform()).Position();
     const Vec2 place = centre + m_Radius * Vec2(std::cos(m_CurrentAngle), std::sin(m_CurrentAngle));
-    ItemTransform().SetPosition({place, ItemTransform().Position().z});
+    ItemTransform().SetPosition({place, m_Depth});
 }
 
 void ZQVFigureEightHint::Describe(Fields<ZQVFigureEightHint>& fields) {

@@ -34,11 +34,14 @@ public:
     static void Describe(Fields<ZQVCircularHint>& fields);
 
 protected:
+    void OnCreate() override;
     void StartAnimationSequence() override;
     void Steer(float radians) override;
 
 private:
     float m_Radius = 5, m_StartingAngle = 0;
+    /// The item's depth when the hint was made; it circles there.
+    float m_Depth = 0;
     /// The hint's own place unless given.
     Ref<Transform> m_AnimationCenter;
     float m_CurrentAngle = 0;

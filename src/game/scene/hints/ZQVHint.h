@@ -44,6 +44,7 @@ protected:
     virtual float HintDuration() const { return m_HintDuration; }
 
     Transform& ItemTransform() const;
+    bool HasItem() const { return static_cast<bool>(m_HintAnimation); }
 
     float m_HintDuration = 2;
 

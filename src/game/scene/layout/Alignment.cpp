@@ -79,8 +79,13 @@ void AlignRendererToTransform::Describe(Fields<AlignRendererToTransform>& fields
 void AlignRendererToTransform::Realign() {
     if (!m_Target)
         return;
+    // The target is measured unturned as well: where the renderer hangs below it, its turn would tilt
+    // the bounds, and the renderer is placed in the target's unturned frame so that it turns with it.
+    const Vec3 targetAngles = m_Target->LocalEulerAngles();
+    m_Target->SetEulerAngles({});
     const Vec3 point = UnrotatedPoint(*m_Renderer, GetTransform(), m_Alignment);
     MoveTo(GetTransform().Position() + m_Target->Position() - point);
+    m_Target->SetLocalEulerAngles(targetAngles);
 }
 
 void CenterAndScale::Describe(Fields<CenterAndScale>& fields) {

@@ -12,12 +12,18 @@ void OrbitAround::Describe(Fields<OrbitAround>& fields) {
     fields.Add("m_RadiusX", &Self::m_RadiusX).Add("m_RadiusY", &Self::m_RadiusY);
 }
 
+void OrbitAround::OnCreate() {
+    m_CurrentAngle = 0;
+    if (m_Orbiter)
+        m_Depth = m_Orbiter->Position().z;
+}
+
 void OrbitAround::OnFrame() {
     if (PauseManager::Instance().IsPaused())
         return;
     m_CurrentAngle -= m_Speed * Time::Delta();
     const Vec2 offset{m_RadiusX * std::cos(m_CurrentAngle), m_RadiusY * std::sin(m_CurrentAngle)};
-    m_Orbiter->SetPosition({Vec2(m_Center->Position()) + offset, m_Orbiter->Position().z});
+    m_Orbiter->SetPosition({Vec2(m_Center->Position()) + offset, m_Depth});
 }
 
 void AlignToMovement::OnCreate() {

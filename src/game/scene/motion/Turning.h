@@ -14,10 +14,13 @@ public:
     static void Describe(Fields<OrbitAround>& fields);
 
 protected:
+    void OnCreate() override;
     void OnFrame() override;
 
 private:
     Ref<Transform> m_Orbiter, m_Center;
+    /// The orbiter's depth when the orbit was made; it keeps it.
+    float m_Depth = 0;
     /// Radians per second.
     float m_Speed = 0;
     float m_RadiusX = 0, m_RadiusY = 0;
