@@ -58,14 +58,10 @@ std::vector<std::string> DocumentTexts(const char* document, const std::string& 
     return texts;
 }
 
-/// The lines of the credits in one locale, or in English for "": the top-level "Credits" list.
-std::vector<std::string> CreditsLines(const std::string& locale) {
+/// The lines of the credits, which are the same in every locale.
+std::vector<std::string> CreditsLines() {
     const Value root = JsonConvert::Parse(Resources::LoadText("Configs/Credits").value_or("{}"));
-    const Value* holder = &root;
-    if (!locale.empty())
-        holder = root.Is<ValueTable>() ? root.As<ValueTable>().Find(locale) : nullptr;
-    const Value* credits =
-        holder && holder->Is<ValueTable>() ? holder->As<ValueTable>().Find("Credits") : nullptr;
+    const Value* credits = root.Is<ValueTable>() ? root.As<ValueTable>().Find("Credits") : nullptr;
     if (!credits)
         return {};
     std::vector<std::shared_ptr<CreditsNode>> nodes;
@@ -120,10 +116,9 @@ TEST_F(ContentCheck, EveryLocaleHasTheHelpAndLegalTexts) {
     }
 }
 
-TEST_F(ContentCheck, EveryLocaleHasTheCreditsAndThePagesOfTheGame) {
+TEST_F(ContentCheck, EveryLocaleHasTheCreditsRollAndThePagesOfTheGame) {
     const LocalizationService service;
-    const std::vector<std::string> english = CreditsLines("");
-    ASSERT_FALSE(english.empty());
+    ASSERT_FALSE(CreditsLines().empty());
     const auto countLines = [](const std::string& folder) {
         const std::string roll = Resources::LoadText("XML/Credits/" + folder + "/Credits").value_or("");
         return Split(roll, "<text").size();
@@ -138,11 +133,6 @@ TEST_F(ContentCheck, EveryLocaleHasTheCreditsAndThePagesOfTheGame) {
     for (const Locale& locale : SupportedLocales(service)) {
         if (locale.ID() == "en")
             continue;
-        const std::vector<std::string> lines = CreditsLines(locale.ID());
-        EXPECT_EQ(lines.size(), english.size()) << "Configs/Credits has no whole text in " << locale.ID();
-        for (size_t line = 0; line < std::min(lines.size(), english.size()); ++line)
-            EXPECT_EQ(Placeholders(lines[line]), Placeholders(english[line]))
-                << "Configs/Credits " << locale.ID() << " line " << line << " changes the markup";
         const std::string folder = Replace(ToUpper(locale.ID()), "-", "_");
         EXPECT_EQ(countLines(folder), countLines("EN")) << "XML/Credits/" << folder << " is not whole";
         for (const std::string& page : pages)
@@ -165,10 +155,10 @@ TEST_F(ContentCheck, EveryCharacterOfALocaleIsInItsFonts) {
                     ADD_FAILURE() << locale.ID() << " " << document << ": no font has "
                                   << CharacterName(missing);
         }
-        for (const std::string& text : CreditsLines(locale.ID()))
-            if (const char32_t missing = FirstMissingCharacter(text))
-                ADD_FAILURE() << locale.ID() << " Configs/Credits: no font has " << CharacterName(missing);
     }
+    for (const std::string& text : CreditsLines())
+        if (const char32_t missing = FirstMissingCharacter(text))
+            ADD_FAILURE() << "Configs/Credits: no font has " << CharacterName(missing);
 }
 
 } // namespace plumette

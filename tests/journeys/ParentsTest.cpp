@@ -300,15 +300,16 @@ TEST(ParentsNotices, EveryLinkShowsItsNoticeInFrontAtEverySize) {
     }
 }
 
-// English has no pages of its own name, so the links above show the fallback.
-TEST_F(Parents, AnotherLanguageHasItsOwnCreditsPagesAndSystemWords) {
+// English has no pages of its own name, so the links above show the fallback. The credits are one text for
+// every language.
+TEST_F(Parents, AnotherLanguageHasItsOwnPagesAndSystemWordsButTheSameCredits) {
     game.SetNetwork(true);
     game.Wait(6);
     Go("GO_TO_SETTINGS", "SETTINGS");
     game.Tap("Credits/Header");
     game.Tap("Language/Header");
     game.Tap("Keys/fr");
-    EXPECT_TRUE(Shows("<b>Polices</b>"));
+    EXPECT_TRUE(Shows("<b>Fonts</b>"));
     game.Tap("Language/Header");
     game.Tap("Credits/Header");
     for (const char* key : {"Website", "RatingTag/RatingMark"}) {

@@ -30,41 +30,16 @@ std::string CreditsConfiguration::Parse(const std::vector<std::shared_ptr<Credit
     return text;
 }
 
-namespace {
-
-/// The text of a "Credits" list; nothing for a malformed one.
-std::optional<std::string> ParseCredits(const Value* credits) {
+void CreditsConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    const Value* credits = document.Values().Find("Credits");
     if (!credits || !credits->Is<ValueList>())
-        return std::nullopt;
+        return;
     try {
         std::vector<std::shared_ptr<CreditsNode>> nodes;
         JsonConvert::FromValue(*credits, nodes);
-        return CreditsConfiguration::Parse(nodes);
+        m_Content = Parse(nodes);
     } catch (const JsonError& error) {
         Veltolog::LogWarning(UserPreferences::DEBUG_TAG, error.what());
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-const std::string& CreditsConfiguration::Content() const {
-    const auto locale = CurrentLocale();
-    const std::string* localized = locale ? m_Localized.Find(locale->ID()) : nullptr;
-    return localized ? *localized : m_Content;
-}
-
-void CreditsConfiguration::LoadFromJsonFile(const JSONFile& document) {
-    std::optional<std::string> content = ParseCredits(document.Values().Find("Credits"));
-    if (!content)
-        return;
-    m_Content = std::move(*content);
-    m_Localized.clear();
-    for (const auto& [tag, entry] : document.Values()) {
-        if (!entry.Is<ValueTable>())
-            continue;
-        if (std::optional<std::string> localized = ParseCredits(entry.As<ValueTable>().Find("Credits")))
-            m_Localized[tag] = std::move(*localized);
     }
 }
 

@@ -17,22 +17,20 @@ struct CreditsNode {
 };
 BOOST_DESCRIBE_STRUCT(CreditsNode, (), (Name, Children, Entries))
 
-/// The document "Credits", flattened into one text. A malformed one leaves the text as it was. Beside the
-/// top-level "Credits", a locale's tag may hold its own: {"fr": {"Credits": [...]}}.
+/// The document "Credits", flattened into one text, the same in every language. A malformed one leaves the
+/// text as it was.
 class CreditsConfiguration : public SwrveDynamicConfiguration {
 public:
     static std::string Parse(const std::vector<std::shared_ptr<CreditsNode>>& nodes);
 
     std::string Key() const override { return "Credits"; }
-    /// In the current locale, else the top-level text.
-    const std::string& Content() const;
+    const std::string& Content() const { return m_Content; }
 
 protected:
     void LoadFromJsonFile(const JSONFile& document) override;
 
 private:
     std::string m_Content;
-    OrderedMap<std::string, std::string> m_Localized;
 };
 
 /// From a question's localisation key to its answer's.

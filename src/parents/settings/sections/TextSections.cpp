@@ -17,22 +17,6 @@ void TextSection::OnCreate() {
         m_Expandable->OpenStarted.Add(this, &TextSection::ShowWaitingContent);
 }
 
-void TextSection::RegisterDelegates() {
-    if (const auto localization = CoreServices::Get<ILocalizationService>())
-        localization->LocaleUpdated.Add(this, &TextSection::OnLocaleUpdated);
-}
-
-void TextSection::UnregisterDelegates() {
-    if (const auto localization = CoreServices::Get<ILocalizationService>())
-        localization->LocaleUpdated.RemoveAll(this);
-}
-
-void TextSection::OnLocaleUpdated() {
-    if (m_Configuration)
-        Initialize(*m_Configuration);
-    ShowWaitingContent();
-}
-
 void TextSection::ShowWaitingContent() {
     if (const auto content = std::exchange(m_Content, std::nullopt); content && m_ContentDisplay)
         m_ContentDisplay->SetValue(*content);
@@ -71,15 +55,23 @@ void HowToPlaySection::Initialize(const SettingsConfiguration& configuration) {
 }
 
 void HowToPlaySection::RegisterDelegates() {
-    TextSection::RegisterDelegates();
+    if (const auto localization = CoreServices::Get<ILocalizationService>())
+        localization->LocaleUpdated.Add(this, &HowToPlaySection::OnLocaleUpdated);
     if (m_ContentDisplay)
         m_ContentDisplay->LayoutCompleted.Add(this, &HowToPlaySection::RequestConstraintsUpdate);
 }
 
 void HowToPlaySection::UnregisterDelegates() {
-    TextSection::UnregisterDelegates();
+    if (const auto localization = CoreServices::Get<ILocalizationService>())
+        localization->LocaleUpdated.RemoveAll(this);
     if (m_ContentDisplay)
         m_ContentDisplay->LayoutCompleted.RemoveAll(this);
+}
+
+void HowToPlaySection::OnLocaleUpdated() {
+    if (m_Configuration)
+        Initialize(*m_Configuration);
+    ShowWaitingContent();
 }
 
 void HowToPlaySection::OnFrame() {

@@ -8,23 +8,18 @@ namespace plumette {
 
 class VUITextContent;
 
-/// Keeps its text back until it is first opened, since setting it is slow. Takes it anew in each language.
+/// Keeps its text back until it is first opened, since setting it is slow.
 class TextSection : public SettingsSection {
 public:
     static void Describe(Fields<TextSection>& fields);
 
 protected:
     void OnCreate() override;
-    void RegisterDelegates() override;
-    void UnregisterDelegates() override;
     void ShowWaitingContent();
 
     Ref<VUITextContent> m_ContentDisplay;
     /// Nothing once it has been shown.
     std::optional<std::string> m_Content;
-
-private:
-    void OnLocaleUpdated();
 };
 
 class CreditsSection : public TextSection {
@@ -45,10 +40,13 @@ private:
     float m_CurrentScrollTime = 0;
 };
 
+/// Takes its text anew in each language, and shows it at once.
 class HowToPlaySection : public TextSection {
 public:
     /// In the current language, with the questions in bold. An entry that lacks a text is left out.
     static std::string ToString(const HowToPlayEntries& faq);
+
+    HowToPlaySection() { m_Content = ""; }
 
 protected:
     void Initialize(const SettingsConfiguration& configuration) override;
@@ -58,6 +56,7 @@ protected:
 
 private:
     void RequestConstraintsUpdate() { m_IsConstraintsUpdateRequested = true; }
+    void OnLocaleUpdated();
 
     bool m_IsConstraintsUpdateRequested = false;
 };
