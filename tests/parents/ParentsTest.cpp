@@ -124,6 +124,36 @@ TEST_F(ParentsArea, TheCreditsAreFlattenedAndSurviveABadDocument) {
     EXPECT_EQ(credits.Content(), "D\n\nE\nF\n\n\n");
 }
 
+TEST_F(ParentsArea, TheLegalTextsAreLoadedOnlyWhenTheyAreAskedFor) {
+    using Texts = std::string (SettingsConfiguration::*)() const;
+    const struct {
+        void (SettingsConfiguration::*load)();
+        Texts text;
+        std::vector<Texts> others;
+    } documents[] = {
+        {&SettingsConfiguration::LoadPrivacyPolicyConfiguration,
+         &SettingsConfiguration::PrivacyPolicy,
+         {&SettingsConfiguration::UserAgreement, &SettingsConfiguration::HelpAndFaq}},
+        {&SettingsConfiguration::LoadUserAgreementConfiguration,
+         &SettingsConfiguration::UserAgreement,
+         {&SettingsConfiguration::PrivacyPolicy, &SettingsConfiguration::HelpAndFaq}},
+        {&SettingsConfiguration::LoadHelpAndFaqConfiguration,
+         &SettingsConfiguration::HelpAndFaq,
+         {&SettingsConfiguration::PrivacyPolicy, &SettingsConfiguration::UserAgreement}},
+    };
+    for (const auto& document : documents) {
+        SettingsConfiguration settings;
+        settings.Authored = Resources::Load<AuthoredSettings>(SettingsInitializer::OVERRIDE_CONFIG_PATH);
+        ASSERT_TRUE(settings.Authored);
+        settings.Load();
+        EXPECT_EQ((settings.*document.text)(), "");
+        (settings.*document.load)();
+        EXPECT_NE((settings.*document.text)(), "");
+        for (const Texts other : document.others)
+            EXPECT_EQ((settings.*other)(), "");
+    }
+}
+
 TEST_F(ParentsArea, TheDevicesModelCannotBreakOutOfTheHelpScript) {
     DeviceInfo::Facts().model = "a';\\\nb";
     EXPECT_THAT(HelpAndFaqOpenUrlButtonEffect::GetDeviceInfo(), testing::EndsWith(R"(\na\';\\\nb)"));

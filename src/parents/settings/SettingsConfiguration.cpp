@@ -14,14 +14,12 @@ void AuthoredSettings::Describe(Fields<AuthoredSettings>& fields) {
     fields.Add("m_MusicPreferenceKey", &Self::MusicPreferenceKey);
     fields.Add("m_SoundEffectsPreferenceKey", &Self::SoundEffectsPreferenceKey);
     fields.Add("m_VoiceoversPreferenceKey", &Self::VoiceoversPreferenceKey);
-    fields.Add("m_CustomButtons", &Self::CustomButtons).Add("m_HasLegalTexts", &Self::HasLegalTexts);
+    fields.Add("m_CustomButtons", &Self::CustomButtons);
 }
 
 SettingsConfiguration::SettingsConfiguration() {
-    const std::initializer_list<DynamicConfiguration*> texts{
-        &m_CreditsConfiguration, &m_HelpConfiguration, &m_PrivacyPolicyConfiguration,
-        &m_UserAgreementConfiguration, &m_HelpAndFaqConfiguration};
-    for (DynamicConfiguration* text : texts)
+    for (DynamicConfiguration* text : {static_cast<DynamicConfiguration*>(&m_CreditsConfiguration),
+                                       static_cast<DynamicConfiguration*>(&m_HelpConfiguration)})
         text->Updated.Add(this, &SettingsConfiguration::InvokeUpdatedEvent);
 }
 
@@ -29,12 +27,26 @@ void SettingsConfiguration::Load() {
     SwrveDynamicConfiguration::Load();
     m_CreditsConfiguration.Load();
     m_HelpConfiguration.Load();
-    if (Authored->HasLegalTexts) {
-        m_PrivacyPolicyConfiguration.Load();
-        m_UserAgreementConfiguration.Load();
-        m_HelpAndFaqConfiguration.Load();
-    }
     SetUserPreferenceKeys();
+}
+
+template <class Document>
+void SettingsConfiguration::LoadText(std::unique_ptr<LocalizedTextFileConfiguration>& text) {
+    if (!text)
+        text = std::make_unique<Document>();
+    text->Load();
+}
+
+void SettingsConfiguration::LoadPrivacyPolicyConfiguration() {
+    LoadText<PrivacyPolicyConfiguration>(m_PrivacyPolicyConfiguration);
+}
+
+void SettingsConfiguration::LoadUserAgreementConfiguration() {
+    LoadText<UserAgreementConfiguration>(m_UserAgreementConfiguration);
+}
+
+void SettingsConfiguration::LoadHelpAndFaqConfiguration() {
+    LoadText<HelpAndFaqConfiguration>(m_HelpAndFaqConfiguration);
 }
 
 std::string SettingsConfiguration::GetUrl(eUrlType type) const {
@@ -55,7 +67,7 @@ bool SettingsConfiguration::IsSectionEnabled(std::string_view id) const {
 }
 
 std::string SettingsConfiguration::HelpAndFaq() const {
-    return Authored->HasLegalTexts ? m_HelpAndFaqConfiguration.Text() + GetUrl(eUrlType::MORE_FAQ) : "";
+    return m_HelpAndFaqConfiguration ? m_HelpAndFaqConfiguration->Text() + GetUrl(eUrlType::MORE_FAQ) : "";
 }
 
 void SettingsConfiguration::LoadFromJsonFile(const JSONFile& document) {
@@ -78,12 +90,12 @@ void SettingsConfiguration::LoadFromJsonFile(const JSONFile& document) {
         m_DisabledSectionIds.insert(std::move(id));
 }
 
-std::string SettingsConfiguration::TitleOf(const LocalizedTextFileConfiguration& text) const {
-    return Authored->HasLegalTexts ? text.Title() : "";
+std::string SettingsConfiguration::TitleOf(const std::unique_ptr<LocalizedTextFileConfiguration>& text) {
+    return text ? text->Title() : "";
 }
 
-std::string SettingsConfiguration::TextOf(const LocalizedTextFileConfiguration& text) const {
-    return Authored->HasLegalTexts ? text.Text() : "";
+std::string SettingsConfiguration::TextOf(const std::unique_ptr<LocalizedTextFileConfiguration>& text) {
+    return text ? text->Text() : "";
 }
 
 void SettingsConfiguration::SetUserPreferenceKeys() const {

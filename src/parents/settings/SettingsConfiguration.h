@@ -23,12 +23,10 @@ public:
     std::string VoiceoversPreferenceKey = UserPreferences::VoiceoversEnabledKey;
     /// Templates of extra rows. One named "Row03..." becomes the fourth row, any other the last but one.
     std::vector<Ref<SceneObject>> CustomButtons;
-    /// Whether the privacy policy, the user agreement and the help page are loaded as texts too.
-    bool HasLegalTexts = false;
 };
 
 /// The document "Settings": which sections the settings screen shows, and where its links lead.
-/// Updated is also raised for the documents of its texts, with that document as the argument.
+/// Updated is also raised for the credits and the help, with that document as the argument.
 class SettingsConfiguration : public SwrveDynamicConfiguration {
 public:
     enum class eUrlType {
@@ -57,7 +55,12 @@ public:
 
     std::string Key() const override { return "Settings"; }
     using SwrveDynamicConfiguration::Load;
+    /// Also loads the credits and the help, not the three legal texts.
     void Load() override;
+    // Each makes its document when there is none yet, then loads it.
+    void LoadPrivacyPolicyConfiguration();
+    void LoadUserAgreementConfiguration();
+    void LoadHelpAndFaqConfiguration();
 
     /// Empty when there is none.
     std::string GetUrl(eUrlType type) const;
@@ -68,7 +71,7 @@ public:
 
     const std::string& Credits() const { return m_CreditsConfiguration.Content(); }
     const HowToPlayEntries& HowToPlay() const { return m_HelpConfiguration.HowToPlay(); }
-    // These are empty without the legal texts.
+    // These are empty while their document has not been loaded.
     std::string PrivacyPolicyTitle() const { return TitleOf(m_PrivacyPolicyConfiguration); }
     std::string PrivacyPolicy() const { return TextOf(m_PrivacyPolicyConfiguration); }
     std::string UserAgreementTitle() const { return TitleOf(m_UserAgreementConfiguration); }
@@ -84,8 +87,10 @@ protected:
     void LoadFromJsonFile(const JSONFile& document) override;
 
 private:
-    std::string TitleOf(const LocalizedTextFileConfiguration& text) const;
-    std::string TextOf(const LocalizedTextFileConfiguration& text) const;
+    static std::string TitleOf(const std::unique_ptr<LocalizedTextFileConfiguration>& text);
+    static std::string TextOf(const std::unique_ptr<LocalizedTextFileConfiguration>& text);
+    template <class Document>
+    static void LoadText(std::unique_ptr<LocalizedTextFileConfiguration>& text);
     void SetUserPreferenceKeys() const;
 
     PlatformSpecificUrl m_MoreAppsUrl;
@@ -101,9 +106,9 @@ private:
 
     CreditsConfiguration m_CreditsConfiguration;
     HelpConfiguration m_HelpConfiguration;
-    PrivacyPolicyConfiguration m_PrivacyPolicyConfiguration;
-    UserAgreementConfiguration m_UserAgreementConfiguration;
-    HelpAndFaqConfiguration m_HelpAndFaqConfiguration;
+    std::unique_ptr<LocalizedTextFileConfiguration> m_PrivacyPolicyConfiguration;
+    std::unique_ptr<LocalizedTextFileConfiguration> m_UserAgreementConfiguration;
+    std::unique_ptr<LocalizedTextFileConfiguration> m_HelpAndFaqConfiguration;
 };
 
 /// A part of the settings screen, to which the view hands the configuration.
