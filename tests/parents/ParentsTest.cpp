@@ -184,6 +184,30 @@ TEST_F(ParentsArea, ALongRollKeepsAHundredLinesAndEndsOnce) {
     EXPECT_EQ(roll.ChildCount(), fixtures);
 }
 
+// Two moves in one frame: the second is a drag at the highest speed, so letting go flicks the roll.
+TEST_F(ParentsArea, ADragWithinOneFrameFlicksTheRoll) {
+    std::string entries;
+    for (int line = 0; line < 20; ++line)
+        entries += "<text>Name</text>";
+    AddTestAsset("configs/XML/Credits/EN/Short.xml", "<credits>" + entries + "</credits>");
+    LoadTestScene(
+        "- {name: Roll, template: Parents/CreditsRoll, components: {Credits: {m_FileName: Short}}}");
+    const SceneObject& roll = ObjectAt("Roll");
+    const int fixtures = roll.ChildCount();
+    Credits& credits = *roll.GetComponent<Credits>();
+    credits.StartCredits({});
+    const Transform& first = roll.Child(fixtures).GetTransform();
+
+    ASSERT_TRUE(credits.OnTouchBegan({.position = {0, 0}}));
+    for (const float y : {20.0f, 40.0f})
+        credits.OnTouchMoved({.position = {0, y}, .phase = TouchPhase::Moved});
+    credits.OnTouchEnded({.position = {0, 40}, .phase = TouchPhase::Ended});
+    const float released = first.Position().y;
+    StepSeconds(0.5);
+    // A flick from 300 units a second, slowing by 400, covers 100 units in half a second; the roll alone 25.
+    EXPECT_NEAR(first.Position().y - released, 100, 5);
+}
+
 TEST_F(ParentsArea, ABadPictureEntryOfTheCreditsIsLeftOutAndTheRestRolls) {
     AddTestAsset("configs/XML/Credits/EN/Bad.xml", R"(<credits><text>A</text><text type="image">seven</text>
         <text type="image">99</text><text>B</text></credits>)");

@@ -109,8 +109,12 @@ void Credits::OnTouchMoved(const TouchEvent& touch) {
     const float delta =
         (touch.position.y - m_LastTouchY) / (HardwareManager::Instance().IsRunning4xResolution() ? 2 : 1);
     if (m_IsDragging) {
-        if (const auto seconds = static_cast<float>(Time::Now() - m_LastTouchTime); seconds > 0)
+        // A move within the same frame is as fast as a drag goes; no move at all has no speed.
+        const auto seconds = static_cast<float>(Time::Now() - m_LastTouchTime);
+        if (seconds > 0)
             m_DragSpeed = std::clamp(delta / seconds, -kMaxSpeed, kMaxSpeed);
+        else
+            m_DragSpeed = delta == 0 ? 0 : std::copysign(kMaxSpeed, delta);
         MoveWithDelta(delta);
     } else if (std::abs(delta) <= kMouvementTrigger) {
         return;
