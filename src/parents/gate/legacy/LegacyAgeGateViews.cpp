@@ -41,7 +41,7 @@ void LegacyAgeGateView::OnResultReceived(AgeGate::eResult result) {
 void NumberAgeGateView::Describe(Fields<NumberAgeGateView>& fields) {
     using Self = NumberAgeGateView;
     fields.Inherit<LegacyAgeGateView>();
-    fields.Add("m_TitleText", &Self::m_TitleText).Add("m_CodeText", &Self::m_CodeText);
+    fields.Add("m_CodeText", &Self::m_CodeText);
     fields.Add("m_InputText", &Self::m_InputText).Add("m_NumberPadButtons", &Self::m_NumberPadButtons);
 }
 
@@ -49,7 +49,6 @@ void NumberAgeGateView::OnCreate() {
     // Before the controller, which looks for them.
     Object().AddComponent<LegacyAgeGateKeypad>()->SetButtons(m_NumberPadButtons);
     const auto labels = Object().AddComponent<LegacyAgeGateLabels>();
-    labels->TitleText = m_TitleText;
     labels->ChallengePromptText = m_CodeText;
     labels->UserInputText = m_InputText;
     LegacyAgeGateView::OnCreate();

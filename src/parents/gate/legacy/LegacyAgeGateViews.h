@@ -42,7 +42,6 @@ protected:
     void OnCreate() override;
 
 private:
-    Ref<TextMesh> m_TitleText;
     Ref<TextMesh> m_CodeText;
     Ref<TextMesh> m_InputText;
     std::vector<Ref<UIButton>> m_NumberPadButtons;
