@@ -38,8 +38,8 @@ void CreditsConfiguration::LoadFromJsonFile(const JSONFile& document) {
         std::vector<std::shared_ptr<CreditsNode>> nodes;
         JsonConvert::FromValue(*credits, nodes);
         m_Content = Parse(nodes);
-    } catch (const JsonError& error) {
-        Veltolog::LogWarning(UserPreferences::DEBUG_TAG, error.what());
+    } catch (const JsonError&) {
+        // Records that do not read leave the text as it was.
     }
 }
 
