@@ -386,10 +386,20 @@ protected:
     static Vec2 PlaceOf(eFingerType finger) { return NailOf(finger).GetTransform().Position(); }
 };
 
-TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutAndKeepsItsPictures) {
+TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutOnceAskedAndKeepsItsPictures) {
     Start();
     Finish();
     WaitForChoice();
+    // The camera has not been asked for yet, so nothing is known of it.
+    ASSERT_TRUE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
+    m_Driver.Tap("Photo/Button");
+    AnswerGate(m_Driver, true);
+    m_Driver.ExpectDrawn("SystemDialog");
+    m_Driver.Tap("SystemDialog/*/Button1");
+    m_Driver.WaitView("DIALOG_PROMPT");
+    m_Driver.Tap("Buttons/ConfirmButton");
+    WaitForChoice();
+    EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);
     EXPECT_FALSE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
     for (const char* path : {"Photo/Button/Look/Camera", "Photo/Button/Look/Hand/Nails"})
         EXPECT_EQ(m_Driver.Find(path)->GetComponent<Renderer>()->SharedMaterial()->GetShader()->Name(),
