@@ -31,6 +31,7 @@
 #include "support/TempFolder.h"
 #include "telemetry/core/VeltoTelemetry.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UISlider.h"
 
 #include <gmock/gmock.h>
 
@@ -384,6 +385,7 @@ protected:
             m_Driver.Tap("NextNailButton");
     }
     static Vec2 PlaceOf(eFingerType finger) { return NailOf(finger).GetTransform().Position(); }
+    static Transform& CurrentHolder() { return *Hand().CurrentNailInstance()->GetTransform().Parent(); }
 };
 
 TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutOnceAskedAndKeepsItsPictures) {
@@ -500,6 +502,23 @@ TEST_F(Photo, TheNailPlacesMirrorWithTheOutlineAndComeBackExactly) {
     }
 }
 
+TEST_F(Photo, TheSlidersFirstWordOnAZoomedNailOnlyTakesTheNailsSizeAndTheNextSizesIt) {
+    Start();
+    OpenCamera();
+    TakePhoto();
+    m_Driver.WaitView("PLACE_NAILS");
+    m_Driver.Wait(1);
+    UISlider& slider = *m_Driver.Find("Size/Slider")->GetComponent<UISlider>();
+    const float size = CurrentHolder().LocalScale().x;
+    ASSERT_NE(size, 0.9f);
+    slider.SetCurrentValue(0.9f);
+    EXPECT_EQ(CurrentHolder().LocalScale().x, size);
+    EXPECT_NEAR(slider.CurrentValue(), size, 1e-4f);
+    slider.SetCurrentValue(0.9f);
+    EXPECT_NEAR(CurrentHolder().LocalScale().x, 0.9f, 1e-4f);
+    EXPECT_NEAR(CurrentHolder().LocalScale().y, 0.9f, 1e-4f);
+}
+
 TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     Start();
     OpenCamera();
@@ -515,7 +534,8 @@ TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     ASSERT_GT(glm::distance(placed, byDefault), 30);
     const auto modelThumbnail = PersistantObjectManager::Instance().HandPicture();
     m_Driver.Tap("DoneButton");
-    EXPECT_NE(PersistantObjectManager::Instance().HandPicture(), modelThumbnail);
+    // The album keeps the picture that the finalize button took.
+    EXPECT_EQ(PersistantObjectManager::Instance().HandPicture(), modelThumbnail);
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(std::ranges::count(m_Events, "CompleteFreestyle"), 1);
 
