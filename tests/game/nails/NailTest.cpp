@@ -259,6 +259,8 @@ TEST_F(NailTest, APlacementIsStoredForItsExtremityAlone) {
     EXPECT_EQ(parent.Position(), Vec3(30, -40, 0));
     EXPECT_FLOAT_EQ(parent.LocalAngle(), 25);
     EXPECT_FLOAT_EQ(parent.LocalScale().y, kScale);
+    // The stored size is the holder's in every direction, depth included.
+    EXPECT_FLOAT_EQ(parent.WorldScale().z, kScale);
     EXPECT_FLOAT_EQ(m_Nail->GetTransform().LocalScale().x, 1.2f);
 }
 
