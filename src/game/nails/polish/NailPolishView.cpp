@@ -60,7 +60,10 @@ void NailPolishView::OnViewLoaded(const ValueTable& parameters) {
     m_EraserButton->ButtonDownResponse.Add(this, &NailPolishView::OnEraserSelected);
     m_SmallBrushSizeButton->ButtonDownResponse.Add(this, [this] { SelectTool(Tool::SmallBrush); });
     m_MediumBrushSizeButton->ButtonDownResponse.Add(this, [this] { SelectTool(Tool::MediumBrush); });
-    m_BackToExtremityButton->ButtonFiredResponse.Add(this, [] { Hand().AutoCompleteCanvas(true); });
+    m_BackToExtremityButton->ButtonFiredResponse.Add(this, [] {
+        if (IsClubDesign())
+            Hand().AutoCompleteCanvas(true);
+    });
 }
 
 void NailPolishView::OpenView(const ValueTable& parameters) {
