@@ -87,7 +87,7 @@ void NailPolishView::OpenView(const ValueTable& parameters) {
 void NailPolishView::PositionTray() {
     m_InitialScroll = m_NailLayer->IsModified ? eScrollState::SNAP : eScrollState::SCROLL;
     const std::string dominant = m_Canvas->Evaluation()->GetHighestPointValue().id;
-    if (m_AutoSelectCanvasColor && ColorUtilities::IsValidColor(dominant))
+    if (m_AutoSelectCanvasColor && !dominant.empty())
         m_InitialScroll = eScrollState::NONE;
 
     if (IsInFTUX())
