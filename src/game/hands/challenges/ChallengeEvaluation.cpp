@@ -162,8 +162,13 @@ Challenge::ScaleBand Challenge::GetScales(float currentScale) {
 }
 
 bool Challenge::PatternTipRequirementsMet(const Nails& allNails, eFingerType finger) const {
+    NailPatternsLayer& layer = *allNails.at(finger)->NailPatternLayer();
     const auto targets = Targets(PATTERNS, finger);
-    return targets.empty() || IsPatternMet(*allNails.at(finger)->NailPatternLayer(), targets.front());
+    for (const ActivityID& target : targets)
+        if (IsPatternMet(layer, target))
+            return true;
+    // A design that asks for no pattern is matched only by a nail that shows none.
+    return targets.empty() && NailActivityUtilities::IsEmptyPattern(layer.PatternId());
 }
 
 bool Challenge::IsPatternMet(NailPatternsLayer& layer, const ActivityID& target) const {
