@@ -171,6 +171,14 @@ TEST_F(ChallengeTest, EveryOutlineNeedsItsOwnStickerAndNothingMayBeLeftOver) {
     EXPECT_TRUE(AreStickersMet(design));
     Put({"Daisy", {0, 150}, 0, 1});
     EXPECT_FALSE(AreStickersMet(design));
+
+    // A design that asks nothing of this finger leaves it bare.
+    ChallengeObject record = RecordOf({"", kRed});
+    record.m_Nails.front().m_ID = EnumName(eFingerType::THUMB);
+    const Challenge elsewhere(record);
+    EXPECT_FALSE(AreStickersMet(elsewhere));
+    Layer().ResetLayer(false);
+    EXPECT_TRUE(AreStickersMet(elsewhere));
 }
 
 TEST_F(ChallengeTest, WhatTheBuildLacksIsReplacedAndNotAskedFor) {

@@ -194,12 +194,12 @@ bool Challenge::CharacterStickersRequirementsMet(const Nails& allNails, eFingerT
             kLogTag, "CharacterStickersRequirementsMet called, but Activity isn't Character or Stickers");
         return false;
     }
-    if (!m_ChallengeNailData.contains(finger))
-        return true;
-
     const auto targets = Targets(activity, finger);
     NailStickersLayer* const found = LayerOf(*allNails.at(finger), activity);
     if (!found) {
+        // Nothing can lie on a layer that is not there.
+        if (!m_ChallengeNailData.contains(finger))
+            return true;
         Veltolog::LogError(kLogTag, "Error while retrieving activityIDs or layer.");
         return false;
     }
