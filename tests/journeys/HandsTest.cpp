@@ -31,6 +31,7 @@
 #include "support/TempFolder.h"
 #include "telemetry/core/VeltoTelemetry.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UISlider.h"
 
 #include <gmock/gmock.h>
 
@@ -384,12 +385,23 @@ protected:
             m_Driver.Tap("NextNailButton");
     }
     static Vec2 PlaceOf(eFingerType finger) { return NailOf(finger).GetTransform().Position(); }
+    static Transform& CurrentHolder() { return *Hand().CurrentNailInstance()->GetTransform().Parent(); }
 };
 
-TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutAndKeepsItsPictures) {
+TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutOnceAskedAndKeepsItsPictures) {
     Start();
     Finish();
     WaitForChoice();
+    // The camera has not been asked for yet, so nothing is known of it.
+    ASSERT_TRUE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
+    m_Driver.Tap("Photo/Button");
+    AnswerGate(m_Driver, true);
+    m_Driver.ExpectDrawn("SystemDialog");
+    m_Driver.Tap("SystemDialog/*/Button1");
+    m_Driver.WaitView("DIALOG_PROMPT");
+    m_Driver.Tap("Buttons/ConfirmButton");
+    WaitForChoice();
+    EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);
     EXPECT_FALSE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
     for (const char* path : {"Photo/Button/Look/Camera", "Photo/Button/Look/Hand/Nails"})
         EXPECT_EQ(m_Driver.Find(path)->GetComponent<Renderer>()->SharedMaterial()->GetShader()->Name(),
@@ -490,6 +502,23 @@ TEST_F(Photo, TheNailPlacesMirrorWithTheOutlineAndComeBackExactly) {
     }
 }
 
+TEST_F(Photo, TheSlidersFirstWordOnAZoomedNailOnlyTakesTheNailsSizeAndTheNextSizesIt) {
+    Start();
+    OpenCamera();
+    TakePhoto();
+    m_Driver.WaitView("PLACE_NAILS");
+    m_Driver.Wait(1);
+    UISlider& slider = *m_Driver.Find("Size/Slider")->GetComponent<UISlider>();
+    const float size = CurrentHolder().LocalScale().x;
+    ASSERT_NE(size, 0.9f);
+    slider.SetCurrentValue(0.9f);
+    EXPECT_EQ(CurrentHolder().LocalScale().x, size);
+    EXPECT_NEAR(slider.CurrentValue(), size, 1e-4f);
+    slider.SetCurrentValue(0.9f);
+    EXPECT_NEAR(CurrentHolder().LocalScale().x, 0.9f, 1e-4f);
+    EXPECT_NEAR(CurrentHolder().LocalScale().y, 0.9f, 1e-4f);
+}
+
 TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     Start();
     OpenCamera();
@@ -505,7 +534,8 @@ TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     ASSERT_GT(glm::distance(placed, byDefault), 30);
     const auto modelThumbnail = PersistantObjectManager::Instance().HandPicture();
     m_Driver.Tap("DoneButton");
-    EXPECT_NE(PersistantObjectManager::Instance().HandPicture(), modelThumbnail);
+    // The album keeps the picture that the finalize button took.
+    EXPECT_EQ(PersistantObjectManager::Instance().HandPicture(), modelThumbnail);
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(std::ranges::count(m_Events, "CompleteFreestyle"), 1);
 

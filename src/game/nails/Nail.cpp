@@ -243,8 +243,7 @@ void Nail::Load(eExtremityType extremity) {
     Transform& parent = *GetTransform().Parent();
     parent.SetPosition({read(kPositionX, 0), read(kPositionY, 0), parent.Position().z});
     parent.SetLocalAngle(read(kRotation, 0));
-    // The depth keeps its scale, and with it the layers their distances.
-    parent.SetWorldScale({Vec2(read(kScale, 1)), parent.WorldScale().z});
+    parent.SetWorldScale(Vec3(read(kScale, 1)));
     const Vec3 scale = GetTransform().WorldScale();
     GetTransform().SetWorldScale({read(kScaleWidth, 1), scale.y, scale.z});
 }

@@ -2,6 +2,7 @@
 #include "game/AssetValidator.h"
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/hands/views/HandScrollDataItem.h"
+#include "game/nails/NailActivityUtilities.h"
 #include "game/nails/layers/NailPatternsLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/trays/stickers/Sticker.h"
@@ -124,6 +125,12 @@ TEST_F(ChallengeTest, APatternOfNearlyTheRightSizeSnapsToIt) {
         EXPECT_EQ(design.PatternTipRequirementsMet(Hand(), kFinger), isMet) << pattern << color << size;
         EXPECT_EQ(layer.SliderRatio(), isMet ? 0.9f : size);
     }
+
+    // One that asks for no pattern is not met by a nail that shows one.
+    const Challenge plain(RecordOf({"", kRed}));
+    EXPECT_FALSE(plain.PatternTipRequirementsMet(Hand(), kFinger));
+    layer.UpdatePatternTexture(NailActivityUtilities::DefaultPattern(), ePatternType::PATTERN, false, false);
+    EXPECT_TRUE(plain.PatternTipRequirementsMet(Hand(), kFinger));
 }
 
 TEST_F(ChallengeTest, AStickerThatIsCloseEnoughSnapsAndLocks) {
@@ -164,6 +171,14 @@ TEST_F(ChallengeTest, EveryOutlineNeedsItsOwnStickerAndNothingMayBeLeftOver) {
     EXPECT_TRUE(AreStickersMet(design));
     Put({"Daisy", {0, 150}, 0, 1});
     EXPECT_FALSE(AreStickersMet(design));
+
+    // A design that asks nothing of this finger leaves it bare.
+    ChallengeObject record = RecordOf({"", kRed});
+    record.m_Nails.front().m_ID = EnumName(eFingerType::THUMB);
+    const Challenge elsewhere(record);
+    EXPECT_FALSE(AreStickersMet(elsewhere));
+    Layer().ResetLayer(false);
+    EXPECT_TRUE(AreStickersMet(elsewhere));
 }
 
 TEST_F(ChallengeTest, WhatTheBuildLacksIsReplacedAndNotAskedFor) {

@@ -221,6 +221,7 @@ TEST_F(NailTest, StickersAreCutToEachShapeAndCountedOnTheirOutlines) {
 - name: Sun
   position: [0, 180, -6]
   components: {Sticker: {}, VeltoSprite: {sprite: Stickers/Sun}, WorldSpaceMask: {}}
+  children: [{name: Ray, components: {VeltoSprite: {sprite: Stickers/Sun}, WorldSpaceMask: {}}}]
 - {name: Outline, position: [0, -100, -6], scale: 1.3, components: {VeltoSprite: {sprite: Stickers/Sun}}}
 )");
     const Ref<SceneObject> sun = &ObjectAt("Sun"), outline = &ObjectAt("Outline");
@@ -238,7 +239,18 @@ TEST_F(NailTest, StickersAreCutToEachShapeAndCountedOnTheirOutlines) {
     layer.RemoveSticker(sun);
     EXPECT_EQ(layer.StickerOutlines[0].count, 0);
 
+    // Switching off fades the first picture of each object and then hides the layer with the rest.
     layer.AddSticker(sun, 0, false, false);
+    const Ref<VeltoSprite> ray = ObjectAt("Sun/Ray").GetComponent<VeltoSprite>();
+    layer.SetEnabled(false);
+    StepSeconds(0.15f);
+    EXPECT_LT(sun->GetComponent<VeltoSprite>()->Alpha(), 0.9f);
+    EXPECT_EQ(ray->Alpha(), 1);
+    StepSeconds(0.25f);
+    EXPECT_FALSE(layer.Object().IsActive());
+    layer.SetEnabled(true);
+    StepSeconds(0.4f);
+
     layer.ResetLayer(false);
     StepFrames();
     EXPECT_TRUE(!sun && outline);
@@ -259,6 +271,8 @@ TEST_F(NailTest, APlacementIsStoredForItsExtremityAlone) {
     EXPECT_EQ(parent.Position(), Vec3(30, -40, 0));
     EXPECT_FLOAT_EQ(parent.LocalAngle(), 25);
     EXPECT_FLOAT_EQ(parent.LocalScale().y, kScale);
+    // The stored size is the holder's in every direction, depth included.
+    EXPECT_FLOAT_EQ(parent.WorldScale().z, kScale);
     EXPECT_FLOAT_EQ(m_Nail->GetTransform().LocalScale().x, 1.2f);
 }
 

@@ -172,6 +172,20 @@ TEST_F(Painting, TheBrushSoundsOnlyWhileItMovesAndTheEraserNever) {
     EXPECT_FALSE(sounds());
     Dip("ERASE");
     EXPECT_FALSE(startsOnMove(40));
+    Input::Release(0);
+    StepFrames();
+
+    // The brush sound is shared by every nail, so removing any one of them ends it.
+    const Ref<Nail> other = AddNail("Nails/Prefabs/FingerNail", {300, 0});
+    StepFrames();
+    Dip("Red_E51937");
+    Input::Press(0, OnScreen({0, 0}));
+    EXPECT_TRUE(startsOnMove(20));
+    Destroy(&other->Object());
+    // Still painting, but with a fading sound that nothing starts again.
+    for (float y = 20; y < 80; y += 2)
+        startsOnMove(y);
+    EXPECT_FALSE(AudioManager::Instance().IsLoopingSFXPlaying(GlitterCanvas::kLoopingDrawingSfx));
 }
 
 TEST_F(Painting, NothingIsDrawnWhileSwitchedOffOrByAFingerWithoutASlot) {

@@ -162,8 +162,13 @@ Challenge::ScaleBand Challenge::GetScales(float currentScale) {
 }
 
 bool Challenge::PatternTipRequirementsMet(const Nails& allNails, eFingerType finger) const {
+    NailPatternsLayer& layer = *allNails.at(finger)->NailPatternLayer();
     const auto targets = Targets(PATTERNS, finger);
-    return targets.empty() || IsPatternMet(*allNails.at(finger)->NailPatternLayer(), targets.front());
+    for (const ActivityID& target : targets)
+        if (IsPatternMet(layer, target))
+            return true;
+    // A design that asks for no pattern is matched only by a nail that shows none.
+    return targets.empty() && NailActivityUtilities::IsEmptyPattern(layer.PatternId());
 }
 
 bool Challenge::IsPatternMet(NailPatternsLayer& layer, const ActivityID& target) const {
@@ -189,12 +194,12 @@ bool Challenge::CharacterStickersRequirementsMet(const Nails& allNails, eFingerT
             kLogTag, "CharacterStickersRequirementsMet called, but Activity isn't Character or Stickers");
         return false;
     }
-    if (!m_ChallengeNailData.contains(finger))
-        return true;
-
     const auto targets = Targets(activity, finger);
     NailStickersLayer* const found = LayerOf(*allNails.at(finger), activity);
     if (!found) {
+        // Nothing can lie on a layer that is not there.
+        if (!m_ChallengeNailData.contains(finger))
+            return true;
         Veltolog::LogError(kLogTag, "Error while retrieving activityIDs or layer.");
         return false;
     }

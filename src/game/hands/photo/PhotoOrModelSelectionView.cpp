@@ -35,6 +35,12 @@ PersistantObjectManager& Design() {
     return PersistantObjectManager::Instance();
 }
 
+/// In a club design, whether the first-time sequence is still at or before the first reward payoff.
+bool IsInClubDesignIntroduction() {
+    return Design().IsClubDesign() &&
+           PlumetteServices::Require<FtuxService>().CurrentFtuxStep() <= eFtuxStepsType::REWARD_PAYOFF;
+}
+
 bool IsCameraAllowed() {
     const auto status = Permissions::GetDeviceStatus(Permissions::eMediaType::CAMERA);
     return status == Permissions::eStatusType::GRANTED || status == Permissions::eStatusType::UNRESTRICTED;
@@ -60,11 +66,22 @@ void PhotoOrModelSelectionView::Describe(Fields<PhotoOrModelSelectionView>& fiel
     fields.Method(kAuthorizationCallback, &Self::OnCameraAuthorizationCallback);
 }
 
+void PhotoOrModelSelectionView::OnStart() {
+    View::OnStart();
+    if (IsInClubDesignIntroduction())
+        FTUXSequence();
+    else
+        PlaySelectExtremityVO();
+    const auto status = Permissions::GetDeviceStatus(Permissions::eMediaType::CAMERA);
+    if (status == Permissions::eStatusType::RESTRICTED || status == Permissions::eStatusType::DENIED)
+        DisablePhotoButton();
+    VeltoNetworkHubButtonManager::Instance().RemoveVeltoNetworkHubButton(true);
+}
+
 void PhotoOrModelSelectionView::OnViewLoaded(const ValueTable& parameters) {
     View::OnViewLoaded(parameters);
-    VeltoNetworkHubButtonManager::Instance().RemoveVeltoNetworkHubButton(true);
     m_ModelButton->ButtonFiredResponse.Add(this, &PhotoOrModelSelectionView::OnModelButtonFired);
-    m_PhotoButton->ButtonFiredResponse.Add(this, &PhotoOrModelSelectionView::OnPhotoButtonFired);
+    m_PhotoButton->ButtonFiredResponse.Add(this, &PhotoOrModelSelectionView::OnPhotoButtonTapped);
     m_VOTimer.m_OnDone.Add(this, &PhotoOrModelSelectionView::PlaySelectExtremityVO);
     m_BackButton->SetActive(!Design().IsClubDesign());
     if (const auto hand = Design().GetHandController(); hand && hand->HandInstance()) {
@@ -72,13 +89,13 @@ void PhotoOrModelSelectionView::OnViewLoaded(const ValueTable& parameters) {
         Design().UnloadGameUI(false);
     }
     ShowPictures();
-    // Without any camera a grown-up would be asked in vain.
-    const auto status = Permissions::GetDeviceStatus(Permissions::eMediaType::CAMERA);
-    if (status == Permissions::eStatusType::RESTRICTED || status == Permissions::eStatusType::DENIED ||
-        !Utils::IsPrimaryCameraAvailable())
-        DisablePhotoButton();
-    m_ZQAnimation->Initialize("UI");
-    m_ZQAnimation->PlaySequence(ZQDeskAnimation::ZQ_PHOTO_START_ANIM, 6);
+    if (!IsInClubDesignIntroduction())
+        for (const auto& panel : m_ButtonPanels)
+            panel->Show();
+    if (m_ZQAnimation) {
+        m_ZQAnimation->Initialize("UI");
+        m_ZQAnimation->PlaySequence(ZQDeskAnimation::ZQ_PHOTO_START_ANIM, 6);
+    }
 }
 
 void PhotoOrModelSelectionView::ShowPictures() {
@@ -95,15 +112,6 @@ void PhotoOrModelSelectionView::ShowPictures() {
     m_NailTexture->GetTransform().SetParent(m_NailPediTextureAnchor);
     m_NailTexture->GetTransform().SetLocalPosition({});
     m_NailTexture->GetTransform().SetLocalScale(kPediNailsScale);
-}
-
-void PhotoOrModelSelectionView::OnViewOpened() {
-    View::OnViewOpened();
-    if (Design().IsClubDesign() && !PlumetteServices::Require<FtuxService>().IsFirstChallengeCompleted())
-        return FTUXSequence();
-    for (const auto& panel : m_ButtonPanels)
-        panel->Show();
-    PlaySelectExtremityVO();
 }
 
 void PhotoOrModelSelectionView::FTUXSequence() {
@@ -134,9 +142,12 @@ void PhotoOrModelSelectionView::OnModelButtonFired() {
     FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_PAYOFF);
 }
 
-void PhotoOrModelSelectionView::OnPhotoButtonFired() {
-    devices::DeviceInfo::InitializeCameras();
+void PhotoOrModelSelectionView::OnPhotoButtonTapped() {
     LogChoice(true);
+    OnPhotoButtonFired();
+}
+
+void PhotoOrModelSelectionView::OnPhotoButtonFired() {
     devices::DeviceInfo::InitializeCameras();
     if (IsCameraAllowed()) {
         StartRoutine(GoOnWithCamera());
@@ -154,7 +165,10 @@ void PhotoOrModelSelectionView::RequestCameraPermission() {
 }
 
 void PhotoOrModelSelectionView::OnCameraAuthorizationCallback() {
-    StartRoutine(GoOnWithCamera());
+    if (Permissions::GetDeviceStatus(Permissions::eMediaType::CAMERA) == Permissions::eStatusType::GRANTED)
+        OnPhotoButtonFired();
+    else
+        StartRoutine(GoOnWithCamera());
 }
 
 Routine PhotoOrModelSelectionView::GoOnWithCamera() {

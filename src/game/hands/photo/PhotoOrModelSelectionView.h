@@ -27,8 +27,8 @@ public:
     void DisablePhotoButton();
 
 protected:
+    void OnStart() override;
     void OnFrame() override { m_VOTimer.Update(); }
-    void OnViewOpened() override;
     void OnFocusGain() override;
     void OnFocusLost() override;
     void OnViewClosed() override;
@@ -39,6 +39,7 @@ private:
     void PlaySelectExtremityVO();
     void LogChoice(bool isPhoto) const;
     void OnModelButtonFired();
+    void OnPhotoButtonTapped();
     void OnPhotoButtonFired();
     void RequestCameraPermission();
     void OnCameraAuthorizationCallback();

@@ -3,20 +3,18 @@
 #include "data/saving/SaveManager.h"
 #include "engine/input/Collider.h"
 #include "engine/motion/Tweens.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/flow/FlowManager.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "game/hands/model/DesignTelemetry.h"
 #include "game/hands/model/HandController.h"
-#include "game/hands/payoff/FinalizeButton.h"
+#include "game/hands/photo/PictureHand.h"
 #include "game/nails/Nail.h"
 #include "game/nails/NailActivityUtilities.h"
 #include "game/nails/layers/NailCanvasLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/nails/polish/NailCanvas.h"
-#include "game/scene/cameras/CameraManager.h"
 #include "game/scene/effects/Pulses.h"
 #include "game/trays/stickers/TransformableController.h"
 #include "media/voice/VOController.h"
@@ -36,13 +34,6 @@ constexpr float kToenailMaxScale = 1.15f;
 
 HandController& Hand() {
     return HandController::Current();
-}
-
-/// A screen wider than 4:3 shows the nail larger (a smaller level is a closer view), so that no more of the
-/// photo is seen across it than on the narrowest screen, and the turned print's edge stays out of sight.
-float ZoomLevel() {
-    const Vec2 view = CameraManager::Instance().MainCamera()->ViewSize();
-    return kZoomLevel / std::max(1.0f, view.x / view.y * 0.75f);
 }
 
 /// What the child moves: the nail's parent.
@@ -83,8 +74,7 @@ void PlaceNailsView::Describe(Fields<PlaceNailsView>& fields) {
         .Add("m_NailWidthSlider", &Self::m_NailWidthSlider);
     fields.Add("m_NailHintCollider", &Self::m_NailHintCollider)
         .Add("m_NailGlowHint", &Self::m_NailGlowHint)
-        .Add("m_NextButtonPulseHint", &Self::m_NextButtonPulseHint)
-        .Add("m_ThumbnailCamera", &Self::m_ThumbnailCamera);
+        .Add("m_NextButtonPulseHint", &Self::m_NextButtonPulseHint);
 }
 
 void PlaceNailsView::OnViewLoaded(const ValueTable& parameters) {
@@ -140,6 +130,7 @@ void PlaceNailsView::OnViewClosed() {
 
 void PlaceNailsView::StartFirstPass() {
     const bool isFoot = !PersistantObjectManager::Instance().IsManicure();
+    m_NailWidthSlider->SetCurrentValue(1);
     if (isFoot)
         m_NailWidthSlider->m_MaxValue = kToenailMaxScale;
     for (const auto& [finger, nail] : Hand().NailInstance()) {
@@ -153,8 +144,10 @@ void PlaceNailsView::StartFirstPass() {
 
 void PlaceNailsView::StartReview() {
     m_IsFirstPassDone = true;
-    m_VOSequence.Kill();
     ZoomOnHand();
+    HintAtNail(false);
+    if (const auto photo = Hand().HandInstance().As<PictureHand>())
+        photo->SetHandFriendMode(Hand().GetHandData()->IsFriendHand);
     PlayIdleVO();
 }
 
@@ -168,7 +161,6 @@ void PlaceNailsView::ZoomOnHand() {
         button.SetAngle(nail->GetTransform().Angle());
     }
     ShowControls(true);
-    HintAtNail(false);
 }
 
 void PlaceNailsView::ZoomOnNail(float duration) {
@@ -182,16 +174,14 @@ void PlaceNailsView::ZoomOnNail(float duration) {
         m_IsFullHandView = false;
         PositionGlowHintAtNail();
     };
-    Hand().ZoomOnFinger(duration, ZoomLevel(), Hand().CurrentNailType(), {}, {this, arrive}, true, true);
-    ResetAllInactivityTimers();
-    HintAtNail(true);
+    Hand().ZoomOnFinger(duration, kZoomLevel, Hand().CurrentNailType(), {}, {this, arrive}, true, true);
 }
 
 void PlaceNailsView::ShowControls(bool forReview) {
     for (const auto& button : {m_BackButton, m_ResetButton, m_NextSceneButton})
         button->Object().SetActive(forReview);
     for (const auto& button : m_NailButtons)
-        button->Object().SetActive(forReview);
+        button->SetEnabled(forReview);
     m_NextNailButton->Object().SetActive(!forReview);
     m_NailWidthSlider->Object().SetActive(!forReview);
     if (m_NailGlowHint)
@@ -204,10 +194,10 @@ void PlaceNailsView::ActivateNail(bool active) {
     TransformableController& controller = ControllerOf(CurrentHolder());
     controller.ClearTouches();
     controller.m_IsEnabled = active;
-    if (active) {
+    if (active)
         controller.SetClampedScaleRatio(CurrentHolder().LocalScale().x);
-        m_NailWidthSlider->SetCurrentValue(CurrentHolder().LocalScale().x);
-    }
+    m_NailWidthSlider->SetCurrentValue(CurrentHolder().LocalScale().x);
+    HintAtNail(true);
 }
 
 void PlaceNailsView::HintAtNail(bool atNail) {
@@ -235,14 +225,25 @@ void PlaceNailsView::OnLateFrame() {
 }
 
 void PlaceNailsView::OnNotify(ISubject& subject, const Value& args) {
-    if (m_IsFullHandView)
-        return;
     if (const float* scale = args.TryGet<float>(); scale && &subject == m_NailWidthSlider.Get()) {
-        OnSliderChanged(*scale);
+        // What the screen sets while it opens, or while a zoom has not yet arrived, is not the child's.
+        if (m_IsFullHandView)
+            return;
+        if (m_IsSliderInitialized) {
+            OnSliderChanged(*scale);
+        } else {
+            // The first one only brings the slider in step with the nail.
+            m_IsSliderInitialized = true;
+            m_NailWidthSlider->SetCurrentValue(CurrentHolder().LocalScale().x);
+        }
     } else if (args == Value::Of(TransformableController::TouchStates::TouchEnd)) {
         // By way of the slider, which brings a pinched size back within its range.
-        m_NailWidthSlider->SetCurrentValue(CurrentHolder().LocalScale().x);
+        if (m_NailWidthSlider->Object().IsActive())
+            m_NailWidthSlider->SetCurrentValue(CurrentHolder().LocalScale().x);
+    } else {
+        return;
     }
+    m_VOTimer.Restart();
 }
 
 void PlaceNailsView::OnSliderChanged(float scale) {
@@ -254,7 +255,6 @@ void PlaceNailsView::OnSliderChanged(float scale) {
 void PlaceNailsView::OnInteraction() {
     ResetAllInactivityTimers();
     HintAtNail(false);
-    m_VOTimer.Restart();
 }
 
 void PlaceNailsView::InactivityBehaviour(InactivityTimerName timerName) {
@@ -274,20 +274,24 @@ void PlaceNailsView::EditNail(eFingerType finger) {
 }
 
 void PlaceNailsView::NextNail() {
-    if (m_IsFullHandView)
-        return;
     ActivateNail(false);
     if (m_IsFirstPassDone)
         return ZoomOnHand();
     Hand().IncrementNailIndex();
-    Hand().CurrentNailIndex() == 0 ? StartReview() : ZoomOnNail(0);
+    if (Hand().CurrentNailIndex() == 0) {
+        m_IsFirstPassDone = true;
+        ZoomOnHand();
+        PlayIdleVO();
+    } else {
+        ZoomOnNail(0);
+        ResetAllInactivityTimers();
+    }
     m_VOTimer.Restart();
 }
 
 void PlaceNailsView::Finish() {
     for (const auto& [finger, nail] : Hand().NailInstance())
         SaveNailPlacement(*nail);
-    FinalizeButton::TakeThumbnail(*m_ThumbnailCamera, 1);
     Hand().Telemetry().LogLevelComplete();
     FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_PAYOFF);
 }
@@ -303,8 +307,7 @@ void PlaceNailsView::PlayIdleVO() {
         m_VOTimer.Start();
     };
     const auto second = [this, rest] {
-        if (!m_IsFirstPassDone)
-            VOController::Play(VoiceOverData::DesignFlow_PlaceNails_Instructions02, {}, {this, rest});
+        VOController::Play(VoiceOverData::DesignFlow_PlaceNails_Instructions02, {}, {this, rest});
     };
     const auto pause = [this, second] { m_VOSequence = Tweens::Delayed(this, m_SequenceVODelay, second); };
     VOController::Play(VoiceOverData::DesignFlow_PlaceNails_Instructions01, {}, {this, pause});

@@ -6,7 +6,6 @@
 
 namespace plumette {
 
-class Camera;
 class Collider;
 class PulseAlpha;
 class PulseObject;
@@ -50,12 +49,13 @@ private:
     Ref<UISlider> m_NailWidthSlider;
     Ref<PulseAlpha> m_NailGlowHint;
     Ref<PulseObject> m_NextButtonPulseHint;
-    Ref<Camera> m_ThumbnailCamera;
 
     /// Switched off while the nails are placed.
     std::vector<Ref<Collider>> m_CanvasColliders;
     bool m_IsFullHandView = true;
     bool m_IsFirstPassDone = false;
+    /// The slider's first notification while a nail is zoomed has been taken in.
+    bool m_IsSliderInitialized = false;
     Timer m_VOTimer{12};
     Tween m_VOSequence;
     /// Seconds between the two instructions; longer once they have been heard.

@@ -195,8 +195,15 @@ void NailStickersLayer::SetEnabled(bool enabled) {
     m_Hiding.Kill();
     Object().SetActive(true);
     std::erase(StickersOnNail, nullptr);
-    for (const Ref<Sticker>& sticker : StickersOnNail)
-        FadeSprites(sticker->Object(), enabled ? 0.0f : 1.0f, enabled ? 1 : 0);
+    // The first picture of each object fades; the rest show or go with the layer.
+    for (const Ref<Sticker>& sticker : StickersOnNail) {
+        if (const Ref<VeltoSprite> sprite =
+                sticker->Object().GetComponentInChildren<VeltoSprite>(Search::IncludeInactive)) {
+            Tweens::Kill(sprite);
+            sprite->SetAlpha(enabled ? 0 : 1);
+            ColorUtilities::Fade(*sprite, enabled ? 1 : 0, kFadeSeconds);
+        }
+    }
     if (!enabled && !StickersOnNail.empty())
         m_Hiding = Tweens::Delayed(this, kFadeSeconds, [this] { Object().SetActive(false); });
 }

@@ -80,18 +80,22 @@ void NailShineEffect::StartEffect() {
 TweenSequence NailShineEffect::BuildCycle() {
     TweenSequence cycle = Tweens::Sequence(this);
     cycle.AppendCallback({this, &NailShineEffect::OnSequenceStarted});
-    for (size_t index = 0; index < m_ShineSequences.size(); ++index) {
-        const ShineParams& sweep = m_ShineSequences[index];
-        const auto show = [this, index](float ratio) {
-            m_CurrentIndex = index;
-            OnSequenceUpdated(ratio);
-        };
-        cycle.Append(Tweens::Value(this, 0, 1, sweep.Duration, show).SetEase(sweep.EaseType));
+    // Both cycles step the one index, so a delayed cycle that overlaps the first goes on from its sweep.
+    for (const ShineParams& sweep : m_ShineSequences) {
+        cycle.AppendCallback({this, [this] {
+                                  m_CurrentIndex =
+                                      (m_CurrentIndex + 1) % static_cast<int>(m_ShineSequences.size());
+                              }});
+        cycle.Append(Tweens::Value(this, 0, 1, sweep.Duration, [this](float ratio) {
+                         OnSequenceUpdated(ratio);
+                     }).SetEase(sweep.EaseType));
     }
     return cycle.AppendCallback({this, &NailShineEffect::OnSequenceEnded});
 }
 
 void NailShineEffect::OnSequenceUpdated(float ratio) {
+    if (m_CurrentIndex < 0 || m_CurrentIndex >= static_cast<int>(m_ShineSequences.size()))
+        return;
     m_ShineSequences[m_CurrentIndex].OnUpdate(*m_Renderer->GetMaterial(), ratio);
 }
 

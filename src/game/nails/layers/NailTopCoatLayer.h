@@ -79,7 +79,8 @@ private:
     std::vector<ShineParams> m_ShineSequences;
     float m_InitialDelay = 0;
     MinMaxFloat m_SequenceInterval{2, 8};
-    size_t m_CurrentIndex = 0;
+    /// The sweep being played; none before the first.
+    int m_CurrentIndex = -1;
     /// Played once, so that a delayed shine still answers at once.
     Tween m_PreSequence;
     Tween m_Sequence;

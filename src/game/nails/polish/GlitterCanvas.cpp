@@ -43,8 +43,10 @@ void GlitterCanvas::OnFrame() {
 
 void GlitterCanvas::OnDestroy() {
     NailCanvas::OnDestroy();
-    if (m_SFXAudioLoopTimer.IsStarted() && !AudioManager::IsInstanceNull())
+    // The brush sound is one for every canvas, so whichever stroke it belongs to, it ends here.
+    if (!AudioManager::IsInstanceNull() && AudioManager::Instance().IsLoopingSFXPlaying(kLoopingDrawingSfx))
         AudioManager::Instance().StopLoopingSFX(kLoopingDrawingSfx, true);
+    m_SFXAudioLoopTimer.Stop();
 }
 
 void GlitterCanvas::SetBrushColor(std::string_view colorID) {
@@ -96,7 +98,10 @@ bool GlitterCanvas::OnTouchBegan(const TouchEvent& touch) {
         return false;
     m_LastTouchPoints[touch.fingerId] = WorldPointOf(touch);
     TestTouchCoverage(touch);
-    KeepBrushSoundPlaying();
+    if (BrushMode() != eBrushMode::ERASE) {
+        PlayBrushSound();
+        m_SFXAudioLoopTimer.Restart();
+    }
     return NailCanvas::OnTouchBegan(touch);
 }
 
@@ -134,14 +139,16 @@ void GlitterCanvas::TestTouchCoverage(const TouchEvent& touch) {
 void GlitterCanvas::KeepBrushSoundPlaying() {
     if (BrushMode() == eBrushMode::ERASE)
         return;
-    if (!m_SFXAudioLoopTimer.IsStarted()) {
-        const DrawAudio& audio = ColorUtilities::IsGlitter(m_ColorID)       ? m_GlitterDrawAudio
-                                 : ColorUtilities::IsPearlescent(m_ColorID) ? m_PearlescentDrawAudio
-                                                                            : m_PolishDrawAudio;
-        AudioManager::Instance().PlayLoopingSFX(kLoopingDrawingSfx, audio.start, audio.loop, audio.end, 1,
-                                                true);
-    }
+    if (!m_SFXAudioLoopTimer.IsStarted())
+        PlayBrushSound();
     m_SFXAudioLoopTimer.Restart();
+}
+
+void GlitterCanvas::PlayBrushSound() {
+    const DrawAudio& audio = ColorUtilities::IsGlitter(m_ColorID)       ? m_GlitterDrawAudio
+                             : ColorUtilities::IsPearlescent(m_ColorID) ? m_PearlescentDrawAudio
+                                                                        : m_PolishDrawAudio;
+    AudioManager::Instance().PlayLoopingSFX(kLoopingDrawingSfx, audio.start, audio.loop, audio.end, 1, true);
 }
 
 void GlitterCanvas::StopBrushSound() {

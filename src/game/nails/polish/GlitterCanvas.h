@@ -53,6 +53,7 @@ private:
 
     void TestTouchCoverage(const TouchEvent& touch);
     void KeepBrushSoundPlaying();
+    void PlayBrushSound();
     void StopBrushSound();
 
     Ref<PlumetteCanvasEvaluation> m_Evaluation;

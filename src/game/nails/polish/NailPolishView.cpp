@@ -60,7 +60,10 @@ void NailPolishView::OnViewLoaded(const ValueTable& parameters) {
     m_EraserButton->ButtonDownResponse.Add(this, &NailPolishView::OnEraserSelected);
     m_SmallBrushSizeButton->ButtonDownResponse.Add(this, [this] { SelectTool(Tool::SmallBrush); });
     m_MediumBrushSizeButton->ButtonDownResponse.Add(this, [this] { SelectTool(Tool::MediumBrush); });
-    m_BackToExtremityButton->ButtonFiredResponse.Add(this, [] { Hand().AutoCompleteCanvas(true); });
+    m_BackToExtremityButton->ButtonFiredResponse.Add(this, [] {
+        if (IsClubDesign())
+            Hand().AutoCompleteCanvas(true);
+    });
 }
 
 void NailPolishView::OpenView(const ValueTable& parameters) {
@@ -84,7 +87,7 @@ void NailPolishView::OpenView(const ValueTable& parameters) {
 void NailPolishView::PositionTray() {
     m_InitialScroll = m_NailLayer->IsModified ? eScrollState::SNAP : eScrollState::SCROLL;
     const std::string dominant = m_Canvas->Evaluation()->GetHighestPointValue().id;
-    if (m_AutoSelectCanvasColor && ColorUtilities::IsValidColor(dominant))
+    if (m_AutoSelectCanvasColor && !dominant.empty())
         m_InitialScroll = eScrollState::NONE;
 
     if (IsInFTUX())

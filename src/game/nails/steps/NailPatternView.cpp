@@ -38,8 +38,14 @@ void NailPatternView::OnViewLoaded(const ValueTable& parameters) {
     EnterFreestyleFtuxStep(eFreestyleFtuxStepsType::PATTERNS_HIGHLIGHTED);
     m_Slider->SetActive(false);
     m_WheelShown = m_CanNotifyPreviewWindow = !IsInFTUX();
-    if (m_WheelShown)
+    if (m_WheelShown) {
         m_UIPanels.push_back(m_WheelPanel);
+        return;
+    }
+    // The wheel waits for the first pattern; everything else is there at once.
+    m_ShowPanels = false;
+    for (const auto& panel : m_UIPanels)
+        panel->Show();
 }
 
 void NailPatternView::ParseActivityType() {

@@ -52,7 +52,7 @@ void StickerStepView::OnViewOpened() {
 
     const Transform& layer = m_NailLayer->GetTransform();
     stage.GetTransform().SetWorldScale(layer.WorldScale());
-    stage.GetTransform().SetPosition(layer.Position());
+    stage.GetTransform().SetPosition({Vec2(layer.Position()), stage.GetTransform().Position().z});
     stage.ChangeToCurrentNailStickers();
     stage.EnableAllStickersTouch();
     m_NailLayer->SetWorldSpaceMaskAlpha(NailActivityUtilities::kStickerMaskAlpha);

@@ -249,7 +249,8 @@ void NailView::LogStepEvent() {
 }
 
 void NailView::StartClosingSequence() {
-    if (m_BackgroundPanel && LeadsToHand(FlowManager::Instance().LastUsedActionKey()))
+    if (m_BackgroundPanel &&
+        FlowManager::Instance().LastUsedActionKey() == FlowUtilities::GO_TO_HAND_NAIL_SELECTION)
         m_BackgroundPanel->Hide();
     InactivityView::StartClosingSequence();
 }
