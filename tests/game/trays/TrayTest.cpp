@@ -11,6 +11,7 @@
 #include "support/TestScene.h"
 #include "toolkit/touch/TouchManager.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace plumette {
@@ -29,7 +30,8 @@ protected:
     void OnItemSnap(ScrollDataItem* entry) override { events.push_back("snap " + entry->ItemId()); }
 };
 
-/// Trays of entries 100 units square, named by their index, between x = -400 and 400 at y = 0.
+/// Trays of entries 100 units square, named by their index, between x = -400 and 400 at y = 0, or with
+/// `vertical` between y = 400 and -400 about `centre`.
 struct Trays : testing::Test {
     Trays() {
         TypeRegistry::Get().Add<NotingManager>();
@@ -49,18 +51,20 @@ struct Trays : testing::Test {
         }
         LoadTestScene(fmt::format(R"(
 - {{name: List, layer: GUI, components: {{ScrollData: }}, children: [{}]}}
-- {{name: Begin, position: [-400, 0], rotation: -5}}
-- {{name: End, position: [400, 0], rotation: 5}}
+- {{name: Begin, position: {}, rotation: -5}}
+- {{name: End, position: {}, rotation: 5}}
 - {{name: Slots, components: {{DraggableItemContainerManager: }}}}
 - name: Tray
   components:
-    {}: {{m_InitialScrollData: /List, m_BeginClippingPoint: /Begin, m_EndClippingPoint: /End, m_FixedColliderSize: 100, {}}}
+    {}: {{m_InitialScrollData: /List, m_BeginClippingPoint: /Begin, m_EndClippingPoint: /End, m_FixedColliderSize: 100, m_IsVertical: {}, {}}}
     NotingManager: {{m_SubjectsList: [.]}}
 - name: Surface
   layer: GUI
   position: [0, 0, -5]
-  components: {{BoxCollider: {{size: [800, 500]}}, ScrollTouchController: {{m_ScrollItemController: /Tray}}}})",
-                                  list, type, options));
+  components: {{BoxCollider: {{size: {}}}, ScrollTouchController: {{m_ScrollItemController: /Tray}}}})",
+                                  list, vertical ? fmt::format("[0, {}]", centre + 400) : "[-400, 0]",
+                                  vertical ? fmt::format("[0, {}]", centre - 400) : "[400, 0]", type,
+                                  vertical, options, vertical ? "[500, 800]" : "[800, 500]"));
         StepFrames();
         return ComponentAt<ScrollItemController>("Tray");
     }
@@ -86,6 +90,8 @@ struct Trays : testing::Test {
     }
 
     TestPlatform platform;
+    bool vertical = false;
+    float centre = 0;
 };
 
 TEST_F(Trays, ContentThatFitsIsSpreadEvenlyAndStandsStill) {
@@ -165,6 +171,59 @@ TEST_F(Trays, AOneSlideTrayMovesByOneEntryAndNotPastItsFirst) {
         StepSeconds(1);
         EXPECT_EQ(tray.GetSelectedComponentIndex(), selected) << drag;
         EXPECT_NEAR(X(selected), 0, 0.01f) << drag;
+    }
+}
+
+/// Entries 100 units apart, whose space counts twice their size: an eighth of it takes a slow release
+/// 25 units from the world's axis.
+TEST_F(Trays, AOneSlideReleaseIsJudgedByWhereTheDragEndsOrHowFastItsLastStepWent) {
+    struct Case {
+        bool vertical;
+        float centre;
+        int from;
+        std::vector<float> path;
+        int selected;
+        bool isCentred = true;
+    };
+    // One step a frame: 15 units is slow, 45 a flick. The finger counts from 10 units away from where it
+    // came down.
+    const Case cases[] = {
+        {false, 0, 5, {-15, -30}, 6},
+        {false, 0, 5, {-10, -20}, 5},
+        {false, 0, 5, {15, 30}, 4},
+        {false, 0, 0, {15, 30}, 0},
+        {false, 0, 5, {-60, -15}, 4},
+        {false, 0, 5, {60, 15}, 6},
+        {false, 0, 19, {-30, 15}, 18},
+        {false, 0, 0, {-60, -15}, 0, false},
+        // Going on takes the drag a quarter of an entry past the centre; going back, past the world's axis.
+        {true, 50, 5, {15, 30}, 5},
+        {true, 50, 5, {-15, -30}, 4},
+        {true, -50, 5, {15, 30}, 6},
+        {true, 0, 0, {60, 15}, 0, false},
+        {true, 0, 0, {-30, 15}, 1},
+    };
+    for (const Case& test : cases) {
+        vertical = test.vertical, centre = test.centre;
+        auto& tray = Load(20, "m_ScrollBehaviourType: ONESLIDE, m_SnapItems: true, m_AreLimitItemsCentered: "
+                              "true, m_FirstItemAtBegin: false, m_FixedPadding: 0, m_ScrollThreshold: 0.125, "
+                              "m_VelocityThreshold: 600");
+        tray.SnapToItem(test.from);
+        StepFrames();
+        const auto at = [&](float along) { return vertical ? Vec2(0, along) : Vec2(along, 0); };
+        Press(at(0));
+        for (const float along : test.path)
+            Move(at(along));
+        Release();
+        StepSeconds(1);
+        const Vec3 off = Entry(tray.GetSelectedComponentIndex()).m_ToBeDisplayed->GetTransform().Position() -
+                         tray.CenterPoint().Position();
+        const std::string name = fmt::format("{} tray from {} along {}", vertical ? "vertical" : "horizontal",
+                                             test.from, fmt::join(test.path, ", "));
+        EXPECT_EQ(tray.GetSelectedComponentIndex(), test.selected) << name;
+        EXPECT_EQ(glm::length(off) < 0.01f, test.isCentred) << name << " ends " << glm::length(off) << " off";
+        Scenes::Unload("Test");
+        StepFrames(2);
     }
 }
 
