@@ -292,6 +292,20 @@ TEST_F(Stickers, TheOneTouchedComesToTheTopAndTheBinDeletesIt) {
     EXPECT_EQ(b->Position().z, 1);
 }
 
+TEST_F(Stickers, TheStageFirstRememberedStaysTheOneUntilItIsGoneEvenWhileHidden) {
+    const Ref<StickerOnStageManager> first = StickerOnStageManager::Instance();
+    LoadTestScene("[{name: Later, components: {StickerOnStageManager: {m_MaxNbSticker: 1}}}]");
+    const Ref<StickerOnStageManager> later = &ComponentAt<StickerOnStageManager>("Later");
+    EXPECT_EQ(StickerOnStageManager::Instance(), first);
+    first->Object().SetActive(false);
+    EXPECT_EQ(StickerOnStageManager::Instance(), first);
+
+    Destroy(&first->Object());
+    StepFrames();
+    EXPECT_TRUE(StickerOnStageManager::IsInstanceNull());
+    EXPECT_EQ(StickerOnStageManager::Instance(), later);
+}
+
 TEST_F(Stickers, OneThatFailsToLoadDoesNotCountTowardsTheLimit) {
     const LogCapture log;
     Add(0), Add(0);
