@@ -231,6 +231,12 @@ TEST_F(Salon, WithNoDesignLeftTheCardCountsDownShowsTheNextThreeAndComesBack) {
                   Progression().ProgressionChallengeIds().at(level));
         driver.Wait(5);
     }
+    // The swaps keep time while the panel is hidden.
+    SceneObject& panel = The<MainMenuDailyManiPanel>().Object();
+    panel.SetActive(false);
+    driver.Wait(5);
+    panel.SetActive(true);
+    EXPECT_EQ(The<MainMenuDailyManiPanel>().CurrentChallenge(), Progression().ProgressionChallengeIds().at(7));
     WaitForSilence();
     driver.Tap("ClubDesign/Card");
     driver.Wait(1);
