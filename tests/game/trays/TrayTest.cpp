@@ -410,5 +410,30 @@ TEST_F(Trays, AClippedViewCoastsAfterAFlickAndKeepsItsContentInTheWindow) {
     EXPECT_EQ(content.Position().y, -300);
 }
 
+TEST_F(Trays, AClippedViewTrimsItsWindowOntoTheScreenAtOneEdgeASideTheLowerFirst) {
+    struct Case {
+        float y, height;
+        float trimmedHeight, centre;
+    };
+    // The screen spans y from -384 to 384.
+    for (const auto& [y, height, trimmedHeight, centre] : {
+             Case{0, 600, 600, 0},
+             Case{-300, 400, 284, 58},
+             Case{300, 400, 284, -58},
+             Case{0, 1000, 884, 58},
+         }) {
+        LoadTestScene(fmt::format(R"(
+            - {{name: Window, layer: GUI, position: [0, {}], components: {{BoxCollider: {{size: [400, {}]}}, ScrollableView: {{m_ScrollingObject: /Content, m_IsClipBoxToScreen: true}}}}}}
+            - {{name: Content, components: {{BoxCollider: {{size: [400, 2000]}}}}}})",
+                                  y, height));
+        StepFrames();
+        const BoxCollider& box = ComponentAt<BoxCollider>("Window");
+        EXPECT_FLOAT_EQ(box.Size.y, trimmedHeight) << y << " " << height;
+        EXPECT_FLOAT_EQ(box.Center.y, centre) << y << " " << height;
+        Scenes::Unload("Test");
+        StepFrames(2);
+    }
+}
+
 } // namespace
 } // namespace plumette
