@@ -201,10 +201,11 @@ void ScrollBehaviour::CheckScrollEnd() {
 }
 
 void ScrollBehaviour::Settle(bool closest) {
-    // An entry that already sits on the centre starts no scroll, and so ends none.
     if (m_Tray.SnapItems && m_Tray.SnapSpeed() > 0)
         ScrollTo(m_Tray.SnapSpeed(), SelectedDataIndex(), closest, false);
     else
+        m_IsScrolling = false;
+    if (!m_IsScrolling)
         OnScrollFinished();
 }
 
