@@ -151,6 +151,19 @@ TEST_F(Trays, AFlickGlidesAndThenSnaps) {
     EXPECT_THAT(Events(), ElementsAre("snap 3"));
 }
 
+// Screens take an entry on its snap, so one left on the centre snaps all the same.
+TEST_F(Trays, AReleaseSnapsEvenWhereAnEntryAlreadySitsOnTheCentre) {
+    for (const float drag : {-140.0f, -150.0f}) {
+        Load(20, "m_SnapItems: true, m_SnapSpeed: 600");
+        Swipe({{0, 0}, {drag / 2, 0}, {drag, 0}});
+        StepSeconds(0.5f);
+        EXPECT_NEAR(X(3), 0, 0.01f) << drag;
+        EXPECT_THAT(Events(), ElementsAre("snap 3")) << drag;
+        Scenes::Unload("Test");
+        StepFrames(2);
+    }
+}
+
 TEST_F(Trays, ScrollingToAnEntryStartsFromWhereTheTrayIs) {
     auto& tray = Load(20, "m_SnapItems: true, m_IsLoopable: true");
     Swipe({{300, 0}, {100, 0}});
