@@ -1,5 +1,7 @@
 #include "game/trays/DraggableScrollItemController.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "media/audio/AudioManager.h"
 
@@ -82,6 +84,14 @@ void DraggableItemContainer::OnAppPause(bool paused) {
     FinishDragging();
     if (m_AutoDestroy)
         ItemContainersManager->ScrollController->ResetScrollController();
+}
+
+void DraggableItemContainer::OnFrame() {
+    Transform& transform = GetTransform();
+    if (std::isnan(transform.Position().x))
+        transform.SetPosition(m_LastValidPosition);
+    else
+        m_LastValidPosition = transform.Position();
 }
 
 void DraggableItemContainer::FinishDragging() {

@@ -42,6 +42,8 @@ public:
 protected:
     void OnCopied(const Component& source, const CopyMap& copies) override;
     void OnAppPause(bool paused) override;
+    /// Puts back a slot that a bad reading of the finger has sent nowhere.
+    void OnFrame() override;
     /// Leaves a copy in the tray.
     virtual void Clone();
 
@@ -52,6 +54,7 @@ private:
     Ref<ItemContainer> m_TrayPair;
     bool m_HasBeenCloned = false;
     bool m_IsReadyForDestruction = false;
+    Vec3 m_LastValidPosition{};
 };
 
 /// The parent of a drag-out tray's slots. It makes the copies, and owns the slots that are out.

@@ -276,6 +276,20 @@ TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     EXPECT_TRUE(Entry(2).GetHighlightItem()->IsActiveInHierarchy());
 }
 
+TEST_F(Trays, ASlotSentNowhereComesBackToWhereItLastWas) {
+    Load(20, "m_ItemContainersManager: /Slots");
+    const Ref<SceneObject> pulled = Entry(2).m_ToBeDisplayed;
+    Press({0, 0});
+    Move({0, 31});
+    Move({-80, 200});
+    Transform& slot = pulled->Parent()->GetTransform();
+    const Vec3 before = slot.Position();
+    slot.SetPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    StepFrames();
+    EXPECT_EQ(slot.Position(), before);
+    Release();
+}
+
 struct Stickers : Trays {
     Stickers() {
         AddTestAsset("templates/Keyed/Dot.yaml", "components: {BoxCollider2D: {size: 80}}");
