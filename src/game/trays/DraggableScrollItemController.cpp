@@ -1,7 +1,5 @@
 #include "game/trays/DraggableScrollItemController.h"
 
-#include <cmath>
-
 #include "engine/render/Camera.h"
 #include "media/audio/AudioManager.h"
 
@@ -84,14 +82,6 @@ void DraggableItemContainer::OnAppPause(bool paused) {
     FinishDragging();
     if (m_AutoDestroy)
         ItemContainersManager->ScrollController->ResetScrollController();
-}
-
-void DraggableItemContainer::OnFrame() {
-    Transform& transform = GetTransform();
-    if (std::isnan(transform.Position().x))
-        transform.SetPosition(m_LastValidPosition);
-    else
-        m_LastValidPosition = transform.Position();
 }
 
 void DraggableItemContainer::FinishDragging() {

@@ -42,8 +42,7 @@ public:
 protected:
     void OnCopied(const Component& source, const CopyMap& copies) override;
     void OnAppPause(bool paused) override;
-    /// Puts back a slot that a bad reading of the finger has sent nowhere.
-    void OnFrame() override;
+    void OnFrame() override { RepairPosition(false); }
     /// Leaves a copy in the tray.
     virtual void Clone();
 
@@ -54,7 +53,6 @@ private:
     Ref<ItemContainer> m_TrayPair;
     bool m_HasBeenCloned = false;
     bool m_IsReadyForDestruction = false;
-    Vec3 m_LastValidPosition{};
 };
 
 /// The parent of a drag-out tray's slots. It makes the copies, and owns the slots that are out.

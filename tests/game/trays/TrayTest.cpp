@@ -276,7 +276,7 @@ TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     EXPECT_TRUE(Entry(2).GetHighlightItem()->IsActiveInHierarchy());
 }
 
-TEST_F(Trays, ASlotSentNowhereComesBackToWhereItLastWas) {
+TEST_F(Trays, ASlotOrAHandleSentNowhereComesBackToWhereItLastWas) {
     Load(20, "m_ItemContainersManager: /Slots");
     const Ref<SceneObject> pulled = Entry(2).m_ToBeDisplayed;
     Press({0, 0});
@@ -288,6 +288,14 @@ TEST_F(Trays, ASlotSentNowhereComesBackToWhereItLastWas) {
     StepFrames();
     EXPECT_EQ(slot.Position(), before);
     Release();
+
+    LoadTestScene("[{name: Handle, layer: GUI, position: [10, 20, 3], components: {BoxCollider: {size: 50}, "
+                  "DraggableItem: {}}}]");
+    StepFrames();
+    Transform& handle = ObjectAt("Handle").GetTransform();
+    handle.SetPosition({10, std::numeric_limits<float>::quiet_NaN(), 3});
+    StepFrames();
+    EXPECT_EQ(handle.Position(), Vec3(10, 20, 3));
 }
 
 struct Stickers : Trays {
