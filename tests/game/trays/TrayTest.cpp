@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/scene/cameras/CameraManager.h"
+#include "game/nails/steps/trays/StepTray.h"
 #include "game/trays/CircularScrollItemController.h"
 #include "game/trays/creations/CreationPersistencyManager.h"
 #include "game/trays/creations/StickerScreen.h"
@@ -10,6 +11,7 @@
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "toolkit/touch/TouchManager.h"
+#include "ui/widgets/UIButton.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -255,6 +257,28 @@ TEST_F(Trays, AWheelTurnsWithTheFingerAndRelabelsAsItGoes) {
     EXPECT_NEAR(X(8), 0, 0.01f);
     for (int index = 2; index < 14; ++index)
         EXPECT_TRUE(Entry(index).m_ToBeDisplayed->IsActiveInHierarchy()) << index;
+}
+
+TEST_F(Trays, AStepTrayCancelsItsButtonsOnceTheDragPositionsAcrossTheWorldsAxisAddUpToMoreThan25) {
+    vertical = true;
+    for (const auto& [path, isCancelled] : {std::pair{std::vector<Vec2>{{0, -20}, {0, -40}}, false},
+                                            {{{15, -20}, {15, -30}}, true},
+                                            {{{30, -20}}, true}}) {
+        auto& tray =
+            static_cast<CustomDraggableItemController&>(Load(20, "", "CustomDraggableItemController"));
+        LoadTestScene("[{name: Button, position: [450, 0], components: {BoxCollider: {size: 50}, UIButton: {}}}]");
+        UIButton& button = ComponentAt<UIButton>("Button");
+        tray.AddButtonToCancel(&button);
+        int cancelled = 0;
+        button.ButtonCancelResponse.Add([&] { ++cancelled; });
+        Press({0, 0});
+        for (const Vec2 point : path)
+            Move(point);
+        EXPECT_EQ(cancelled, isCancelled ? 1 : 0) << path.back().x;
+        Release();
+        Scenes::Unload("Test"), Scenes::Unload("Test");
+        StepFrames(2);
+    }
 }
 
 TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
