@@ -117,7 +117,7 @@ void ScrollableView::ClipBoxToScreen() {
     // One edge a side is brought onto the screen, the lower or left one first.
     Vec2 overflow{};
     for (const int axis : {0, 1}) {
-        overflow[axis] = min[axis] < -corner[axis] ? min[axis] + corner[axis]
+        overflow[axis] = min[axis] < -corner[axis]  ? min[axis] + corner[axis]
                          : max[axis] > corner[axis] ? max[axis] - corner[axis]
                                                     : 0;
     }

@@ -117,7 +117,8 @@ TEST_F(Progression, ARewardListedTwiceIsEarnedOnceAndIsNewOnlyTheFirstTime) {
     game = std::make_shared<ProgressionService>(rewards);
     PlumetteServices::Set<ProgressionService>(game);
     Serve(fmt::format("{{{}}}", kLevels));
-    EXPECT_EQ(Ids(game->GetUnlockedRewardsOfType(eNailViewActivity::STICKERS)), std::vector<std::string>{"f"});
+    EXPECT_EQ(Ids(game->GetUnlockedRewardsOfType(eNailViewActivity::STICKERS)),
+              std::vector<std::string>{"f"});
 
     game->ChallengeCompleted(false);
     EXPECT_THAT(game->NewRewards(), ElementsAre("o1"));

@@ -1,8 +1,8 @@
 #include "content/assets/AssetLoader.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
-#include "game/scene/cameras/CameraManager.h"
 #include "game/nails/steps/trays/StepTray.h"
+#include "game/scene/cameras/CameraManager.h"
 #include "game/trays/CircularScrollItemController.h"
 #include "game/trays/creations/CreationPersistencyManager.h"
 #include "game/trays/creations/StickerScreen.h"
@@ -266,7 +266,8 @@ TEST_F(Trays, AStepTrayCancelsItsButtonsOnceTheDragPositionsAcrossTheWorldsAxisA
                                             {{{30, -20}}, true}}) {
         auto& tray =
             static_cast<CustomDraggableItemController&>(Load(20, "", "CustomDraggableItemController"));
-        LoadTestScene("[{name: Button, position: [450, 0], components: {BoxCollider: {size: 50}, UIButton: {}}}]");
+        LoadTestScene(
+            "[{name: Button, position: [450, 0], components: {BoxCollider: {size: 50}, UIButton: {}}}]");
         UIButton& button = ComponentAt<UIButton>("Button");
         tray.AddButtonToCancel(&button);
         int cancelled = 0;

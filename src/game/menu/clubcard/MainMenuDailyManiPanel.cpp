@@ -165,17 +165,16 @@ Tween MainMenuDailyManiPanel::Slide(Vec3 to, float seconds) const {
 }
 
 void MainMenuDailyManiPanel::DesignSwap() {
-    m_SwapSequence =
-        Tweens::Sequence(this)
-            .Append(Slide(kWindUp, kWindUpSeconds))
-            .Append(Slide(kAway, kSlideSeconds))
-            .AppendInterval(kAwaySeconds)
-            .AppendCallback([this] {
-                m_CurrentIndexShowing = (m_CurrentIndexShowing + 1) % m_SelectedDesigns.size();
-                UpdateExtremity();
-            })
-            .AppendInterval(kAwaySeconds)
-            .AppendCallback({this, &MainMenuDailyManiPanel::SlideIn});
+    m_SwapSequence = Tweens::Sequence(this)
+                         .Append(Slide(kWindUp, kWindUpSeconds))
+                         .Append(Slide(kAway, kSlideSeconds))
+                         .AppendInterval(kAwaySeconds)
+                         .AppendCallback([this] {
+                             m_CurrentIndexShowing = (m_CurrentIndexShowing + 1) % m_SelectedDesigns.size();
+                             UpdateExtremity();
+                         })
+                         .AppendInterval(kAwaySeconds)
+                         .AppendCallback({this, &MainMenuDailyManiPanel::SlideIn});
     m_DesignSwapTimer.Start();
 }
 
