@@ -127,6 +127,20 @@ TEST_F(Progression, ARewardListedTwiceIsEarnedOnceAndIsNewOnlyTheFirstTime) {
     EXPECT_THAT(Logged("UnlockItem", "item_name"), ElementsAre("o1"));
 }
 
+TEST_F(Progression, WithoutOnboardingRewardsTheFirstDesignEndsTheOnboardingThoughItGivesNothing) {
+    const auto rewards = std::make_shared<RewardService>();
+    rewards->Configuration().OnDataServerResponse(
+        {.Data = R"({"Free": [], "Onboarding": [], "Progression": [{"Id": "p0"}]})"});
+    game = std::make_shared<ProgressionService>(rewards);
+    PlumetteServices::Set<ProgressionService>(game);
+    Serve(
+        R"({"Levels": [{"ChallengeId": "A", "NbOfRewardsGiven": 0}, {"ChallengeId": "B", "NbOfRewardsGiven": 1}]})");
+    EXPECT_TRUE(game->IsOnboardingActive());
+    Complete();
+    EXPECT_FALSE(game->IsOnboardingActive());
+    EXPECT_THAT(Logged("OnboardingComplete", "OnboardingComplete"), ElementsAre("1"));
+}
+
 TEST_F(Progression, TheNextDesignIsOfferedOnceThePayoffIsOverOrAfterARestart) {
     const std::string first = game->CurrentChallengeId();
     game->ChallengeCompleted(false);
