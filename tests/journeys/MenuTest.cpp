@@ -17,6 +17,7 @@
 #include "game/menu/collection/CollectionItems.h"
 #include "game/menu/payoff/PayoffGift.h"
 #include "game/menu/states/MainMenuContext.h"
+#include "game/menu/states/SteadyStates.h"
 #include "media/voice/VoiceoverManager.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +174,15 @@ TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
     EXPECT_THAT(lines, testing::IsEmpty());
     driver.Wait(1.5f);
     EXPECT_THAT(lines, Contains(StartsWith("MainMenu_ClubDesign_Available_Idle")));
+
+    // The countdown keeps time while the menu's resting state is hidden.
+    lines.clear();
+    WaitForSilence();
+    SceneObject& idle = The<MainMenuIdleState>().Object();
+    idle.SetActive(false);
+    driver.Wait(16);
+    idle.SetActive(true);
+    EXPECT_THAT(lines, Contains(StartsWith("MainMenu_ClubDesign_Available_Idle")));
 }
 
 TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {
@@ -231,6 +241,13 @@ TEST_F(Salon, WithNoDesignLeftTheCardCountsDownShowsTheNextThreeAndComesBack) {
                   Progression().ProgressionChallengeIds().at(level));
         driver.Wait(5);
     }
+    // The swaps keep time while the panel is hidden.
+    SceneObject& panel = The<MainMenuDailyManiPanel>().Object();
+    panel.SetActive(false);
+    driver.Wait(5);
+    panel.SetActive(true);
+    EXPECT_EQ(The<MainMenuDailyManiPanel>().CurrentChallenge(),
+              Progression().ProgressionChallengeIds().at(7));
     WaitForSilence();
     driver.Tap("ClubDesign/Card");
     driver.Wait(1);

@@ -22,6 +22,7 @@ public:
 
 protected:
     bool SwallowsTouches() const override { return m_SwallowsTouches; }
+    void OnFrame() override { RepairPosition(true); }
     void OnTap() override;
     virtual void StartDragging() { m_IsDragging = true; }
     virtual void Dropped();

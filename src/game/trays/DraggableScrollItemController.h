@@ -42,6 +42,7 @@ public:
 protected:
     void OnCopied(const Component& source, const CopyMap& copies) override;
     void OnAppPause(bool paused) override;
+    void OnFrame() override { RepairPosition(false); }
     /// Leaves a copy in the tray.
     virtual void Clone();
 

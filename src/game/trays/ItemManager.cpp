@@ -104,6 +104,8 @@ void ColorPaletteItemManager::OnItemTouchTap(ItemContainer& slot) {
             return;
         }
     }
+    // An item that the palette does not hold brings its first colour.
+    palette.ScrollTo(kScrollSpeed, palette.GetItemIndexByItemId(slot.ItemId()));
 }
 
 } // namespace plumette

@@ -113,10 +113,16 @@ void ScrollableView::ClipBoxToScreen() {
     BoxCollider& box = Window();
     const Vec2 origin = GetTransform().Position() - (m_ParentRoot ? m_ParentRoot->Position() : Vec3());
     const Vec2 corner = CameraManager::Instance().GUICamera()->ViewSize() / 2.0f;
-    const Vec2 min = glm::clamp(origin + Vec2(box.LocalBounds().Min()), -corner, corner);
-    const Vec2 max = glm::clamp(origin + Vec2(box.LocalBounds().Max()), -corner, corner);
-    box.Center = {(min + max) / 2.0f - origin, box.Center.z};
-    box.Size = {max - min, box.Size.z};
+    const Vec2 min = origin + Vec2(box.LocalBounds().Min()), max = origin + Vec2(box.LocalBounds().Max());
+    // One edge a side is brought onto the screen, the lower or left one first.
+    Vec2 overflow{};
+    for (const int axis : {0, 1}) {
+        overflow[axis] = min[axis] < -corner[axis]  ? min[axis] + corner[axis]
+                         : max[axis] > corner[axis] ? max[axis] - corner[axis]
+                                                    : 0;
+    }
+    box.Center = {Vec2(box.Center) - overflow / 2.0f, box.Center.z};
+    box.Size = {Vec2(box.Size) - glm::abs(overflow), box.Size.z};
 }
 
 bool ScrollableView::OnTouchBegan(const TouchEvent& touch) {

@@ -1,5 +1,7 @@
 #include "game/trays/TouchedItem.h"
 
+#include <cmath>
+
 #include "game/scene/cameras/CameraManager.h"
 #include "media/audio/AudioManager.h"
 #include "toolkit/touch/TouchManager.h"
@@ -75,6 +77,15 @@ void TouchedItem::CheckEndTapAction(const TouchEvent& touch) {
         m_TouchSubState = TouchSubStates::TouchTap;
         OnTap();
     }
+}
+
+void TouchedItem::RepairPosition(bool alsoY) {
+    Transform& transform = GetTransform();
+    const Vec3 position = transform.Position();
+    if (std::isnan(position.x) || (alsoY && std::isnan(position.y)))
+        transform.SetPosition(m_LastValidPosition);
+    else
+        m_LastValidPosition = position;
 }
 
 void TouchedItem::FinishTouch(const TouchEvent& touch) {

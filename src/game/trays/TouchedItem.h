@@ -52,6 +52,9 @@ protected:
     Vec2 TouchTravel() const { return m_CurrentTouchedPosition - m_LastTouchedPosition; }
     /// Moves the item so that the point where it was grabbed lies under the finger.
     void FollowFinger(Transform& moved) const;
+    /// Puts the object back where it last was when a bad reading of the finger has sent its x (or, with
+    /// `alsoY`, its y) nowhere; else remembers where it is.
+    void RepairPosition(bool alsoY);
 
     TouchStates m_TouchState = TouchStates::TouchEnd;
     TouchSubStates m_TouchSubState = TouchSubStates::TouchFail;
@@ -64,6 +67,7 @@ private:
     Vec2 m_OffSet{};
     Vec3 m_LastTouchedPosition{};
     Vec3 m_CurrentTouchedPosition{};
+    Vec3 m_LastValidPosition{};
 };
 
 } // namespace plumette

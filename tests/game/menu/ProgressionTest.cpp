@@ -109,6 +109,38 @@ TEST_F(Progression, EveryViewOfTheRewardsAgreesAcrossTheListsAndARestart) {
     EXPECT_THAT(Logged("OnboardingComplete", "OnboardingComplete"), ElementsAre("2"));
 }
 
+TEST_F(Progression, ARewardListedTwiceIsEarnedOnceAndIsNewOnlyTheFirstTime) {
+    const auto rewards = std::make_shared<RewardService>();
+    rewards->Configuration().OnDataServerResponse({.Data = R"({
+        "Free": [{"Id": "f", "Type": "STICKERS"}, {"Id": "f", "Type": "STICKERS"}],
+        "Onboarding": [{"Id": "f", "Type": "STICKERS"}, {"Id": "o1", "Type": "STICKERS"}, {"Id": "o1", "Type": "STICKERS"}]})"});
+    game = std::make_shared<ProgressionService>(rewards);
+    PlumetteServices::Set<ProgressionService>(game);
+    Serve(fmt::format("{{{}}}", kLevels));
+    EXPECT_EQ(Ids(game->GetUnlockedRewardsOfType(eNailViewActivity::STICKERS)),
+              std::vector<std::string>{"f"});
+
+    game->ChallengeCompleted(false);
+    EXPECT_THAT(game->NewRewards(), ElementsAre("o1"));
+    EXPECT_EQ(Ids(game->GetUnlockedRewardsOfType(eNailViewActivity::STICKERS)),
+              (std::vector<std::string>{"f", "o1"}));
+    EXPECT_THAT(Logged("UnlockItem", "item_name"), ElementsAre("o1"));
+}
+
+TEST_F(Progression, WithoutOnboardingRewardsTheFirstDesignEndsTheOnboardingThoughItGivesNothing) {
+    const auto rewards = std::make_shared<RewardService>();
+    rewards->Configuration().OnDataServerResponse(
+        {.Data = R"({"Free": [], "Onboarding": [], "Progression": [{"Id": "p0"}]})"});
+    game = std::make_shared<ProgressionService>(rewards);
+    PlumetteServices::Set<ProgressionService>(game);
+    Serve(
+        R"({"Levels": [{"ChallengeId": "A", "NbOfRewardsGiven": 0}, {"ChallengeId": "B", "NbOfRewardsGiven": 1}]})");
+    EXPECT_TRUE(game->IsOnboardingActive());
+    Complete();
+    EXPECT_FALSE(game->IsOnboardingActive());
+    EXPECT_THAT(Logged("OnboardingComplete", "OnboardingComplete"), ElementsAre("1"));
+}
+
 TEST_F(Progression, TheNextDesignIsOfferedOnceThePayoffIsOverOrAfterARestart) {
     const std::string first = game->CurrentChallengeId();
     game->ChallengeCompleted(false);

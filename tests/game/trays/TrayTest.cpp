@@ -1,6 +1,7 @@
 #include "content/assets/AssetLoader.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "game/nails/steps/trays/StepTray.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "game/trays/CircularScrollItemController.h"
 #include "game/trays/creations/CreationPersistencyManager.h"
@@ -10,7 +11,9 @@
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "toolkit/touch/TouchManager.h"
+#include "ui/widgets/UIButton.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace plumette {
@@ -29,7 +32,8 @@ protected:
     void OnItemSnap(ScrollDataItem* entry) override { events.push_back("snap " + entry->ItemId()); }
 };
 
-/// Trays of entries 100 units square, named by their index, between x = -400 and 400 at y = 0.
+/// Trays of entries 100 units square, named by their index, between x = -400 and 400 at y = 0, or with
+/// `vertical` between y = 400 and -400 about `centre`.
 struct Trays : testing::Test {
     Trays() {
         TypeRegistry::Get().Add<NotingManager>();
@@ -49,18 +53,20 @@ struct Trays : testing::Test {
         }
         LoadTestScene(fmt::format(R"(
 - {{name: List, layer: GUI, components: {{ScrollData: }}, children: [{}]}}
-- {{name: Begin, position: [-400, 0], rotation: -5}}
-- {{name: End, position: [400, 0], rotation: 5}}
+- {{name: Begin, position: {}, rotation: -5}}
+- {{name: End, position: {}, rotation: 5}}
 - {{name: Slots, components: {{DraggableItemContainerManager: }}}}
 - name: Tray
   components:
-    {}: {{m_InitialScrollData: /List, m_BeginClippingPoint: /Begin, m_EndClippingPoint: /End, m_FixedColliderSize: 100, {}}}
+    {}: {{m_InitialScrollData: /List, m_BeginClippingPoint: /Begin, m_EndClippingPoint: /End, m_FixedColliderSize: 100, m_IsVertical: {}, {}}}
     NotingManager: {{m_SubjectsList: [.]}}
 - name: Surface
   layer: GUI
   position: [0, 0, -5]
-  components: {{BoxCollider: {{size: [800, 500]}}, ScrollTouchController: {{m_ScrollItemController: /Tray}}}})",
-                                  list, type, options));
+  components: {{BoxCollider: {{size: {}}}, ScrollTouchController: {{m_ScrollItemController: /Tray}}}})",
+                                  list, vertical ? fmt::format("[0, {}]", centre + 400) : "[-400, 0]",
+                                  vertical ? fmt::format("[0, {}]", centre - 400) : "[400, 0]", type,
+                                  vertical, options, vertical ? "[500, 800]" : "[800, 500]"));
         StepFrames();
         return ComponentAt<ScrollItemController>("Tray");
     }
@@ -86,6 +92,8 @@ struct Trays : testing::Test {
     }
 
     TestPlatform platform;
+    bool vertical = false;
+    float centre = 0;
 };
 
 TEST_F(Trays, ContentThatFitsIsSpreadEvenlyAndStandsStill) {
@@ -145,6 +153,19 @@ TEST_F(Trays, AFlickGlidesAndThenSnaps) {
     EXPECT_THAT(Events(), ElementsAre("snap 3"));
 }
 
+// Screens take an entry on its snap, so one left on the centre snaps all the same.
+TEST_F(Trays, AReleaseSnapsEvenWhereAnEntryAlreadySitsOnTheCentre) {
+    for (const float drag : {-140.0f, -150.0f}) {
+        Load(20, "m_SnapItems: true, m_SnapSpeed: 600");
+        Swipe({{0, 0}, {drag / 2, 0}, {drag, 0}});
+        StepSeconds(0.5f);
+        EXPECT_NEAR(X(3), 0, 0.01f) << drag;
+        EXPECT_THAT(Events(), ElementsAre("snap 3")) << drag;
+        Scenes::Unload("Test");
+        StepFrames(2);
+    }
+}
+
 TEST_F(Trays, ScrollingToAnEntryStartsFromWhereTheTrayIs) {
     auto& tray = Load(20, "m_SnapItems: true, m_IsLoopable: true");
     Swipe({{300, 0}, {100, 0}});
@@ -168,6 +189,59 @@ TEST_F(Trays, AOneSlideTrayMovesByOneEntryAndNotPastItsFirst) {
     }
 }
 
+/// Entries 100 units apart, whose space counts twice their size: an eighth of it takes a slow release
+/// 25 units from the world's axis.
+TEST_F(Trays, AOneSlideReleaseIsJudgedByWhereTheDragEndsOrHowFastItsLastStepWent) {
+    struct Case {
+        bool vertical;
+        float centre;
+        int from;
+        std::vector<float> path;
+        int selected;
+        bool isCentred = true;
+    };
+    // One step a frame: 15 units is slow, 45 a flick. The finger counts from 10 units away from where it
+    // came down.
+    const Case cases[] = {
+        {false, 0, 5, {-15, -30}, 6},
+        {false, 0, 5, {-10, -20}, 5},
+        {false, 0, 5, {15, 30}, 4},
+        {false, 0, 0, {15, 30}, 0},
+        {false, 0, 5, {-60, -15}, 4},
+        {false, 0, 5, {60, 15}, 6},
+        {false, 0, 19, {-30, 15}, 18},
+        {false, 0, 0, {-60, -15}, 0, false},
+        // Going on takes the drag a quarter of an entry past the centre; going back, past the world's axis.
+        {true, 50, 5, {15, 30}, 5},
+        {true, 50, 5, {-15, -30}, 4},
+        {true, -50, 5, {15, 30}, 6},
+        {true, 0, 0, {60, 15}, 0, false},
+        {true, 0, 0, {-30, 15}, 1},
+    };
+    for (const Case& test : cases) {
+        vertical = test.vertical, centre = test.centre;
+        auto& tray = Load(20, "m_ScrollBehaviourType: ONESLIDE, m_SnapItems: true, m_AreLimitItemsCentered: "
+                              "true, m_FirstItemAtBegin: false, m_FixedPadding: 0, m_ScrollThreshold: 0.125, "
+                              "m_VelocityThreshold: 600");
+        tray.SnapToItem(test.from);
+        StepFrames();
+        const auto at = [&](float along) { return vertical ? Vec2(0, along) : Vec2(along, 0); };
+        Press(at(0));
+        for (const float along : test.path)
+            Move(at(along));
+        Release();
+        StepSeconds(1);
+        const Vec3 off = Entry(tray.GetSelectedComponentIndex()).m_ToBeDisplayed->GetTransform().Position() -
+                         tray.CenterPoint().Position();
+        const std::string name = fmt::format("{} tray from {} along {}", vertical ? "vertical" : "horizontal",
+                                             test.from, fmt::join(test.path, ", "));
+        EXPECT_EQ(tray.GetSelectedComponentIndex(), test.selected) << name;
+        EXPECT_EQ(glm::length(off) < 0.01f, test.isCentred) << name << " ends " << glm::length(off) << " off";
+        Scenes::Unload("Test");
+        StepFrames(2);
+    }
+}
+
 TEST_F(Trays, AWheelTurnsWithTheFingerAndRelabelsAsItGoes) {
     auto& wheel = Load(20, "m_Radius: [0, 200], m_NbItemContainer: 12, m_SnapItems: true",
                        "CircularScrollItemController");
@@ -183,6 +257,29 @@ TEST_F(Trays, AWheelTurnsWithTheFingerAndRelabelsAsItGoes) {
     EXPECT_NEAR(X(8), 0, 0.01f);
     for (int index = 2; index < 14; ++index)
         EXPECT_TRUE(Entry(index).m_ToBeDisplayed->IsActiveInHierarchy()) << index;
+}
+
+TEST_F(Trays, AStepTrayCancelsItsButtonsOnceTheDragPositionsAcrossTheWorldsAxisAddUpToMoreThan25) {
+    vertical = true;
+    for (const auto& [path, isCancelled] : {std::pair{std::vector<Vec2>{{0, -20}, {0, -40}}, false},
+                                            {{{15, -20}, {15, -30}}, true},
+                                            {{{30, -20}}, true}}) {
+        auto& tray =
+            static_cast<CustomDraggableItemController&>(Load(20, "", "CustomDraggableItemController"));
+        LoadTestScene(
+            "[{name: Button, position: [450, 0], components: {BoxCollider: {size: 50}, UIButton: {}}}]");
+        UIButton& button = ComponentAt<UIButton>("Button");
+        tray.AddButtonToCancel(&button);
+        int cancelled = 0;
+        button.ButtonCancelResponse.Add([&] { ++cancelled; });
+        Press({0, 0});
+        for (const Vec2 point : path)
+            Move(point);
+        EXPECT_EQ(cancelled, isCancelled ? 1 : 0) << path.back().x;
+        Release();
+        Scenes::Unload("Test"), Scenes::Unload("Test");
+        StepFrames(2);
+    }
 }
 
 TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
@@ -202,6 +299,28 @@ TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     EXPECT_THAT(Events(), ElementsAre("drop 2", "tap 2"));
     ComponentAt<ScrollData>("List").HighlightItem("2");
     EXPECT_TRUE(Entry(2).GetHighlightItem()->IsActiveInHierarchy());
+}
+
+TEST_F(Trays, ASlotOrAHandleSentNowhereComesBackToWhereItLastWas) {
+    Load(20, "m_ItemContainersManager: /Slots");
+    const Ref<SceneObject> pulled = Entry(2).m_ToBeDisplayed;
+    Press({0, 0});
+    Move({0, 31});
+    Move({-80, 200});
+    Transform& slot = pulled->Parent()->GetTransform();
+    const Vec3 before = slot.Position();
+    slot.SetPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    StepFrames();
+    EXPECT_EQ(slot.Position(), before);
+    Release();
+
+    LoadTestScene("[{name: Handle, layer: GUI, position: [10, 20, 3], components: {BoxCollider: {size: 50}, "
+                  "DraggableItem: {}}}]");
+    StepFrames();
+    Transform& handle = ObjectAt("Handle").GetTransform();
+    handle.SetPosition({10, std::numeric_limits<float>::quiet_NaN(), 3});
+    StepFrames();
+    EXPECT_EQ(handle.Position(), Vec3(10, 20, 3));
 }
 
 struct Stickers : Trays {
@@ -231,6 +350,20 @@ TEST_F(Stickers, TheOneTouchedComesToTheTopAndTheBinDeletesIt) {
     Swipe({{0, 0}, {300, 0}});
     EXPECT_FALSE(c);
     EXPECT_EQ(b->Position().z, 1);
+}
+
+TEST_F(Stickers, TheStageFirstRememberedStaysTheOneUntilItIsGoneEvenWhileHidden) {
+    const Ref<StickerOnStageManager> first = StickerOnStageManager::Instance();
+    LoadTestScene("[{name: Later, components: {StickerOnStageManager: {m_MaxNbSticker: 1}}}]");
+    const Ref<StickerOnStageManager> later = &ComponentAt<StickerOnStageManager>("Later");
+    EXPECT_EQ(StickerOnStageManager::Instance(), first);
+    first->Object().SetActive(false);
+    EXPECT_EQ(StickerOnStageManager::Instance(), first);
+
+    Destroy(&first->Object());
+    StepFrames();
+    EXPECT_TRUE(StickerOnStageManager::IsInstanceNull());
+    EXPECT_EQ(StickerOnStageManager::Instance(), later);
 }
 
 TEST_F(Stickers, OneThatFailsToLoadDoesNotCountTowardsTheLimit) {
@@ -335,6 +468,31 @@ TEST_F(Trays, AClippedViewCoastsAfterAFlickAndKeepsItsContentInTheWindow) {
     EXPECT_NEAR(content.Position().y, -300 + 100 + 300 * 300 / (2 * 400), 6);
     Swipe({{0, 150}, {0, 130}, {0, -150}});
     EXPECT_EQ(content.Position().y, -300);
+}
+
+TEST_F(Trays, AClippedViewTrimsItsWindowOntoTheScreenAtOneEdgeASideTheLowerFirst) {
+    struct Case {
+        float y, height;
+        float trimmedHeight, centre;
+    };
+    // The screen spans y from -384 to 384.
+    for (const auto& [y, height, trimmedHeight, centre] : {
+             Case{0, 600, 600, 0},
+             Case{-300, 400, 284, 58},
+             Case{300, 400, 284, -58},
+             Case{0, 1000, 884, 58},
+         }) {
+        LoadTestScene(fmt::format(R"(
+            - {{name: Window, layer: GUI, position: [0, {}], components: {{BoxCollider: {{size: [400, {}]}}, ScrollableView: {{m_ScrollingObject: /Content, m_IsClipBoxToScreen: true}}}}}}
+            - {{name: Content, components: {{BoxCollider: {{size: [400, 2000]}}}}}})",
+                                  y, height));
+        StepFrames();
+        const BoxCollider& box = ComponentAt<BoxCollider>("Window");
+        EXPECT_FLOAT_EQ(box.Size.y, trimmedHeight) << y << " " << height;
+        EXPECT_FLOAT_EQ(box.Center.y, centre) << y << " " << height;
+        Scenes::Unload("Test");
+        StepFrames(2);
+    }
 }
 
 } // namespace

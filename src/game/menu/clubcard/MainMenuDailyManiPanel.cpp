@@ -17,6 +17,7 @@
 #include "game/nails/Nail.h"
 #include "game/scene/cameras/CameraManager.h"
 #include "game/scene/cameras/CameraUtilities.h"
+#include "toolkit/timing/UpdateRunner.h"
 #include "ui/widgets/masks/WorldSpaceMask.h"
 
 namespace plumette {
@@ -81,15 +82,18 @@ void MainMenuDailyManiPanel::Initialize() {
         for (const Ref<Nail>& nail : *nails)
             nail->ReadReducedCopiesFor(*m_RenderTextureCamera);
     m_DesignSwapTimer.m_OnDone.AddOnce(this, &MainMenuDailyManiPanel::DesignSwap);
+    // Stepped apart from this component, so that the swaps keep time whether or not its object is active.
+    UpdateRunner::UpdateCallback.AddOnce(&m_DesignSwapTimer, &Timer::Update);
 }
 
 void MainMenuDailyManiPanel::OnFrame() {
-    m_DesignSwapTimer.Update();
     m_RenderTextureCamera->SetEnabled(m_RenderTexture && m_Renderer->IsActiveAndEnabled() &&
                                       m_Renderer->IsSeenBy(*CameraManager::Instance().MainCamera()));
 }
 
 void MainMenuDailyManiPanel::OnDestroy() {
+    m_SwapSequence.Kill();
+    UpdateRunner::UpdateCallback.Remove(&m_DesignSwapTimer, &Timer::Update);
     CameraUtilities::ReleaseRenderTexture(m_RenderTexture);
 }
 
@@ -161,21 +165,22 @@ Tween MainMenuDailyManiPanel::Slide(Vec3 to, float seconds) const {
 }
 
 void MainMenuDailyManiPanel::DesignSwap() {
-    m_SwapSequence =
-        Tweens::Sequence(this)
-            .Append(Slide(kWindUp, kWindUpSeconds))
-            .Append(Slide(kAway, kSlideSeconds))
-            .AppendCallback([this] {
-                m_CurrentIndexShowing = (m_CurrentIndexShowing + 1) % m_SelectedDesigns.size();
-                UpdateExtremity();
-                m_Renderer->GetTransform().SetLocalPosition(kAway * Vec3(1, m_SwapYDirection, 1));
-            })
-            .AppendInterval(kAwaySeconds)
-            .AppendCallback({this, &MainMenuDailyManiPanel::SlideIn});
+    m_SwapSequence = Tweens::Sequence(this)
+                         .Append(Slide(kWindUp, kWindUpSeconds))
+                         .Append(Slide(kAway, kSlideSeconds))
+                         .AppendInterval(kAwaySeconds)
+                         .AppendCallback([this] {
+                             m_CurrentIndexShowing = (m_CurrentIndexShowing + 1) % m_SelectedDesigns.size();
+                             UpdateExtremity();
+                         })
+                         .AppendInterval(kAwaySeconds)
+                         .AppendCallback({this, &MainMenuDailyManiPanel::SlideIn});
     m_DesignSwapTimer.Start();
 }
 
 void MainMenuDailyManiPanel::SlideIn() {
+    // Along the way of the design now shown, which need not be that of the one that went.
+    m_Renderer->GetTransform().SetLocalPosition(kAway * Vec3(1, m_SwapYDirection, 1));
     m_SwapSequence = Tweens::Sequence(this)
                          .Append(Slide(kWindUp, kSlideSeconds))
                          .AppendCallback([this] { m_SwapParticleBurst->Play(); })

@@ -64,7 +64,9 @@ ProgressionService::ProgressionService(std::shared_ptr<RewardService> rewardServ
 
 void ProgressionService::UpdateProgressionConfig() {
     m_Level = std::max(SaveManager::Instance().Load(LEVEL_SAVE_KEY, 0), 0);
-    m_EarnedRewards = m_RewardService->GetFreeRewards();
+    m_EarnedRewards.clear();
+    for (const Reward& reward : m_RewardService->GetFreeRewards())
+        AddEarnedReward(reward);
     m_RewardService->RestartWalk();
     for (int level = 0; level < std::min(m_Level, MaxLevel()); ++level)
         EarnRewards(Levels()[level], false);
@@ -211,14 +213,22 @@ bool ProgressionService::WillRechargeOnNextDay() const {
 void ProgressionService::EarnRewards(const Level& level, bool newRewards) {
     std::vector<std::string> unlocked;
     for (const Reward& reward : m_RewardService->GetRewards(level.NbOfRewardsGiven, newRewards)) {
-        m_EarnedRewards.push_back(reward);
-        unlocked.push_back(reward.Id);
+        if (AddEarnedReward(reward))
+            unlocked.push_back(reward.Id);
     }
     if (!newRewards || unlocked.empty())
         return;
     for (RewardIds* marks : {&m_NewRewards, &m_PayoffRewards, &m_NewRewardsCollection})
         marks->insert(unlocked.begin(), unlocked.end());
     ItemUnlockedTelemetryEvent("UnlockItem").LogEvent(unlocked, "club_design");
+}
+
+bool ProgressionService::AddEarnedReward(const Reward& reward) {
+    // A reward that the documents list twice is earned once, and is new only the first time.
+    if (std::ranges::find(m_EarnedRewards, reward) != m_EarnedRewards.end())
+        return false;
+    m_EarnedRewards.push_back(reward);
+    return true;
 }
 
 int ProgressionService::RewardsBefore(int level) const {

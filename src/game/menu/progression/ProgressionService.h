@@ -102,6 +102,8 @@ private:
     void UpdateConfigurations();
     void UpdateCurrentChallenge();
     void EarnRewards(const Level& level, bool newRewards);
+    /// False when it was earned already.
+    bool AddEarnedReward(const Reward& reward);
     void InitializeDailyTimers();
     void UpdateDailyTimers();
     void SetResets(DateTime start);

@@ -43,8 +43,6 @@ std::vector<Reward> RewardService::GetRewards(int count, int nbRewardsFromBeginn
 
 std::vector<Reward> RewardService::Advance(Walk& walk, int count) const {
     std::vector<Reward> rewards;
-    if (count <= 0)
-        return rewards;
     if (!walk.OnboardingComplete) {
         AddRewards(rewards, count, Onboarding(), walk.CurrentRewardIndex);
         if (walk.CurrentRewardIndex < Onboarding().size())

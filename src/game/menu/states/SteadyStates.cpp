@@ -10,6 +10,7 @@
 #include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "native/rating/RateThisAppManager.h"
+#include "toolkit/timing/UpdateRunner.h"
 
 namespace plumette {
 
@@ -57,8 +58,14 @@ void MainMenuIdleState::OnBegin() {
     Menu().FreeStyleCard().Activate();
 
     m_InactivityTimer.m_OnDone.Add(this, [this] { IdleInactivityVO(false); });
+    UpdateRunner::UpdateCallback.AddOnce(&m_InactivityTimer, &Timer::Update);
     Menu().ScrollController().ScrolledEvent.AddOnce(this, &MainMenuIdleState::RestartCountdown);
     PlayOpeningLine();
+}
+
+void MainMenuIdleState::OnDestroy() {
+    UpdateRunner::UpdateCallback.Remove(&m_InactivityTimer, &Timer::Update);
+    MainMenuState::OnDestroy();
 }
 
 void MainMenuIdleState::ShowHubButton() {

@@ -34,7 +34,7 @@ public:
     void GainFocus(const ValueTable&) override;
 
 protected:
-    void OnFrame() override { m_InactivityTimer.Update(); }
+    void OnDestroy() override;
 
 private:
     void ShowHubButton();

@@ -41,14 +41,14 @@ void StickerOnStageManager::Describe(Fields<StickerOnStageManager>& fields) {
 }
 
 Ref<StickerOnStageManager> StickerOnStageManager::Instance() {
-    if (!m_Instance || !m_Instance->Object().IsActiveInHierarchy())
+    if (!m_Instance)
         m_Instance = Scenes::FindComponent<StickerOnStageManager>();
     return m_Instance;
 }
 
 void StickerOnStageManager::OnCreate() {
-    // The newest: the screen before this one is unloaded only after this one has been created.
-    m_Instance = this;
+    if (!m_Instance)
+        m_Instance = this;
 }
 
 Ref<Sticker> StickerOnStageManager::GetStickerComponent(const SceneObject& object) {

@@ -96,13 +96,14 @@ bool CustomDraggableItemController::OnTouchStart(ScrollTouchController& touch) {
     if (m_DragHint)
         m_DragHint->EndHint();
     m_CancelledButtons = false;
+    m_Travel = 0;
     return DraggableScrollItemController::OnTouchStart(touch);
 }
 
 void CustomDraggableItemController::OnTouchMoved(ScrollTouchController& touch) {
     DraggableScrollItemController::OnTouchMoved(touch);
-    const float travel = (touch.DragPositionOffSet() - touch.GetTransform().Position())[Axis()];
-    if (std::abs(travel) <= BUTTON_CANCEL_MOVE_THRESHOLD || std::exchange(m_CancelledButtons, true))
+    m_Travel += std::abs(touch.DragPositionOffSet().x);
+    if (m_Travel <= BUTTON_CANCEL_MOVE_THRESHOLD || std::exchange(m_CancelledButtons, true))
         return;
     for (const auto& button : m_ButtonsToCancel)
         button->CancelButton();

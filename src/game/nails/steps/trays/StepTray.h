@@ -62,6 +62,8 @@ private:
 
     bool m_HasModifiedPadding = false;
     bool m_CancelledButtons = false;
+    /// What the drag position has come to across the moves of this touch.
+    float m_Travel = 0;
     Vec3 m_InitialPosition{};
 };
 
