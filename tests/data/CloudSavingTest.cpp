@@ -2,6 +2,7 @@
 
 #include "data/cloud/CloudSaving.h"
 #include "crosspromo/button/VeltoNetworkHubButton.h"
+#include "data/cloud/CloudRequest.h"
 #include "data/cloud/PersistentData.h"
 #include "data/saving/SaveManager.h"
 #include "engine/scene/Time.h"
@@ -229,6 +230,31 @@ TEST_F(CloudAccount, TheHubButtonsPlaceInItsCycleReachesTheNextDevice) {
     // This device had no value of its own, so the one that it took from the account goes up once as a change.
     ASSERT_TRUE(Play([&] { return m_Services.Requests("\"update\"").size() == 2; }, 40));
     EXPECT_THAT(m_Services.Requests("\"update\"")[1], HasSubstr(key));
+}
+
+TEST_F(CloudAccount, AFailedReadOrUpdateCarriesTheTableThatItAskedFor) {
+    m_Services.SetBehaviour({.affects = "/", .status = 503});
+    TableKey table{"Progress"};
+    table.SaveKeys.push_back({.KeyName = "LEVEL", .Type = "STRING", .Value = "é"});
+    std::vector<CloudRequestError> errors;
+    const auto failed = [&](const CloudRequestError& error) { errors.push_back(error); };
+    const std::string url = m_Services.Origin() + "/live";
+    CloudRequest::Read(url, "P", table, nullptr, failed);
+    CloudRequest::Update(url, "P", "Q", "Accounts", table, nullptr, failed);
+    CloudRequest::Validate(url, "P", "Q", "Accounts", false, nullptr, failed);
+    ASSERT_TRUE(Play([&] { return errors.size() == 3; }, 10));
+    int withTable = 0;
+    for (const CloudRequestError& error : errors) {
+        EXPECT_TRUE(error.IsHttpError);
+        if (!error.TableKeyUsed)
+            continue;
+        ++withTable;
+        // The table as it was handed in, not as it went out.
+        EXPECT_EQ(error.TableKeyUsed->TableName, "Progress");
+        ASSERT_THAT(error.TableKeyUsed->SaveKeys, SizeIs(1));
+        EXPECT_EQ(error.TableKeyUsed->SaveKeys[0].Value, Value("é"));
+    }
+    EXPECT_EQ(withTable, 2);
 }
 
 } // namespace
