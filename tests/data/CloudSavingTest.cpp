@@ -232,6 +232,30 @@ TEST_F(CloudAccount, TheHubButtonsPlaceInItsCycleReachesTheNextDevice) {
     EXPECT_THAT(m_Services.Requests("\"update\"")[1], HasSubstr(key));
 }
 
+TEST_F(CloudAccount, APrivateIdLeftInTheSecureFileMovesToTheOrdinaryTier) {
+    constexpr std::string_view key = "VELTO_UNIQUE_USER_ID";
+    Start();
+    Store().AddEncryptedKey(key);
+    Store().Save(key, "0f1e2d3c-older-id");
+    ASSERT_TRUE(Store().ContainsEncryptedKey(key));
+    Relaunch();
+    m_Log.lines.clear();
+    Start();
+    EXPECT_EQ(PersistentData::PrivateId(), "0f1e2d3c-older-id");
+    EXPECT_FALSE(PersistentData::NewPrivateId());
+    EXPECT_FALSE(Store().ContainsEncryptedKey(key));
+    EXPECT_EQ(Store().Load(key, ""), "0f1e2d3c-older-id");
+    std::vector<std::string> loaded;
+    for (const std::string& line : m_Log.lines)
+        if (line.find("Loaded Private ID") != std::string::npos)
+            loaded.push_back(line);
+    EXPECT_THAT(loaded, testing::ElementsAre(HasSubstr("from old source (encrypted save file)")));
+
+    Relaunch();
+    Start();
+    EXPECT_EQ(PersistentData::PrivateId(), "0f1e2d3c-older-id");
+}
+
 TEST_F(CloudAccount, AFailedReadOrUpdateCarriesTheTableThatItAskedFor) {
     m_Services.SetBehaviour({.affects = "/", .status = 503});
     TableKey table{"Progress"};
