@@ -232,6 +232,33 @@ TEST_F(CloudAccount, TheHubButtonsPlaceInItsCycleReachesTheNextDevice) {
     EXPECT_THAT(m_Services.Requests("\"update\"")[1], HasSubstr(key));
 }
 
+TEST_F(CloudAccount, AValidationThatCannotStartSaysWhichConditionFailed) {
+    m_Services.Serve("CloudSaving", "{}");
+    Start();
+    Play([] { return false; }, 3);
+    auto& cloud = dynamic_cast<CloudSaving&>(*CoreServices::Get<ICloudSaving>());
+    cloud.Logger().DisplayLogs = true;
+    m_Log.lines.clear();
+    std::optional<bool> validated;
+    cloud.ValidateUser([&](bool answer) { validated = answer; });
+    EXPECT_EQ(validated, false);
+    std::vector<std::string> report;
+    for (const std::string& line : m_Log.lines)
+        if (line.find(": True") != std::string::npos || line.find(": False") != std::string::npos)
+            report.push_back(line);
+    // The account service's overrides of saved values let this player be validated without an account.
+    EXPECT_THAT(report, testing::ElementsAre(
+                            testing::StrEq("User is unvalidated: True"),
+                            testing::StrEq("Configuration file has been received from the server: True"),
+                            testing::StrEq("Persistent data (user data) has finished loading: True"),
+                            testing::StrEq("Validation is not in-progress: True"),
+                            testing::StrEq("Configuration instance is not null: True"),
+                            testing::StrEq("CloudSaving configuration is enabled: False"),
+                            testing::StrEq("Private ID is not null/empty: True"),
+                            testing::StrEq("No Public ID found and SaveManager key "
+                                           "\"com.velto.saving.cloud.CloudSavingActive\": True")));
+}
+
 TEST_F(CloudAccount, APrivateIdLeftInTheSecureFileMovesToTheOrdinaryTier) {
     constexpr std::string_view key = "VELTO_UNIQUE_USER_ID";
     Start();
