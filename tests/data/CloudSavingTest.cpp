@@ -2,6 +2,7 @@
 
 #include "data/cloud/CloudSaving.h"
 #include "crosspromo/button/VeltoNetworkHubButton.h"
+#include "data/cloud/CloudRequest.h"
 #include "data/cloud/PersistentData.h"
 #include "data/saving/SaveManager.h"
 #include "engine/scene/Time.h"
@@ -229,6 +230,82 @@ TEST_F(CloudAccount, TheHubButtonsPlaceInItsCycleReachesTheNextDevice) {
     // This device had no value of its own, so the one that it took from the account goes up once as a change.
     ASSERT_TRUE(Play([&] { return m_Services.Requests("\"update\"").size() == 2; }, 40));
     EXPECT_THAT(m_Services.Requests("\"update\"")[1], HasSubstr(key));
+}
+
+TEST_F(CloudAccount, AValidationThatCannotStartSaysWhichConditionFailed) {
+    m_Services.Serve("CloudSaving", "{}");
+    Start();
+    Play([] { return false; }, 3);
+    auto& cloud = dynamic_cast<CloudSaving&>(*CoreServices::Get<ICloudSaving>());
+    cloud.Logger().DisplayLogs = true;
+    m_Log.lines.clear();
+    std::optional<bool> validated;
+    cloud.ValidateUser([&](bool answer) { validated = answer; });
+    EXPECT_EQ(validated, false);
+    std::vector<std::string> report;
+    for (const std::string& line : m_Log.lines)
+        if (line.find(": True") != std::string::npos || line.find(": False") != std::string::npos)
+            report.push_back(line);
+    // The account service's overrides of saved values let this player be validated without an account.
+    EXPECT_THAT(report, testing::ElementsAre(
+                            testing::StrEq("User is unvalidated: True"),
+                            testing::StrEq("Configuration file has been received from the server: True"),
+                            testing::StrEq("Persistent data (user data) has finished loading: True"),
+                            testing::StrEq("Validation is not in-progress: True"),
+                            testing::StrEq("Configuration instance is not null: True"),
+                            testing::StrEq("CloudSaving configuration is enabled: False"),
+                            testing::StrEq("Private ID is not null/empty: True"),
+                            testing::StrEq("No Public ID found and SaveManager key "
+                                           "\"com.velto.saving.cloud.CloudSavingActive\": True")));
+}
+
+TEST_F(CloudAccount, APrivateIdLeftInTheSecureFileMovesToTheOrdinaryTier) {
+    constexpr std::string_view key = "VELTO_UNIQUE_USER_ID";
+    Start();
+    Store().AddEncryptedKey(key);
+    Store().Save(key, "0f1e2d3c-older-id");
+    ASSERT_TRUE(Store().ContainsEncryptedKey(key));
+    Relaunch();
+    m_Log.lines.clear();
+    Start();
+    EXPECT_EQ(PersistentData::PrivateId(), "0f1e2d3c-older-id");
+    EXPECT_FALSE(PersistentData::NewPrivateId());
+    EXPECT_FALSE(Store().ContainsEncryptedKey(key));
+    EXPECT_EQ(Store().Load(key, ""), "0f1e2d3c-older-id");
+    std::vector<std::string> loaded;
+    for (const std::string& line : m_Log.lines)
+        if (line.find("Loaded Private ID") != std::string::npos)
+            loaded.push_back(line);
+    EXPECT_THAT(loaded, testing::ElementsAre(HasSubstr("from old source (encrypted save file)")));
+
+    Relaunch();
+    Start();
+    EXPECT_EQ(PersistentData::PrivateId(), "0f1e2d3c-older-id");
+}
+
+TEST_F(CloudAccount, AFailedReadOrUpdateCarriesTheTableThatItAskedFor) {
+    m_Services.SetBehaviour({.affects = "/", .status = 503});
+    TableKey table{"Progress"};
+    table.SaveKeys.push_back({.KeyName = "LEVEL", .Type = "STRING", .Value = "é"});
+    std::vector<CloudRequestError> errors;
+    const auto failed = [&](const CloudRequestError& error) { errors.push_back(error); };
+    const std::string url = m_Services.Origin() + "/live";
+    CloudRequest::Read(url, "P", table, nullptr, failed);
+    CloudRequest::Update(url, "P", "Q", "Accounts", table, nullptr, failed);
+    CloudRequest::Validate(url, "P", "Q", "Accounts", false, nullptr, failed);
+    ASSERT_TRUE(Play([&] { return errors.size() == 3; }, 10));
+    int withTable = 0;
+    for (const CloudRequestError& error : errors) {
+        EXPECT_TRUE(error.IsHttpError);
+        if (!error.TableKeyUsed)
+            continue;
+        ++withTable;
+        // The table as it was handed in, not as it went out.
+        EXPECT_EQ(error.TableKeyUsed->TableName, "Progress");
+        ASSERT_THAT(error.TableKeyUsed->SaveKeys, SizeIs(1));
+        EXPECT_EQ(error.TableKeyUsed->SaveKeys[0].Value, Value("é"));
+    }
+    EXPECT_EQ(withTable, 2);
 }
 
 } // namespace

@@ -147,14 +147,21 @@ TEST_F(VideoScreen, PausesSeeksAndClosesBeforeTellingItsCaller) {
     m_Game.Tap("512,384");
     m_Game.Tap("Screen/Pause");
     m_Game.Drag("Travel/Knob", "Position/Travel@0.8,0.5");
-    Application::SetFocused(false);
-    Application::SetFocused(true);
     m_Game.Wait(0.5f);
     EXPECT_TRUE(Player().IsPaused());
     EXPECT_NEAR(Player().GetNormalizedTime(), 0.8, 0.02);
     EXPECT_GT(Screen::Capture().At(512, 384).b, 240);
 
     m_Game.Tap("Screen/Pause");
+    m_Game.Step();
+    EXPECT_TRUE(Player().VideoPlaying());
+    m_Game.Tap("Screen/Pause");
+    EXPECT_TRUE(Player().IsPaused());
+    // Coming back to the game resumes the video, even one that was paused.
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    m_Game.Step();
+    EXPECT_TRUE(Player().VideoPlaying());
     m_Game.WaitView("GALLERY", 3);
     EXPECT_EQ(m_Ending, "completed on GALLERY");
     EXPECT_EQ(m_Video->ViewCount(), 2);

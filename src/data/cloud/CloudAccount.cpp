@@ -83,15 +83,20 @@ void CloudSaving::ReportHttpError(const CloudRequestError& error, std::string_vi
 }
 
 std::vector<std::pair<std::string, bool>> CloudSaving::ValidationConditions() const {
-    const bool hasPublicId = !PersistentData::PublicId().empty();
-    return {{"Configuration file has been received from the server", m_ConfigurationFileReceived},
-            {"Persistent data (user data) has finished loading", m_PersistentDataLoaded},
-            {"CloudSaving configuration is enabled", m_Configuration && m_Configuration->Enabled()},
-            {"Private ID is not null/empty", !PersistentData::PrivateId().empty()},
-            {hasPublicId
-                 ? "Public ID is not null/empty"
-                 : FormatText("No Public ID found and SaveManager key \"{0}\"", CLOUD_SAVING_ACTIVE_SAVE_KEY),
-             hasPublicId || Store().Load(CLOUD_SAVING_ACTIVE_SAVE_KEY, false)}};
+    std::vector<std::pair<std::string, bool>> conditions{
+        {"User is unvalidated", !m_UserIsValidated},
+        {"Configuration file has been received from the server", m_ConfigurationFileReceived},
+        {"Persistent data (user data) has finished loading", m_PersistentDataLoaded},
+        {"Validation is not in-progress", !m_ValidationInProgress},
+        {"Configuration instance is not null", m_Configuration != nullptr}};
+    if (m_Configuration)
+        conditions.emplace_back("CloudSaving configuration is enabled", m_Configuration->Enabled());
+    conditions.emplace_back("Private ID is not null/empty", !PersistentData::PrivateId().empty());
+    if (PersistentData::PublicId().empty())
+        conditions.emplace_back(
+            FormatText("No Public ID found and SaveManager key \"{0}\"", CLOUD_SAVING_ACTIVE_SAVE_KEY),
+            Store().Load(CLOUD_SAVING_ACTIVE_SAVE_KEY, false));
+    return conditions;
 }
 
 void CloudSaving::ValidateUser(Callback<bool> onComplete) {
@@ -108,6 +113,8 @@ void CloudSaving::ValidateUser(Callback<bool> onComplete) {
         m_Logger.Log("Unable to validate user due to one of the following being false.");
         for (const auto& [condition, holds] : conditions)
             m_Logger.Log("{0}: {1}", condition, holds);
+        if (!PersistentData::PublicId().empty())
+            m_Logger.Log("Public ID is not null/empty: true");
         return EndValidation(false);
     }
     m_ValidationInProgress = true;

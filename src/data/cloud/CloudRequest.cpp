@@ -14,7 +14,7 @@ namespace {
 using Parameters = OrderedMap<std::string, std::string>;
 
 void Send(const std::shared_ptr<WebRequest>& request, std::string operation, Callback<std::string> completed,
-          OnError error) {
+          OnError error, std::optional<TableKey> tableKeyUsed = std::nullopt) {
     request->Completed.Add([=, start = Time::UnscaledNow()](const WebRequest& done) {
         const bool succeeded = !done.IsNetworkError() && !done.IsHttpError();
         VeltoTelemetry::LogEvent("CloudSavingOperation",
@@ -24,7 +24,8 @@ void Send(const std::shared_ptr<WebRequest>& request, std::string operation, Cal
         if (succeeded)
             completed(done.Body());
         else
-            error({done.Error(), done.IsNetworkError(), done.IsHttpError(), done.ResponseCode()});
+            error(
+                {done.Error(), done.IsNetworkError(), done.IsHttpError(), done.ResponseCode(), tableKeyUsed});
     });
     request->Send();
 }
@@ -55,8 +56,8 @@ std::optional<TableKey> ReadTable(const std::string& answer, const std::string& 
 }
 
 void PutWebRequest(const std::string& url, const std::string& userId, const std::string& privateId,
-                   const std::string& accountTableName, const std::string& operation, TableKey table,
-                   OnTable completed, OnError error) {
+                   const std::string& accountTableName, const std::string& operation, const TableKey& asked,
+                   TableKey table, OnTable completed, OnError error) {
     std::erase_if(table.SaveKeys, std::mem_fn(&TableKey::KeyValue::IsWildcard));
     const ValueTable body{{"operation", operation},       {"userId", userId},
                           {"privateId", privateId},       {"accountTable", accountTableName},
@@ -70,9 +71,9 @@ void PutWebRequest(const std::string& url, const std::string& userId, const std:
         const std::string message =
             "Server received table key data is unable to be deserialized. Raw data is: " + answer;
         Log::Write(LogLevel::Error, message);
-        error({.ErrorMessage = message, .IsNetworkError = true});
+        error({.ErrorMessage = message, .IsNetworkError = true, .TableKeyUsed = asked});
     };
-    Send(request, operation, onAnswer, error);
+    Send(request, operation, onAnswer, error, asked);
 }
 
 void Refuse(const OnError& error, const std::string& message) {
@@ -96,21 +97,24 @@ void Validate(const std::string& url, const std::string& userId, const std::stri
 
 void Read(const std::string& url, const std::string& userId, TableKey tableKey, OnTable completed,
           OnError error) {
+    const TableKey asked = tableKey;
     const ValueTable blanks{{"STRING", ""}, {"INT", 0}, {"FLOAT", 0.0f}};
     for (auto& entry : tableKey.SaveKeys) {
         if (const Value* blank = blanks.Find(entry.Type))
             entry.Value = *blank;
     }
-    PutWebRequest(url, userId, "", "", "read", std::move(tableKey), std::move(completed), std::move(error));
+    PutWebRequest(url, userId, "", "", "read", asked, std::move(tableKey), std::move(completed),
+                  std::move(error));
 }
 
 void Update(const std::string& url, const std::string& userId, const std::string& privateId,
             const std::string& accountTableName, TableKey tableKey, OnTable completed, OnError error) {
+    const TableKey asked = tableKey;
     for (auto& entry : tableKey.SaveKeys) {
         if (entry.Type == "STRING")
             entry.Value = ToBase64(entry.Value.ToString());
     }
-    PutWebRequest(url, userId, privateId, accountTableName, "update", std::move(tableKey),
+    PutWebRequest(url, userId, privateId, accountTableName, "update", asked, std::move(tableKey),
                   std::move(completed), std::move(error));
 }
 
@@ -131,6 +135,11 @@ void DoesIdExist(const std::string& url, const std::string& userId, const std::s
     GetWebRequest(url, userId, "doesidexist",
                   {{"accountTable", tableName}, {"consistentRead", FormatBool(consistentRead)}}, onAnswer,
                   error);
+}
+
+void DoesIdExist(const std::string& url, const std::string& userId, const std::string& tableName,
+                 Callback<bool> completed, OnError error) {
+    DoesIdExist(url, userId, tableName, false, std::move(completed), std::move(error));
 }
 
 Value DeserializeByteString(std::string_view byteStr) {

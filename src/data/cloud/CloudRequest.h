@@ -17,6 +17,8 @@ struct CloudRequestError {
     bool IsNetworkError = false;
     bool IsHttpError = false;
     int ResponseCode = 0;
+    /// For reads and updates, the table that was asked for.
+    std::optional<TableKey> TableKeyUsed;
 };
 
 /// The account service's protocol. Each request ends in exactly one of its two callbacks, and is not retried.
@@ -36,6 +38,8 @@ void Update(const std::string& url, const std::string& userId, const std::string
             const std::string& accountTableName, TableKey tableKey, OnTable completed, OnError error);
 void DoesIdExist(const std::string& url, const std::string& userId, const std::string& tableName,
                  bool consistentRead, Callback<bool> completed, OnError error);
+void DoesIdExist(const std::string& url, const std::string& userId, const std::string& tableName,
+                 Callback<bool> completed, OnError error);
 
 /// Texts travel as Base64. Null when this is none.
 Value DeserializeByteString(std::string_view byteStr);

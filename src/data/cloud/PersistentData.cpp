@@ -58,6 +58,7 @@ std::string FromOlderTelemetry() {
 
 void LoadIds(State& state) {
     state.privateId = TakeFromSecureFile();
+    const bool fromSecureFile = !state.privateId.empty();
     if (state.privateId.empty())
         state.privateId = LoadString(PRIVATE_SAVE_KEY);
     if (state.privateId.empty())
@@ -67,7 +68,9 @@ void LoadIds(State& state) {
         state.privateId = NewGuid();
     if (LoadString(PRIVATE_SAVE_KEY) != state.privateId)
         SaveString(PRIVATE_SAVE_KEY, state.privateId);
-    CloudLog::Message("Loaded Private ID");
+    // The secure file's own line has said so already.
+    if (!fromSecureFile)
+        CloudLog::Message("Loaded Private ID");
 
     state.publicId = LoadString(PUBLIC_SAVE_KEY);
     if (!state.publicId.empty())

@@ -3,6 +3,8 @@
 #include "base/Value.h"
 #include "framework/core/Observer.h"
 
+#include <memory>
+
 namespace plumette {
 
 /// A key/value store that an operating system syncs between a player's devices. Values are booleans,
@@ -22,7 +24,7 @@ public:
 
 /// This platform's store of that kind. It has none, so nothing is kept. (Saving to the studio's accounts
 /// is another matter: see ICloudSaving.)
-class CloudStorage final : public ICloudStorageService {
+class CloudStorageService_Android final : public ICloudStorageService {
 public:
     void Init() override {}
     bool IsCloudAvailable() const override { return false; }
@@ -31,6 +33,35 @@ public:
     void Save(std::string_view, const Value&) override {}
     Value Load(std::string_view, const Value& defaultValue) const override { return defaultValue; }
     void ClearCloudAccount() override {}
+};
+
+/// A store that says it is there and in sync, yet keeps nothing either.
+class CloudStorageService_Default final : public ICloudStorageService {
+public:
+    void Init() override {}
+    bool IsCloudAvailable() const override { return true; }
+    bool Sync() override { return true; }
+    bool ContainsKey(std::string_view) const override { return false; }
+    void Save(std::string_view, const Value&) override {}
+    Value Load(std::string_view, const Value& defaultValue) const override { return defaultValue; }
+    void ClearCloudAccount() override {}
+};
+
+/// Passes every call to this platform's store.
+class CloudStorage final : public ICloudStorageService {
+public:
+    void Init() override { m_CloudStorage->Init(); }
+    bool IsCloudAvailable() const override { return m_CloudStorage->IsCloudAvailable(); }
+    bool Sync() override { return m_CloudStorage->Sync(); }
+    bool ContainsKey(std::string_view key) const override { return m_CloudStorage->ContainsKey(key); }
+    void Save(std::string_view key, const Value& value) override { m_CloudStorage->Save(key, value); }
+    Value Load(std::string_view key, const Value& defaultValue) const override {
+        return m_CloudStorage->Load(key, defaultValue);
+    }
+    void ClearCloudAccount() override { m_CloudStorage->ClearCloudAccount(); }
+
+private:
+    std::unique_ptr<ICloudStorageService> m_CloudStorage = std::make_unique<CloudStorageService_Android>();
 };
 
 /// Asks the save store to push its cloud values at each change of screen, once it is allowed to.

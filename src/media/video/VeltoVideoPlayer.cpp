@@ -45,7 +45,6 @@ void VeltoVideoPlayer::Prepare(Resource resource) {
 }
 
 void VeltoVideoPlayer::Pause() {
-    m_IsPausedByFocusLoss = false;
     if (m_Player)
         m_Player->Pause();
     if (m_AudioTarget)
@@ -122,12 +121,11 @@ void VeltoVideoPlayer::OnDestroy() {
 void VeltoVideoPlayer::OnAppFocus(bool focused) {
     if (!m_Player)
         return;
-    if (!focused && m_Player->IsPlaying()) {
+    // Coming back resumes the video, also one that was paused before the game lost its focus.
+    if (!focused && m_Player->IsPlaying())
         Pause();
-        m_IsPausedByFocusLoss = true;
-    } else if (focused && std::exchange(m_IsPausedByFocusLoss, false) && m_Player->IsPaused()) {
+    else if (focused && m_Player->IsPaused())
         Resume();
-    }
 }
 
 bool VeltoVideoPlayer::Configure(Resource resource) {
@@ -191,9 +189,11 @@ void VeltoVideoPlayer::OnError(const std::string& message) {
 }
 
 void VeltoVideoPlayer::OnFrameReady(std::int64_t frame) {
-    m_Player->SendsFrameReadyEvents = m_Resource && m_Resource->SendFrameReadyEvents;
-    if (m_Resource && m_VideoTarget && !std::exchange(m_IsTargetSized, true))
-        m_VideoTarget->Resize(m_Player->GetTexture()->Size(), m_Resource->AspectRatio);
+    if (const auto texture = m_Player->GetTexture()) {
+        m_Player->SendsFrameReadyEvents = m_Resource && m_Resource->SendFrameReadyEvents;
+        if (m_Resource && m_VideoTarget && !std::exchange(m_IsTargetSized, true))
+            m_VideoTarget->Resize(texture->Size(), m_Resource->AspectRatio);
+    }
     FrameReady(Resource(m_Resource), frame);
 }
 

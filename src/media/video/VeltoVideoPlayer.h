@@ -82,7 +82,6 @@ private:
 
     Resource m_Resource;
     bool m_IsTargetSized = false;
-    bool m_IsPausedByFocusLoss = false;
 };
 
 /// A caller's handlers for the events of the video screen's player. Any may be empty.

@@ -142,7 +142,8 @@ void VideoPlayerControls::SetSkipButtonSprites(const SpritePtr& idle, const Spri
 void VideoPlayerControls::SetPauseButtonSprites(const SpritePtr& idle, const SpritePtr& pressed) {
     Replace(m_PauseButtonIdleSprite, idle);
     Replace(m_PauseButtonPressedSprite, pressed);
-    ShowPauseFace();
+    if (m_PauseButton)
+        m_PauseButton->SetSprites(m_PauseButtonIdleSprite, m_PauseButtonPressedSprite);
 }
 
 void VideoPlayerControls::SetPlayButtonSprites(const SpritePtr& idle, const SpritePtr& pressed) {
