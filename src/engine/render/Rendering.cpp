@@ -179,8 +179,10 @@ void StageWaitingScenes(const std::vector<Ref<Camera>>& cameras) {
         for (const Ref<SceneObject>& root : scene->Roots()) {
             for (const Ref<Renderer>& renderer :
                  root->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+                // A hidden part's size when it shows is not known: its reduced copies, decoded ahead,
+                // could wait in memory for good. A first small draw reads them then.
                 if (!renderer->IsActiveAndEnabled())
-                    ForEachOwnPicture(*renderer, [](const Texture& texture) { texture.Stage(); });
+                    ForEachOwnPicture(*renderer, [](const Texture& texture) { texture.Stage(false); });
                 else if (!IsFarFromEveryView(*renderer, cameras))
                     World::Guard("a scene that waits for its pictures",
                                  [&] { renderer->Draw(waiting, **camera); });

@@ -533,10 +533,13 @@ TEST_F(Drawing, AWaitingScreenDecodesAheadTheReducedCopiesOnlyOfThePicturesThatI
         std::string name;
         int size;
         bool isDecodedAhead;
+        bool isHidden = false;
     };
     // Pictures like the tile, just beside the view as the screen opens: at a quarter of their size, at
-    // little more than half of it, as a part growing into place may be, and at their own.
-    const Case cases[] = {{"Small", 16, true}, {"Nearly", 40, true}, {"Large", 64, false}};
+    // little more than half of it, as a part growing into place may be, and at their own; and one of a
+    // hidden part, which may never show, and whose copies would then wait in memory for good.
+    const Case cases[] = {
+        {"Small", 16, true}, {"Nearly", 40, true}, {"Large", 64, false}, {"Hidden", 16, false, true}};
     std::string scene;
     for (const Case& each : cases) {
         AddTestAsset(fmt::format("art/{}.png", each.name), Image(64, 64, kRed).EncodePng());
@@ -546,9 +549,9 @@ TEST_F(Drawing, AWaitingScreenDecodesAheadTheReducedCopiesOnlyOfThePicturesThatI
                      "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
                      " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
         scene +=
-            fmt::format("- {{name: {0}, position: [140, {1}], components: {{SpriteRenderer: {{sprite: {0}, "
-                        "size: [{2}, {2}]}}}}}}\n",
-                        each.name, 30 * (&each - cases) - 30, each.size);
+            fmt::format("- {{name: {0}, active: {3}, position: [140, {1}], components: {{SpriteRenderer: "
+                        "{{sprite: {0}, size: [{2}, {2}]}}}}}}\n",
+                        each.name, 30 * (&each - cases) - 30, each.size, !each.isHidden);
     }
     AddTestAsset("scenes/Waiting.yaml", scene);
     Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
@@ -565,16 +568,18 @@ TEST_F(Drawing, AWaitingScreenDecodesAheadTheReducedCopiesOnlyOfThePicturesThatI
     // Read from here on, the copies no longer match, and the picture is drawn from its whole size.
     for (const Case& each : cases) {
         AddTestAsset(fmt::format("art/{}.mip2.png", each.name), Image(15, 16, kGreen).EncodePng());
+        ObjectAt(each.name).SetActive(true);
         auto& sprite = ComponentAt<SpriteRenderer>(each.name);
-        sprite.GetTransform().SetLocalPosition({60 * (&each - cases) - 60, 0, 0});
+        sprite.GetTransform().SetLocalPosition({40 * (&each - cases) - 60, 0, 0});
         sprite.SetSize({16, 16});
     }
     const Image shot = Shot();
     for (const Case& each : cases)
-        EXPECT_THAT(PixelAt(shot, {60 * (&each - cases) - 60, 0}),
+        EXPECT_THAT(PixelAt(shot, {40 * (&each - cases) - 60, 0}),
                     IsColor(each.isDecodedAhead ? "#0000FF" : "#FF0000"))
             << each.name;
-    EXPECT_THAT(std::exchange(m_Log.errors, {}), testing::ElementsAre(testing::HasSubstr("Large")));
+    EXPECT_THAT(std::exchange(m_Log.errors, {}),
+                testing::UnorderedElementsAre(testing::HasSubstr("Large"), testing::HasSubstr("Hidden")));
 }
 
 TEST_F(Drawing, APackedPictureKeepsTheFormatAndPixelsThatItsDescriptionGives) {
