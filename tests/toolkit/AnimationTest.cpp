@@ -138,6 +138,19 @@ TEST(Interpolation, HoldsTheRatioOfAStraightInterpolationToItsRange) {
     }
 }
 
+TEST(Interpolation, BringsAnAngleIntoOneTurnByOneStep) {
+    const std::pair<float, float> cases[] = {{-10, 350},  {370, 10},  {720, 360},
+                                             {-400, -40}, {360, 360}, {0, 0}};
+    for (const auto& [angle, expected] : cases) {
+        EXPECT_FLOAT_EQ(InterpolationAnimation::GetUniversalAngle(angle), expected) << angle;
+        EXPECT_EQ(InterpolationAnimation::GetUniversalAngles(Vec3(angle, 0, angle)),
+                  Vec3(expected, 0, expected));
+    }
+    // The short way from the wrapped angle: 350 toward 10 starts from -10.
+    EXPECT_FLOAT_EQ(InterpolationAnimation::GetUniversalAngle(-10, 10), -10);
+    EXPECT_FLOAT_EQ(InterpolationAnimation::GetUniversalAngle(370, 350), 10 + 360);
+}
+
 TEST(Interpolation, TurnsTheShortWayPausesAndCompletesAFrameAfterItArrives) {
     const auto object = SceneObject::Create("Panel");
     Transform& transform = object->GetTransform();
@@ -175,6 +188,38 @@ TEST(Interpolation, AStoppedCameraStaysWhereItIsAndReportsOnce) {
     EXPECT_NEAR(camera->OrthographicSize, 284, 0.01);
     EXPECT_EQ(camera->GetTransform().LocalScale(), Vec3(1));
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Interpolation, AnObjectHoldsAtOnceInAPauseWhereACameraTakesAStepMoreAndWaitsAFrameAfterIt) {
+    // How far the move goes in each frame: two before the pause, the frame in which it begins, one inside
+    // it, and two after it.
+    const struct {
+        bool isCamera;
+        std::array<float, 6> steps;
+    } cases[] = {{false, {10, 10, 0, 0, 10, 10}}, {true, {10, 10, 10, 0, 0, 10}}};
+    for (const auto& [isCamera, steps] : cases) {
+        const auto camera = Spawn<Camera>();
+        camera->OrthographicSize = 0;
+        const auto move =
+            isCamera ? InterpolationAnimation::InterpolateCamera(*camera, {}, {}, 100, 1, EaseType::Linear)
+                     : InterpolationAnimation::InterpolateObject(camera->Object(), {100, 0, 0}, {}, Vec3(1),
+                                                                 1, EaseType::Linear);
+        const auto reach = [&] {
+            return isCamera ? camera->OrthographicSize : camera->GetTransform().LocalPosition().x;
+        };
+        move->StartAnimation();
+        World::Step(0.1f);
+        for (int frame = 0; frame < 6; ++frame) {
+            if (frame == 2)
+                PauseManager::Instance().Pause();
+            if (frame == 4)
+                PauseManager::Instance().Resume();
+            const float before = reach();
+            World::Step(0.1f);
+            EXPECT_NEAR(reach() - before, steps[frame], 1e-3) << isCamera << " frame " << frame;
+        }
+        DestroyNow(&camera->Object());
+    }
 }
 
 TEST(TweenHelpers, TheGlobalPauseHoldsTweens) {

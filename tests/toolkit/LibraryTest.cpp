@@ -7,6 +7,7 @@
 #include "toolkit/maths/BezierPath.h"
 #include "toolkit/maths/MathEvaluator.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace plumette {
@@ -46,6 +47,26 @@ TEST(BezierPath, DividesItsLengthIntoEqualParts) {
     for (int i = 0; i < 20; ++i)
         EXPECT_NEAR(glm::distance(path.PathPoints()[i], path.PathPoints()[i + 1]), path.Length() / 20,
                     0.002f);
+    // The equal part is the spacing that a later switch to spacing by distance starts from.
+    EXPECT_FLOAT_EQ(path.PointDistance(), path.Length() / 20);
+}
+
+TEST(BezierPath, LeavesOutOnlyAPointWithinATinyDistanceOfItsEnd) {
+    // A straight path 1000 units long, cut into four parts and a little: the last cut lies before the end.
+    const struct {
+        float shortOfTheEnd;
+        std::size_t points;
+    } cases[] = {{0.005f, 6}, {0.0f, 5}};
+    for (const auto& [shortOfTheEnd, points] : cases) {
+        const std::string name = fmt::format("Path{}", points);
+        LoadTestScene(fmt::format("[{{name: {}, components: {{BezierPath: {{m_CurveDefinition: DISTANCE, "
+                                  "m_PointDistance: {}, m_Points: [[0, 0, 0], [333.3333, 0, 0], "
+                                  "[666.6667, 0, 0], [1000, 0, 0]]}}}}}}]",
+                                  name, (1000 - shortOfTheEnd) / 4));
+        BezierPath& path = ComponentAt<BezierPath>(name);
+        path.PreCalculatePoints();
+        EXPECT_EQ(path.PathPoints().size(), points) << shortOfTheEnd;
+    }
 }
 
 TEST(Gizmo, CountsItsTimesOnlyWhileTheGameRuns) {

@@ -56,8 +56,17 @@ float InterpolationAnimation::GetInterpolationRatio(float startValue, float endV
     }
 }
 
+float InterpolationAnimation::GetUniversalAngle(float currentAngle) {
+    return currentAngle + (currentAngle < 0 ? 360 : currentAngle > 360 ? -360 : 0);
+}
+
+Vec3 InterpolationAnimation::GetUniversalAngles(Vec3 currentAngle) {
+    return {GetUniversalAngle(currentAngle.x), GetUniversalAngle(currentAngle.y),
+            GetUniversalAngle(currentAngle.z)};
+}
+
 float InterpolationAnimation::GetUniversalAngle(float currentAngle, float otherAngle) {
-    const float angle = currentAngle + (currentAngle < 0 ? 360 : currentAngle > 360 ? -360 : 0);
+    const float angle = GetUniversalAngle(currentAngle);
     if (angle == 180 || std::abs(angle - otherAngle) <= 180)
         return angle;
     return angle > 180 ? angle - 360 : angle + 360;
@@ -69,7 +78,10 @@ Vec3 InterpolationAnimation::GetUniversalAngles(Vec3 currentAngle, Vec3 otherAng
 }
 
 void InterpolationAnimation::StartAnimation() {
-    if (!std::exchange(m_IsStarted, true) && m_AnimatedObj && Object().IsActiveInHierarchy())
+    if (std::exchange(m_IsStarted, true) || !m_AnimatedObj)
+        return;
+    // An object's move waits for its holder to be active; a camera's tries at once.
+    if (m_AnimatedCamera || Object().IsActiveInHierarchy())
         StartRoutine(Run());
 }
 
@@ -94,15 +106,23 @@ Routine InterpolationAnimation::Run() {
     Pose start = CurrentPose();
     start.angles = GetUniversalAngles(start.angles, m_Target.angles);
 
-    float ratio = m_Duration > 0 && !start.IsNear(m_Target) ? 0 : 1;
-    for (float elapsed = 0; ratio < 1 || m_IsPaused;) {
-        if (!m_IsPaused) {
+    // An object's move holds while it is paused. A camera's takes the step of the frame in which the pause
+    // begins, and after the pause waits a frame more before it goes on.
+    const bool isCamera = m_AnimatedCamera;
+    const bool moves = m_Duration > 0 && !start.IsNear(m_Target);
+    float ratio = 0;
+    for (float elapsed = 0; (moves && ratio < 1) || (!isCamera && m_IsPaused);) {
+        if (isCamera || !m_IsPaused) {
             elapsed += m_IsUsingUnscaledTime ? Time::UnscaledDelta() : Time::Delta();
             ratio = GetInterpolationRatio(0, m_Duration, elapsed, m_EaseInOutType);
             Show({GetInterpolationVector3(start.position, m_Target.position, ratio),
                   GetInterpolationVector3(start.angles, m_Target.angles, ratio),
                   GetInterpolationVector3(start.scale, m_Target.scale, ratio),
                   GetInterpolationFloat(start.cameraSize, m_Target.cameraSize, ratio)});
+        }
+        if (isCamera && m_IsPaused) {
+            while (m_IsPaused)
+                co_await NextFrame{};
         }
         co_await NextFrame{};
     }

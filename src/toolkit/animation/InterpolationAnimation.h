@@ -34,6 +34,9 @@ public:
     /// From the old value to the new, with the ratio held to 0..1.
     static float GetInterpolationFloat(float oldValue, float newValue, float ratio);
     static Vec3 GetInterpolationVector3(Vec3 oldValue, Vec3 newValue, float ratio);
+    /// Below 0 or above 360, moved by one whole turn toward that range.
+    static float GetUniversalAngle(float currentAngle);
+    static Vec3 GetUniversalAngles(Vec3 currentAngle);
     /// `currentAngle`, moved by a whole turn if that makes the way to `otherAngle` the short one.
     static float GetUniversalAngle(float currentAngle, float otherAngle);
     static Vec3 GetUniversalAngles(Vec3 currentAngle, Vec3 otherAngle);

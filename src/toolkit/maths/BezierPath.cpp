@@ -53,11 +53,16 @@ std::vector<BezierPath::Sample> BezierPath::DenseSamples() const {
     return samples;
 }
 
-void BezierPath::UpdateLength() {
+float BezierPath::ChainLength() const {
     const auto dense = DenseSamples();
-    m_Length = 0;
+    float length = 0;
     for (std::size_t i = 1; i < dense.size(); ++i)
-        m_Length += glm::distance(dense[i - 1].point, dense[i].point);
+        length += glm::distance(dense[i - 1].point, dense[i].point);
+    return length;
+}
+
+void BezierPath::UpdateLength() {
+    m_Length = ChainLength();
 }
 
 std::vector<BezierPath::Sample> BezierPath::SamplesEvery(float spacing) const {
@@ -68,7 +73,7 @@ std::vector<BezierPath::Sample> BezierPath::SamplesEvery(float spacing) const {
         const Sample &from = dense[i - 1], &to = dense[i];
         const float edge = glm::distance(from.point, to.point);
         // The end point is added anyway, so one that falls on it within rounding is left out.
-        const float usable = i + 1 == dense.size() ? edge - 1e-5f * m_Length : edge;
+        const float usable = i + 1 == dense.size() ? edge - 1e-5f : edge;
         for (; toNext <= usable; toNext += spacing) {
             const float weight = toNext / edge;
             samples.push_back(
@@ -79,11 +84,13 @@ std::vector<BezierPath::Sample> BezierPath::SamplesEvery(float spacing) const {
     return samples;
 }
 
-std::vector<BezierPath::Sample> BezierPath::InnerSamples() const {
+std::vector<BezierPath::Sample> BezierPath::InnerSamples() {
     if (m_CurveDefinition == eCurveDefinition::LEGACY)
         return SampleSegments(1, m_SegmentCount);
-    return SamplesEvery(m_CurveDefinition == eCurveDefinition::SEGMENT ? m_Length / m_SegmentCount
-                                                                       : m_PointDistance);
+    // Equal parts are parts of a spacing, which stays set for a later switch to spacing by distance.
+    if (m_CurveDefinition == eCurveDefinition::SEGMENT)
+        m_PointDistance = ChainLength() / static_cast<float>(m_SegmentCount);
+    return SamplesEvery(m_PointDistance);
 }
 
 void BezierPath::PreCalculatePoints() {

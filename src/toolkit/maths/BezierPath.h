@@ -22,6 +22,8 @@ public:
     static std::pair<Segment, Segment> SplitBezier(const Segment& segment, float t);
 
     float Length() const { return m_Length; }
+    /// The spacing by distance; dividing into equal parts sets it.
+    float PointDistance() const { return m_PointDistance; }
     bool IsPreCalculated() const { return !m_PathPoints.empty(); }
     const std::vector<Vec3>& PathPoints() const { return m_PathPoints; }
     std::vector<Vec3> PathWorldPoints() const;
@@ -68,7 +70,8 @@ private:
     std::vector<Sample> DenseSamples() const;
     std::vector<Sample> SamplesEvery(float spacing) const;
     /// The polyline without its two ends.
-    std::vector<Sample> InnerSamples() const;
+    std::vector<Sample> InnerSamples();
+    float ChainLength() const;
 
     eCurveDefinition m_CurveDefinition = eCurveDefinition::LEGACY;
     int m_SegmentCount = 50;
