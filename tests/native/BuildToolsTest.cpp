@@ -39,6 +39,7 @@ TEST(GradleFile, DropsTheExportersMarkerWhereverItStandsAndWritesTheSameTextTwic
         // A brace with nothing before it opens no scope, and leaves the marker on its own.
         {"{ " + marker + "\napply x", "apply x"},
         {"a {}" + marker, "a {\n}"},
+        {"a {" + marker + "}", "a {\n}"},
         {"a {\n" + marker + "\n}", "a {\n}"},
         {"apply x\n" + marker + "\napply y", "apply x\napply y"},
         {"a {\n// " + marker + "\n}", "a {\n\t// " + marker + "\n}"},

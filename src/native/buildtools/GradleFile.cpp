@@ -27,20 +27,24 @@ void CutAtBraces(std::string_view piece, std::vector<std::string>& lines) {
         if (!IsBlank(buffer))
             lines.push_back(std::exchange(buffer, {}).append(ending));
     };
+    // The marker that a brace leaves on a line goes too: written back, it would stand on a line of its own,
+    // and the next reading would drop it, so that the script read differently each time that it is written.
+    const auto emitText = [&] {
+        if (IsMarker(buffer))
+            buffer.clear();
+        emit("");
+    };
     for (const char c : piece) {
         if (c == '{') {
             emit(" {");
         } else if (c == '}') {
-            emit("");
+            emitText();
             lines.emplace_back("}");
         } else {
             buffer += c;
         }
     }
-    // The marker left over after a brace goes too: written back, it would stand on a line of its own, and the
-    // next reading would drop it, so that the script read differently each time that it is written.
-    if (!IsMarker(buffer))
-        emit("");
+    emitText();
 }
 
 /// Lines that each open a scope, close one, or hold no brace; the exporter's marker goes wherever it stands.
