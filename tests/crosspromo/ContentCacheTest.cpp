@@ -39,7 +39,8 @@ protected:
         CoreServices::Set<IVeltoNetworkService>(service);
         service->LoadProfile();
         service->Initialize("NailSalon");
-        for (const std::string name : {"BKY_icon.png", "PTL_icon.png", "my icon.png", "VN_tray_Mask.png"})
+        for (const std::string name :
+             {"BKY_icon.png", "PTL_icon.png", "my icon.png", "VN_tray_Mask.png", "Masks/tray.png"})
             m_Services.ServeContent("prod/" + name, Picture(Color32{200, 100, 50, 255}));
     }
 
@@ -81,8 +82,9 @@ TEST_F(ContentCache, KeepsPicturesUnderProdAndAsksTheServerOnlyOnce) {
 }
 
 TEST_F(ContentCache, AMaskKeepsOnlyItsAlpha) {
-    ASSERT_TRUE(Fetch({Address("BKY_icon.png"), Address("VN_tray_Mask.png")}));
+    ASSERT_TRUE(Fetch({Address("BKY_icon.png"), Address("VN_tray_Mask.png"), Address("Masks/tray.png")}));
     EXPECT_EQ(Provider::GetTextureForUri("VN_tray_Mask.png")->Format, TextureFormat::Alpha8);
+    EXPECT_EQ(Provider::GetTextureForUri("Masks/tray.png")->Format, TextureFormat::Alpha8);
     EXPECT_EQ(Provider::GetTextureForUri("BKY_icon.png")->Format, TextureFormat::Rgba32);
 }
 

@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
+#include "telemetry/core/VeltoTelemetry.h"
 #include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
 
@@ -81,6 +82,45 @@ TEST(HubIcon, ATapOnAnAppWithoutAStoreIsIgnored) {
     icon.OnIconClicked();
     EXPECT_TRUE(tapped.empty());
     EXPECT_FALSE(UserActivity::HasValueForKey("cross_promo_type"));
+}
+
+TEST(HubIcon, AnEarlyConceptCountsAsATapAndAsksTheQuestionWithTheAppsIcon) {
+    const TestPlatform platform;
+    VeltoNetworkCreativesConfiguration creatives;
+    creatives.OnDataServerResponse({.Data = R"({"Creatives": {"EC": {"CheckUserInterest": true}}})"});
+    std::vector<sQueuedEvent> logged;
+    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) { logged.push_back(event); });
+    const struct Unsubscribe {
+        ~Unsubscribe() { VeltoTelemetry::EventLogged().Clear(); }
+    } unsubscribe;
+    LoadTestScene(R"(
+- name: Logo
+  components: {Rect: {}, UILogo: {m_IconImage: ./Frame/Picture, m_AssetType: Log}}
+  children:
+    - name: Frame
+      components: {Rect: {}}
+      children: [{name: Picture, components: {VUIImage: {}}}]
+)");
+    UILogo& logo = ComponentAt<UILogo>("Logo");
+    std::vector<std::string> tapped;
+    logo.ButtonTapped.Add([&](const UIIcon::IconMetadata& app) { tapped.push_back(app.AppAcronym); });
+    const auto icon = Downloaded();
+    // The concept has no store page and no address, and is asked about all the same.
+    logo.SetupIcon(icon, Downloaded(), "", "EC", "EC_logo.png");
+    logo.OnIconClicked();
+
+    EXPECT_TRUE(tapped.empty()) << "the question is asked instead";
+    const ValueTable& question = VeltoNetworkHubUserInterestService::Parameters();
+    EXPECT_EQ(question.at("Location").ToString(), "Hub");
+    EXPECT_EQ(question.at("AssetType").ToString(), "Log");
+    const auto* picture = question.at("APP_ICON_IMAGE").TryGet<std::shared_ptr<Texture>>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->get(), icon.get()) << "the icon, not the logo";
+
+    UserActivity::CloseHub();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.back().Parameters.at("list_download_tapped"), "EC");
+    EXPECT_EQ(logged.back().Parameters.at("list_creatives_tapped"), "EC_logo.png");
 }
 
 TEST(HubBanner, AnEarlyConceptAsksTheQuestionWithTheBannerInsteadOfLeadingToAStore) {

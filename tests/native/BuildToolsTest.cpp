@@ -32,14 +32,17 @@ TEST(GradleFile, IsEditedAndWrittenBackWithTabs) {
     EXPECT_THROW(script.GetNodeByPath("missing"), std::out_of_range);
 }
 
-TEST(GradleFile, DropsTheExportersMarkerOnlyWhereItHeadsTheScript) {
+TEST(GradleFile, DropsTheExportersMarkerWhereverItStandsAndWritesTheSameTextTwice) {
     const std::string marker(GradleFile::kGeneratedMarker);
     const std::pair<std::string, std::string> cases[] = {
         {"\n" + marker + "\n\n" + marker + "\napply x", "apply x"},
-        // A brace with nothing before it opens no scope, and leaves the marker heading the script.
+        // A brace with nothing before it opens no scope, and leaves the marker on its own.
         {"{ " + marker + "\napply x", "apply x"},
-        {"a {}" + marker, "a {\n}\n" + marker},
-        {"a {\n" + marker + "\n}", "a {\n\t" + marker + "\n}"},
+        {"a {}" + marker, "a {\n}"},
+        {"a {" + marker + "}", "a {\n}"},
+        {"a {\n" + marker + "\n}", "a {\n}"},
+        {"apply x\n" + marker + "\napply y", "apply x\napply y"},
+        {"a {\n// " + marker + "\n}", "a {\n\t// " + marker + "\n}"},
     };
     for (const auto& [text, written] : cases) {
         GradleFile script;

@@ -349,8 +349,9 @@ std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path
     texture->Name = std::string(kTexturePrefix) + filePath.filename().string();
     texture->Wrap = TextureWrap::Clamp;
     texture->AllowsMipmaps = false;
-    // Masks are read for their alpha alone. Other pictures keep their colours and their alpha as decoded.
-    if (ToLower(filePath.filename().string()).find("mask") != std::string::npos)
+    // Masks, whether by their name or by their folder's, are read for their alpha alone. Other pictures keep
+    // their colours and their alpha as decoded.
+    if (ToLower(filePath.generic_string()).find("mask") != std::string::npos)
         texture->Format = TextureFormat::Alpha8;
     return texture;
 }

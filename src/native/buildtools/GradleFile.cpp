@@ -17,41 +17,46 @@ void RequireText(std::string_view text, std::string_view name) {
         throw std::invalid_argument(fmt::format("\"{}\" must not be empty", name));
 }
 
+bool IsMarker(std::string_view line) {
+    return Trim(line, kBlanks) == GradleFile::kGeneratedMarker;
+}
+
 void CutAtBraces(std::string_view piece, std::vector<std::string>& lines) {
     std::string buffer;
     const auto emit = [&](std::string_view ending) {
         if (!IsBlank(buffer))
             lines.push_back(std::exchange(buffer, {}).append(ending));
     };
+    // The marker that a brace leaves on a line goes too: written back, it would stand on a line of its own,
+    // and the next reading would drop it, so that the script read differently each time that it is written.
+    const auto emitText = [&] {
+        if (IsMarker(buffer))
+            buffer.clear();
+        emit("");
+    };
     for (const char c : piece) {
         if (c == '{') {
             emit(" {");
         } else if (c == '}') {
-            emit("");
+            emitText();
             lines.emplace_back("}");
         } else {
             buffer += c;
         }
     }
-    emit("");
+    emitText();
 }
 
-/// Lines that each open a scope, close one, or hold no brace. The exporter's marker goes where it heads the
-/// script; elsewhere it is a comment like any other, which must stay where it is, or the script would read
-/// differently each time that it is written.
+/// Lines that each open a scope, close one, or hold no brace; the exporter's marker goes wherever it stands.
 std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
     for (const std::string& untrimmed : Split(content, "\n")) {
         const std::string_view piece = Trim(untrimmed, kBlanks);
         if (piece.find_first_of("{}") != piece.npos)
             CutAtBraces(piece, lines);
-        else
+        else if (piece != GradleFile::kGeneratedMarker)
             lines.emplace_back(piece);
     }
-    const auto body = std::ranges::find_if(lines, [](const std::string& line) {
-        return !IsBlank(line) && Trim(line, kBlanks) != GradleFile::kGeneratedMarker;
-    });
-    lines.erase(lines.begin(), body);
     return lines;
 }
 

@@ -100,20 +100,21 @@ void UIIcon::OnIconClicked() {
     if (!m_IconMetadata)
         return;
     const auto app = VeltoNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata->AppAcronym);
-    // An early concept asks the question instead, and may have no store page.
-    if (app && app->CheckUserInterest && m_UserInterestSupported) {
-        UserActivity::AddToHubTelemery("cross_promo_type", EnumName(m_AssetType));
-        UserActivity::AddToHubTelemery("app_name", m_IconMetadata->AppAcronym);
-        VeltoNetworkHubUserInterestService::PresentPopup(
-            m_ShownTexture, VeltoNetworkHubUserInterestView::eLocation::Hub, m_AssetType);
+    if (!app)
         return;
-    }
-    if (!app || (m_IconMetadata->StoreKey.empty() && app->Url.empty()))
+    // An early concept asks the question instead, and has no store page: it goes on without one.
+    const bool asksInterest = app->CheckUserInterest && m_UserInterestSupported;
+    if (!asksInterest && m_IconMetadata->StoreKey.empty() && app->Url.empty())
         return;
     UserActivity::AddToHubTelemery("cross_promo_type", EnumName(m_AssetType));
     UserActivity::CreativesTapped(m_IconMetadata->AppAcronym, m_IconMetadata->AppAssetName);
     UserActivity::AddToHubTelemery("app_name", m_IconMetadata->AppAcronym);
     AgeGateTelemetry::AddProperty("creative_name", m_IconMetadata->AppAssetName);
+    if (asksInterest) {
+        VeltoNetworkHubUserInterestService::PresentPopup(
+            m_IconMetadata->IconTexture, VeltoNetworkHubUserInterestView::eLocation::Hub, m_AssetType);
+        return;
+    }
     ButtonTapped(*m_IconMetadata);
 }
 
