@@ -117,8 +117,11 @@ private:
             break;
         case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
         // The window system may have lost what was shown, or shows it at another size.
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: m_MustPresent = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: m_MustPresent = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_Window.FollowSize();
+            m_MustPresent = true;
+            break;
         default: break;
         }
     }

@@ -77,7 +77,7 @@ struct NotingButton : Component, IButton {
     std::string calls;
 };
 
-TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
+TEST(Desktop, RealClicksReachAButtonInAResizedWindow) {
     const VirtualDisplay display;
     const TempFolder data;
     Game game = EmptyGame("Clicks", data);
@@ -88,7 +88,8 @@ TEST(Desktop, RealClicksReachAButtonInAWindowWithSideBars) {
     TouchManager::Instance().AddCamera(&ComponentAt<Camera>("Camera"));
     const auto button = ObjectAt("Button").AddComponent<NotingButton>();
 
-    // At 1200x600 the screen is doubled between bars of 200, which puts the button at 300,100.
+    // At 1200x600 the screen takes the window's pixels and the camera keeps its height: the button lies at
+    // 300,100.
     auto clicks = std::async(std::launch::async, std::system,
                              "xdotool search --sync --name Clicks windowmove 0 0 windowsize --sync 1200 600"
                              " windowfocus --sync sleep 1"

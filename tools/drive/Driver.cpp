@@ -268,6 +268,11 @@ void Driver::LeaveAndReturn() {
     Frame();
 }
 
+void Driver::Resize(IVec2 size) {
+    m_Game->GetWindow().Resize(size);
+    Frame();
+}
+
 void Driver::Finish() {
     SaveDevice();
     m_Game.reset();

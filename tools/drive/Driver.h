@@ -135,6 +135,8 @@ public:
     void SetAdFill(AdFill fill);
     /// Puts the game in the background and brings it back.
     void LeaveAndReturn();
+    /// Gives the window another size, as the player does by dragging its border.
+    void Resize(IVec2 size);
     /// Quits the game and checks what it logged on the way out.
     void Finish();
     /// Ends the process at once, with status 0: the game gets no chance to save.

@@ -210,6 +210,16 @@ const Command kCommands[] = {
                                                           {"silent", AdFill::Silent},
                                                           {"fail", AdFill::Fail}})};
      }},
+    {"resize WxH", "gives the window another size, as the player does",
+     [](Words& w) {
+         const std::string text = w.Text();
+         const std::size_t cross = text.find('x');
+         const auto width = ReadNumber(text.substr(0, cross));
+         const auto height = cross == std::string::npos ? std::nullopt : ReadNumber(text.substr(cross + 1));
+         if (!width || !height)
+             throw std::invalid_argument(fmt::format("'{}' is not a size such as 1024x768", text));
+         return Call{&Driver::Resize, IVec2(RoundToInt(*width), RoundToInt(*height))};
+     }},
     {"leave", "sends the game to the background and back",
      [](Words&) { return Call{&Driver::LeaveAndReturn}; }},
     {"restart [SCENE]", "quits the game and launches it again", nullptr},

@@ -15,7 +15,15 @@ IVec2 Size() {
 }
 
 void SetSize(IVec2 size) {
+    const bool changes = size != Size();
     Target().Resize(size);
+    if (changes)
+        Resized()();
+}
+
+Event<>& Resized() {
+    static Event<> resized;
+    return resized;
 }
 
 Image Capture() {

@@ -131,7 +131,11 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     GpuObject::s_Context = ++contextsOpened;
     // Some textures hold data, which must come through exactly.
     glDisable(GL_DITHER);
+    // One opened smaller than that, as a test may, is not made to grow.
+    const IVec2 smallest = glm::min(kSmallestSize, size);
+    SDL_SetWindowMinimumSize(m_Window, smallest.x, smallest.y);
     Screen::SetSize(size);
+    FollowSize();
     if (!m_IsOffscreen)
         m_FrontCopy = FrontCopy::Find();
 }
@@ -169,7 +173,8 @@ void Window::Present(std::span<const PixelBox> changed) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     // Only a screen that fills the window unscaled is shown in parts.
-    const bool inParts = m_FrontCopy && area == Screen::Size();
+    // The first frame at a new size is swapped whole: the copy would read a back buffer of the old size.
+    const bool inParts = m_FrontCopy && area == Screen::Size() && !std::exchange(m_HasResized, false);
     if (inParts && m_BackBufferIsCurrent && !changed.empty()) {
         for (const PixelBox& box : changed) {
             glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x,
@@ -247,6 +252,20 @@ void Window::Raise() {
 void Window::OnRestored() {
     if (std::exchange(m_ReturnsToFullscreen, false))
         SetFullscreen(true);
+}
+
+void Window::FollowSize() {
+    IVec2 area{};
+    SDL_GL_GetDrawableSize(m_Window, &area.x, &area.y);
+    if (area.x <= 0 || area.y <= 0 || area == Screen::Size())
+        return;
+    Screen::SetSize(area);
+    m_HasResized = true;
+}
+
+void Window::Resize(IVec2 size) {
+    SDL_SetWindowSize(m_Window, size.x, size.y);
+    FollowSize();
 }
 
 bool Window::IsFullscreen() const {

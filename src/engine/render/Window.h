@@ -24,7 +24,8 @@ struct WindowSettings {
 
 /// The game's window and its graphics context. While none is open, all drawing is skipped.
 ///
-/// Opening it fixes `Screen::Size()`; when it is resized, the screen is scaled and centred inside it.
+/// The screen has the size of its drawable area, from the opening on, and follows it when it is resized: the
+/// game lays itself out again, as it does at launch, and draws at the window's own pixels.
 class Window {
 public:
     /// Throws `std::runtime_error`, with a line fit for the player, when there is no display or no OpenGL
@@ -60,6 +61,14 @@ public:
     /// The desktop restored it.
     void OnRestored();
 
+    /// The smallest that the desktop lets the player make it.
+    static constexpr IVec2 kSmallestSize{640, 480};
+
+    /// Gives the screen the size that the window's drawable area has now; call it when that changed.
+    void FollowSize();
+    /// As the player does, by dragging its border; the size is kept to at least `kSmallestSize`.
+    void Resize(IVec2 size);
+
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
@@ -77,6 +86,8 @@ private:
     std::unique_ptr<FrontCopy> m_FrontCopy;
     /// Whether the back buffer holds all that was last shown, so that only what changed is copied into it.
     bool m_BackBufferIsCurrent = false;
+    /// Since the last frame shown.
+    bool m_HasResized = false;
 };
 
 } // namespace plumette

@@ -1,6 +1,7 @@
 #include "game/scene/cameras/CameraManager.h"
 
 #include "base/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
 
 namespace plumette {
@@ -29,6 +30,8 @@ void CameraManager::OnCreate() {
     m_MainCamera = CreateCamera(kMainCamera, kMainCameraPath);
     CreateCamera(kGUICamera, kGUICameraPath);
     RecalculateAspect();
+    // What keeps to the edges of the view follows the cameras by itself.
+    Screen::Resized().Add(this, &CameraManager::RecalculateAspect);
 }
 
 Ref<Camera> CameraManager::CreateCamera(const std::string& name, std::string_view templatePath) {
