@@ -197,6 +197,22 @@ TEST(ScreenScalers, SuitAWideScreen) {
     EXPECT_THAT(PositionOf("Uneven"), IsAt(5, 0));
 }
 
+TEST(ScreenScalers, FitAgainWhenTheScreenChangesSize) {
+    const TestPlatform platform;
+    Screen::SetSize({1024, 768});
+    LoadTestScene(R"(
+- {name: Backdrop, components: {ScaleToResolution: {m_Anchor: LEFT, m_ScaleType: WIDTH_ONLY}}}
+)");
+    StepFrames();
+    // Each as a launch at that size fits it: 384 is half the height of the view.
+    for (const auto& [size, ratio] :
+         {std::pair(IVec2(1920, 1080), 4.0f / 3), {{800, 600}, 1}, {{2400, 1080}, 5.0f / 3}}) {
+        Screen::SetSize(size);
+        EXPECT_THAT(ScaleOf("Backdrop"), IsAt(ratio, 1)) << size.x;
+        EXPECT_THAT(PositionOf("Backdrop"), IsAt(384 * (ratio - 1), 0)) << size.x;
+    }
+}
+
 TEST(DeviceQuality, IsLowOnlyWhenAKnownMemorySizeIsSmall) {
     const TestPlatform platform;
     for (const auto& [system, graphics, level] :

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/motion/Ease.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/Veltolog.h"
@@ -48,6 +49,21 @@ void MainMenuScroller::OnStart() {
         m_ScrollingAnchors[i]->LayOut(*m_ScrollingAnchors[(i + count - 1) % count],
                                       *m_ScrollingAnchors[(i + 1) % count]);
     RepositionAround(*m_ScrollingAnchors.front());
+    Screen::Resized().Add(this, [this] { m_MustLayOut = true; });
+}
+
+void MainMenuScroller::OnLateFrame() {
+    if (!std::exchange(m_MustLayOut, false))
+        return;
+    // The section in the middle stays there, laid out as at launch at the new width.
+    const Vec3 middle = Central().GetTransform().Position();
+    const size_t count = m_ScrollingAnchors.size();
+    for (size_t i = 0; i < count; ++i)
+        m_ScrollingAnchors[i]->LayOut(*m_ScrollingAnchors[(i + count - 1) % count],
+                                      *m_ScrollingAnchors[(i + 1) % count]);
+    RepositionAround(Central());
+    Central().GetTransform().SetPosition(middle);
+    RepositionAround(Central());
 }
 
 void MainMenuScroller::Initialize(eMainMenuCollectionSectionId section) {

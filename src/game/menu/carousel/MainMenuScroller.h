@@ -62,6 +62,7 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override { m_TouchComponent.reset(); }
 
 private:
@@ -96,6 +97,8 @@ private:
     std::vector<float> m_Last3Positions;
     double m_LastMoveTime = 0;
     bool m_CancelledButtons = false;
+    /// Set when the screen changed size: the sections' edges have moved by the end of the frame.
+    bool m_MustLayOut = false;
     float m_CurrentVelocity = 0;
 
     /// The section by which an automatic scroll is measured.

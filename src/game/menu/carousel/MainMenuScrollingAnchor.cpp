@@ -110,10 +110,12 @@ void MainSectionAnchor::Initialize() {
     m_Width = m_BackgroundRenderer->WorldBounds().size.x;
     if (!m_Resize)
         return;
+    // Laid out again when the window changes shape, so the folded part must come back on a wide one.
+    const bool wide = IsWideScreen();
+    m_BackgroundRenderer->Object().SetActive(wide);
     float edge = m_Width / 2;
-    if (!IsWideScreen()) {
+    if (!wide) {
         m_Width = m_IpadWidth;
-        m_BackgroundRenderer->Object().SetActive(false);
         edge = -kFoldedOverlap;
     }
     m_LeftAnchor->SetLocalPosition({-edge, 0, 0});

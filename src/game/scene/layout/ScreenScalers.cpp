@@ -51,21 +51,29 @@ void ScaleToResolution::Describe(Fields<ScaleToResolution>& fields) {
 }
 
 void ScaleToResolution::OnCreate() {
+    if (!m_CameraToUse)
+        m_CameraToUse = CameraManager::Instance().GUICamera();
+    Fit();
+    Screen::Resized().Add(this, &ScaleToResolution::Fit);
+}
+
+void ScaleToResolution::Fit() {
     // In the order of AnchorPos.
     constexpr Vec3 kAwayFromAnchor[] = {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
 
     const Vec2 fit = m_DefaultSize / Vec2(Screen::Size());
     const float ratio = std::max(fit.x, fit.y) / std::min(fit.x, fit.y);
-    if (!m_CameraToUse)
-        m_CameraToUse = CameraManager::Instance().GUICamera();
-
-    Transform& transform = GetTransform();
     const float shift = (m_CameraToUse ? m_CameraToUse->OrthographicSize : 1) * (ratio - 1);
-    transform.SetLocalPosition(transform.LocalPosition() +
-                               kAwayFromAnchor[static_cast<int>(m_Anchor)] * shift);
     const Vec3 factor(m_ScaleType == ScaleType::HEIGHT_ONLY ? 1 : ratio,
                       m_ScaleType == ScaleType::WIDTH_ONLY ? 1 : ratio, 1);
-    transform.SetLocalScale(transform.LocalScale() * factor);
+    const Vec3 away = kAwayFromAnchor[static_cast<int>(m_Anchor)];
+
+    // What the last fit added is taken back first, so that a new shape of the screen replaces it.
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition(transform.LocalPosition() + away * (shift - m_Shift));
+    transform.SetLocalScale(transform.LocalScale() * factor / m_Factor);
+    m_Shift = shift;
+    m_Factor = factor;
 }
 
 void ScaleToRatio::OnStart() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Components that scale an object once, to suit the screen or its own picture.
+// Components that scale an object to suit the screen or its own picture.
 
 #include "engine/scene/Component.h"
 
@@ -48,10 +48,16 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Again each time the screen changes size.
+    void Fit();
+
     Vec2 m_DefaultSize{1024, 768};
     AnchorPos m_Anchor = AnchorPos::NONE;
     ScaleType m_ScaleType = ScaleType::ALL;
     Ref<Camera> m_CameraToUse;
+    // What the last fit applied.
+    float m_Shift = 0;
+    Vec3 m_Factor{1, 1, 1};
 };
 
 /// Gives an object that lies in its x-z plane the proportions of its texture.
