@@ -251,7 +251,7 @@ void PreviewWindow::OnLateFrame() {
 
     if (!std::exchange(m_FeedbackPending, false))
         return;
-    // While the window is large the puppet is hidden; a notification that comes while it shrinks shows at once.
+    // While the window is large the puppet is hidden. One that comes while it shrinks shows at once.
     if (IsWindowMaximized())
         m_UpdateFeedbackIconOnMinimize = true;
     else
