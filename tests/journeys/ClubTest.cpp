@@ -209,6 +209,28 @@ TEST_F(Club, AChangeWaitsWhileTheWindowIsLarge) {
     EXPECT_EQ(Puppet().CurrentState(), Shock);
 }
 
+TEST_F(Club, AChangeThatComesWhileTheWindowShrinksShowsAtOnceAndTheHeldOneIsDropped) {
+    Open("SweetHearts");
+    player.OpenNail(THUMB);
+    int updates = 0;
+    Window().OnFeedbackIconUpdated.Add([&] { ++updates; });
+
+    Window().Maximize();
+    Window().OnNotify(HandController::Current(), Value::Of(FeedbackData{"Pink_E74097", POLISH}));
+    driver.Wait(0.5f);
+    Window().Minimize();
+    driver.Wait(0.1f);
+    ASSERT_TRUE(Window().IsInTransition());
+    EXPECT_EQ(updates, 0);
+    Window().OnNotify(HandController::Current(), Value::Of(FeedbackData{"Black_000000", POLISH}));
+    driver.Wait(0.1f);
+    EXPECT_EQ(updates, 1);
+    driver.Wait(0.5f);
+    ASSERT_FALSE(Window().IsInTransition());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(Puppet().CurrentState(), Shock);
+}
+
 TEST_F(Club, ANailIsShownLayerByLayerSnapsItsFigureAndEarnsAHeart) {
     Open("SweetHearts");
     player.OpenNail(THUMB);

@@ -115,6 +115,8 @@ Challenge::~Challenge() {
 }
 
 void Challenge::OnChallengeLoaded(IAssetHandle& handle) {
+    if (&handle != m_ChallengeHandle.get())
+        return;
     const auto record = handle.Asset<ChallengeObject>();
     if (!record)
         return;

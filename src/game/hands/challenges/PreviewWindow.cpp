@@ -236,8 +236,10 @@ void PreviewWindow::ChangeNailMode(eNailViewActivity activity) {
 void PreviewWindow::OnNotify(ISubject& /*subject*/, const Value& args) {
     if (m_HandController)
         UpdatePreviewWindow();
-    if (const auto* feedback = args.TryGet<FeedbackData>())
+    if (const auto* feedback = args.TryGet<FeedbackData>()) {
         m_FeedbackArgs = *feedback;
+        m_FeedbackPending = true;
+    }
 }
 
 void PreviewWindow::OnLateFrame() {
@@ -247,14 +249,16 @@ void PreviewWindow::OnLateFrame() {
     gradient.SetFloat("_PositionLeft", m_LeftAnchor->Position().x);
     gradient.SetFloat("_PositionRight", m_RightAnchor->Position().x);
 
-    if (m_FeedbackArgs && IsWindowMaximized())
+    if (!std::exchange(m_FeedbackPending, false))
+        return;
+    // While the window is large the puppet is hidden. One that comes while it shrinks shows at once.
+    if (IsWindowMaximized())
         m_UpdateFeedbackIconOnMinimize = true;
-    if (!m_UpdateFeedbackIconOnMinimize)
+    else
         DeliverFeedback();
 }
 
 void PreviewWindow::DeliverFeedback() {
-    m_UpdateFeedbackIconOnMinimize = false;
     if (const auto feedback = std::exchange(m_FeedbackArgs, std::nullopt))
         UpdateFeedbackIcon(*feedback, true);
 }
@@ -356,7 +360,9 @@ void PreviewWindow::MinimizeCompleted() {
     m_CurrentState = eWindowState::IDLE_MIN;
     SlideToRest();
     m_ProgressFeedbackIcon->Object().SetActive(m_CurrentMode == eWindowMode::FINGER);
-    DeliverFeedback();
+    // Skipped when a notification that came during the shrinking has shown already.
+    if (std::exchange(m_UpdateFeedbackIconOnMinimize, false))
+        DeliverFeedback();
     OnMinimizeCompleted();
 }
 

@@ -142,6 +142,9 @@ private:
     bool m_IsAnimatingHeart = false;
     /// The latest change. It waits for the end of the frame, or for as long as the window is large.
     std::optional<FeedbackData> m_FeedbackArgs;
+    /// A notification has come since the last frame.
+    bool m_FeedbackPending = false;
+    /// One came while the window was large, and waits for it to be small again.
     bool m_UpdateFeedbackIconOnMinimize = false;
 };
 
