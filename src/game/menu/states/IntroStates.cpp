@@ -63,19 +63,22 @@ void MainMenuIntroState::FadeOverlay(float alpha) {
         overlay->FadeTo(alpha, kEffectSeconds, kDimmingDepth);
 }
 
-void MainMenuIntroState::ShowRays(Transform& anchor, Vec3 offset, float scale) {
+void MainMenuIntroState::ShowRays(Transform& anchor, Vec3 offset, float scale, Callback<> withRays) {
     ObjectRotator* rays = Menu().GodRays();
     if (!rays) {
-        Menu().OnGodRaysReady.Add(this, [this, anchor = Ref(&anchor), offset, scale] {
-            if (anchor)
-                ShowRays(*anchor, offset, scale);
-        });
+        Menu().OnGodRaysReady.Add(
+            this, [this, anchor = Ref(&anchor), offset, scale, withRays = std::move(withRays)]() mutable {
+                if (anchor)
+                    ShowRays(*anchor, offset, scale, std::move(withRays));
+            });
         return;
     }
     rays->Object().Child(0).SetActive(true);
     rays->GetTransform().SetParent(&anchor, Keep::LocalPose);
     rays->GetTransform().SetLocalPosition(offset);
     rays->GetTransform().SetLocalScale(Vec3(scale));
+    if (withRays)
+        withRays();
 }
 
 void MainMenuIntroState::AppendRaysScale(TweenSequence& sequence, float scale) {
@@ -205,8 +208,9 @@ void MainMenuFreeStyleIntroState::Initialize(const ValueTable&) {
 
 void MainMenuFreeStyleIntroState::Introduce() {
     SetUpOverlay();
-    ShowRays(*m_BadgeAnchor, BADGE_GOD_RAYS_OFFSET, 0);
-    BringNearer(Menu().FreeStyleCard().GetTransform(), kCardLift);
+    // The card comes forward with its rays: without them it stays where it is.
+    ShowRays(*m_BadgeAnchor, BADGE_GOD_RAYS_OFFSET, 0,
+             {this, [this] { BringNearer(Menu().FreeStyleCard().GetTransform(), kCardLift); }});
     menu::LogFtuxEvent("FTUXMainMenuReturn");
     TouchManager::Instance().SetIsHandlingTouches(false);
     Menu().ShowSettings();
@@ -287,9 +291,11 @@ void MainMenuAlbumIntroState::Initialize(const ValueTable&) {
 }
 
 void MainMenuAlbumIntroState::Introduce() {
-    PlayShine();
-    ShowRays(Menu().AlbumCard().GetTransform());
-    BringNearer(Menu().AlbumCard().GetTransform(), kCardLift);
+    // The shine and the card's coming forward go with the rays, when they arrive.
+    ShowRays(Menu().AlbumCard().GetTransform(), {}, 1, {this, [this] {
+                 PlayShine();
+                 BringNearer(Menu().AlbumCard().GetTransform(), kCardLift);
+             }});
     menu::Progression().SetAlbumState(true);
     VOController::Play(VoiceOverData::ONB_ALBUMINTRO);
     Menu().ScrollController().ScrollingDisabled = true;

@@ -26,8 +26,8 @@ protected:
 
     void SetUpOverlay();
     void FadeOverlay(float alpha);
-    /// Shows the rays on `anchor`, now or when they arrive.
-    void ShowRays(Transform& anchor, Vec3 offset = {}, float scale = 1);
+    /// Shows the rays on `anchor`, now or when they arrive, and then runs `withRays`.
+    void ShowRays(Transform& anchor, Vec3 offset = {}, float scale = 1, Callback<> withRays = {});
     /// Adds the rays' change of size to a sequence, which takes as long without them.
     void AppendRaysScale(TweenSequence& sequence, float scale);
     void PlayShine();
