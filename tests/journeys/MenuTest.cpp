@@ -18,6 +18,7 @@
 #include "game/menu/payoff/PayoffGift.h"
 #include "game/menu/states/MainMenuContext.h"
 #include "game/menu/states/SteadyStates.h"
+#include "game/scene/hints/MovingHints.h"
 #include "media/voice/VoiceoverManager.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +184,25 @@ TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
     driver.Wait(16);
     idle.SetActive(true);
     EXPECT_THAT(lines, Contains(StartsWith("MainMenu_ClubDesign_Available_Idle")));
+}
+
+TEST_F(Salon, OnTheFirstReturnTheDragHintPlaysForThreeSecondsOnce) {
+    menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::REWARD_PAYOFF);
+    ReturnFromClubDesign();
+    // The first gift waits for its introduction.
+    driver.Wait(6);
+    OpenGift();
+    driver.WaitFor("DragHint/Puppet/Root", 40);
+    const ZQVDragHint& hint = *driver.Find("DragHint")->GetComponent<ZQVDragHint>();
+    ASSERT_TRUE(hint.IsPlaying());
+    driver.Wait(2.8f);
+    EXPECT_TRUE(hint.IsPlaying());
+    driver.Wait(0.4f);
+    EXPECT_FALSE(hint.IsPlaying());
+    for (int second = 0; second < 10; ++second) {
+        driver.Wait(1);
+        EXPECT_FALSE(hint.IsPlaying()) << "at " << 3.2f + second + 1 << " s";
+    }
 }
 
 TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {

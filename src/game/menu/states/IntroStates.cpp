@@ -293,9 +293,10 @@ void MainMenuAlbumIntroState::Initialize(const ValueTable&) {
 void MainMenuAlbumIntroState::Introduce() {
     // The shine and the card's coming forward go with the rays, when they arrive.
     ShowRays(Menu().AlbumCard().GetTransform(), {}, 1, {this, [this] {
-                 PlayShine();
-                 BringNearer(Menu().AlbumCard().GetTransform(), kCardLift);
-             }});
+                                                            PlayShine();
+                                                            BringNearer(Menu().AlbumCard().GetTransform(),
+                                                                        kCardLift);
+                                                        }});
     menu::Progression().SetAlbumState(true);
     VOController::Play(VoiceOverData::ONB_ALBUMINTRO);
     Menu().ScrollController().ScrollingDisabled = true;

@@ -35,7 +35,7 @@ constexpr const char* REWARDS_IN_PLACE_SFX = "ZQVS_PO_RewardInPlace_";
 
 constexpr float kRippleDelay = 0.35f;
 constexpr float kJumpSeconds = 0.1f;
-constexpr float kDragHintSeconds = 3, kDragHintRestSeconds = 6;
+constexpr float kDragHintSeconds = 3;
 
 bool IsFirstGift() {
     return menu::Ftux().CurrentFtuxStep() == eFtuxStepsType::REWARD_PAYOFF;
@@ -202,32 +202,23 @@ void MainMenuCertificatePayoffState::OnBegin() {
 }
 
 void MainMenuCertificatePayoffState::InviteToDrag() {
+    m_Timer.m_OnDone.Clear();
+    m_Timer.m_OnDone.Add({this, &MainMenuCertificatePayoffState::StopDragHint});
+    m_Timer.Start(kDragHintSeconds);
     if (m_DragHint)
-        StartRoutine(RepeatDragHint());
+        m_DragHint->StartAnimation();
     m_HubHint->OnHintHidden.AddOnce(this, &MainMenuCertificatePayoffState::OnHintHidden);
     TouchManager::Instance().SetIsHandlingTouches(true);
     VOController::Play(VoiceOverData::FTUX_COLLECTION_ZQAPPEARS_02);
     RemoveSpotlight();
 }
 
-// Nothing else on the screen answers until the child drags, so one who missed the hint sees it again.
-Routine MainMenuCertificatePayoffState::RepeatDragHint() {
-    while (true) {
-        m_DragHint->StartAnimation();
-        co_await Seconds{kDragHintSeconds};
-        m_DragHint->EndHint();
-        co_await Seconds{kDragHintRestSeconds};
-    }
-}
-
 void MainMenuCertificatePayoffState::StopDragHint() {
-    StopAllRoutines();
     if (m_DragHint)
         m_DragHint->EndHint();
 }
 
 void MainMenuCertificatePayoffState::OnHintShown() {
-    StopDragHint();
     CircleTransitionManager::Instance().HideScreen(SpotlightOn(*m_HubHint));
 }
 
@@ -238,6 +229,8 @@ void MainMenuCertificatePayoffState::RemoveSpotlight() {
 void MainMenuCertificatePayoffState::OnHintHidden(bool buttonClicked) {
     m_HubHint->OnHintHidden.RemoveAll(this);
     m_HubHint->OnHintShown.RemoveAll(this);
+    // The countdown runs only while this state does, which may end before it.
+    m_Timer.Stop();
     StopDragHint();
     RemoveSpotlight();
     // The hint's button sends the carousel on its way itself.
@@ -271,6 +264,7 @@ void MainMenuCertificatePayoffState::CloseView(const ValueTable&) {
 
 void MainMenuCertificatePayoffState::OnEnd() {
     MainMenuState::OnEnd();
+    m_HubHint->OnHintShown.RemoveAll(this);
     m_HubHint->IsInPayoff = false;
     Menu().RewardPayoffEnded();
     menu::Progression().SetIsInPayoff(false);

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Curve.h"
 #include "game/menu/states/MainMenuContext.h"
+#include "toolkit/timing/Timer.h"
 
 namespace plumette {
 
@@ -57,10 +58,10 @@ public:
     void OnBegin() override;
     void OnEnd() override;
     void CloseView(const ValueTable&) override;
+    void UpdateState() override { m_Timer.Update(); }
 
 private:
     void InviteToDrag();
-    Routine RepeatDragHint();
     void StopDragHint();
     void OnHintShown();
     void OnHintHidden(bool buttonClicked);
@@ -72,6 +73,8 @@ private:
     Ref<MainMenuCollectionHubHint> m_HubHint;
 
     bool m_IsFtux = false;
+    /// Ends the drag hint.
+    Timer m_Timer;
 };
 
 } // namespace plumette
