@@ -195,6 +195,28 @@ TEST_F(CloudAccount, AChangeThatMetAServerFaultWinsOverTheAccountAtTheFirstReadA
     EXPECT_EQ(Store().Load("LEVEL", 0), 2);
 }
 
+TEST_F(CloudAccount, AReadThatKeepsThisDevicesValuesComparesThemWithTheAccountsAsTheyCome) {
+    const auto uploads = [&] { return m_Services.Requests("\"update\""); };
+    Start();
+    Store().Save("LEVEL", 7);
+    Store().Save("CURRENT_CHALLENGE", "Tulip");
+    ASSERT_TRUE(Play(
+        [] { return Store().Load("LEVELIsSent", false) && Store().Load("CURRENT_CHALLENGEIsSent", false); },
+        40));
+    const std::size_t sent = uploads().size();
+
+    // The first read of this device met a fault of the server, so its own values win.
+    Store().Save("CloudSaveReadHasOccurred", false);
+    Store().Save("SendLocalCloudDataOnLaunch", true);
+    Relaunch();
+    Start();
+    ASSERT_TRUE(Play(&CloudSaving::IsReadComplete, 10));
+    // The text travels encoded, so it never equals the text here and goes up again; the number does not.
+    ASSERT_TRUE(Play([&] { return uploads().size() > sent; }, 40));
+    EXPECT_THAT(uploads().back(), AllOf(HasSubstr("CURRENT_CHALLENGE"), Not(HasSubstr("LEVEL"))));
+    EXPECT_EQ(Store().Load("CURRENT_CHALLENGE", std::string()), "Tulip");
+}
+
 TEST_F(CloudAccount, AKeyAdoptedThroughAWildcardGoesUpUndeclaredInTheRunThatAdoptsIt) {
     const auto entryOf = [&](std::size_t upload) {
         const std::string body = m_Services.Requests("\"update\"").at(upload);

@@ -199,7 +199,10 @@ void CloudSaving::ReadCloudData() {
 void CloudSaving::OnTableRead(TableKey received) {
     if (!m_IsInternetReachable)
         return OnTableReadFailed(UnreachableInternet());
-    ResolveUnknownTypes(received);
+    // Only values that are kept take their declared types: this device's own are compared as they come.
+    if (!m_Read.keepsLocalValues)
+        ResolveUnknownTypes(received);
+    std::erase_if(received.SaveKeys, [](const KeyValue& entry) { return entry.Value.IsNull(); });
     if (m_Read.keepsLocalValues)
         ReadSuccessUseLocalData(received);
     else
@@ -229,7 +232,7 @@ void CloudSaving::ResolveUnknownTypes(TableKey& received) {
         if (entry.Type != "UNKNOWN")
             continue;
         const KeyValue* wildcard = table->GetWildcardKeyValue(entry.KeyName);
-        if (wildcard && !table->ContainsKey(entry.KeyName) && !m_Read.keepsLocalValues)
+        if (wildcard && !table->ContainsKey(entry.KeyName))
             SaveWildcardKey(*table, *wildcard, entry.KeyName);
         if (const KeyValue* declared = table->GetKeyValue(entry.KeyName)) {
             entry.Type = declared->Type;
@@ -238,7 +241,6 @@ void CloudSaving::ResolveUnknownTypes(TableKey& received) {
                 entry.Value = CloudRequest::DeserializeByteString(entry.Value.ToString());
         }
     }
-    std::erase_if(received.SaveKeys, [](const KeyValue& entry) { return entry.Value.IsNull(); });
 }
 
 void CloudSaving::ReadSuccess(const TableKey& received) {
