@@ -124,15 +124,19 @@ void AudioManager::StopAllAudio() {
 void AudioManager::PauseAll() {
     PauseAllLoopingSFX();
     PauseMusic();
+    PauseSFX();
     PauseUIMusic();
-    PauseAllSFX(true);
+    PauseUISFX();
+    PauseVOSFX();
 }
 
 void AudioManager::ResumeAll() {
     ResumeAllLoopingSFX();
     PlayMusic();
+    ResumeSFX();
     PlayUIMusic();
-    PauseAllSFX(false);
+    ResumeUISFX();
+    ResumeVOSFX();
 }
 
 void AudioManager::SetMusicVolumeSetting(float volume) {
