@@ -373,9 +373,14 @@ void AudioManager::PlayVOSFX(std::shared_ptr<AddressableAudioClip> line) {
     m_VOSFXUpdate = StartStoppableRoutine(*this, WatchVoiceLine());
 }
 
+/// Counts the time that the line has played, which stands still while its source is paused.
 Routine AudioManager::WatchVoiceLine() {
-    while (m_VOSFXAudioSource->IsPlaying() || m_VOSFXAudioSource->IsPaused()) {
-        m_AddressableVOSFX->CurrentTime = m_VOSFXAudioSource->TimeSeconds();
+    while (m_AddressableVOSFX) {
+        if (m_VOSFXAudioSource->IsPlaying()) {
+            m_AddressableVOSFX->CurrentTime += Time::Delta();
+            if (m_AddressableVOSFX->CurrentTime >= m_AddressableVOSFX->Duration())
+                break;
+        }
         co_await NextFrame{};
     }
     StopVOSFX();
