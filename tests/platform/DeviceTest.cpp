@@ -61,11 +61,16 @@ TEST(Browser, OpensWebAddressesAndPackagedPagesOnly) {
     EXPECT_EQ(Browser::History().size(), 2u);
 }
 
-TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
-    TempFolder folder;
-    Files::Write(folder / "xdg-open", "#!/bin/sh\necho \"$#:$1\" > \"$0.log\"\n");
+/// Puts a stand-in for the desktop's opener, running `script`, first and alone on the path.
+void PutOpenerOnPath(const TempFolder& folder, std::string_view script) {
+    Files::Write(folder / "xdg-open", script);
     std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
     setenv("PATH", folder.Path().c_str(), true);
+}
+
+TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
+    TempFolder folder;
+    PutOpenerOnPath(folder, "#!/bin/sh\necho \"$#:$1\" > \"$0.log\"\n");
     Platform desktop({.assetDir = "assets", .dataDir = folder / "data"});
 
     ASSERT_TRUE(Browser::Launch("https://example.com/?a=$(id);b c"));
@@ -79,9 +84,7 @@ TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
 
 TEST(Browser, APageThatTheDesktopCannotOpenIsReportedWithItsAddressNotAsOpened) {
     TempFolder folder;
-    Files::Write(folder / "xdg-open", "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
-    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
-    setenv("PATH", folder.Path().c_str(), true);
+    PutOpenerOnPath(folder, "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
     Platform desktop({.assetDir = "assets", .dataDir = folder / "data"});
 
     WebViewPlugin::ShowWebView("https://example.com/help");
