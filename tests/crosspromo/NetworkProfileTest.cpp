@@ -4,6 +4,7 @@
 #include "data/saving/SaveManager.h"
 #include "data/time/ValidatedTime.h"
 #include "framework/core/Services.h"
+#include "native/device/VeltoInternetReachability.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/TestPlatform.h"
@@ -117,6 +118,18 @@ TEST_F(NetworkProfile, ListsTheStudiosInstalledAppsOnceEachInOrder) {
 
 namespace plumette {
 namespace {
+
+TEST_F(NetworkProfile, OfflineTheNetworkDocumentIsReadAtTheStartAndMadeOnlyOnce) {
+    ASSERT_FALSE(VeltoInternetReachability::Instance().IsInternetReachable());
+    Launch();
+    const VeltoNetworkConfiguration* configuration = VeltoNetworkService::Configuration();
+    ASSERT_NE(configuration, nullptr);
+    // Empty until a document has been applied.
+    EXPECT_FALSE(VeltoNetworkConfiguration::PackageIdMap().empty());
+
+    VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
+    EXPECT_EQ(VeltoNetworkService::Configuration(), configuration);
+}
 
 TEST(NetworkTelemetry, DeviceTextsKeepTheirFormsAndAnUnknownTotalGivesUnknown) {
     using namespace VeltoNetworkTelemetry;

@@ -92,8 +92,7 @@ void VeltoNetworkService::Initialize(const std::string& projectID) {
         VeltoNetworkTelemetry::Launch();
         ResumeLaunch::Init();
     });
-    if (VeltoInternetReachability::Instance().IsInternetReachable())
-        CreateConfig();
+    CreateConfig();
     TheState().distributer = std::make_unique<Distribution::GooglePlay>();
     BehaviourHelper::Init();
 }
