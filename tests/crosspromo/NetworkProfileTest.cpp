@@ -1,3 +1,4 @@
+#include "crosspromo/network/VeltoNetworkAPI.h"
 #include "crosspromo/network/VeltoNetworkService.h"
 #include "crosspromo/network/VeltoNetworkTelemetry.h"
 #include "data/cloud/PersistentData.h"
@@ -7,7 +8,9 @@
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/network/Network.h"
 #include "support/TestPlatform.h"
+#include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +132,33 @@ TEST_F(NetworkProfile, OfflineTheNetworkDocumentIsReadAtTheStartAndMadeOnlyOnce)
 
     VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
     EXPECT_EQ(VeltoNetworkService::Configuration(), configuration);
+}
+
+TEST(UserPropertyRequest, MarksTheCallersTableAndSendsItIndentedWithTheKey) {
+    TestServices services;
+    TestPlatform platform(services.Settings());
+    AddTestAsset("configs/Configs/VeltoNetwork.json", R"({"ProdAPIKey": "secret"})");
+    Network::SetOnline(true);
+    VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
+    const auto service = std::make_shared<VeltoNetworkService>();
+    CoreServices::Set<IVeltoNetworkService>(service);
+    service->LoadProfile();
+    service->Initialize("NailSalon");
+
+    VeltoNetworkAPI api;
+    std::optional<Value> answer;
+    api.Completed.Add([&](const Value& value) { answer = value; });
+    ValueTable properties{{"favourite", "BKY"}};
+    api.RequestUserProperty(&properties, "id-1", "ZQV");
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+
+    EXPECT_EQ(properties["is_dev"], Value("false"));
+    const auto requests = services.Requests("google-get-user-properties");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0],
+                HasSubstr("?app=ZQV&id=id-1 {\n    \"favourite\": \"BKY\",\n    \"is_dev\": \"false\"\n}"));
+    ASSERT_TRUE(answer->Is<ValueTable>());
+    EXPECT_EQ(answer->Member("favourite"), Value("BKY"));
 }
 
 TEST(NetworkTelemetry, DeviceTextsKeepTheirFormsAndAnUnknownTotalGivesUnknown) {

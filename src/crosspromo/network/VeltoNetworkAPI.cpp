@@ -10,7 +10,7 @@
 
 namespace plumette {
 
-void VeltoNetworkAPI::RequestUserProperty(const ValueTable* userProperty, const std::string& id,
+void VeltoNetworkAPI::RequestUserProperty(ValueTable* userProperty, const std::string& id,
                                           const std::string& appName) {
     const auto reject = [this](std::string_view reason) {
         Veltolog::LogError(reason);
@@ -23,9 +23,8 @@ void VeltoNetworkAPI::RequestUserProperty(const ValueTable* userProperty, const 
     if (appName.empty())
         return reject("AppName not assigned");
 
-    ValueTable properties = *userProperty;
-    properties["is_dev"] = Device::IsInternal() ? "true" : "false";
-    const std::string body = JsonConvert::Write(properties, JsonConvert::Layout::Compact);
+    (*userProperty)["is_dev"] = Device::IsInternal() ? "true" : "false";
+    const std::string body = JsonConvert::Write(*userProperty);
 
     const VeltoNetworkConfiguration* configuration = VeltoNetworkService::Configuration();
     const std::string url = configuration ? configuration->BaseAPIURL() : std::string();
