@@ -29,13 +29,18 @@ HardwareManager::eScreenResolutionType SizeClass(int longSide) {
 }
 
 std::string NormalizeLocale(std::string_view tag) {
-    std::vector<std::string> parts = Split(Replace(tag, "#", ""), "_");
+    std::vector<std::string> parts = Split(tag, "_");
     // The withdrawn code of Indonesian.
     if (!parts.empty() && parts[0] == "in")
         parts[0] = "id";
-    if (parts.size() == 3 && (ToUpper(parts[2]).ends_with("HANS") || ToUpper(parts[2]).ends_with("HANT")))
-        std::swap(parts[1], parts[2]);
-    return Join(parts, "_");
+    std::string locale = Replace(Join(parts, "_"), "#", "");
+    const std::string upper = ToUpper(locale);
+    if (upper.ends_with("HANS") || upper.ends_with("HANT")) {
+        parts = Split(locale, "_");
+        if (parts.size() == 3)
+            locale = Join(std::vector{parts[0], parts[2], parts[1]}, "_");
+    }
+    return locale;
 }
 
 } // namespace
@@ -78,7 +83,11 @@ bool HardwareManager::IsTablet() const {
 }
 
 std::string HardwareManager::GetOSVersion() const {
-    return std::string(SplitOnce(Replace(DeviceInfo::OperatingSystem(), "Android OS ", ""), " ").first);
+    constexpr std::string_view kAndroid = "Android OS ";
+    const std::string system = DeviceInfo::OperatingSystem();
+    if (!Contains(system, kAndroid))
+        return system;
+    return std::string(SplitOnce(Replace(system, kAndroid, ""), " ").first);
 }
 
 float HardwareManager::iOSVersion() const {
