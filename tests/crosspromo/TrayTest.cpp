@@ -11,6 +11,8 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Templates.h"
 #include "framework/core/Services.h"
+#include "game/trays/ScrollData.h"
+#include "game/trays/ScrollItemController.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/desktop/Browser.h"
 #include "platform/network/Network.h"
@@ -393,6 +395,18 @@ TEST_F(TrayWithIcons, ShowsTheAppsWithAnIconAndDropsTheOthers) {
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->Icon());
     EXPECT_FALSE(tray.Items().at("B"));
+    // The dropped app's entry stays, switched off and out of the tray's list, and loses only its app.
+    const ScrollData& data = *tray.ScrollController()->GetScrollData();
+    EXPECT_EQ(data.Count(), 5);
+    std::vector<std::string> switchedOff;
+    for (const Ref<SceneObject>& child : data.Object().Children()) {
+        const Ref<ScrollDataItem> entry = child->GetComponent<ScrollDataItem>();
+        if (entry && !entry->IsEnabled()) {
+            switchedOff.push_back(entry->ItemId());
+            EXPECT_FALSE(child->GetComponentInChildren<CrossPromoItem>(Search::IncludeInactive));
+        }
+    }
+    EXPECT_THAT(switchedOff, ElementsAre("B"));
 }
 
 TEST_F(TrayWithIcons, LeadsATapPastTheGateToTheStoreWithTheCampaignOfTheLandingPage) {

@@ -420,10 +420,8 @@ void CrossPromoController::OnDownloadComplete() {
             if (const Ref<ScrollDataItem> entry = item.ParentScrollDataItem()) {
                 entry->SetEnabled(false);
                 RefreshScrollData();
-                Destroy(&entry->Object());
-            } else {
-                Destroy(&item.Object());
             }
+            Destroy(&item.Object());
             continue;
         }
         displayed.push_back(code);
