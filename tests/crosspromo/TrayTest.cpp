@@ -253,6 +253,18 @@ TEST_F(Tray, HidesWithoutItsButtonOfflineAndShowsItsButtonWhenTheInternetReturns
     EXPECT_EQ(drawer.CurrentState(), eState::HIDE_WITH_TRAY_BUTTON);
 }
 
+TEST_F(Tray, RunsOutsideTheDrawerUntilItsDocumentsFirstAnswerTakesItIn) {
+    CrossPromoDrawer& drawer = CrossPromoDrawer::Instance();
+    StepFrames(1);
+    const Ref<CrossPromoController> controller = drawer.Controller();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(controller->Object().Parent());
+    drawer.Configuration()->OnDataServerResponse({.Data = std::string(kDocument)});
+    EXPECT_EQ(controller->Object().Parent().Get(), &drawer.Object());
+    EXPECT_TRUE(drawer.UI());
+}
+
 TEST_F(Tray, IsGoneForTheRunWhenEnabledBeforeItsDocumentAnswered) {
     CrossPromoDrawer::Instance().Enable("LandingPage");
     StepFrames(2);

@@ -41,11 +41,8 @@ Event<const CrossPromoConfiguration&>& CrossPromoDrawer::ConfigurationUpdated() 
 void CrossPromoDrawer::Initialize() {
     SingletonComponent::Initialize();
     Object().KeepAcrossLoads();
-    if (const Ref<SceneObject> controller = Templates::Instantiate(CONTROLLER_TEMPLATE, &Object())) {
-        // It stays asleep until the document's first answer attaches it.
-        controller->SetActive(false);
+    if (const Ref<SceneObject> controller = Templates::Instantiate(CONTROLLER_TEMPLATE))
         m_CrossPromoController = controller->GetComponent<CrossPromoController>();
-    }
     if (!m_Configuration) {
         m_Configuration = DynamicConfiguration::Create<CrossPromoConfiguration>();
         m_Configuration->ServerResponseReceived.Add(this, &CrossPromoDrawer::OnConfigurationUpdated);
@@ -63,7 +60,7 @@ void CrossPromoDrawer::OnDestroy() {
 void CrossPromoDrawer::OnConfigurationUpdated() {
     m_Configuration->ServerResponseReceived.RemoveAll(this);
     if (m_CrossPromoController) {
-        m_CrossPromoController->Object().SetActive(true);
+        m_CrossPromoController->Object().SetParent(&Object());
         m_CrossPromoUI = m_CrossPromoController->GetComponent<CrossPromoUI>();
         if (m_CrossPromoUI)
             m_CrossPromoController->Init(*m_CrossPromoUI);

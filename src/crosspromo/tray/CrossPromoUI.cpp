@@ -137,7 +137,7 @@ void CrossPromoUI::OnStart() {
             panel->HideImmediate();
     UpdateTrayButton();
 
-    // The document's first answer wakes the tray, and so comes before this start.
+    // The document's first answer may have come before this start.
     if (!CrossPromoDrawer::IsInstanceNull() && CrossPromoDrawer::Instance().UI() == this)
         OnConfigurationUpdated(*CrossPromoDrawer::Instance().Configuration());
 
