@@ -265,6 +265,33 @@ TEST_F(Tray, RunsOutsideTheDrawerUntilItsDocumentsFirstAnswerTakesItIn) {
     EXPECT_TRUE(drawer.UI());
 }
 
+TEST_F(Tray, PassesItsHandlersOnAndHearsTheTappedAppsOnceAtEachClosing) {
+    CrossPromoDrawer& drawer = Launch(1);
+    std::vector<std::vector<std::string>> closings;
+    int opened = 0, closed = 0;
+    const CrossPromoController::CloseAction onClose = [&](const std::vector<std::string>& tapped) {
+        closings.push_back(tapped);
+    };
+    drawer.AddOnCrossPromoControllerCloseAction(onClose);
+    drawer.AddOnCrossPromoControllerCloseAction(onClose);
+    drawer.AddTrayOpened([&] { ++opened; });
+    drawer.AddTrayClosed([&] { ++closed; });
+    drawer.Enable("LandingPage");
+    drawer.Controller()->OnIconItemFired("A");
+    drawer.Controller()->OnIconItemFired("A");
+    const auto before = closings.size();
+    drawer.Controller()->OnHideButtonFired();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(closings.size(), before + 1);
+    EXPECT_THAT(closings.back(), ElementsAre("A", "A"));
+    const auto count = closings.size();
+    drawer.RemoveOnCrossPromoControllerCloseAction(onClose);
+    drawer.Controller()->OnTrayButtonFired();
+    drawer.Controller()->OnHideButtonFired();
+    EXPECT_EQ(closings.size(), count);
+}
+
 TEST_F(Tray, IsGoneForTheRunWhenEnabledBeforeItsDocumentAnswered) {
     CrossPromoDrawer::Instance().Enable("LandingPage");
     StepFrames(2);

@@ -129,6 +129,31 @@ void CrossPromoDrawer::SetVisible(bool visible, bool instant) {
         m_CrossPromoUI->SetVisible(visible, instant);
 }
 
+void CrossPromoDrawer::AddOnCrossPromoControllerCloseAction(CrossPromoController::CloseAction handler) {
+    m_CrossPromoController->AddOnCrossPromoControllerCloseAction(std::move(handler));
+}
+
+void CrossPromoDrawer::RemoveOnCrossPromoControllerCloseAction(
+    const CrossPromoController::CloseAction& handler) {
+    m_CrossPromoController->RemoveOnCrossPromoControllerCloseAction(handler);
+}
+
+void CrossPromoDrawer::AddTrayOpened(Callback<> handler) {
+    m_CrossPromoUI->TrayOpened.Add(std::move(handler));
+}
+
+void CrossPromoDrawer::RemoveTrayOpened(const Callback<>& handler) {
+    m_CrossPromoUI->TrayOpened.Remove(handler);
+}
+
+void CrossPromoDrawer::AddTrayClosed(Callback<> handler) {
+    m_CrossPromoUI->TrayClosed.Add(std::move(handler));
+}
+
+void CrossPromoDrawer::RemoveTrayClosed(const Callback<>& handler) {
+    m_CrossPromoUI->TrayClosed.Remove(handler);
+}
+
 // The controller.
 
 void CrossPromoController::Describe(Fields<CrossPromoController>& fields) {
@@ -269,7 +294,7 @@ void CrossPromoController::Hide(bool hideImmediately, bool hideTrayButton) {
     if (m_CrossPromoUI)
         m_CrossPromoUI->Hide(hideImmediately, hideTrayButton, TrayHasContent());
     const std::vector<std::string> tapped = std::exchange(m_CurrentAppNamesTapped, {});
-    OnCrossPromoControllerCloseAction(tapped);
+    m_OnCrossPromoControllerCloseAction(tapped);
 }
 
 void CrossPromoController::Show() {

@@ -69,8 +69,15 @@ public:
     void OnInternetReachabilityChanged(bool isReachable);
     void OnDownloadComplete();
 
-    /// With the apps tapped since the tray last hid. Nothing in the game listens.
-    Event<const std::vector<std::string>&> OnCrossPromoControllerCloseAction;
+    /// Hears the apps tapped since the tray last hid. Nothing in the game listens.
+    using CloseAction = Callback<const std::vector<std::string>&>;
+    /// A handler is held at most once: adding it again moves it to the end.
+    void AddOnCrossPromoControllerCloseAction(CloseAction handler) {
+        m_OnCrossPromoControllerCloseAction.AddOnce(std::move(handler));
+    }
+    void RemoveOnCrossPromoControllerCloseAction(const CloseAction& handler) {
+        m_OnCrossPromoControllerCloseAction.Remove(handler);
+    }
 
 protected:
     void OnStart() override;
@@ -113,6 +120,7 @@ private:
     DateTime m_TrayOpenTime;
     std::vector<std::string> m_CurrentAppNamesTapped;
     int m_CurrentNumberOfActiveItems = 0;
+    Event<const std::vector<std::string>&> m_OnCrossPromoControllerCloseAction;
     RoutineHandle m_Acceleration;
 };
 
@@ -141,6 +149,15 @@ public:
     CrossPromoController::eState CurrentState() const;
     bool IsVisible() const;
     void SetVisible(bool visible, bool instant);
+
+    // Handlers of the controller's and the view's events, passed on to them. The view is there from the
+    // document's first answer.
+    void AddOnCrossPromoControllerCloseAction(CrossPromoController::CloseAction handler);
+    void RemoveOnCrossPromoControllerCloseAction(const CrossPromoController::CloseAction& handler);
+    void AddTrayOpened(Callback<> handler);
+    void RemoveTrayOpened(const Callback<>& handler);
+    void AddTrayClosed(Callback<> handler);
+    void RemoveTrayClosed(const Callback<>& handler);
 
     /// Counts a finished game loop. Nothing in the game calls it yet.
     static void GameLoopCompleted();
