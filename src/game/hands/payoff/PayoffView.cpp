@@ -87,41 +87,42 @@ void PayoffView::Describe(Fields<PayoffView>& fields) {
         .Add("m_PediPayoffSFX", &PayoffView::m_PediPayoffSFX);
 }
 
-void PayoffView::OnViewLoaded(const ValueTable& parameters) {
-    View::OnViewLoaded(parameters);
-    StageHand();
+void PayoffView::OnStart() {
+    View::OnStart();
+    ChallengeManager::Instance().CompleteChallenge();
+    Design().LoadBackground();
+    Design().LoadControllers();
+    auto& hand = HandController::Current();
+    hand.ShowHand(true);
+    hand.OnTransitionStarted();
+    hand.CenterHand();
     AudioManager::Instance().PlayMusic(m_PayoffJingle, true, 1, true);
-    StartRoutine(SaveNails());
-    ReportCompletion();
-
-    m_NumberOfFlashes = Design().IsManicure() ? kHandFlashes : kFootFlashes;
-    m_Flash->RegisterObserver(this);
-    m_FlashTimer.m_OnDone.Add(this, &PayoffView::OnFlashDelayDone);
-    m_FlashTimer.Start(kFlashDelayTime);
-    m_PayoffAnimator->Initialize();
 }
 
-void PayoffView::StageHand() {
-    Design().LoadControllers();
+void PayoffView::OnViewLoaded(const ValueTable& parameters) {
+    View::OnViewLoaded(parameters);
+    m_NumberOfFlashes = Design().IsManicure() ? kHandFlashes : kFootFlashes;
     if (Design().ExtrimityVisualType() == eExtremityVisualType::MODEL) {
-        Design().LoadBackground();
         Design().ShowPreviewWindow(false);
     } else {
         Design().UnloadGameUI(true);
         m_PhotoBackdrop->SetActive(true);
     }
-    auto& hand = HandController::Current();
-    hand.ShowHand(true);
-    hand.OnTransitionStarted();
-    hand.CenterHand();
-    for (const auto& mask : hand.GetComponentsInChildren<WorldSpaceMask>(Search::IncludeInactive))
+    StartRoutine(SaveNails());
+    for (const auto& mask :
+         HandController::Current().GetComponentsInChildren<WorldSpaceMask>(Search::IncludeInactive))
         mask->EnableForLowEndDevice();
+
+    m_Flash->RegisterObserver(this);
+    m_FlashTimer.m_OnDone.Add(this, &PayoffView::OnFlashDelayDone);
+    m_FlashTimer.Start(kFlashDelayTime);
+    PlayCompletionLine();
+    m_PayoffAnimator->Initialize();
 }
 
-void PayoffView::ReportCompletion() {
+void PayoffView::PlayCompletionLine() {
     const auto& ftux = PlumetteServices::Require<FtuxService>();
     if (Design().IsClubDesign()) {
-        ChallengeManager::Instance().CompleteChallenge();
         if (ftux.CurrentFtuxStep() == eFtuxStepsType::REWARD_PAYOFF)
             VOController::Play(VoiceOverData::FTUX_CLUBDESIGNPAYOFF);
         return;
@@ -158,30 +159,33 @@ void PayoffView::OnFrame() {
 }
 
 void PayoffView::OnFlashDelayDone() {
-    if (m_FlashCounter > m_NumberOfFlashes)
-        return FlashSequenceComplete();
     if (m_FlashCounter == 0)
         AudioManager::Instance().PlaySFX(Design().IsManicure() ? m_ManiPayoffSFX : m_PediPayoffSFX);
     m_Flash->Object().SetActive(true);
     m_Flash->Restart();
-    m_FlashTimer.Start(m_FlashCounter < m_NumberOfFlashes ? kNextNailDelayTime : kFullHandDelayTime);
+    if (m_FlashCounter < m_NumberOfFlashes)
+        return m_FlashTimer.Start(kNextNailDelayTime);
+    // The flash just started reveals the whole hand, and the sequence ends this long after it.
+    m_FlashTimer.m_OnDone.RemoveAll(this);
+    m_FlashTimer.m_OnDone.Add(this, &PayoffView::FlashSequenceComplete);
+    m_FlashTimer.Start(kFullHandDelayTime);
 }
 
 void PayoffView::OnNotify(ISubject& subject, const Value& /*args*/) {
     // The flash reports the moment when it hides the whole screen.
     if (&subject != m_Flash.Get() || m_FlashCounter > m_NumberOfFlashes)
         return;
-    auto& hand = HandController::Current();
-    const bool isCloseUp = m_FlashCounter++ < m_NumberOfFlashes;
-    hand.CenterHand();
-    hand.HandInstance()->ShowAllHDFingers(isCloseUp);
-    isCloseUp ? RandomZoomAndRotateOnFinger() : m_ConfettiSystem->Play();
+    if (m_FlashCounter++ < m_NumberOfFlashes)
+        return RandomZoomAndRotateOnFinger();
+    HandController::Current().CenterHand();
+    m_ConfettiSystem->Play();
 }
 
 void PayoffView::RandomZoomAndRotateOnFinger() {
     const auto& rotations = Design().IsManicure() ? kHandRotations : kFootRotations;
     const auto finger = static_cast<eFingerType>(m_Fingers.Draw(NailActivityUtilities::kNumberOfFingers));
     auto& hand = HandController::Current();
+    hand.ZoomOnHand(0, {}, {}, false, false);
     hand.ZoomOnFinger(0, kRandomZoom[m_Zooms.Draw(kRandomZoom.size())], finger, {}, {}, false, false);
     hand.HandInstance()->GetTransform().RotateAround({}, rotations[m_Rotations.Draw(rotations.size())]);
 }
@@ -198,6 +202,8 @@ void PayoffView::FlashSequenceComplete() {
 
 void PayoffView::StartRewardPayoff() {
     m_Flash->Stop();
+    m_FlashTimer.Stop();
+    m_FlashTimer.m_OnDone.RemoveAll(this);
     m_PayoffDirector->Object().SetActive(true);
     m_PayoffDirector->Play();
     m_PayoffParticles->Play();
@@ -221,7 +227,8 @@ void PayoffView::OnViewClosed() {
 
 void PayoffView::UnloadEverything() {
     FlowUtilities::UnloadInGame();
-    Design().UnloadDesign();
+    if (!PersistantObjectManager::IsInstanceNull())
+        Design().UnloadDesign();
 }
 
 } // namespace plumette

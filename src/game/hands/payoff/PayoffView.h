@@ -24,6 +24,7 @@ public:
     void OnNotify(ISubject& subject, const Value& args) override;
 
 protected:
+    void OnStart() override;
     void OnFrame() override;
     void OnViewClosed() override;
 
@@ -37,8 +38,7 @@ private:
         std::vector<int> m_Left;
     };
 
-    void StageHand();
-    void ReportCompletion();
+    void PlayCompletionLine();
     Routine SaveNails();
     void OnFlashDelayDone();
     void RandomZoomAndRotateOnFinger();

@@ -28,7 +28,6 @@ void HandNailSelectionView::StartPayoff() {
         return;
     TouchManager::Instance().CancelAllTouches();
     VeltoNetworkHubButtonManager::Instance().RemoveVeltoNetworkHubButton(true);
-    m_HomeButtonPanel->Hide();
     for (const auto& panel : m_UIPanels)
         panel->Hide();
     m_GlowHintContainer->SetActive(false);
@@ -40,17 +39,19 @@ void HandNailSelectionView::MatchThisPayoff() {
     PersistantObjectManager::Instance().GetPreviewWindow()->PlayPayoff();
     AudioManager::Instance().PlayAllStepsPayoffMusic();
     m_PlumetteAnimation->PlayIn();
+    // The onboarding moves on from the step that it was at when the celebration began.
+    const bool isFirstDailyMani = PlumetteServices::Require<FtuxService>().CurrentMainFtuxStep() ==
+                                  eFtuxStepsType::FIRST_DAILY_MANI_INTRO;
     m_PayoffSequence = Tweens::Sequence(this)
                            .AppendInterval(1.75f)
                            .AppendCallback({this, &HandNailSelectionView::PlayGodRays})
                            .AppendInterval(1)
-                           .AppendCallback([this] {
+                           .AppendCallback([this, isFirstDailyMani] {
                                AudioManager::Instance().PlayInGameMusic();
                                m_PlumetteAnimation->PlayOut();
                                GeneralPayoff();
-                               auto& ftux = PlumetteServices::Require<FtuxService>();
-                               if (ftux.CurrentMainFtuxStep() == eFtuxStepsType::FIRST_DAILY_MANI_INTRO)
-                                   ftux.MoveToNextStep();
+                               if (isFirstDailyMani)
+                                   PlumetteServices::Require<FtuxService>().MoveToNextStep();
                            });
 }
 
