@@ -102,7 +102,6 @@ bool HandNailSelectionView::GoesStraightToPopup() const {
 void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
     HandView::OnViewLoaded(parameters);
     FlowUtilities::KeepInGame();
-    InGameAdTimer::ResumeTimer();
     if (FromViewKey() == kFreeStyleSelectionView) {
         // That screen has its home button in the same place, so it simply stays.
         std::erase(m_UIPanels, m_HomeButtonPanel);
@@ -146,6 +145,7 @@ void HandNailSelectionView::OnViewLoaded(const ValueTable& parameters) {
 
 void HandNailSelectionView::OnStart() {
     HandView::OnStart();
+    InGameAdTimer::ResumeTimer();
     StartRoutine(PrepareModel());
 }
 
@@ -264,7 +264,7 @@ void HandNailSelectionView::PlaceNailItems() {
 
 void HandNailSelectionView::ItemTapped(DraggableItem& item) {
     const auto* nailItem = dynamic_cast<DraggableNailItem*>(&item);
-    if (!nailItem || m_PayoffSequence.IsActive())
+    if (!nailItem)
         return;
     auto& hand = HandController::Current();
     hand.SetCurrentNailIndex(nailItem->FingerIndex());
@@ -286,8 +286,14 @@ void HandNailSelectionView::OnItemDragStart(DraggableNailItem& item) {
         item.CopyNailInstance = copy;
     }
     item.CopyNailInstance->SetTone(SaveManager::Instance().SkinToneIndex());
-    CopyNail(*item.CopyNailInstance, item.GetNail(), nullptr);
+    StartRoutine(CopyNailEndOfFrame(&item));
     ResetAllInactivityTimers();
+}
+
+Routine HandNailSelectionView::CopyNailEndOfFrame(Ref<DraggableNailItem> item) {
+    co_await EndOfFrame{};
+    if (item && item->CopyNailInstance)
+        CopyNail(*item->CopyNailInstance, item->GetNail(), nullptr);
 }
 
 DraggableNailItem& HandNailSelectionView::DropTarget(DraggableNailItem& dropped) const {
@@ -308,14 +314,13 @@ DraggableNailItem& HandNailSelectionView::DropTarget(DraggableNailItem& dropped)
 
 void HandNailSelectionView::ItemDropped(DraggableItem& item) {
     auto* dropped = dynamic_cast<DraggableNailItem*>(&item);
-    if (!dropped || m_PayoffSequence.IsActive())
+    if (!dropped)
         return;
     const DraggableNailItem& target = DropTarget(*dropped);
     if (&target == dropped)
         return;
     CopyNail(target.GetNail(), dropped->GetNail(),
              &HandController::Current().GetNailData(target.FingerType()));
-    target.GetNail().ActivateNailPayoff();
     HandCompleteCheck();
 }
 
@@ -414,6 +419,7 @@ void HandNailSelectionView::OnViewClosed() {
     FlowUtilities::UnloadInGame();
     if (FtuxStep() <= eFtuxStepsType::FIRST_DAILY_MANI_FINGER)
         LiftSpotlight();
+    m_FTUXTapHint->OnAnimationStarted.Remove(this, &HandNailSelectionView::PlayFTUXInactivityVO);
     m_FTUXTapHint->EndHint();
 }
 

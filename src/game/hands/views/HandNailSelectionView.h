@@ -55,6 +55,8 @@ private:
 
     void ItemTapped(DraggableItem& item);
     void OnItemDragStart(DraggableNailItem& item);
+    /// Shows the nail's design as it stands once the frame's painting is done.
+    Routine CopyNailEndOfFrame(Ref<DraggableNailItem> item);
     void ItemDropped(DraggableItem& item);
     DraggableNailItem& DropTarget(DraggableNailItem& dropped) const;
 
