@@ -491,9 +491,13 @@ TEST_F(Photo, TheNailPlacesMirrorWithTheOutlineAndComeBackExactly) {
         left.push_back({anchor->GetTransform().LocalPosition().x, anchor->GetTransform().LocalAngle()});
     // Right, right upside down, left upside down, left.
     const bool mirrored[]{true, false, true, false};
+    const bool upsideDown[]{false, true, true, false};
     const char* buttons[]{"FlipButton", "FriendButton", "FlipButton", "FriendButton"};
+    const Transform& photo = Hand().HandInstance()->Object().Find("Photo")->GetTransform();
     for (int step = 0; step < 4; ++step) {
         m_Driver.Tap(buttons[step]);
+        // The picture of a friend's hand, which reaches in from the top, is shown turned up.
+        EXPECT_EQ(photo.LocalScale().y, upsideDown[step] ? -1 : 1) << step;
         const float side = mirrored[step] ? -1 : 1;
         for (size_t i = 0; i < anchors.size(); ++i) {
             EXPECT_EQ(anchors[i]->GetTransform().LocalPosition().x, side * left[i].x) << step << " " << i;

@@ -6,15 +6,6 @@
 #include "platform/device/DeviceInfo.h"
 
 namespace plumette {
-namespace {
-
-void FlipVertically(Image& image) {
-    for (int low = 0, high = image.Height() - 1; low < high; ++low, --high)
-        std::swap_ranges(&image.At(0, low), &image.At(0, low) + image.Width(), &image.At(0, high));
-}
-
-} // namespace
-
 void CameraPreview::Describe(Fields<CameraPreview>& fields) {
     fields.Add("m_Renderer", &CameraPreview::m_Renderer);
 }
@@ -44,14 +35,11 @@ Image CameraPreview::CropToQuad(const Image& frame) const {
     return frame.Cropped((frame.Size() - size) / 2, size);
 }
 
-std::shared_ptr<Texture> CameraPreview::Capture(bool upsideDown) {
+std::shared_ptr<Texture> CameraPreview::Capture() {
     m_Feed.reset();
     if (m_Shown.IsEmpty())
         return nullptr;
-    Image picture = m_Shown;
-    if (upsideDown)
-        FlipVertically(picture);
-    return Texture::Create(std::move(picture));
+    return Texture::Create(Image(m_Shown));
 }
 
 } // namespace plumette

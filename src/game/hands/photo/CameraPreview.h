@@ -19,7 +19,7 @@ public:
 
     void Play();
     /// Freezes the picture and returns what is shown; null when the camera has given nothing yet.
-    std::shared_ptr<Texture> Capture(bool upsideDown);
+    std::shared_ptr<Texture> Capture();
 
 protected:
     void OnFrame() override;

@@ -166,9 +166,7 @@ void PhotoView::StartTaking() {
 void PhotoView::TakePicture() {
     if (m_TakePictureButtonHint)
         m_TakePictureButtonHint->StopPulse();
-    // A friend's hand reaches in from the top, and is turned up so that its nails can be placed like any
-    // others.
-    m_PictureTaken = m_Preview->Capture(Data().IsFriendHand);
+    m_PictureTaken = m_Preview->Capture();
     ShowButtons(true);
     Data().SaveOutline();
     OnVOTimerDone();

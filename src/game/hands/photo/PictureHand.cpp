@@ -53,11 +53,14 @@ void PictureHand::ShowPlayerHandPicture(bool show, bool resetOrientation) {
         m_PictureRenderer->GetMaterial()->SetMainTexture(
             PictureTaken ? PictureTaken : LoadSavedPicture(Data().ExtremityType));
     }
-    resetOrientation ? ResetOrientation() : UpdateOrientation();
+    resetOrientation ? ResetOrientation() : SetHandFriendMode(Data().IsFriendHand);
 }
 
 void PictureHand::SetHandFriendMode(bool isFriendHand) {
     Data().IsFriendHand = isFriendHand;
+    // A friend's hand reaches in from the top: its picture is turned up, so that its nails are placed like
+    // any others.
+    m_PictureContainer->GetTransform().SetLocalScale({1, isFriendHand ? -1 : 1, 1});
     UpdateOrientation();
 }
 
