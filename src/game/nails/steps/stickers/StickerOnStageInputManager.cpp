@@ -25,12 +25,16 @@ void StickerOnStageInputManager::OnCreate() {
 }
 
 void StickerOnStageInputManager::StickerTouched(TransformableController* sticker) {
-    if (m_ActiveSticker && m_ActiveSticker != sticker)
-        m_ActiveSticker->UnregisterObserver(m_ActiveSticker->GetComponent<StickerTouchBehaviour>());
-    const bool isAnother = std::exchange(m_ActiveSticker, sticker) != sticker;
+    const bool isAnother = m_ActiveSticker != sticker;
+    if (isAnother) {
+        if (!sticker && m_ActiveSticker)
+            m_ActiveSticker->UnregisterObserver(m_ActiveSticker->GetComponent<StickerTouchBehaviour>());
+        m_ActiveSticker = sticker;
+        if (sticker)
+            sticker->RegisterObserver(sticker->GetComponent<StickerTouchBehaviour>());
+    }
     if (!sticker)
         return;
-    sticker->RegisterObserver(sticker->GetComponent<StickerTouchBehaviour>());
     sticker->m_Type = TransformableController::TransformType::Draggable;
     const Transform& pose = sticker->GetTransform();
     m_StartingScale =
@@ -52,13 +56,18 @@ bool StickerOnStageInputManager::OnTouchBegan(const TouchEvent& touch) {
     m_ActiveSticker->ClearTouches();
     m_FingerController->UpdateFingers();
     m_FirstFinger = m_FingerController->GetFinger(touch.fingerId);
-    CheckForSecondFinger();
+    if (m_FirstFinger) {
+        m_FirstFinger->InitPosition();
+        CheckForSecondFinger();
+    }
     m_ActiveSticker->NotifyObservers(Value::Of(TouchStates::TouchStart));
     OnManagerTouchBegan();
     return true;
 }
 
 void StickerOnStageInputManager::OnTouchEnded(const TouchEvent& /*touch*/) {
+    if (!m_ActiveSticker)
+        m_Touchable->getTouchHandler().ClearClaimedTouches();
     OnFingerEnded();
     m_FirstFinger = nullptr;
     if (m_ActiveSticker)
@@ -78,6 +87,7 @@ void StickerOnStageInputManager::CheckForSecondFinger() {
         m_SecondFinger->SetOnFingerEnded(nullptr);
     m_SecondFinger = m_FingerController->GetAvailableFinger();
     m_SecondFinger->SetOnFingerEnded({this, &StickerOnStageInputManager::OnFingerEnded});
+    m_SecondFinger->InitPosition();
     m_InitialScaleRatio = m_ActiveSticker->CurrentScaleRatio();
     m_InitialAngle = m_ActiveSticker->GetTransform().Angle();
     m_Pinch.Restart();
