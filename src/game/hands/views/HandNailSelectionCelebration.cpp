@@ -74,7 +74,7 @@ void HandNailSelectionView::SkipToPopup() {
     PlayGodRays();
     PlayPayoffParticles();
     LetButtonFinalize();
-    FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_PAYOFF);
+    FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_PAYOFF, m_Parameters);
 }
 
 void HandNailSelectionView::LetButtonFinalize() {
