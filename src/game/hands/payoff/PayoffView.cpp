@@ -75,9 +75,7 @@ int PayoffView::Bag::Draw(int count) {
 
 void PayoffView::Describe(Fields<PayoffView>& fields) {
     fields.Inherit<View>();
-    fields.Add("m_Flash", &PayoffView::m_Flash)
-        .Add("m_ConfettiSystem", &PayoffView::m_ConfettiSystem)
-        .Add("m_PhotoBackdrop", &PayoffView::m_PhotoBackdrop);
+    fields.Add("m_Flash", &PayoffView::m_Flash).Add("m_ConfettiSystem", &PayoffView::m_ConfettiSystem);
     fields.Add("m_PayoffBackground", &PayoffView::m_PayoffBackground)
         .Add("m_PayoffDirector", &PayoffView::m_PayoffDirector)
         .Add("m_PayoffParticles", &PayoffView::m_PayoffParticles)
@@ -102,12 +100,10 @@ void PayoffView::OnStart() {
 void PayoffView::OnViewLoaded(const ValueTable& parameters) {
     View::OnViewLoaded(parameters);
     m_NumberOfFlashes = Design().IsManicure() ? kHandFlashes : kFootFlashes;
-    if (Design().ExtrimityVisualType() == eExtremityVisualType::MODEL) {
+    if (Design().ExtrimityVisualType() == eExtremityVisualType::MODEL)
         Design().ShowPreviewWindow(false);
-    } else {
+    else
         Design().UnloadGameUI(true);
-        m_PhotoBackdrop->SetActive(true);
-    }
     StartRoutine(SaveNails());
     for (const auto& mask :
          HandController::Current().GetComponentsInChildren<WorldSpaceMask>(Search::IncludeInactive))

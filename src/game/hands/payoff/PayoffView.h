@@ -50,8 +50,6 @@ private:
     Ref<PayoffFlash> m_Flash;
     Ref<ParticleSystem> m_ConfettiSystem, m_PayoffParticles;
     Ref<Renderer> m_PayoffBackground;
-    /// Fills the screen around a photo, which has no background of its own.
-    Ref<SceneObject> m_PhotoBackdrop;
     Ref<TimelinePlayer> m_PayoffDirector;
     Ref<ZQPayoffAnimator> m_PayoffAnimator;
     AudioClipPtr m_PayoffJingle, m_ManiPayoffSFX, m_PediPayoffSFX;
