@@ -24,7 +24,7 @@ constexpr float kCelebrationSeconds = 3;
 } // namespace
 
 void HandNailSelectionView::StartPayoff() {
-    if (GoesStraightToPopup() || m_PayoffSequence.IsActive())
+    if (GoesStraightToPopup())
         return;
     TouchManager::Instance().CancelAllTouches();
     VeltoNetworkHubButtonManager::Instance().RemoveVeltoNetworkHubButton(true);

@@ -129,8 +129,7 @@ void HandNailSelectionView::InactivityBehaviour(InactivityTimerName timerName) {
 }
 
 void HandNailSelectionView::PlayPreviewWindowVO() {
-    if (!PersistantObjectManager::Instance().GetPreviewWindow() || GoesStraightToPopup() ||
-        m_PayoffSequence.IsActive())
+    if (!PersistantObjectManager::Instance().GetPreviewWindow() || GoesStraightToPopup())
         return;
     DisplayPreviewWindow();
     VOController::PlaySingleSessionVO(VoiceOverData::Challenge_PreviewImage_Prompt, {},
