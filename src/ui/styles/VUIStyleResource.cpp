@@ -64,9 +64,13 @@ void VUIStyleResource::OnEnable() {
     m_GrayscaleMaterial = std::make_shared<Material>(m_GrayscaleShader);
     for (const char* keyword : {"USE_GRAYSCALE_COLORING", "USE_ENGINE_UI", "USE_VERTEX_COLORS"})
         m_GrayscaleMaterial->SetKeyword(keyword, true);
-    m_GrayscaleMaterial->SetColor("_GrayscaleBaseColor", GrayscaleColors.BaseColor);
-    m_GrayscaleMaterial->SetColor("_GrayscaleHighlightColor", GrayscaleColors.HighlightColor);
-    m_GrayscaleMaterial->SetColor("_GrayscaleOutlineColor", GrayscaleColors.OutlineColor);
+    const std::pair<const char*, Color> colors[] = {
+        {"_GrayscaleBaseColor", GrayscaleColors.BaseColor},
+        {"_GrayscaleHighlightColor", GrayscaleColors.HighlightColor},
+        {"_GrayscaleOutlineColor", GrayscaleColors.OutlineColor}};
+    for (const auto& [name, color] : colors)
+        if (m_GrayscaleMaterial->HasProperty(name))
+            m_GrayscaleMaterial->SetColor(name, color);
 }
 
 StylePtr VUIStyle::Style() {
