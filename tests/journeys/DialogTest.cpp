@@ -79,6 +79,16 @@ TEST_F(Dialog, FollowsTheConnection) {
         EXPECT_EQ(Part("Buttons/ConfirmButton").GetComponent<VUIButton>()->Interactable(), isOnline);
         EXPECT_EQ(Part("CloseButton").GetTransform().LocalScale().x, isOnline ? 1 : 1.25f);
     }
+
+    // A close button that the request hides keeps its size.
+    DialogBuilder::CloseDialog();
+    m_Driver.WaitView("MAIN_MENU");
+    dialog.IsCloseButtonActive = false;
+    dialog.ShowDialog();
+    WaitOpen();
+    m_Driver.SetNetwork(false);
+    m_Driver.WaitUntil([] { return !NetworkReachabilityDialog::IsNetworkReachable(); }, "the change");
+    EXPECT_EQ(Part("CloseButton").GetTransform().LocalScale().x, 1);
 }
 
 TEST_F(Dialog, TheOfflineNoticeReportsWhenItCloses) {

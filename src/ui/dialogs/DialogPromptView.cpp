@@ -199,7 +199,8 @@ void DialogPromptView::OnInternetStatusChanged(bool isInternetReachable) {
 
     if (m_ConfirmButton && !GetFlowParameterText(m_Request, Keys::Text::CONFIRM_BUTTON).empty())
         m_ConfirmButton->SetInteractable(isInternetReachable);
-    if (const auto image = m_CloseButton ? m_CloseButton->TargetGraphic() : nullptr)
+    if (const auto image =
+            m_CloseButton && Flag(Keys::IS_CLOSE_BUTTON_ACTIVE) ? m_CloseButton->TargetGraphic() : nullptr)
         image->GetTransform().SetLocalScale({Vec2(isInternetReachable ? 1 : kOfflineCloseScale), 1});
 }
 
