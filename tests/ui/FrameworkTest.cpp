@@ -1,4 +1,6 @@
 #include "base/Text.h"
+#include "content/localisation/LocalizationService.h"
+#include "data/saving/SaveManager.h"
 #include "data/server/DataServerRequest.h"
 #include "framework/flow/FlowManager.h"
 #include "media/audio/AudioManager.h"
@@ -17,6 +19,7 @@
 #include "ui/text/VUITextContent.h"
 #include "ui/toggles/VUIToggleSwitch.h"
 #include "ui/utilities/GraphicHelpers.h"
+#include "ui/utilities/Pools.h"
 #include "ui/views/VUIView.h"
 
 #include <gmock/gmock.h>
@@ -300,6 +303,37 @@ TEST(TextLineBreakFormatter, MovesOneCharacterDownWithThePunctuation) {
             lines.push_back({.start = start});
         EXPECT_EQ(ToUtf8(TextLineBreakFormatter::InsertBreaks(text, lines)), ToUtf8(broken));
     }
+}
+
+TEST_F(UiFramework, ATextTakesAStyleThatItDoesNotShowAndGetsItsOwnBackAfterAPlainLocale) {
+    AddTestAsset("configs/Configs/Localization.json", R"({"SupportedLocales": ["en", "zh"]})");
+    AddTestAsset("strings/Configs/Localization/en/strings.json", R"({"A": "a"})");
+    AddTestAsset("strings/Configs/Localization/zh/strings.json", R"({"A": "你好"})");
+    SaveManager::PrewarmInstance();
+    const auto service = std::make_shared<LocalizationService>();
+    CoreServices::Set<ILocalizationService>(service);
+    Load(R"(
+    - {name: Label, components: {Rect: {}, VUIText: {fontStyle: Bold, m_LocalizationKey: A}}})");
+    VUIText& text = ComponentAt<VUIText>("S/Label");
+
+    service->SetLocale(Locale::Parse("zh").value());
+    EXPECT_EQ(text.ShownStyle(), FontStyle::Normal);
+    text.SetStyle(FontStyle::Normal); // already shown, so the text's own style stays bold
+    service->SetLocale(Locale::Parse("en").value());
+    EXPECT_EQ(text.ShownStyle(), FontStyle::Bold);
+    service->SetLocale(Locale::Parse("zh").value());
+    text.SetStyle(FontStyle::Italic);
+    EXPECT_EQ(text.ShownStyle(), FontStyle::Italic);
+    service->SetLocale(Locale::Parse("en").value());
+    EXPECT_EQ(text.ShownStyle(), FontStyle::Italic);
+
+    // A pooled text takes its pool's style as its own.
+    Load(R"(
+    - {name: Pool, components: {VUITextPool: {m_FontData: {fontStyle: Bold}}}})");
+    VUIText& pooled = *ComponentAt<VUITextPool>("S/Pool").Get()->GetComponent<VUIText>();
+    pooled.SetLocalizationKey("A");
+    service->SetLocale(Locale::Parse("en").value());
+    EXPECT_EQ(pooled.ShownStyle(), FontStyle::Bold);
 }
 
 TEST_F(UiFramework, RichContentIsRebuiltFromItsPools) {

@@ -36,18 +36,21 @@ std::string VUIText::GetLocalizedText(const std::string& key, const std::string&
 
 void VUIText::SetLocalizationKey(std::string key) {
     m_LocalizationKey = std::move(key);
-    if (IsActiveAndEnabled())
-        RegisterDelegates();
+    RegisterDelegates();
     UpdateLocalization();
 }
 
 void VUIText::SetValue(const std::string& value) {
     const bool usesNoSpaces = UsesNoSpaces(CurrentLocale());
-    m_RequiresReformatting = usesNoSpaces && !value.empty();
+    // Set until the next late frame re-breaks the text, whatever is set in between.
+    if (usesNoSpaces && !value.empty())
+        m_RequiresReformatting = true;
     SetText(Replace(value, ZERO_WIDTH_SPACE, usesNoSpaces ? "" : " "));
 }
 
 void VUIText::SetStyle(FontStyle style) {
+    if (style == ShownStyle())
+        return;
     m_FontStyle = style;
     SetShownStyle(style);
 }

@@ -41,8 +41,9 @@ void VUITextPool::Describe(Fields<VUITextPool>& fields) {
 
 canvas::Graphic& VUITextPool::AddGraphic(SceneObject& instance) const {
     VUIText& text = *instance.AddComponent<VUIText>();
-    text.SetFontData(FontData);
+    // First, while it shows the plain style, so that the style becomes the text's own.
     text.SetStyle(FontData.fontStyle);
+    text.SetFontData(FontData);
     text.SetColor(m_Color);
     return text;
 }
