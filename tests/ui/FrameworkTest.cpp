@@ -17,6 +17,7 @@
 #include "ui/styles/Stylers.h"
 #include "ui/text/TextLineBreakFormatter.h"
 #include "ui/text/VUITextContent.h"
+#include "ui/toggles/VUIToggleButton.h"
 #include "ui/toggles/VUIToggleSwitch.h"
 #include "ui/utilities/GraphicHelpers.h"
 #include "ui/utilities/Pools.h"
@@ -334,6 +335,18 @@ TEST_F(UiFramework, ATextTakesAStyleThatItDoesNotShowAndGetsItsOwnBackAfterAPlai
     pooled.SetLocalizationKey("A");
     service->SetLocale(Locale::Parse("en").value());
     EXPECT_EQ(pooled.ShownStyle(), FontStyle::Bold);
+}
+
+TEST_F(UiFramework, AToggleButtonFadesIntoTheColoursOfANewStyle) {
+    Load(R"(
+    - {name: Toggle, template: Canvas/ToggleButton})");
+    VUIToggleButton& toggle = ComponentAt<VUIToggleButton>("S/Toggle");
+    const StylePtr style = SettingsAsset::Create<VUIStyleResource>();
+    style->ToggleButtonColors = {Color::Black(), Color::Black(), Color::Black(), Color::Black(), 1, 0.5f};
+    toggle.SetStyle(style);
+    EXPECT_NE(Color32(toggle.TargetGraphic()->Tint()), Color32(Color::Black()));
+    StepSeconds(0.6f);
+    EXPECT_EQ(Color32(toggle.TargetGraphic()->Tint()), Color32(Color::Black()));
 }
 
 TEST_F(UiFramework, RichContentIsRebuiltFromItsPools) {

@@ -30,9 +30,14 @@ void VUIToggleButton::SetStyle(const StylePtr& style) {
     if (!style)
         return;
     m_BackgroundColors = ShouldStyleBackground() ? style->ToggleButtonColors : canvas::ColorBlock();
-    if (ShouldStyleText())
+    if (ShouldStyleText()) {
         m_TextColors = style->ToggleButtonTextColors;
-    ApplyColors(RestingState(), true);
+        if (m_Text) {
+            m_Text->SetColor(Color::White());
+            m_Text->CrossFade(m_TextColors.normal, 0);
+        }
+    }
+    ApplyColors(RestingState());
 }
 
 void VUIToggleButton::OnPointerEnter(const PointerEvent& event) {
