@@ -150,21 +150,45 @@ bool SubjectItemManager::IsEarned(const ItemContainer& slot) {
     return entry && entry->IsEarned();
 }
 
+void SubjectItemManager::ResetScale(ItemContainer* slot) {
+    if (slot && slot->GetTransform().LocalScale().x != 1)
+        slot->GetTransform().SetLocalScale(Vec3(1));
+}
+
+void SubjectItemManager::OnItemTouchBegin(ItemContainer& slot) {
+    ItemManager::OnItemTouchBegin(slot);
+    m_SelectedItem = &slot;
+}
+
 void SubjectItemManager::OnItemTouchTap(ItemContainer& slot) {
     if (!IsEarned(slot))
         return;
+    slot.GetTransform().SetLocalScale(Vec3(1));
     if (m_ScrollData)
         m_ScrollData->HighlightItem(slot.ItemId());
     NotifyObservers(Value::Of(Ref(&slot)));
 }
 
 void SubjectItemManager::OnItemTouchDrag(ItemContainer& slot) {
-    if (m_OnDragIdentityRotation && IsEarned(slot))
+    if (!IsEarned(slot))
+        return;
+    if (const auto parent = slot.Object().Parent()) {
+        for (SceneObject* sibling : parent->Children()) {
+            const auto other = sibling->GetComponent<ItemContainer>();
+            if (other && other->ItemId() == slot.ItemId())
+                ResetScale(other.Get());
+        }
+    }
+    if (m_OnDragIdentityRotation && slot.GetTransform().Angle() != 0)
         slot.GetTransform().SetAngle(0);
 }
 
 void SubjectItemManager::OnItemTouchDrop(ItemContainer& slot) {
     NotifyObservers(Value::Of(Ref(&slot)));
+}
+
+void SubjectItemManager::OnItemTouchCancel(ItemContainer& /*slot*/) {
+    ResetScale(m_SelectedItem.Get());
 }
 
 void SubjectItemManager::OnScrollTouchBegin(ScrollTouchController& surface) {
@@ -173,6 +197,7 @@ void SubjectItemManager::OnScrollTouchBegin(ScrollTouchController& surface) {
 
 void SubjectItemManager::OnScrollTouchMove(ScrollTouchController& surface) {
     ItemManager::OnScrollTouchMove(surface);
+    ResetScale(m_SelectedItem.Get());
     NotifyObservers(Value::Of(Ref(&surface)));
 }
 

@@ -76,14 +76,20 @@ public:
 protected:
     static bool IsEarned(const ItemContainer& slot);
 
+    void OnItemTouchBegin(ItemContainer& slot) override;
     void OnItemTouchTap(ItemContainer& slot) override;
     void OnItemTouchDrag(ItemContainer& slot) override;
     void OnItemTouchDrop(ItemContainer& slot) override;
+    void OnItemTouchCancel(ItemContainer& slot) override;
     void OnScrollTouchBegin(ScrollTouchController& surface) override;
     void OnScrollTouchMove(ScrollTouchController& surface) override;
 
 private:
+    /// Undoes a press effect that scaled the slot itself.
+    static void ResetScale(ItemContainer* slot);
+
     bool m_OnDragIdentityRotation = true;
+    Ref<ItemContainer> m_SelectedItem;
 };
 
 } // namespace plumette
