@@ -60,7 +60,6 @@ void DraggableItemContainer::OnTouchMoved(const TouchEvent& touch) {
 void DraggableItemContainer::Clone() {
     m_TrayPair = ItemContainersManager->Clone(*this);
     m_HasBeenCloned = true;
-    FollowFinger(GetTransform());
     if (m_SFXTouchBegin)
         AudioManager::Instance().PlaySFX(m_SFXTouchBegin);
     NotifyObservers();

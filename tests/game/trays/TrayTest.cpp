@@ -285,10 +285,13 @@ TEST_F(Trays, AStepTrayCancelsItsButtonsOnceTheDragPositionsAcrossTheWorldsAxisA
 TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     Load(20, "m_ItemContainersManager: /Slots");
     const Ref<SceneObject> pulled = Entry(2).m_ToBeDisplayed;
+    const Vec2 inTray = pulled->GetTransform().Position();
     Press({0, 0});
     Move({0, 20});
     EXPECT_EQ(Entry(2).m_ToBeDisplayed, pulled);
+    // The move that pulls it out leaves it in place; the next one takes it along.
     Move({0, 31});
+    EXPECT_EQ(Vec2(pulled->GetTransform().Position()), inTray);
     Move({-80, 200});
     EXPECT_LT(glm::distance(Vec2(pulled->GetTransform().Position()), Vec2(-80, 200)), 0.01f);
     Release();
