@@ -56,8 +56,8 @@ void DraggableNailItem::OnTouchMoved(const TouchEvent& touch) {
 }
 
 void DraggableNailItem::StartDragging() {
-    m_CopyNailAnchor->Object().SetActive(true);
     OnItemDragStart(*this);
+    m_CopyNailAnchor->Object().SetActive(true);
     DraggableItem::StartDragging();
 }
 
