@@ -102,6 +102,8 @@ void StickerGameManager::SaveCreationAsTexture() {
     StickerGameCreationData& creation = StickerGameCreationData::Current();
     creation.CreationAsTexture = render(CREATION_BACKGROUND_HEIGHT);
     creation.CreationThumbnailAsTexture = render(CREATION_BACKGROUND_HEIGHT * CREATION_THUMBNAIL_FACTOR);
+    if (creation.CreationThumbnailAsTexture)
+        creation.CreationThumbnailAsTexture->AllowsMipmaps = true;
 }
 
 void StickerGameManager::SaveCreationAsXML() {
