@@ -44,8 +44,10 @@ void StickerTouchBehaviour::OnPlaced() {
         Report(eNailActivityChange::STICKER_MOVED, Value::Of(Ref(&GetTransform())));
 }
 
-void StickerTouchBehaviour::OnNotify(ISubject& /*subject*/, const Value& args) {
+void StickerTouchBehaviour::OnNotify(ISubject& subject, const Value& args) {
     using enum TransformableController::TouchStates;
+    if (!dynamic_cast<TransformableController*>(&subject))
+        return;
     const auto state = args.GetOr(TouchFail);
     if (state == TouchEnd)
         OnReleased();
