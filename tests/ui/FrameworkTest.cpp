@@ -71,6 +71,18 @@ TEST_F(UiFramework, AButtonIsReleasedOnceForEachPressThatEndsOnIt) {
     EXPECT_EQ(TakeEvents(), "");
 }
 
+TEST_F(UiFramework, AButtonMadeInteractableAgainShowsItsNormalColours) {
+    Load("\n    - {name: B, template: Canvas/TextButton}");
+    auto& button = ComponentAt<VUIButton>("S/B");
+    button.SetBackgroundColors({Color::White(), Color::Black(), Color::Black(), Color::Black(), 1, 0});
+    HitKey(Key::Down);
+    ASSERT_EQ(Color32(button.TargetGraphic()->Tint()), Color32(Color::Black()));
+    button.SetInteractable(false);
+    button.SetInteractable(true);
+    StepFrames();
+    EXPECT_EQ(Color32(button.TargetGraphic()->Tint()), Color32(Color::White()));
+}
+
 TEST_F(UiFramework, ATapRunsItsEffectsAndTheViewUnderAPopupTakesNoTouches) {
     AddTestAsset("configs/XML/Pages.xml", R"(<flow>
         <action key="CLOSE"/> <action key="GO_TO_NOTE" view="NOTE" popup="true"/>

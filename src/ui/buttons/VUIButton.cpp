@@ -20,6 +20,13 @@ void VUIButton::SetForegroundColors(const canvas::ColorBlock& colors) {
     ApplyColors(SelectionState::Normal, true);
 }
 
+void VUIButton::SetInteractable(bool interactable) {
+    if (interactable == Interactable())
+        return;
+    Button::SetInteractable(interactable);
+    ApplyColors(interactable ? SelectionState::Normal : SelectionState::Disabled);
+}
+
 void VUIButton::OnPointerEnter(const PointerEvent& event) {
     Button::OnPointerEnter(event);
     m_IsPointerInside = true;
@@ -102,7 +109,8 @@ void VUIButton::Release() {
 }
 
 void VUIButton::ApplyColors(SelectionState state, bool instant) {
-    if (!IsInteractable())
+    // Its own flag: the disabled look of a button that is switched off comes from the tint transition.
+    if (!Interactable())
         return;
     const float seconds = instant ? 0 : Colors().fadeSeconds;
     if (const auto target = TargetGraphic();

@@ -23,6 +23,8 @@ public:
     void SetBackgroundColors(const canvas::ColorBlock& colors) { SetColors(colors); }
     const canvas::ColorBlock& ForegroundColors() const { return m_TextColors; }
     void SetForegroundColors(const canvas::ColorBlock& colors);
+    /// Shows the normal colours when it becomes interactable, and the disabled ones when it stops.
+    void SetInteractable(bool interactable) override;
 
     void OnPointerEnter(const canvas::PointerEvent& event) override;
     void OnPointerExit(const canvas::PointerEvent& event) override;
