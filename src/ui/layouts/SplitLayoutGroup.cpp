@@ -32,7 +32,6 @@ canvas::Extent SplitLayoutGroup::Measure(canvas::Axis axis) {
 }
 
 void SplitLayoutGroup::ArrangeChildren(canvas::Axis axis) {
-    UpdateTransformSizes();
     Row::ArrangeChildren(axis);
     UpdateTransformSizes();
 }
