@@ -66,8 +66,7 @@ void VUIExpandableLayoutElement::OnCreate() {
 }
 
 void VUIExpandableLayoutElement::OnLateFrame() {
-    // One that has only just begun to open still has its closed size.
-    if (std::exchange(m_WasLayoutRebuilt, false) && IsClosed() && !Tweens::IsTweening(this))
+    if (std::exchange(m_WasLayoutRebuilt, false) && IsClosed())
         OnCloseCompleted();
 }
 
