@@ -184,6 +184,13 @@ TEST_F(UiFramework, ASwitchIsReleasedBeforeItFlipsAndThenSlides) {
     EXPECT_EQ(AreaOf("S/T/Knob").Center().x, 30);
     EXPECT_EQ(Color32(ComponentAt<VUIImage>("S/T/Track").GetColor()),
               Color32(VUIStyle::Style()->ToggleSwitchColors.normal));
+
+    // Turned off while hidden, when it hears nothing, it shows so again.
+    ObjectAt("S/T").SetActive(false);
+    toggle.SetOn(false);
+    ObjectAt("S/T").SetActive(true);
+    StepFrames();
+    EXPECT_EQ(AreaOf("S/T/Knob").Center().x, -30);
 }
 
 TEST_F(UiFramework, AToggleGroupReportsEachChoiceOnce) {
