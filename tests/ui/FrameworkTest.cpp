@@ -368,6 +368,17 @@ TEST_F(UiFramework, AToggleButtonFadesIntoTheColoursOfANewStyle) {
     EXPECT_EQ(Color32(toggle.TargetGraphic()->Tint()), Color32(Color::Black()));
 }
 
+TEST_F(UiFramework, AToggleButtonThatAKeyTurnsOffShowsItsHighlightedColours) {
+    Load(R"(
+    - {name: Toggle, template: Canvas/ToggleButton, components: {VUIToggleButton: {on: true}}})");
+    VUIToggleButton& toggle = ComponentAt<VUIToggleButton>("S/Toggle");
+    HitKey(Key::Down);
+    HitKey(Key::Submit);
+    StepSeconds(0.3f);
+    ASSERT_FALSE(toggle.IsOn());
+    EXPECT_EQ(Color32(toggle.TargetGraphic()->Tint()), Color32(toggle.Colors().highlighted));
+}
+
 TEST_F(UiFramework, RichContentIsRebuiltFromItsPools) {
     Load("\n    - template: Canvas/RichText");
     auto& content = ComponentAt<VUITextContent>("S/RichText/Viewport/Content");

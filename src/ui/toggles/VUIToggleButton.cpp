@@ -72,7 +72,8 @@ void VUIToggleButton::OnDeselect() {
 
 void VUIToggleButton::OnSubmit() {
     VUIToggle::OnSubmit();
-    ApplyColors(RestingState());
+    // The engine's toggle flips without a pressed flash that would end, so it shows the state it is left in.
+    ApplyColors(IsOn() ? SelectionState::Pressed : State());
 }
 
 void VUIToggleButton::OnCreate() {
