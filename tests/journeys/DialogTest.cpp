@@ -1,5 +1,6 @@
 #include "content/localisation/ILocalizationService.h"
 #include "drive/Driver.h"
+#include "engine/canvas/AnchoredRect.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/Services.h"
 #include "game/FlowUtilities.h"
@@ -89,6 +90,19 @@ TEST_F(Dialog, FollowsTheConnection) {
     m_Driver.SetNetwork(false);
     m_Driver.WaitUntil([] { return !NetworkReachabilityDialog::IsNetworkReachable(); }, "the change");
     EXPECT_EQ(Part("CloseButton").GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(Dialog, ContentAskedForShowsWithoutAMessage) {
+    const Ref<SceneObject> content = SceneObject::Create("Picture");
+    content->AddComponent<canvas::AnchoredRect>();
+    DialogBuilder dialog;
+    dialog.Confirmed.Add(Note("confirmed"));
+    dialog.AddContent(content->GetComponent<canvas::AnchoredRect>().Get());
+    dialog.ShowDialog();
+    WaitOpen();
+    EXPECT_TRUE(Part("Message").IsActiveInHierarchy());
+    EXPECT_TRUE(content->IsActiveInHierarchy());
+    EXPECT_TRUE(content->IsUnder(Part("Message")));
 }
 
 TEST_F(Dialog, TheOfflineNoticeReportsWhenItCloses) {
