@@ -356,6 +356,18 @@ TEST_F(UiFramework, ATextTakesAStyleThatItDoesNotShowAndGetsItsOwnBackAfterAPlai
     EXPECT_EQ(pooled.ShownStyle(), FontStyle::Bold);
 }
 
+TEST_F(UiFramework, AKeyTranslatedAsItselfShowsTheAuthoredTextOrElseItself) {
+    AddTestAsset("configs/Configs/Localization.json", R"({"SupportedLocales": ["en"]})");
+    AddTestAsset("strings/Configs/Localization/en/strings.json", R"({"OK": "OK"})");
+    SaveManager::PrewarmInstance();
+    CoreServices::Set<ILocalizationService>(std::make_shared<LocalizationService>());
+    Load(R"(
+    - {name: Authored, components: {Rect: {}, VUIText: {text: Fine, m_LocalizationKey: OK}}}
+    - {name: Bare, components: {Rect: {}, VUIText: {m_LocalizationKey: OK}}})");
+    EXPECT_EQ(ComponentAt<VUIText>("S/Authored").Text(), "Fine");
+    EXPECT_EQ(ComponentAt<VUIText>("S/Bare").Text(), "OK");
+}
+
 TEST_F(UiFramework, AToggleButtonFadesIntoTheColoursOfANewStyle) {
     Load(R"(
     - {name: Toggle, template: Canvas/ToggleButton})");
