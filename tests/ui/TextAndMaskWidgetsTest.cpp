@@ -44,6 +44,11 @@ TEST(BoundedText, SeveralLinesAreWrappedAndShrunkUntilTheyFit) {
     const TextMesh& shadow = *ObjectAt("T").Child(0).GetComponent<TextMesh>();
     EXPECT_EQ(shadow.WorldBounds(), (Bounds{{2, -2, 1}, mesh.WorldBounds().size}));
     EXPECT_EQ(shadow.SharedMaterial()->GetColor(), (Color{1, 0, 0, 1}));
+    // A new text keeps the shadow's own colour.
+    ComponentAt<BoundedText>("T").UpdateText("Paint");
+    StepFrames(2);
+    EXPECT_EQ(shadow.Text, "Paint");
+    EXPECT_EQ(shadow.SharedMaterial()->GetColor(), (Color{1, 0, 0, 1}));
 }
 
 TEST(TextArea, FollowsItsMarksAndCanBeBuiltAgain) {
