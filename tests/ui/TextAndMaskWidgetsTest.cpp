@@ -2,6 +2,8 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/input/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "support/PixelTest.h"
 #include "ui/widgets/CanvasHelpers.h"
@@ -128,6 +130,22 @@ TEST(DialogView, ATitleOrMessageThatComesAloneTakesTheSingleMesh) {
             texts.push_back(mesh->Text);
         EXPECT_EQ(Join(texts, "|"), expected);
     }
+}
+
+TEST(WorldSpaceMask, AnAlphaSetAtOnceEndsAFadeUnderWay) {
+    LoadTestScene(
+        "- {name: Sheet, components: {MeshRenderer: {}, WorldSpaceMask: {m_UseBinaryAlpha: true}}}");
+    WorldSpaceMask& mask = ComponentAt<WorldSpaceMask>("Sheet");
+    const auto alpha = [] {
+        return ComponentAt<MeshRenderer>("Sheet").GetMaterial()->GetFloat("_MaskAlpha");
+    };
+    mask.SetAlpha(1);
+    mask.SetAlpha(0, 1);
+    StepSeconds(0.5f);
+    mask.SetAlpha(0.3f, 1);
+    EXPECT_EQ(alpha(), 1);
+    StepSeconds(1);
+    EXPECT_EQ(alpha(), 1);
 }
 
 class MaskWidgets : public PixelTest {
