@@ -405,6 +405,14 @@ TEST_F(UiFramework, RichContentIsRebuiltFromItsPools) {
     EXPECT_EQ(list.Child(1).GetComponent<VUIImage>()->GetSprite(), Resources::Load<Sprite>("Ui/Heart"));
     EXPECT_LT(list.Child(2).GetTransform().Position().y, list.Child(1).GetTransform().Position().y);
     EXPECT_EQ(TakeEvents(), "L");
+
+    // An empty line parts two paragraphs by a line's height.
+    content.SetValue("One\nTwo");
+    StepFrames();
+    const float oneLine = AreaOf("S/RichText/Viewport/Content").height;
+    content.SetValue("One\n\nTwo");
+    StepFrames();
+    EXPECT_GT(AreaOf("S/RichText/Viewport/Content").height, oneLine * 1.3f);
 }
 
 TEST_F(UiFramework, SwappersWrapAndFadersHoldBackTouches) {
