@@ -282,6 +282,31 @@ TEST_F(Trays, AStepTrayCancelsItsButtonsOnceTheDragPositionsAcrossTheWorldsAxisA
     }
 }
 
+TEST_F(Trays, AStepTraySizesASlotByThePartsOfItsPictureThatShow) {
+    LoadTestScene(R"(
+- name: List
+  components: {ScrollData: }
+  children:
+    - name: E
+      components: {DraggableScrollDataItem: {m_ItemId: a, m_ToBeDisplayed: ./Picture, m_HighlightItem: ./Picture/Glow}}
+      children:
+        - name: Picture
+          scale: [60, 40]
+          components: {MeshRenderer: {}}
+          children:
+            - {name: Glow, scale: 3, components: {MeshRenderer: {}}}
+            - {name: Hidden, active: false, position: [5, 0], components: {MeshRenderer: {}}}
+- {name: Begin, position: [-400, 0]}
+- {name: End, position: [400, 0]}
+- name: Tray
+  components:
+    CustomDraggableItemController: {m_InitialScrollData: /List, m_BeginClippingPoint: /Begin, m_EndClippingPoint: /End}
+)");
+    StepFrames();
+    const Vec3 size = ComponentAt<ScrollItemController>("Tray").Slot(0).Box().Size;
+    EXPECT_EQ(Vec2(size), Vec2(80, 60));
+}
+
 TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     Load(20, "m_ItemContainersManager: /Slots");
     const Ref<SceneObject> pulled = Entry(2).m_ToBeDisplayed;

@@ -128,8 +128,7 @@ Vec2 CustomDraggableItemController::MeasureRenderers(ScrollDataItem& entry) cons
     constexpr float kMargin = 20;
     const Ref<SceneObject> highlight = entry.GetHighlightItem();
     std::optional<Bounds> bounds;
-    for (const auto& renderer :
-         entry.m_ToBeDisplayed->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    for (const auto& renderer : entry.m_ToBeDisplayed->GetComponentsInChildren<Renderer>()) {
         if (renderer.As<ParticleSystem>() || renderer->GetComponentInParent<Outline>() ||
             (highlight && renderer->Object().IsUnder(*highlight)))
             continue;
