@@ -27,7 +27,8 @@ std::string_view LocationText(eLocation location) {
 /// Lets staff see the document as it stands after its filters.
 void WriteDebugCopy(const JSONFile& document, std::string_view key) {
     try {
-        document.WriteFile(DataServerClient::GetDebugFilePath(key));
+        if (const auto file = DataServerClient::GetDebugFilePath(key))
+            document.WriteFile(*file);
     } catch (const std::exception& failure) {
         Veltolog::LogException(kLogTag, failure);
     }

@@ -133,9 +133,11 @@ std::optional<JSONFile> DataServerClient::CachedJSONFileForKey(std::string_view 
     return path ? std::optional(DocumentAt(path)) : std::nullopt;
 }
 
-std::filesystem::path DataServerClient::GetDebugFilePath(std::string_view key) {
-    auto file = Cache().GetFilePath(key);
-    return file.empty() ? file : file.replace_extension(".debug.json");
+std::optional<std::filesystem::path> DataServerClient::GetDebugFilePath(std::string_view key) {
+    auto file = key.empty() ? std::filesystem::path() : Cache().GetFilePath(key);
+    if (file.empty())
+        return std::nullopt;
+    return file.replace_extension(".debug.json");
 }
 
 std::filesystem::path DataServerClient::CachePath() {
@@ -261,14 +263,15 @@ Routine DataServerClient::RequestDataForKeys(ValueList keys) {
     query->Send();
     co_await query;
 
-    // A late answer is still worth having, but a late failure has been reported already.
-    const bool isWrittenOff = m_QueueFailures != failuresBefore;
-    if (!isWrittenOff)
+    // A query that a failure of the queue wrote off is no longer counted, so that the queries sent since
+    // keep their timeout. Its late end is handled as any other: an answer is processed, a failure fails the
+    // queue again.
+    if (m_QueueFailures == failuresBefore)
         --m_WaitingForRequests;
     const bool didFail = !query->Error().empty();
     if (const auto answer = didFail ? std::nullopt : DataServerAnswer::Parse(query->Body()))
         ProcessAnswer(*answer);
-    else if (!isWrittenOff)
+    else
         FailQueue(eRequestError::SERVER_ERROR,
                   didFail ? "DataServerClient: Received error response from Data Server: " + query->Error()
                           : "DataServerClient: Invalid data received from server");

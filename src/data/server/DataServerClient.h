@@ -41,7 +41,8 @@ public:
     static std::optional<std::filesystem::path> GetCacheFilePath(const DataServerClientCache* cache,
                                                                  std::string_view key);
     static std::optional<JSONFile> CachedJSONFileForKey(std::string_view key);
-    static std::filesystem::path GetDebugFilePath(std::string_view key);
+    /// None for an empty key.
+    static std::optional<std::filesystem::path> GetDebugFilePath(std::string_view key);
 
     static std::filesystem::path CachePath();
     static DataServerClientCache& Cache();
