@@ -89,7 +89,10 @@ Platform::~Platform() {
 }
 
 void Platform::Start() {
-    PlatformSettings::Load(m_Options.assetDir / "platform/settings.yaml", m_Options.settingsFile);
+    const fs::path settings = m_Options.assetDir / "platform";
+    PlatformSettings::Load(
+        settings / "settings.yaml",
+        {m_Options.headless ? settings / "headless.yaml" : fs::path(), m_Options.settingsFile});
     CreateFolder(Folders::Data());
     m_Lock = std::make_unique<FolderLock>(Folders::Data());
     for (const fs::path& folder :

@@ -106,10 +106,12 @@ void SetList(std::string_view key, std::vector<std::string> texts) {
     Find<Texts>(key) = std::move(texts);
 }
 
-void Load(const std::filesystem::path& shipped, const std::filesystem::path& overrides) {
+void Load(const std::filesystem::path& shipped, std::initializer_list<std::filesystem::path> overrides) {
     Read(shipped, NewKeys::Add);
-    if (!overrides.empty())
-        Read(overrides, NewKeys::Refuse);
+    for (const std::filesystem::path& file : overrides) {
+        if (!file.empty())
+            Read(file, NewKeys::Refuse);
+    }
 }
 
 } // namespace plumette::PlatformSettings

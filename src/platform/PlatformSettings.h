@@ -22,7 +22,7 @@ std::optional<std::int64_t> Number(std::string_view key);
 void Set(std::string_view key, std::string text);
 void SetList(std::string_view key, std::vector<std::string> texts);
 
-/// Reads the shipped file, then the values that `overrides` names, unless that path is empty.
-void Load(const std::filesystem::path& shipped, const std::filesystem::path& overrides);
+/// Reads the shipped file, then the values that each of `overrides` names, in order; empty paths are skipped.
+void Load(const std::filesystem::path& shipped, std::initializer_list<std::filesystem::path> overrides);
 
 } // namespace plumette::PlatformSettings

@@ -207,5 +207,25 @@ TEST_F(TrustedClock, CallersShareOneRequestWhichBadAnswersEndEarly) {
     EXPECT_EQ(m_Server.requests.size(), 5u);
 }
 
+TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsAnErrorAndNoneSetIsNone) {
+    Launch(kDeviceTime, false);
+    Destroy(&ValidatedTime::Instance().Object());
+    Network::SetOnline(true);
+    // A headless run reaches loopback only, so the look-up of any other name fails.
+    const std::pair<std::string, std::size_t> cases[] = {{"time.invalid", 5}, {"", 0}};
+    for (const auto& [host, errors] : cases) {
+        PlatformSettings::Set("timeServer.host", host);
+        m_Log.errors.clear();
+        NtpClient client;
+        bool timedOut = false;
+        client.RequestInternetTime([](DateTime) {}, [&] { timedOut = true; }, 1);
+        EXPECT_TRUE(StepUntil([&] { return timedOut; }, 6)) << host;
+        EXPECT_THAT(m_Log.errors, testing::SizeIs(errors)) << host;
+        EXPECT_THAT(m_Log.errors, testing::Each(testing::HasSubstr("Could not find the time server")))
+            << host;
+    }
+    EXPECT_THAT(m_Server.requests, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace plumette

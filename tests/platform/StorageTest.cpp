@@ -245,11 +245,17 @@ TEST(Platform, ADeviceIdWrittenWithoutAChecksumIsKeptAndGainsOne) {
 }
 
 TEST(PlatformSettings, AFileReplacesOnlyWhatItNames) {
-    TestPlatform platform("timeServer: {port: 9123}\nstaff: {hostUrls: [a, b]}\ndevice: {apiLevel: 28}");
-    EXPECT_EQ(PlatformSettings::Number("timeServer.port"), 9123);
-    EXPECT_NE(PlatformSettings::Text("timeServer.host"), "");
-    EXPECT_THAT(PlatformSettings::List("staff.hostUrls"), testing::ElementsAre("a", "b"));
-    EXPECT_THAT(DeviceInfo::OperatingSystem(), testing::StartsWith("Android OS 9 / API-28 "));
+    {
+        TestPlatform platform("timeServer: {port: 9123}\nstaff: {hostUrls: [a, b]}\ndevice: {apiLevel: 28}");
+        EXPECT_EQ(PlatformSettings::Number("timeServer.port"), 9123);
+        EXPECT_EQ(PlatformSettings::Text("stores.googlePlayHost"), "play.google.com");
+        EXPECT_THAT(PlatformSettings::List("staff.hostUrls"), testing::ElementsAre("a", "b"));
+        EXPECT_THAT(DeviceInfo::OperatingSystem(), testing::StartsWith("Android OS 9 / API-28 "));
+        // A headless run has no time server of its own, as it may reach loopback only.
+        EXPECT_EQ(PlatformSettings::Text("timeServer.host"), "");
+    }
+    TestPlatform platform("timeServer: {host: 127.0.0.1}");
+    EXPECT_EQ(PlatformSettings::Text("timeServer.host"), "127.0.0.1");
 }
 
 TEST(PlatformSettings, MistakesAreReportedByLine) {

@@ -38,6 +38,11 @@ private:
     /// Replacing the operation closes the socket of the attempt before, whose answer then never comes.
     void Send() {
         m_Timer.Restart();
+        if (m_HostName.empty()) {
+            // No time server is set: the attempt fails without touching the network.
+            m_Outcome = Outcome::BadAnswer;
+            return;
+        }
         if (m_IpAddresses.empty()) {
             m_Operation =
                 Udp::LookUpHost(m_HostName, [this](auto addresses) { OnResolved(std::move(addresses)); });
@@ -54,7 +59,7 @@ private:
         if (!m_IpAddresses.empty())
             m_Outcome = Outcome::Resolved;
         else
-            Log::Warning("Could not find the time server \"{}\"", m_HostName);
+            Log::Error("Could not find the time server \"{}\"", m_HostName);
     }
 
     void OnReply(const std::optional<std::string>& reply) {
