@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/uloc.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -75,6 +76,23 @@ bool AlphabeticalLess(std::string_view a, std::string_view b) {
     static const icu::LocalUCollatorPointer collator(ucol_open("", &status));
     const UCollationResult order = ucol_strcollUTF8(collator.getAlias(), a.data(), static_cast<int>(a.size()),
                                                     b.data(), static_cast<int>(b.size()), &status);
+    return order == UCOL_EQUAL ? a < b : order == UCOL_LESS;
+}
+
+CultureOrder::CultureOrder(std::string_view languageTag) {
+    UErrorCode status = U_ZERO_ERROR;
+    char locale[ULOC_FULLNAME_CAPACITY] = "";
+    uloc_forLanguageTag(std::string(languageTag).c_str(), locale, sizeof locale, nullptr, &status);
+    status = U_ZERO_ERROR;
+    m_Collator.reset(ucol_open(locale, &status), ucol_close);
+}
+
+bool CultureOrder::operator()(std::string_view a, std::string_view b) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order =
+        m_Collator ? ucol_strcollUTF8(m_Collator.get(), a.data(), static_cast<int>(a.size()), b.data(),
+                                      static_cast<int>(b.size()), &status)
+                   : UCOL_EQUAL;
     return order == UCOL_EQUAL ? a < b : order == UCOL_LESS;
 }
 

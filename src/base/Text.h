@@ -2,10 +2,13 @@
 
 // Everyday work on UTF-8 text. Letter case and white space follow Unicode and ignore the device's language.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct UCollator;
 
 namespace plumette {
 
@@ -29,6 +32,17 @@ bool IsBlank(std::string_view text);
 
 /// The order of a dictionary ("a" before "B" before "c"), for sorting names.
 bool AlphabeticalLess(std::string_view a, std::string_view b);
+
+/// The dictionary order of one language, named by a tag such as "sv-SE": there "ä" comes after "z".
+class CultureOrder {
+public:
+    explicit CultureOrder(std::string_view languageTag);
+
+    bool operator()(std::string_view a, std::string_view b) const;
+
+private:
+    std::shared_ptr<UCollator> m_Collator;
+};
 
 // The views that these return point into `text`.
 std::string_view Trim(std::string_view text, std::string_view characters = " \t\n\v\f\r");

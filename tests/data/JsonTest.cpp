@@ -54,6 +54,17 @@ TEST(VeltoJson, WritesTheStoredFormsExactly) {
         jsonEncode(ValueTable{{"B", ValueList{true}}, {"a", "{, }"}, {"c", ValueTable{}}}, true, true),
         "{\n    \"a\": \"{, }\",\n    \"B\": [\n        true\n    ],\n    \"c\": {\n        \n    }\n}");
     EXPECT_EQ(jsonEncode(ValueList{1, Value::Of(DateTime())}), std::nullopt);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(jsonEncode(ValueList{std::nan(""), kInfinity, -kInfinity}), "[NaN, Infinity, -Infinity]");
+}
+
+TEST(VeltoJson, SortsKeysAsTheDevicesLanguageDoes) {
+    const std::pair<std::string, std::string> cases[] = {{"en-US", R"({"\u00e4":1, "z":2})"},
+                                                         {"sv-SE", R"({"z":2, "\u00e4":1})"}};
+    for (const auto& [language, expected] : cases) {
+        const TestPlatform platform("device: {locale: " + language + "}");
+        EXPECT_EQ(toJson(ValueTable{{"z", 2}, {"ä", 1}}, true), expected) << language;
+    }
 }
 
 TEST(JSONFile, GettersTruncateAndDoNotConvert) {

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "platform/device/DeviceInfo.h"
 
 #include <fmt/format.h>
 
@@ -129,7 +130,10 @@ private:
 
 class Writer {
 public:
-    Writer(bool indented, bool sorted) : m_Indented(indented), m_Sorted(sorted) {}
+    /// Sorted keys follow the device's language.
+    Writer(bool indented, bool sorted)
+        : m_Indented(indented),
+          m_Order(sorted ? std::optional(CultureOrder(DeviceInfo::Facts().locale)) : std::nullopt) {}
 
     std::string TakeOutput() { return std::move(m_Output); }
 
@@ -178,8 +182,8 @@ private:
         std::vector<const typename Members::value_type*> order;
         for (const auto& member : members)
             order.push_back(&member);
-        if (m_Sorted)
-            std::ranges::stable_sort(order, AlphabeticalLess, &Members::value_type::first);
+        if (m_Order)
+            std::ranges::stable_sort(order, *m_Order, &Members::value_type::first);
         return WriteContainer("{}", order, [this](const auto* member) {
             WriteText(member->first);
             m_Output += m_Indented ? ": " : ":";
@@ -228,7 +232,7 @@ private:
     }
 
     bool m_Indented;
-    bool m_Sorted;
+    std::optional<CultureOrder> m_Order;
     int m_Depth = 0;
     std::string m_Output;
 };
