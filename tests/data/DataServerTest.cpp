@@ -1,8 +1,10 @@
 // The data server's client against the local data server, with only the start-up steps that it needs.
 
 #include "data/server/DataServerClient.h"
+#include "framework/core/Veltolog.h"
 #include "framework/startup/ModuleInitializer.h"
 #include "native/device/VeltoInternetReachability.h"
+#include "support/FileFault.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "support/TestServices.h"
@@ -83,6 +85,19 @@ TEST_F(DataServer, AQueryThatFailsAfterItsTimeoutFailsTheQueueAgain) {
     ASSERT_TRUE(Play([&] { return !probe->empty(); }, 5));
     EXPECT_THAT(m_Services.Requests("/query").back(),
                 testing::AllOf(testing::HasSubstr("LateError"), testing::HasSubstr("LateGarbage")));
+}
+
+TEST_F(DataServer, ACacheThatCannotBeRemovedSaysSoInThePlatformsLogOnly) {
+    std::vector<std::string> tagged;
+    Veltolog::VeltologLogger().Add([&](const std::vector<std::string>&, std::string_view message,
+                                       std::string_view) { tagged.emplace_back(message); });
+    const DataServerClientCache& cache = DataServerClient::Cache();
+    const FileFault fault(0);
+    cache.Delete();
+    ASSERT_TRUE(fault.Struck());
+    EXPECT_THAT(m_Log.errors,
+                testing::ElementsAre(testing::HasSubstr(DataServerClient::CachePath().string())));
+    EXPECT_THAT(tagged, testing::IsEmpty());
 }
 
 } // namespace

@@ -83,7 +83,11 @@ void DataServerClientCache::Delete(std::string_view key) const {
 }
 
 void DataServerClientCache::Delete() const {
-    LoggingFailure("{0}", [this] { Files::Remove(m_Path); });
+    try {
+        Files::Remove(m_Path);
+    } catch (const std::system_error& failure) {
+        Log::Write(LogLevel::Exception, failure.what());
+    }
 }
 
 void DataServerClientCache::DeleteLegacyFile(std::string_view key) const {
