@@ -95,10 +95,10 @@ TEST(TypeExtensions, ListsTheRegisteredClassesBelowABaseButNotTheBase) {
     EXPECT_THAT(names, testing::IsEmpty());
 }
 
-TEST(JSONFile, DecodesCharacterReferencesAndKeepsWhatIsNone) {
-    EXPECT_EQ(Document(R"({"a": "&#x41;&#66; AT&#T &#x1F600;&#55357;&#56832; &#x110000; &#;"})")
+TEST(JSONFile, DecodesCharacterReferencesAndDropsThePrefixOfWhatIsNone) {
+    EXPECT_EQ(Document(R"({"a": "&#x41;&#66; AT&#T &#x1F600;&#55357;&#56832; &#x110041; &#;"})")
                   .GetStringValue("a"),
-              "AB AT&#T 😀😀 &#x110000; &#;");
+              "AB ATT 😀😀 A ;");
 }
 
 TEST(JSONFile, EqualityIgnoresHashesOnly) {
@@ -109,14 +109,17 @@ TEST(JSONFile, EqualityIgnoresHashesOnly) {
 }
 
 TEST(JSONFile, SetsNestedValuesWithoutChangingKindsOrAddingKeys) {
-    ValueTable table =
-        hashtableFromJson(R"({"item2": [0, 0, 0, 0], "a": [{"b": 0}, {"b": ""}], "l": [], "t": {}})");
-    for (const char* path : {"item2[3]", "item2[4]", "a.b", "a.c", "new", "t"})
+    const LogCapture log;
+    ValueTable table = hashtableFromJson(
+        R"({"item2": [0, 0, 0, 0], "a": [{"b": 0}, {"b": ""}], "l": [], "t": {}, "n": null})");
+    for (const char* path : {"item2[3]", "item2[4]", "a.b", "a.c", "new", "t", "n"})
         JSONFile::SetNestedValue(path, table, 5);
+    EXPECT_TRUE(log.Contains("Type \"null\" is unsupported"));
     JSONFile::SetNestedValue("item2[0]", table, "no number");
     JSONFile::SetNestedValue("item2", table, "ArrayList[4]");
     JSONFile::SetNestedValue("l", table, "x, y");
-    EXPECT_EQ(toJson(table), R"({"item2":[0, 0, 0, 5], "a":[{"b":5}, {"b":"5"}], "l":["x", " y"], "t":{}})");
+    EXPECT_EQ(toJson(table),
+              R"({"item2":[0, 0, 0, 5], "a":[{"b":5}, {"b":"5"}], "l":["x", " y"], "t":{}, "n":null})");
 }
 
 TEST(JSONFile, FindsItsShippedDefaultAndTakesItsKeyFromTheName) {

@@ -74,7 +74,7 @@ void Assign(Value& target, const Value& value) {
             const auto pieces = Split(*text, ",");
             target = ValueList(pieces.begin(), pieces.end());
         }
-    } else if (target.GetKind() > Value::Kind::Text) {
+    } else if (target.IsNull() || target.GetKind() > Value::Kind::Text) {
         Veltolog::LogWarningFormat(
             kLogTag, "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
             target.KindName());
@@ -169,7 +169,7 @@ void JSONFile::WriteFile(const std::filesystem::path& file) const {
 void JSONFile::SetNestedValue(std::string_view path, ValueTable& table, const Value& value) {
     const auto [segment, rest] = SplitOnce(path, ".");
     Value* target = path.empty() ? nullptr : FindSegment(table, segment);
-    if (!target || target->IsNull())
+    if (!target)
         return;
     if (segment == path)
         return Assign(*target, value);
@@ -188,13 +188,17 @@ std::string JSONFile::DecodeHtmlChars(std::string_view text, bool hexadecimal) {
     for (const std::string& piece : std::span(pieces).subspan(1)) {
         const auto [digits, rest] = SplitOnce(piece, ";");
         const auto code = digits != piece ? ParseDigits(digits, hexadecimal ? 16 : 10) : std::nullopt;
-        if (!code || *code > kLastCodePoint) {
-            decoded.append(prefix).append(piece);
-        } else if (*code >= 0xD800 && *code <= 0xDFFF) {
+        if (!code) {
+            decoded += piece;
+            continue;
+        }
+        // A number past the last character names none, and is taken as a 16-bit unit, as in UTF-16 text.
+        const auto unit = *code > kLastCodePoint ? *code & 0xFFFF : *code;
+        if (unit >= 0xD800 && unit <= 0xDFFF) {
             // UTF-8 has no form for half of a surrogate pair, but the JSON reader joins two such escapes.
-            decoded.append(fmt::format("\\u{:04x}", *code)).append(rest);
+            decoded.append(fmt::format("\\u{:04x}", unit)).append(rest);
         } else {
-            AppendUtf8(decoded, *code);
+            AppendUtf8(decoded, static_cast<char32_t>(unit));
             decoded += rest;
         }
     }

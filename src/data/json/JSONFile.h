@@ -60,7 +60,8 @@ public:
     /// way is entered at every element. No key is ever created.
     static void SetNestedValue(std::string_view path, ValueTable& table, const Value& value);
 
-    /// Replaces the character references of one base: "&#x41;" or "&#65;".
+    /// Replaces the character references of one base: "&#x41;" or "&#65;". Where no number follows, only
+    /// the "&#" goes: "AT&#T" gives "ATT".
     static std::string DecodeHtmlChars(std::string_view text, bool hexadecimal);
     static std::string DecodeChars(std::string_view text);
 
