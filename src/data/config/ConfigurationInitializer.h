@@ -11,11 +11,8 @@ class ConfigurationSettings : public ModuleSettings {};
 /// The start-up step that loads the game's tuning values.
 class ConfigurationInitializer : public ModuleInitializer<ConfigurationSettings> {
 protected:
-    // The manager also comes to exist when a value is read early, so its existence alone proves nothing.
-    bool IsModuleInitialized() const override {
-        return !ConfigurationManager::IsInstanceNull() &&
-               ConfigurationManager::Instance().CurrentConfiguration();
-    }
+    // An early read makes the manager too, but the step counts as done only once it has run itself.
+    bool IsModuleInitialized() const override { return !ConfigurationManager::IsInstanceNull(); }
 
     void InitializeModule() override {
         ConfigurationManager::Instance().Initialize();

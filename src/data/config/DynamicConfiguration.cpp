@@ -112,7 +112,7 @@ void DynamicConfiguration::SetLocation(eLocation location) {
 void DynamicConfiguration::UpdateUserProperties() {
     if (std::exchange(m_PreviousLocation, m_Location) == m_Location)
         return;
-    VeltoTelemetry::SetUserProperty("CONFIG_" + Key(), LocationText(m_Location));
+    VeltoTelemetry::SetUserProperty("CONFIG_" + ToUpper(Key()), LocationText(m_Location));
 }
 
 } // namespace plumette
