@@ -145,6 +145,23 @@ TEST_F(CloudAccount, AChangeInFlightAtAKillGoesUpAfterTheNextLaunch) {
     EXPECT_THAT(uploads[1], HasSubstr("LEVEL"));
 }
 
+TEST_F(CloudAccount, ARefusedBatchGoesBackIntoTheQueueAndAFullOneIsSentAgainAtOnce) {
+    Start();
+    ASSERT_TRUE(Play([] { return PersistentData::PublicId().size() == 36; }, 10));
+    StepFrames(30);
+    const auto uploads = [&] { return m_Services.Requests("\"update\"").size(); };
+    const std::size_t before = uploads();
+    m_Services.SetBehaviour({.affects = "/live", .status = 400});
+    for (const char* key :
+         {"LEVEL", "MusicEnabled", "SoundEffectsEnabled", "VoiceoversEnabled", "FREESTYLE_PLAYED"})
+        Store().Save(key, 8);
+    EXPECT_TRUE(Play([&] { return uploads() >= before + 3; }, 1));
+    EXPECT_FALSE(Store().Load("LEVELIsSent", true));
+
+    m_Services.SetBehaviour({});
+    EXPECT_TRUE(Play([] { return Store().Load("LEVELIsSent", false); }, 1));
+}
+
 TEST_F(CloudAccount, ARefusedValidationIsTriedTwelveTimesMoreEachFiveSecondsLaterThanTheLast) {
     m_Services.SetBehaviour({.affects = "/live", .status = 403});
     Start();

@@ -233,7 +233,7 @@ void CloudSaving::ResolveUnknownTypes(TableKey& received) {
             continue;
         const KeyValue* wildcard = table->GetWildcardKeyValue(entry.KeyName);
         if (wildcard && !table->ContainsKey(entry.KeyName))
-            SaveWildcardKey(*table, *wildcard, entry.KeyName);
+            SaveWildcardKey(received.TableName, *wildcard, entry.KeyName, entry.Value);
         if (const KeyValue* declared = table->GetKeyValue(entry.KeyName)) {
             entry.Type = declared->Type;
             entry.IsEncrypted = declared->IsEncrypted;

@@ -42,9 +42,11 @@ void SaveAdoptedKeys(const AdoptedKeys& adopted) {
 
 /// A key adopted in this run is new to the account, and goes up as undeclared; one adopted in an earlier run
 /// is not.
-TableKey::KeyValue Concrete(const TableKey::KeyValue& wildcard, std::string_view key, bool undeclared) {
+TableKey::KeyValue Concrete(const TableKey::KeyValue& wildcard, std::string_view key, bool undeclared,
+                            Value value = {}) {
     return {.KeyName = std::string(key),
             .Type = wildcard.Type,
+            .Value = std::move(value),
             .IsEncrypted = wildcard.IsEncrypted,
             .CancelRead = wildcard.CancelRead,
             .Undeclared = undeclared};
@@ -121,15 +123,20 @@ void CloudSaving::LoadWildcardKeys() {
         for (const std::string& key : adopted[table.TableName]) {
             if (const KeyValue* wildcard = table.GetWildcardKeyValue(key);
                 wildcard && !table.ContainsKey(key))
-                table.SaveKeys.push_back(Concrete(*wildcard, key, false));
+                table.SaveKeys.push_back(Concrete(*wildcard, key, false, wildcard->Value));
         }
     }
 }
 
-void CloudSaving::SaveWildcardKey(TableKey& table, const KeyValue& wildcard, const std::string& key) {
-    table.SaveKeys.push_back(Concrete(wildcard, key, true));
+void CloudSaving::SaveWildcardKey(const std::string& tableName, const KeyValue& wildcard,
+                                  const std::string& key, const Value& value) {
+    const KeyValue adoptedKey = Concrete(wildcard, key, true, value);
+    for (TableKey& table : m_DeclaredTables) {
+        if (table.TableName == tableName && !table.ContainsKey(key))
+            table.SaveKeys.push_back(adoptedKey);
+    }
     AdoptedKeys adopted = LoadAdoptedKeys();
-    if (auto& keys = adopted[table.TableName]; std::ranges::count(keys, key) == 0)
+    if (auto& keys = adopted[tableName]; std::ranges::count(keys, key) == 0)
         keys.push_back(key);
     SaveAdoptedKeys(adopted);
 }
@@ -139,7 +146,7 @@ void CloudSaving::UpdateLocalTable() {
         for (KeyValue& entry : table.SaveKeys) {
             if (entry.IsWildcard)
                 continue;
-            if (entry.IsEncrypted)
+            if (entry.IsEncrypted && !Store().ContainsEncryptedKey(entry.KeyName))
                 Store().AddEncryptedKey(entry.KeyName);
             entry.Undeclared = !Store().ContainsKey(entry.KeyName);
             if (entry.Type == "INT")
@@ -183,8 +190,9 @@ void CloudSaving::Save(std::string_view key, const Value& value, bool /*isEncryp
                 key.ends_with(IS_SENT_KEY_SUFFIX) ? nullptr : table.GetWildcardKeyValue(key);
             if (!wildcard)
                 continue;
-            SaveWildcardKey(table, *wildcard, std::string(key));
-            return AddUpdateRequest(table.TableName, *table.GetKeyValue(key), value.ToString());
+            const std::string tableName = table.TableName;
+            SaveWildcardKey(tableName, *wildcard, std::string(key), value.ToString());
+            return AddUpdateRequest(tableName, *Declared(tableName, key), value.ToString());
         }
         KeyValue& declared = *table.GetKeyValue(key);
         const Value text = value.ToString();
@@ -192,8 +200,8 @@ void CloudSaving::Save(std::string_view key, const Value& value, bool /*isEncryp
             declared.Undeclared = false;
             AddUpdateRequest(table.TableName, declared, text);
         } else if (Queued(table.TableName, key)) {
-            --m_CurrentBatchCount;
             Dequeue(table.TableName, std::string(key));
+            CountChanges(-1);
         }
         return;
     }
@@ -205,8 +213,10 @@ void CloudSaving::AddUpdateRequest(const std::string& tableName, KeyValue target
         return;
     }
     Enqueue(tableName, target, value);
-    if (m_CurrentBatchCount >= m_Configuration->BatchLimit())
-        SendChangedValues();
+    CountChanges(1);
+    CloudLog::Message(
+        "Key is different, marking for upload. Key: {0} from value: {1} to value: {2} force send: {3}",
+        target.KeyName, target.Value.IsNull() ? "null" : target.Value, value, target.ForceSend);
 
     if (!m_UserIsValidated && target.CancelRead && !IsReadComplete()) {
         CloudLog::Message(
@@ -218,14 +228,16 @@ void CloudSaving::AddUpdateRequest(const std::string& tableName, KeyValue target
 }
 
 void CloudSaving::Enqueue(const std::string& tableName, const KeyValue& target, const Value& value) {
-    CloudLog::Message(
-        "Key is different, marking for upload. Key: {0} from value: {1} to value: {2} force send: {3}",
-        target.KeyName, target.Value.IsNull() ? "null" : target.Value, value, target.ForceSend);
     if (!FindTable(m_KeysToSend, tableName))
         m_KeysToSend.push_back({tableName});
     FindTable(m_KeysToSend, tableName)->SaveKeys.emplace_back(target).Value = value;
-    ++m_CurrentBatchCount;
     Store().Save(IsSentKey(target.KeyName), false);
+}
+
+void CloudSaving::CountChanges(int change) {
+    m_CurrentBatchCount += change;
+    if (m_Configuration && m_CurrentBatchCount >= m_Configuration->BatchLimit())
+        SendChangedValues();
 }
 
 void CloudSaving::Dequeue(const std::string& tableName, const std::string& key) {
@@ -294,9 +306,10 @@ void CloudSaving::UpdateError(const std::shared_ptr<TableKey>& sent, const Cloud
     for (const KeyValue& entry : sent->SaveKeys) {
         KeyValue& declared = *Declared(sent->TableName, entry.KeyName);
         declared.ForceSend = true;
-        // The declared value is the failed one, unless a newer has gone up since.
+        // The declared value is the failed one, unless a newer has gone up since. A newer one in the queue
+        // stays as it is.
         if (!Queued(sent->TableName, entry.KeyName))
-            Enqueue(sent->TableName, KeyValue(declared), Value(declared.Value));
+            AddUpdateRequest(sent->TableName, KeyValue(declared), Value(declared.Value));
     }
 }
 

@@ -62,7 +62,9 @@ private:
     void TimerUpdate();
     void BatchTimerComplete();
     void LoadWildcardKeys();
-    void SaveWildcardKey(TableKey& table, const KeyValue& wildcard, const std::string& key);
+    /// Adds the key to every declared table of that name, and to the stored list of adopted keys.
+    void SaveWildcardKey(const std::string& tableName, const KeyValue& wildcard, const std::string& key,
+                         const Value& value);
     void UpdateLocalTable();
     void UpdateLocalTable(const TableKey& updatedTable);
     void SendLastSessionChangedValues();
@@ -71,6 +73,8 @@ private:
     /// Takes copies, because the writes that it makes may adopt keys and so move the declared entries.
     void AddUpdateRequest(const std::string& tableName, KeyValue target, Value value);
     void Enqueue(const std::string& tableName, const KeyValue& target, const Value& value);
+    /// Sends at once when the batch is full.
+    void CountChanges(int change);
     void Dequeue(const std::string& tableName, const std::string& key);
     void MarkSentIfSettled(const std::string& tableName, const std::string& key);
     void SendChangedValues();
