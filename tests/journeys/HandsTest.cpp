@@ -26,6 +26,7 @@
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/nails/polish/PlumetteCanvasEvaluation.h"
 #include "game/scene/DeviceQuality.h"
+#include "game/scene/PhotoUtilities.h"
 #include "game/trays/stickers/TransformableController.h"
 #include "platform/plugins/PermissionsPlugin.h"
 #include "support/TempFolder.h"
@@ -559,6 +560,36 @@ TEST_F(Photo, ASecondDesignReusesThePhotoAndItsPlacesUntilANewOneIsTaken) {
     TakePhoto();
     VisitEveryNail();
     EXPECT_LT(glm::distance(PlaceOf(RING_FINGER), byDefault), 0.1f);
+}
+
+TEST_F(Photo, AFriendsHandIsStoredTurnedUpAsEverAndComesBackAsTaken) {
+    const auto upsideDown = [](const Image& image) {
+        Image turned = image;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                turned.At(x, y) = image.At(x, image.Height() - 1 - y);
+        return turned;
+    };
+    const auto stored = [] {
+        return Image::Load(PhotoUtilities::TexturesSavePath() / "HandPhoto.png").value_or(Image());
+    };
+    Start();
+    OpenCamera();
+    TakePhoto();
+    VisitEveryNail();
+    const Image ordinary = Hand().HandInstance().As<PictureHand>()->PictureTaken->Pixels();
+    ASSERT_FALSE(ordinary == upsideDown(ordinary));
+    EXPECT_TRUE(stored() == ordinary);
+
+    m_Driver.Tap("ResetButton");
+    m_Driver.WaitView("PHOTO_VIEW");
+    m_Driver.Tap("FriendButton");
+    TakePhoto();
+    m_Driver.WaitView("PLACE_NAILS");
+    const Image friends = Hand().HandInstance().As<PictureHand>()->PictureTaken->Pixels();
+    // Where a stored photo is read again (the next design, the album), it shows as it did.
+    EXPECT_TRUE(stored() == upsideDown(friends));
+    EXPECT_TRUE(PictureHand::LoadSavedPicture(eExtremityType::HAND)->Pixels() == friends);
 }
 
 class BlindCamera : public Photo {

@@ -127,6 +127,19 @@ TEST_F(Colouring, OnlyARenderTextureIsCopiedToBeRead) {
     EXPECT_FALSE(DrawingHelper::TextureToTexture2D(nullptr));
 }
 
+TEST_F(Colouring, AStampWithoutAPictureIsAsLargeAsTheLastOne) {
+    Page().SetCurrentZoneGreenValue(128 / 255.0f);
+    const int half = RoundToInt(Page().BrushTexture()->Width() * 0.25f / 2);
+    ASSERT_LT(half, 20);
+    Page().RenderLine({20, 25}, {20, 25});
+    Page().SetBrushTexture(nullptr);
+    Page().RenderLine({50, 25}, {50, 25});
+    // Unset, the stamp's picture is white: a square of the size last known.
+    const Image paint = Page().GetTexture2D()->Pixels();
+    EXPECT_THAT(paint.At(50 + half - 2, 25 + half - 2), IsColor("#FF0000"));
+    EXPECT_EQ(paint.At(50 + half + 2, 25).a, 0);
+}
+
 TEST(SmoothLines, OnlyLongPiecesAfterAModerateTurnAreBent) {
     struct Recorder : drawing::Canvas {
         void RenderLine(Vec2, Vec2 end) override { ends.push_back(end); }

@@ -13,14 +13,11 @@
 #include "game/hands/model/HandController.h"
 #include "game/hands/photo/CameraPreview.h"
 #include "game/hands/photo/PictureHand.h"
-#include "game/nails/ExtremityUtilities.h"
 #include "game/nails/Nail.h"
-#include "game/scene/PhotoUtilities.h"
 #include "game/scene/effects/Pulses.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
-#include "toolkit/helpers/ImageManager.h"
 #include "ui/widgets/UIButton.h"
 
 namespace plumette {
@@ -182,8 +179,7 @@ void PhotoView::AcceptPicture() {
     if (!m_PictureTaken)
         return RetakePicture();
     try {
-        ImageManager::SaveTextureToDisk(PhotoUtilities::TexturesSavePath(),
-                                        ExtremityUtilities::PhotoFilename(Extremity()), *m_PictureTaken);
+        PictureHand::SavePicture(Extremity(), *m_PictureTaken, Data().IsFriendHand);
     } catch (const std::exception& error) {
         // This design can still be finished on the picture in memory.
         Log::Error("The photo could not be saved: {}", error.what());

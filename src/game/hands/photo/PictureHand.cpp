@@ -1,6 +1,7 @@
 #include "game/hands/photo/PictureHand.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/hands/model/HandController.h"
@@ -14,6 +15,19 @@ namespace {
 
 HandData& Data() {
     return *HandController::Current().GetHandData();
+}
+
+Image TurnedUp(Image image) {
+    for (int low = 0, high = image.Height() - 1; low < high; ++low, --high)
+        std::swap_ranges(&image.At(0, low), &image.At(0, low) + image.Width(), &image.At(0, high));
+    return image;
+}
+
+/// As the photo of this extremity was accepted.
+bool IsStoredAsFriendHand(eExtremityType extremity) {
+    HandData stored{.IsFriendHand = false, .ExtremityType = extremity};
+    stored.LoadPhotoOrientation();
+    return stored.IsFriendHand;
 }
 
 } // namespace
@@ -41,8 +55,19 @@ void PictureHand::RecordAnchors() {
 }
 
 std::shared_ptr<Texture> PictureHand::LoadSavedPicture(eExtremityType extremity) {
-    return ImageManager::LoadTextureFromDisk(PhotoUtilities::TexturesSavePath(),
-                                             ExtremityUtilities::PhotoFilename(extremity));
+    auto picture = ImageManager::LoadTextureFromDisk(PhotoUtilities::TexturesSavePath(),
+                                                     ExtremityUtilities::PhotoFilename(extremity));
+    if (picture && IsStoredAsFriendHand(extremity))
+        picture->SetPixels(TurnedUp(picture->Pixels()));
+    return picture;
+}
+
+void PictureHand::SavePicture(eExtremityType extremity, const Texture& picture, bool isFriendHand) {
+    const std::filesystem::path folder = PhotoUtilities::TexturesSavePath();
+    const std::string name = ExtremityUtilities::PhotoFilename(extremity);
+    if (!isFriendHand)
+        return ImageManager::SaveTextureToDisk(folder, name, picture);
+    ImageManager::SaveTextureToDisk(folder, name, *Texture::Create(TurnedUp(picture.Pixels())));
 }
 
 void PictureHand::ShowPlayerHandPicture(bool show, bool resetOrientation) {

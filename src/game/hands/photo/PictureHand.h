@@ -10,13 +10,17 @@ class Renderer;
 class Texture;
 
 /// The hand of the photo screens: an outline to line up with, or the photo itself. The outline and the nail
-/// anchors turn with the side that the hand data names. The photo never does: it is kept as it is to be seen.
+/// anchors turn with the side that the hand data names. The photo is never mirrored: it is only turned up
+/// for a friend's hand.
 class PictureHand : public BaseHand {
 public:
     static void Describe(Fields<PictureHand>& fields);
 
-    /// Null when none has been accepted yet.
+    /// Null when none has been accepted yet. Either gives the picture as the camera took it; on disk, that of
+    /// a friend's hand lies turned up, as the game has always stored it.
     static std::shared_ptr<Texture> LoadSavedPicture(eExtremityType extremity);
+    /// Throws when it cannot be written.
+    static void SavePicture(eExtremityType extremity, const Texture& picture, bool isFriendHand);
 
     /// Shows the photo in place of the outline, or the other way round.
     void ShowPlayerHandPicture(bool show, bool resetOrientation);

@@ -45,9 +45,10 @@ void CanvasCamera::SetErasing(bool erasing) {
     DrawingExtensions::SetSrcBlendMode(*BrushMaterial, erasing ? BlendFactor::Zero : BlendFactor::One);
 }
 
-Vec2 CanvasCamera::Size(float scale) const {
-    const std::shared_ptr<Texture>& stamp = BrushMaterial->MainTexture();
-    return stamp ? Vec2(stamp->Size()) * scale : Vec2(0);
+Vec2 CanvasCamera::Size(float scale) {
+    if (BrushMaterial && BrushMaterial->MainTexture())
+        m_Size = Vec2(BrushMaterial->MainTexture()->Size()) * scale;
+    return m_Size;
 }
 
 void CanvasCamera::AddStamp(Vec2 position, Vec2 size, Vec2 squeeze) {
@@ -60,7 +61,7 @@ void CanvasCamera::AddStamp(Vec2 position, Vec2 size, Vec2 squeeze) {
 }
 
 void CanvasCamera::DrawStamps() {
-    if (Target)
+    if (Target && BrushMaterial)
         Graphics::DrawMesh(*Target, *BrushMaterial, m_Stamps);
     m_Stamps.Clear();
 }

@@ -18,10 +18,12 @@ public:
     /// An erasing stamp takes away as much as it would cover.
     void SetErasing(bool erasing);
 
-    /// In pixels: that of the brush material's main texture, times `scale`.
-    Vec2 Size(float scale) const;
+    /// In pixels: that of the brush material's main texture, times `scale`. Without a texture, the size last
+    /// found, or (0, 0).
+    Vec2 Size(float scale);
     /// `squeeze` scales the stamp along the target's axes after it has been turned.
     void AddStamp(Vec2 position, Vec2 size, Vec2 squeeze);
+    /// Draws nothing without a target or a brush material, and forgets the stamps either way.
     void DrawStamps();
     void Clear(Color color);
 
@@ -34,6 +36,7 @@ private:
     void UseShader(std::string_view name);
 
     bool m_HasCustomBrush;
+    Vec2 m_Size{0};
     /// Kept between lines, so that painting does not allocate.
     Mesh m_Stamps;
 };
