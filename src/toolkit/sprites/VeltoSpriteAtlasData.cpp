@@ -90,7 +90,9 @@ const SpriteData* VeltoSpriteAtlasData::GetSpriteDataByIndex(int index) const {
 }
 
 const SpriteData* VeltoSpriteAtlasData::GetCurrentResolutionSpriteDataByIndex(int index) const {
-    return GetSpriteDataByIndex(GetCurrentResolutionIndex(), index);
+    if (m_CurrentResolutionIndex == kInvalidResolutionIndex)
+        m_CurrentResolutionIndex = GetCurrentResolutionIndex();
+    return GetSpriteDataByIndex(m_CurrentResolutionIndex, index);
 }
 
 std::vector<const SpriteData*> VeltoSpriteAtlasData::GetCurrentResolutionSpriteDatas() const {

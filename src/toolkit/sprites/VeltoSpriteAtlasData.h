@@ -42,6 +42,8 @@ struct LegacySpriteData {
 ///     {m_CreatedVersion: "1.4", m_GeneratedVersion: "1.6", m_SpriteDataList: [{name: IconHome}]}
 class VeltoSpriteAtlasData {
 public:
+    static constexpr int kInvalidResolutionIndex = -1;
+
     static std::shared_ptr<VeltoSpriteAtlasData> LoadResource(std::string_view path);
 
     /// Kept largest scale first, whatever the order given. The last is the default, and lists every sprite.
@@ -69,6 +71,7 @@ public:
     // Null when the resolution lacks the sprite.
     const SpriteData* GetSpriteDataByIndex(int resolution, int index) const;
     const SpriteData* GetSpriteDataByIndex(int index) const;
+    /// At the resolution that the screen's scale gave at the first call, for the atlas's whole life.
     const SpriteData* GetCurrentResolutionSpriteDataByIndex(int index) const;
     std::vector<const SpriteData*> GetCurrentResolutionSpriteDatas() const;
 
@@ -79,6 +82,7 @@ private:
     std::string m_CreatedVersion;
     std::string m_GeneratedVersion;
     std::vector<LegacySpriteData> m_SpriteDataList;
+    mutable int m_CurrentResolutionIndex = kInvalidResolutionIndex;
 };
 
 /// One sprite of one atlas. In data: the picture's path, such as `Ui/IconHome`.
