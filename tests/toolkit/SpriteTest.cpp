@@ -209,6 +209,10 @@ TEST_F(SpriteTest, AVertexColourSwitchRebuildsWithoutAMaterialAndAnUnloadKeepsTh
         return Screen::Capture().At(100, 70) == Color32(255, 0, 0);
     };
     EXPECT_TRUE(redAtTheCentre());
+    sprite->Clean();
+    EXPECT_FALSE(redAtTheCentre());
+    EXPECT_EQ(sprite->SpriteMesh().vertices.size(), 4u) << "reading the quad builds it again";
+    EXPECT_TRUE(redAtTheCentre());
     sprite->Unload(false);
     EXPECT_EQ(sprite->AtlasData(), nullptr);
     EXPECT_EQ(sprite->CurrentSpriteData(), nullptr);

@@ -142,6 +142,12 @@ void VeltoSprite::Refresh() {
     UpdateColors();
 }
 
+const Mesh& VeltoSprite::SpriteMesh() {
+    if (SharedMesh()->vertices.empty())
+        Refresh();
+    return *SharedMesh();
+}
+
 void VeltoSprite::Clean() {
     GetMesh().Clear();
     SetSharedMaterial(nullptr);
@@ -156,7 +162,7 @@ void VeltoSprite::Unload(bool resourceUnload) {
 
 void VeltoSprite::Draw(DrawList& list, const Camera&) {
     if (m_CurrentSpriteData || m_Page)
-        list.Add({SharedMaterial().get(), m_Page.get()}, SpriteMesh(), GetTransform().LocalToWorld());
+        list.Add({SharedMaterial().get(), m_Page.get()}, *SharedMesh(), GetTransform().LocalToWorld());
 }
 
 void VeltoSprite::OnBeforeSave() {

@@ -59,7 +59,8 @@ public:
     /// In local units; zero stands for the sprite's own size.
     void SetSize(Vec2 size);
 
-    const Mesh& SpriteMesh() const { return *SharedMesh(); }
+    /// Builds the quad first if there is none, as after a Clean.
+    const Mesh& SpriteMesh();
     /// What is drawn now; null when there is nothing.
     const std::shared_ptr<SpriteData>& CurrentSpriteData() const { return m_CurrentSpriteData; }
     /// Null without an atlas.
