@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
+#include "toolkit/SerializableContainers.h"
 
 namespace plumette {
 
@@ -10,6 +11,9 @@ class Material;
 
 /// One sprite at one resolution: its quad, its window on the atlas page, and that page.
 using SpriteData = Sprite;
+
+/// A resolution's sprites by name.
+class DictionaryStringSpriteData : public VeltoSpriteDictionary<std::string, std::shared_ptr<SpriteData>> {};
 
 /// The sprites of an atlas at one scale.
 struct AtlasDataResolution {
@@ -20,7 +24,7 @@ struct AtlasDataResolution {
     std::string ToString() const;
 
     float Scale = 1;
-    OrderedMap<std::string, std::shared_ptr<SpriteData>> SpriteDataList;
+    DictionaryStringSpriteData SpriteDataList;
 };
 
 /// A sprite as the older atlas tool recorded it. It is kept and handed back; nothing is drawn from it.
