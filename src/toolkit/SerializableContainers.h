@@ -59,6 +59,46 @@ private:
     std::vector<V> m_Values;
 };
 
+/// Stored as `{m_Keys: [...], m_Values: [...]}`, which are filled from the live entries before it is written.
+/// `Keys` and `Values` give those lists as they were at the last save or load.
+template <class K, class V>
+class VeltoSpriteDictionary : public StoredDictionary<K, V> {
+public:
+    static void Describe(Fields<VeltoSpriteDictionary>& fields) {
+        fields.Add("m_Keys", &VeltoSpriteDictionary::m_Keys)
+            .Add("m_Values", &VeltoSpriteDictionary::m_Values);
+    }
+
+    const std::vector<K>& Keys() const { return m_Keys; }
+    const std::vector<V>& Values() const { return m_Values; }
+    const OrderedMap<K, V>& VeltoSpriteDictionaryData() const { return *this; }
+    void Clear() { this->clear(); }
+
+    void OnBeforeSave() {
+        m_Keys.clear();
+        m_Values.clear();
+        for (const auto& [key, value] : *this) {
+            m_Keys.push_back(key);
+            m_Values.push_back(value);
+        }
+    }
+
+    void OnLoaded() {
+        this->clear();
+        if (m_Keys.size() != m_Values.size())
+            throw std::runtime_error(
+                fmt::format("There are {} keys and {} values after deserialization. Make "
+                            "sure that both key and value types are serializable.",
+                            m_Keys.size(), m_Values.size()));
+        for (size_t i = 0; i < m_Keys.size(); ++i)
+            this->Add(m_Keys[i], m_Values[i]);
+    }
+
+private:
+    std::vector<K> m_Keys;
+    std::vector<V> m_Values;
+};
+
 template <class K, class V>
 struct SerializableKeyValuePair {
     static void Describe(Fields<SerializableKeyValuePair>& fields) {

@@ -164,5 +164,14 @@ TEST_F(ResourceLoader, AKeyTableIsReadFromItsXmlAndWrittenOnlyInsideItsFolder) {
     EXPECT_THROW(PathHandler::FromXml("<Other/>"), XmlError);
 }
 
+TEST(ResourceLoaderKeys, ALaterRecordOfAKeyReplacesTheEarlierPathAndPrefix) {
+    const std::vector<sAssetKeyValuePair> list{
+        {"Star", "Shelf/Star", "Old/"}, {"Moon", "Shelf/Moon", "Sky/"}, {"Star", "Shelf/Star2", "New/"}};
+    EXPECT_EQ(ConvertLoaderAssetKeyValuePairToDictionary(list),
+              (AssetPathDictionary{{"Moon", "Shelf/Moon"}, {"Star", "Shelf/Star2"}}));
+    EXPECT_EQ(ConvertLoaderAssetKeyValuePairToPrefixDictionary(list),
+              (AssetPathDictionary{{"Moon", "Sky/"}, {"Star", "New/"}}));
+}
+
 } // namespace
 } // namespace plumette

@@ -87,7 +87,12 @@ TEST(Startup, QuitAsksTheFrameLoopToEnd) {
 }
 
 TEST(Versions, AreParsedAndComparedByTheirNumbers) {
+    EXPECT_EQ(ReadAs<SerializableVersion>(DataNode::Parse("7.1_1.4.0")).Value, "1.4.0");
+    EXPECT_EQ(SerializableVersion::ReleaseVersion(), "") << "loading a record does not parse";
     EXPECT_EQ(SerializableVersion::Parse("7.1.2_1.4.0-dev").ToString(), "1.4.0-dev");
+    EXPECT_EQ(SerializableVersion::ReleaseVersion(), "7.1.2");
+    SerializableVersion::Parse("7.1.2_1.4.0-dev", true);
+    EXPECT_EQ(SerializableVersion::ReleaseVersion(), "1.4.0") << "one release text for every record";
     EXPECT_EQ(SerializableVersion::Parse("5").ToString(), "0.0");
     EXPECT_TRUE(ModuleVersion("1.10") > "1.9");
     EXPECT_TRUE(ModuleVersion("1_2") == "1.2.0");

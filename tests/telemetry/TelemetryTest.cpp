@@ -187,6 +187,8 @@ TEST_F(Telemetry, CountersAreSavedAndReportedAgainAtStart) {
     CustomUserProperties::Initialize();
     EXPECT_EQ(TelemetryServiceManager::GetUserProperty("TOTAL_NB_PEDICURE_PHOTOS"), "1");
     EXPECT_EQ(TelemetryServiceManager::GetUserProperty("FTUX_COMPLETE"), "True");
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("ONBOARDING_COMPLETE"), "True")
+        << "the onboarding levels never read active";
 }
 
 } // namespace

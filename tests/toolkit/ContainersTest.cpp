@@ -69,5 +69,20 @@ TEST(SerializableContainers, LoadFromTheirListsAndCopyTheirLiveEntries) {
     EXPECT_THAT(Read<SerializableList<int>>("elements: [4, 5]"), ElementsAre(4, 5));
 }
 
+TEST(SerializableContainers, ASpriteDictionaryListsItsEntriesAsOfItsLastSaveOrLoad) {
+    using Sprites = VeltoSpriteDictionary<std::string, int>;
+    auto sprites = Read<Sprites>("{m_Keys: [a, b], m_Values: [1, 2]}");
+    sprites.Add("c", 3);
+    EXPECT_THAT(sprites.Keys(), ElementsAre("a", "b"));
+    EXPECT_THAT(sprites.VeltoSpriteDictionaryData(), ElementsAre(Pair("a", 1), Pair("b", 2), Pair("c", 3)));
+    sprites.OnBeforeSave();
+    sprites.Clear();
+    EXPECT_THAT(sprites.Values(), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(sprites.VeltoSpriteDictionaryData().empty());
+    EXPECT_THAT([] { Read<Sprites>("{m_Keys: [a, b, c], m_Values: [1, 2]}"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StartsWith("There are 3 keys and 2 values after deserialization.")));
+}
+
 } // namespace
 } // namespace plumette

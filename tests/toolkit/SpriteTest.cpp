@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "platform/device/DeviceInfo.h"
@@ -49,6 +50,21 @@ TEST_F(SpriteTest, ChoosesTheLargestScaleThatTheScreenReachesAndThatHasIt) {
         EXPECT_EQ(sprite->GetResolution()->Scale, expected) << name << " at " << screenScale;
         EXPECT_EQ(sprite->CurrentSpriteData().get(), sprite->GetResolution()->Find(name));
     }
+}
+
+TEST_F(SpriteTest, ANewScaleRebuildsOnlyActiveSpritesAndTheAtlasKeepsItsFirstByIndexChoice) {
+    const auto atlas = AtlasOf({ResolutionOf(2, {"a"}), ResolutionOf(1, {"a"})});
+    const auto shown = Spawn<VeltoSprite>(), hidden = Spawn<VeltoSprite>();
+    VeltoSprite::SetScreenScale(1);
+    for (VeltoSprite* sprite : {shown.Get(), hidden.Get()})
+        sprite->SetAtlasData(atlas);
+    EXPECT_EQ(atlas->GetCurrentResolutionSpriteDataByIndex(0), atlas->Resolutions()[1].Find("a"));
+    hidden->Object().SetActive(false);
+    VeltoSprite::SetScreenScale(2);
+    EXPECT_EQ(shown->CurrentSpriteData().get(), atlas->Resolutions()[0].Find("a"));
+    EXPECT_EQ(hidden->CurrentSpriteData().get(), atlas->Resolutions()[1].Find("a"));
+    EXPECT_EQ(atlas->GetCurrentResolutionSpriteDataByIndex(0), atlas->Resolutions()[1].Find("a"));
+    EXPECT_EQ(atlas->GetCurrentResolutionSpriteDatas().front(), atlas->Resolutions()[0].Find("a"));
 }
 
 TEST_F(SpriteTest, AnAtlasKeepsItsScalesLargestFirstWithTheSmallestAsDefault) {
@@ -170,6 +186,39 @@ TEST_F(SpriteTest, IsDrawnUprightAndTintedInOneCallWithItsNeighbours) {
     EXPECT_EQ(screen.At(50, 130), Color32(0, 0, 255));
     EXPECT_EQ(screen.At(150, 70), Color32(0, 0, 0));
     EXPECT_NEAR(screen.At(150, 130).b, 128, 1);
+}
+
+TEST_F(SpriteTest, AVertexColourSwitchRebuildsWithoutAMaterialAndAnUnloadKeepsThePictureUnlessTold) {
+    Window window({.size = {200, 200}, .offscreen = true});
+    LoadTestScene(
+        "[{name: Eye, position: [0, 0, -10], components: {Camera: {size: 100, background: '#000000'}}}]");
+    const auto sprite = Spawn<VeltoSprite>();
+    sprite->SwitchCollectionAndSprite(AtlasOf({ResolutionOf(1, {"a"})}), "a");
+    sprite->SetColor({0, 1, 1, 1});
+    const auto special = std::make_shared<Material>();
+    sprite->SetSharedMaterial(special);
+    sprite->SetUseVertexColor(true);
+    EXPECT_EQ(sprite->SharedMaterial(), special) << "the same setting changes nothing";
+    sprite->SetUseVertexColor(false);
+    EXPECT_EQ(sprite->SharedMaterial(), Material::Default());
+    EXPECT_EQ(sprite->SpriteMesh().vertices.size(), 4u);
+    EXPECT_EQ(sprite->SpriteMesh().vertices.at(0).color, Color32(255, 255, 255));
+
+    const auto redAtTheCentre = [] {
+        StepFrames();
+        return Screen::Capture().At(100, 70) == Color32(255, 0, 0);
+    };
+    EXPECT_TRUE(redAtTheCentre());
+    sprite->Clean();
+    EXPECT_FALSE(redAtTheCentre());
+    EXPECT_EQ(sprite->SpriteMesh().vertices.size(), 4u) << "reading the quad builds it again";
+    EXPECT_TRUE(redAtTheCentre());
+    sprite->Unload(false);
+    EXPECT_EQ(sprite->AtlasData(), nullptr);
+    EXPECT_EQ(sprite->CurrentSpriteData(), nullptr);
+    EXPECT_TRUE(redAtTheCentre());
+    sprite->Unload(true);
+    EXPECT_FALSE(redAtTheCentre());
 }
 
 struct FrameClipTest : SpriteTest {

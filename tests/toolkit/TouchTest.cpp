@@ -101,6 +101,27 @@ TEST_F(Touches, GoByPriorityThenDistanceUntilOneIsSwallowed) {
     EXPECT_EQ(Tap(), "hidden.began hidden.ended");
 }
 
+TEST_F(Touches, ASorterOrdersTheOfferAndSeesTheLastHitsAtEveryEventOfAFinger) {
+    struct Reverser : Tracked, ITouchManagerSorter {
+        void SortTouchHitsToBeProcessed(std::vector<sTouchHit>& hits) override {
+            std::ranges::reverse(hits);
+            s_Calls += fmt::format("{}sorted{}", s_Calls.empty() ? "" : " ", hits.size());
+        }
+    } sorter;
+    EXPECT_EQ(Tap(), "") << "nothing to sort without hits";
+    TouchManager::Instance().TouchManagerSorter = &sorter;
+    EXPECT_EQ(Tap(), "");
+    Add<TouchableComponent>("near", Priority::Lowest, 0, true);
+    Add<TouchableComponent>("far", Priority::Lowest, 10, true);
+    Input::Press(0, At(0));
+    StepFrames();
+    Input::Move(0, At(5));
+    StepFrames();
+    StepFrames();
+    Input::Release(0);
+    EXPECT_EQ(Calls(), "sorted2 far.began sorted2 far.moved sorted2 sorted2 far.ended");
+}
+
 TEST_F(Touches, ABlockerStopsLaterPrioritiesOnly) {
     LoadTestScene("- {name: Blocker, components: {BoxCollider2D: {size: [2000, 2000]}, TouchBlocker: {}}}");
     StepFrames();

@@ -9,6 +9,11 @@
 namespace plumette {
 
 SerializableVersion SerializableVersion::Parse(std::string_view text, bool ignoreSdkVersion) {
+    return Read(text, ignoreSdkVersion, s_ReleaseVersion);
+}
+
+SerializableVersion SerializableVersion::Read(std::string_view text, bool ignoreSdkVersion,
+                                              std::string& release) {
     const auto parts = Split(Replace(text, "-", "_"), "_");
     std::string candidate = parts.at(0);
     if (parts.size() > 1) {
@@ -20,8 +25,8 @@ SerializableVersion SerializableVersion::Parse(std::string_view text, bool ignor
         }
     }
     const bool secondIsRelease = ignoreSdkVersion && parts.size() > 1 && !parts[1].empty();
-    return {TryParseVersion(candidate).ToString(), text.ends_with(DEV_SUFFIX),
-            parts[secondIsRelease ? 1 : 0]};
+    release = parts[secondIsRelease ? 1 : 0];
+    return {TryParseVersion(candidate).ToString(), text.ends_with(DEV_SUFFIX)};
 }
 
 Version SerializableVersion::TryParseVersion(std::string_view text) {
@@ -29,7 +34,8 @@ Version SerializableVersion::TryParseVersion(std::string_view text) {
 }
 
 void ReadPlain(SerializableVersion& version, const DataNode& node) {
-    version = SerializableVersion::Parse(node.Text());
+    std::string release;
+    version = SerializableVersion::Read(node.Text(), false, release);
 }
 
 void ModuleMetadata::Describe(Fields<ModuleMetadata>& fields) {

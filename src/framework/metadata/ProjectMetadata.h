@@ -13,17 +13,28 @@ class VersionXmlFile;
 struct SerializableVersion {
     static constexpr std::string_view DEV_SUFFIX = "-dev";
 
-    /// Takes the last dotted number of a text such as "7.1_1.4.0-dev"; 0.0 when that is no version.
+    /// Takes the last dotted number of a text such as "7.1_1.4.0-dev"; 0.0 when that is no version. Also
+    /// sets the release text that every record shares.
     static SerializableVersion Parse(std::string_view text, bool ignoreSdkVersion = false);
     static Version TryParseVersion(std::string_view text);
+    /// The part of the text that Parse read last which names the release ("7.1" of "7.1_1.4.0", or "1.4.0"
+    /// when it ignored the SDK's version); empty until something parses. Loading a record from data does
+    /// not parse, so in the running game it stays empty.
+    static const std::string& ReleaseVersion() { return s_ReleaseVersion; }
 
     std::string ToString() const { return IsDev ? Value + std::string(DEV_SUFFIX) : Value; }
     std::optional<Version> ToVersion() const { return Version::Parse(Value); }
 
     std::string Value;
     bool IsDev = false;
-    /// The part of the parsed text that names the release.
-    std::string ReleaseVersion;
+
+private:
+    friend void ReadPlain(SerializableVersion& version, const DataNode& node);
+
+    /// Parse without the shared release text, which it writes into `release` instead.
+    static SerializableVersion Read(std::string_view text, bool ignoreSdkVersion, std::string& release);
+
+    static inline std::string s_ReleaseVersion;
 };
 
 void ReadPlain(SerializableVersion& version, const DataNode& node);

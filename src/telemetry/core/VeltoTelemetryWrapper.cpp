@@ -10,8 +10,9 @@ namespace {
 std::string VersionText(const ModuleMetadata& module) {
     const bool hasSdk = module.SdkVersion && !module.SdkVersion->Value.empty();
     const SerializableVersion& own = module.Version;
-    return (hasSdk ? module.SdkVersion->Value + '_' : "") +
-           (own.ReleaseVersion.empty() ? own.Value : own.ReleaseVersion);
+    return (hasSdk ? module.SdkVersion->Value + '_' : "") + (SerializableVersion::ReleaseVersion().empty()
+                                                                 ? own.Value
+                                                                 : SerializableVersion::ReleaseVersion());
 }
 
 } // namespace

@@ -29,10 +29,10 @@ bool Line::IsWithinSegment(Vec2 start, Vec2 end, Vec2 p) {
 }
 
 Vec2 Line::GetNormalIntersectOnLine(Vec2 a, Vec2 b, Vec2 p) {
-    if (a == b)
-        return a;
-    const Vec2 along = b - a;
-    return a + along * (glm::dot(p - a, along) / glm::dot(along, along));
+    const float slope = (b.y - a.y) / (b.x - a.x);
+    const float normal = -1 / slope;
+    const float x = ((a.x * slope - a.y) - (p.x * normal - p.y)) / (slope - normal);
+    return {x, normal * x - (p.x * normal - p.y)};
 }
 
 Vec2 Line::GetIntersection(const Line& line1, const Line& line2) {

@@ -45,7 +45,8 @@ struct Line {
     static bool IsWithinSegment(Vec2 start, Vec2 end, Vec2 p);
     static bool IsWithinSegment(const Line& line, Vec2 p) { return IsWithinSegment(line.P1, line.P2, p); }
 
-    /// The foot of the perpendicular from `p` to the line through `a` and `b`.
+    /// The foot of the perpendicular from `p` to the line through `a` and `b`, by the slopes of the two:
+    /// NaN for a line along an axis.
     static Vec2 GetNormalIntersectOnLine(Vec2 a, Vec2 b, Vec2 p);
 
     /// NaN for parallel lines.

@@ -56,9 +56,11 @@ Polygon::Triangulation Polygon::Triangulate(std::span<const Vec2> vertices) {
 }
 
 float Polygon::ComputeArea(std::span<const Vec2> vertices) {
+    // From the closing edge on, so that the rounding, and with it the sign of a nearly flat polygon,
+    // comes out as the triangulation expects.
     float area = 0;
-    for (size_t i = 0; i < vertices.size(); ++i)
-        area += Cross(vertices[i], vertices[(i + 1) % vertices.size()]);
+    for (size_t previous = vertices.size() - 1, i = 0; i < vertices.size(); previous = i++)
+        area += Cross(vertices[previous], vertices[i]);
     return area / 2;
 }
 
@@ -76,6 +78,10 @@ std::vector<Vec3> Polygon::GenerateUnitCircle(int verticesCount) {
         vertices.emplace_back(std::cos(angle), std::sin(angle), 0);
     }
     return vertices;
+}
+
+void Polygon::SetVertice(int index, Vec3 vertice) {
+    SetVertice(index, Vec2(vertice));
 }
 
 void Polygon::SetVertice(int index, Vec2 vertice) {
@@ -145,10 +151,15 @@ Mesh Polygon::CreateMesh() const {
     for (const Vec3 vertice : m_Vertices)
         mesh.vertices.push_back({vertice});
 
-    const Bounds box = mesh.CalculateBounds();
-    const Vec2 span = m_StretchUV ? Vec2(box.size) : Vec2(std::min(box.size.x, box.size.y));
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Vec3 vertice : m_Vertices) {
+        min = glm::min(min, Vec2(vertice));
+        max = glm::max(max, Vec2(vertice));
+    }
+    const Vec2 size = max - min;
+    const Vec2 span = m_StretchUV ? size : Vec2(std::min(size.x, size.y));
     for (Vertex& vertex : mesh.vertices) {
-        const Vec2 uv = Vec2(vertex.position - box.Min()) / span;
+        const Vec2 uv = (Vec2(vertex.position) - min) / span;
         vertex.uv = {m_InvertU ? 1 - uv.x : uv.x, m_InvertV ? 1 - uv.y : uv.y};
     }
     return mesh;

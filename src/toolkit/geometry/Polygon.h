@@ -25,6 +25,8 @@ public:
 
     /// Takes effect at the next Refresh. An index outside the corners is ignored.
     void SetVertice(int index, Vec2 vertice);
+    /// Drops the z.
+    void SetVertice(int index, Vec3 vertice);
     void Refresh();
 
     bool Render() const { return m_Render; }
@@ -50,7 +52,7 @@ private:
     Mesh CreateMesh() const;
     Mesh CreatePrism() const;
 
-    std::vector<Vec3> m_Vertices = GenerateUnitCircle(3);
+    std::vector<Vec3> m_Vertices{{1, 0, 0}, {-0.5f, 0.8660254f, 0}, {-0.5f, -0.8660254f, 0}};
     PlaneType m_ProjectedPlane = PlaneType::XY;
     bool m_StretchUV = false, m_InvertU = false, m_InvertV = false;
     bool m_Render = false;

@@ -51,7 +51,8 @@ void VeltoSprite::SetScreenScale(float scale) {
     if (scale <= 0 || scale == g_CustomScreenScale)
         return;
     g_CustomScreenScale = scale;
-    for (const auto& sprite : Scenes::FindComponents<VeltoSprite>(Search::IncludeInactive))
+    // An inactive sprite keeps its scale until something builds it again.
+    for (const auto& sprite : Scenes::FindComponents<VeltoSprite>())
         sprite->Refresh();
 }
 
@@ -101,8 +102,11 @@ void VeltoSprite::SetColor(Color color) {
 }
 
 void VeltoSprite::SetUseVertexColor(bool use) {
-    m_UseVertexColor = use;
-    UpdateColors();
+    if (use != m_UseVertexColor) {
+        m_UseVertexColor = use;
+        Clean();
+        Refresh();
+    }
 }
 
 void VeltoSprite::SetSize(Vec2 size) {
@@ -123,11 +127,13 @@ void VeltoSprite::Refresh() {
         return;
     GetMesh().Clear();
     m_CurrentSpriteData = nullptr;
+    m_Page = nullptr;
     if (!m_AtlasData || m_AtlasData->SpriteCount() == 0)
         return;
     if (!m_AtlasData->Contains(m_CurrentSprite))
         m_CurrentSprite = m_AtlasData->Sprites().front();
     m_CurrentSpriteData = GetResolution()->SpriteDataList.at(m_CurrentSprite);
+    m_Page = m_CurrentSpriteData->texture;
 
     const SpriteData& sprite = *m_CurrentSpriteData;
     const Vec2 size = m_Size == Vec2(0) ? sprite.size : m_Size;
@@ -136,14 +142,27 @@ void VeltoSprite::Refresh() {
     UpdateColors();
 }
 
-void VeltoSprite::Unload() {
-    SetAtlasData(nullptr);
+const Mesh& VeltoSprite::SpriteMesh() {
+    if (SharedMesh()->vertices.empty())
+        Refresh();
+    return *SharedMesh();
+}
+
+void VeltoSprite::Clean() {
+    GetMesh().Clear();
+    SetSharedMaterial(nullptr);
+}
+
+void VeltoSprite::Unload(bool resourceUnload) {
+    m_AtlasData = nullptr;
+    m_CurrentSpriteData = nullptr;
+    if (resourceUnload)
+        m_Page = nullptr;
 }
 
 void VeltoSprite::Draw(DrawList& list, const Camera&) {
-    if (m_CurrentSpriteData)
-        list.Add({SharedMaterial().get(), m_CurrentSpriteData->texture.get()}, SpriteMesh(),
-                 GetTransform().LocalToWorld());
+    if (m_CurrentSpriteData || m_Page)
+        list.Add({SharedMaterial().get(), m_Page.get()}, *SharedMesh(), GetTransform().LocalToWorld());
 }
 
 void VeltoSprite::OnBeforeSave() {

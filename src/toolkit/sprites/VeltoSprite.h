@@ -59,7 +59,8 @@ public:
     /// In local units; zero stands for the sprite's own size.
     void SetSize(Vec2 size);
 
-    const Mesh& SpriteMesh() const { return *SharedMesh(); }
+    /// Builds the quad first if there is none, as after a Clean.
+    const Mesh& SpriteMesh();
     /// What is drawn now; null when there is nothing.
     const std::shared_ptr<SpriteData>& CurrentSpriteData() const { return m_CurrentSpriteData; }
     /// Null without an atlas.
@@ -67,8 +68,12 @@ public:
 
     /// Chooses the resolution again and rebuilds the quad.
     void Refresh();
-    /// Lets go of the atlas, and shows nothing.
-    void Unload();
+    /// Takes the quad away and gives the renderer back no material of its own; the next build draws the
+    /// atlas page with the default material.
+    void Clean();
+    /// Lets go of the atlas and of what it drew from. The quad stays and shows the last picture, unless
+    /// `resourceUnload` lets go of the atlas page too.
+    void Unload(bool resourceUnload);
 
     /// The index of the older format, or -1 when it has none or it has been turned into a name.
     int LegacySpriteId() const { return m_SpriteId; }
@@ -88,6 +93,8 @@ private:
     std::shared_ptr<VeltoSpriteAtlasData> m_AtlasData;
     std::string m_CurrentSprite;
     std::shared_ptr<SpriteData> m_CurrentSpriteData;
+    /// The page that the quad was built from; kept by an unload that keeps the picture.
+    std::shared_ptr<Texture> m_Page;
     Color m_Color;
     Vec2 m_Size{};
     bool m_UseVertexColor = true;

@@ -37,7 +37,8 @@ std::shared_ptr<VeltoSpriteAtlasData> VeltoSpriteAtlasData::LoadResource(std::st
         const auto picture = Resources::Load<Sprite>(path);
         if (!picture)
             return nullptr;
-        resolutions.push_back({picture->texture->PixelsPerUnit(), {{picture->name, picture}}});
+        resolutions.push_back({picture->texture->PixelsPerUnit()});
+        resolutions.back().SpriteDataList[picture->name] = picture;
     }
     auto atlas = std::make_shared<VeltoSpriteAtlasData>(std::string(path), std::move(resolutions));
     if (const auto file = Resources::FindFile("art", path, {"/legacy.yaml"})) {
@@ -59,7 +60,7 @@ VeltoSpriteAtlasData::VeltoSpriteAtlasData(std::string name, std::vector<AtlasDa
     if (m_Resolutions.empty())
         m_Resolutions.emplace_back();
     std::ranges::stable_sort(m_Resolutions, std::greater{}, &AtlasDataResolution::Scale);
-    m_Sprites = m_Resolutions.back().SpriteDataList.Keys();
+    m_Sprites = m_Resolutions.back().SpriteDataList.VeltoSpriteDictionaryData().Keys();
 }
 
 int VeltoSpriteAtlasData::IndexOf(std::string_view name) const {
@@ -90,7 +91,9 @@ const SpriteData* VeltoSpriteAtlasData::GetSpriteDataByIndex(int index) const {
 }
 
 const SpriteData* VeltoSpriteAtlasData::GetCurrentResolutionSpriteDataByIndex(int index) const {
-    return GetSpriteDataByIndex(GetCurrentResolutionIndex(), index);
+    if (m_CurrentResolutionIndex == kInvalidResolutionIndex)
+        m_CurrentResolutionIndex = GetCurrentResolutionIndex();
+    return GetSpriteDataByIndex(m_CurrentResolutionIndex, index);
 }
 
 std::vector<const SpriteData*> VeltoSpriteAtlasData::GetCurrentResolutionSpriteDatas() const {

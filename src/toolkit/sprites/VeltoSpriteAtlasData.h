@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
+#include "toolkit/SerializableContainers.h"
 
 namespace plumette {
 
@@ -10,6 +11,9 @@ class Material;
 
 /// One sprite at one resolution: its quad, its window on the atlas page, and that page.
 using SpriteData = Sprite;
+
+/// A resolution's sprites by name.
+class DictionaryStringSpriteData : public VeltoSpriteDictionary<std::string, std::shared_ptr<SpriteData>> {};
 
 /// The sprites of an atlas at one scale.
 struct AtlasDataResolution {
@@ -20,7 +24,7 @@ struct AtlasDataResolution {
     std::string ToString() const;
 
     float Scale = 1;
-    OrderedMap<std::string, std::shared_ptr<SpriteData>> SpriteDataList;
+    DictionaryStringSpriteData SpriteDataList;
 };
 
 /// A sprite as the older atlas tool recorded it. It is kept and handed back; nothing is drawn from it.
@@ -42,6 +46,8 @@ struct LegacySpriteData {
 ///     {m_CreatedVersion: "1.4", m_GeneratedVersion: "1.6", m_SpriteDataList: [{name: IconHome}]}
 class VeltoSpriteAtlasData {
 public:
+    static constexpr int kInvalidResolutionIndex = -1;
+
     static std::shared_ptr<VeltoSpriteAtlasData> LoadResource(std::string_view path);
 
     /// Kept largest scale first, whatever the order given. The last is the default, and lists every sprite.
@@ -69,6 +75,7 @@ public:
     // Null when the resolution lacks the sprite.
     const SpriteData* GetSpriteDataByIndex(int resolution, int index) const;
     const SpriteData* GetSpriteDataByIndex(int index) const;
+    /// At the resolution that the screen's scale gave at the first call, for the atlas's whole life.
     const SpriteData* GetCurrentResolutionSpriteDataByIndex(int index) const;
     std::vector<const SpriteData*> GetCurrentResolutionSpriteDatas() const;
 
@@ -79,6 +86,7 @@ private:
     std::string m_CreatedVersion;
     std::string m_GeneratedVersion;
     std::vector<LegacySpriteData> m_SpriteDataList;
+    mutable int m_CurrentResolutionIndex = kInvalidResolutionIndex;
 };
 
 /// One sprite of one atlas. In data: the picture's path, such as `Ui/IconHome`.

@@ -195,23 +195,24 @@ void TouchManager::CancelLostFingers() {
 
 void TouchManager::HandleEvent(const TouchEvent& touch) {
     switch (touch.phase) {
-    case TouchPhase::Began:
-        OnTouchBegan(touch);
-        Offer(touch);
-        return;
-    case TouchPhase::Stationary: return;
+    case TouchPhase::Began: OnTouchBegan(touch); break;
     case TouchPhase::Moved: OnTouchMoved(touch); break;
     case TouchPhase::Ended: OnTouchEnded(touch); break;
+    case TouchPhase::Stationary:
     case TouchPhase::Canceled: break;
     }
-    Dispatch(touch);
+    if (touch.phase == TouchPhase::Began)
+        m_TouchHits = RefreshHits(touch);
+    // A sorter sees the last beginning finger's hits at every event, whatever its phase.
+    if (!m_TouchHits.empty())
+        SortTouchHitsToBeProcessed(m_TouchHits);
+    if (touch.phase == TouchPhase::Began)
+        Offer(touch);
+    else if (touch.phase != TouchPhase::Stationary)
+        Dispatch(touch);
 }
 
 void TouchManager::Offer(const TouchEvent& touch) {
-    m_TouchHits = RefreshHits(touch);
-    if (!m_TouchHits.empty())
-        SortTouchHitsToBeProcessed(m_TouchHits);
-
     for (std::size_t i = 0; i < m_TouchHits.size(); ++i) {
         const Ref<Transform> hit = m_TouchHits[i].ColliderTransform;
         const Ref<TouchHandler> handler = hit ? HandlerOf(hit->Object()) : nullptr;

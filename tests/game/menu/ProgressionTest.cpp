@@ -103,7 +103,7 @@ TEST_F(Progression, EveryViewOfTheRewardsAgreesAcrossTheListsAndARestart) {
 
         Launch();
         EXPECT_EQ(Earned(), earned);
-        EXPECT_EQ(game->IsOnboardingActive(), level == 0);
+        EXPECT_EQ(game->Rewards().OnboardingComplete(), level > 0);
     }
     EXPECT_THAT(Logged("UnlockItem", "item_name"), ElementsAre("o0, o1", "o2, p0", "p1", "p2"));
     EXPECT_THAT(Logged("OnboardingComplete", "OnboardingComplete"), ElementsAre("2"));
@@ -135,9 +135,10 @@ TEST_F(Progression, WithoutOnboardingRewardsTheFirstDesignEndsTheOnboardingThoug
     PlumetteServices::Set<ProgressionService>(game);
     Serve(
         R"({"Levels": [{"ChallengeId": "A", "NbOfRewardsGiven": 0}, {"ChallengeId": "B", "NbOfRewardsGiven": 1}]})");
-    EXPECT_TRUE(game->IsOnboardingActive());
+    EXPECT_FALSE(game->Rewards().OnboardingComplete());
     Complete();
-    EXPECT_FALSE(game->IsOnboardingActive());
+    EXPECT_TRUE(game->Rewards().OnboardingComplete());
+    EXPECT_FALSE(game->IsOnboardingActive()) << "nothing makes the onboarding levels active";
     EXPECT_THAT(Logged("OnboardingComplete", "OnboardingComplete"), ElementsAre("1"));
 }
 

@@ -99,6 +99,21 @@ std::vector<sAssetKeyValuePair> PathHandler::FromXml(std::string_view text) {
     return list;
 }
 
+AssetPathDictionary ConvertLoaderAssetKeyValuePairToDictionary(std::span<const sAssetKeyValuePair> list) {
+    AssetPathDictionary paths;
+    for (const sAssetKeyValuePair& entry : list)
+        paths[entry.key] = entry.AssetPath;
+    return paths;
+}
+
+AssetPathDictionary
+ConvertLoaderAssetKeyValuePairToPrefixDictionary(std::span<const sAssetKeyValuePair> list) {
+    AssetPathDictionary paths;
+    for (const sAssetKeyValuePair& entry : list)
+        paths[entry.key] = entry.PrefixAssetPath;
+    return paths;
+}
+
 std::string PathHandler::LoadPaths(const SceneObject& object) {
     const std::string resource = "XML/ResourceAssetLoader/" + FileStem(object, UniqueID);
     const auto text = Resources::LoadText(resource);
@@ -138,9 +153,7 @@ void Loader::OnCreate() {
         if (const std::string error = LoadPaths(); !error.empty())
             Log::Error("{}: {}", Object().Path(), error);
     }
-    m_AssetPaths.clear();
-    for (const sAssetKeyValuePair& entry : m_AssetPathList)
-        m_AssetPaths[entry.key] = entry.AssetPath;
+    m_AssetPaths = ConvertLoaderAssetKeyValuePairToDictionary(m_AssetPathList);
 }
 
 std::string Loader::GetAssetPath(std::string_view key) const {

@@ -25,6 +25,13 @@ struct sAssetKeyValuePair {
     std::string PrefixAssetPath;
 };
 
+using AssetPathDictionary = std::map<std::string, std::string, std::less<>>;
+
+// By key, in the list's order, so a later record of a key replaces the earlier one.
+AssetPathDictionary ConvertLoaderAssetKeyValuePairToDictionary(std::span<const sAssetKeyValuePair> list);
+AssetPathDictionary
+ConvertLoaderAssetKeyValuePairToPrefixDictionary(std::span<const sAssetKeyValuePair> list);
+
 /// The XML form of a key table: configs/XML/ResourceAssetLoader/OBJECT_UNIQUEID.xml.
 class PathHandler {
 public:
@@ -126,7 +133,7 @@ private:
     std::vector<sAssetKeyValuePair> m_AssetPathList;
     bool m_SaveToXML = false;
     PathHandler m_PathHandler;
-    std::map<std::string, std::string, std::less<>> m_AssetPaths;
+    AssetPathDictionary m_AssetPaths;
     bool m_DeactivateGeneratedObjectOnLoad = false;
 };
 

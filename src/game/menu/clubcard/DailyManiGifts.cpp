@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/menu/MenuHelpers.h"
+#include "game/menu/progression/RewardService.h"
 #include "game/scene/motion/Bloop.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
@@ -48,7 +49,7 @@ void DailyManiGiftsManager::UpdateGifts() {
     const int places = static_cast<int>(m_GiftAnchors.size());
     const int count = std::min(progression.DailyChallengesLimit(), places);
     // While the child waits, the gifts are those of the designs to come.
-    const bool isWaiting = !progression.IsOnboardingActive() && !progression.AreChallengesLeft();
+    const bool isWaiting = progression.Rewards().OnboardingComplete() && !progression.AreChallengesLeft();
     for (int i = 0; i < count; ++i) {
         const int place = places - count + i;
         const bool isOpen = i < progression.CompletedDailyChallenges() && !isWaiting;

@@ -13,6 +13,7 @@
 #include "game/hands/PersistantObjectManager.h"
 #include "game/hands/challenges/ChallengeManager.h"
 #include "game/menu/MenuHelpers.h"
+#include "game/menu/progression/RewardService.h"
 #include "game/nails/ColorUtilities.h"
 #include "game/nails/Nail.h"
 #include "game/scene/cameras/CameraManager.h"
@@ -105,7 +106,8 @@ void MainMenuDailyManiPanel::UpdateVisuals(eExtremetyRendererType rendererAnchor
     m_Renderer->GetTransform().SetLocalPosition(m_OriginalSwapPosition);
 
     const ProgressionService& progression = menu::Progression();
-    if (!progression.IsOnboardingActive() && !progression.AreChallengesLeft() && !progression.IsMaxLevel())
+    if (progression.Rewards().OnboardingComplete() && !progression.AreChallengesLeft() &&
+        !progression.IsMaxLevel())
         progression.GetNextChallenges(m_SelectedDesigns, kDesignsAhead);
     if (m_SelectedDesigns.empty())
         m_SelectedDesigns = {progression.CurrentChallengeId()};

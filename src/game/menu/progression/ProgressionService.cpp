@@ -77,8 +77,8 @@ void ProgressionService::UpdateConfigurations() {
                                                                           DEFAULT_DAILY_CHALLENGE_LIMIT);
 }
 
-bool ProgressionService::IsOnboardingActive() const {
-    return !m_RewardService->OnboardingComplete();
+int ProgressionService::DailyChallengesLimit() const {
+    return m_RewardService->OnboardingComplete() ? m_DailyChallengesLimit : 1;
 }
 
 void ProgressionService::ChallengeCompleted(bool isFtux) {

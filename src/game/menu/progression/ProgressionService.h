@@ -26,8 +26,10 @@ public:
     int CurrentLevel() const { return m_Level; }
     int MaxLevel() const { return static_cast<int>(Levels().size()); }
     bool IsMaxLevel() const { return m_Level >= MaxLevel(); }
-    /// Until the onboarding rewards are used up, a window holds a single club design.
-    bool IsOnboardingActive() const;
+    /// Nothing makes the onboarding levels active, so this is false. The end of the onboarding rewards,
+    /// which the club-design card and the window's size follow, is the reward service's OnboardingComplete.
+    bool IsOnboardingActive() const { return false; }
+    const RewardService& Rewards() const { return *m_RewardService; }
 
     /// `isFtux` is for the guided first club design.
     void ChallengeCompleted(bool isFtux);
@@ -42,7 +44,8 @@ public:
     bool CanDisplayAlbum() const { return m_CanDisplayAlbum; }
     void SetAlbumState(bool isDisplayed);
 
-    int DailyChallengesLimit() const { return IsOnboardingActive() ? 1 : m_DailyChallengesLimit; }
+    /// Until the onboarding rewards are used up, a window holds a single club design.
+    int DailyChallengesLimit() const;
     int CompletedDailyChallenges() const {
         return m_CompletedDailyChallenges + (m_IsFirstOnBoarding ? 1 : 0);
     }

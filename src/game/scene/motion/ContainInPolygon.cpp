@@ -1,9 +1,30 @@
 #include "game/scene/motion/ContainInPolygon.h"
 
+#include "base/Math.h"
 #include "engine/input/Collider.h"
-#include "toolkit/geometry/Geometry.h"
+
+#include <algorithm>
 
 namespace plumette {
+namespace {
+
+float ClampBetween(float value, float a, float b) {
+    return std::clamp(value, std::min(a, b), std::max(a, b));
+}
+
+/// The point of the edge from `s` to `e` nearest to `p`.
+Vec2 ProjectOnEdge(Vec2 s, Vec2 e, Vec2 p) {
+    if (s.y == e.y)
+        return {ClampBetween(p.x, s.x, e.x), s.y};
+    if (s.x == e.x)
+        return {s.x, ClampBetween(p.y, s.y, e.y)};
+    const float slope = (e.y - s.y) / (e.x - s.x);
+    const float intercept = s.y - slope * s.x;
+    const float x = ClampBetween((p.y + p.x / slope - intercept) / (slope + 1 / slope), s.x, e.x);
+    return {x, intercept + slope * x};
+}
+
+} // namespace
 
 void ContainInPolygon::Describe(Fields<ContainInPolygon>& fields) {
     fields.Inherit<Observer>();
@@ -37,8 +58,7 @@ void ContainInPolygon::ContainTarget() {
     Vec2 nearest = place;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
-        const Vec2 foot = Line::GetNormalIntersectOnLine(from, to, place);
-        const Vec2 onEdge = glm::clamp(foot, glm::min(from, to), glm::max(from, to));
+        const Vec2 onEdge = ProjectOnEdge(from, to, place);
         if (i == 0 || glm::distance(onEdge, place) < glm::distance(nearest, place))
             nearest = onEdge;
     }
