@@ -46,7 +46,8 @@ TEST(DeviceInfo, TheDesktopLocaleBecomesAPhoneLocale) {
 
 TEST(Browser, OpensWebAddressesAndPackagedPagesOnly) {
     TempFolder folder;
-    Files::Copy("assets/platform/settings.yaml", folder / "assets/platform/settings.yaml");
+    for (const char* settings : {"assets/platform/settings.yaml", "assets/platform/headless.yaml"})
+        Files::Copy(settings, folder / settings);
     Files::Write(folder / "assets/pages/privacy.html", "<p>");
     Files::Write(folder / "secret.html", "<p>");
     Platform platform({.assetDir = folder / "assets", .dataDir = folder / "data", .headless = true});
