@@ -124,6 +124,10 @@ TEST_F(AudioManagerTest, BackgroundMusicPlaysAnIntroductionAndThenItsLoop) {
     audio.PlayTwoBackgroundMusicPercentAdjust("Intro", "Loop", "", "0.5");
     EXPECT_FLOAT_EQ(LevelAfter(1.5f), 0.1f);
     EXPECT_FLOAT_EQ(LevelAfter(2), 0.2f);
+
+    // A volume may be written in any number style, such as with its sign after it.
+    audio.PlayTwoBackgroundMusic("Intro", "Loop", "1", "0.25+");
+    EXPECT_FLOAT_EQ(LevelAfter(3.5f), 0.1f);
 }
 
 TEST_F(AudioManagerTest, ThePoolReusesAnIdleSourceAndCutsOffTheFirstOfEleven) {

@@ -32,8 +32,9 @@ bool Holds(const AudioSource& source, std::string_view clipName) {
     return source.Clip() && source.Clip()->Name() == clipName;
 }
 
+// Volumes come as text from scene data and take every number style, as the invariant culture reads them.
 float ParseVolume(std::string_view text) {
-    if (const auto volume = ParseFloat(text))
+    if (const auto volume = ParseFloat(text, NumberStyle::Any))
         return *volume;
     throw std::invalid_argument(fmt::format("The volume \"{}\" is not a number.", text));
 }
