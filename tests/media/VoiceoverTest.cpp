@@ -1,7 +1,10 @@
+#include "content/localisation/LocalizationService.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverCollections.h"
 #include "media/voice/VoiceoverManager.h"
+#include "media/voice/Voiceovers.h"
 #include "support/SoundCapture.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
@@ -13,6 +16,24 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A locale with the fallback chain that a test gives it.
+class ChainedLocales : public LocalizationService {
+public:
+    const std::optional<Locale>& GetLocale() const override { return m_Locale; }
+    std::vector<Locale> GetFallbacks(const Locale& /*locale*/) const override { return m_Chain; }
+
+    void Use(const std::vector<std::string>& tags) {
+        m_Chain.clear();
+        for (const std::string& tag : tags)
+            m_Chain.push_back(Locale::Parse(tag).value());
+        m_Locale = m_Chain.front();
+    }
+
+private:
+    std::optional<Locale> m_Locale;
+    std::vector<Locale> m_Chain;
+};
 
 class VoiceoverTest : public testing::Test {
     // The voice follows a stored preference.
@@ -251,6 +272,26 @@ TEST_F(VoiceoverTest, ALocaleOverrideIsUsedWhereItHasAClip) {
         StepSeconds(0.5f);
     }
     EXPECT_THAT(LevelsHeard(), ElementsAre(2, 1));
+}
+
+TEST_F(VoiceoverTest, ALineTriesEachLocaleOfTheChainAndKeepsTheClipWithoutALocaleOnceItFallsBack) {
+    const auto locales = std::make_shared<ChainedLocales>();
+    CoreServices::Set<ILocalizationService>(locales);
+    DefineLine("Hello", 0.2f);
+    AddTestClip("Audio/VO/es/Hello", 0.2f, 0.2f);
+    AddTestClip("Audio/VO/fr/Hello", 0.2f, 0.3f);
+    const auto line = std::dynamic_pointer_cast<Voiceover>(VOController::GetVOResource("Hello"));
+    ASSERT_TRUE(line);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"es-419", "es"}, "Audio/VO/es/Hello"},
+        {{"de"}, "Audio/VO/Hello"},
+        // The clip without a locale, once taken, is kept for any locale.
+        {{"fr"}, "Audio/VO/Hello"},
+    };
+    for (const auto& [chain, path] : cases) {
+        locales->Use(chain);
+        EXPECT_EQ(line->GetAudioClip(), Resources::Load<AudioClip>(path)) << chain.front();
+    }
 }
 
 TEST_F(VoiceoverTest, OnceOnlyLinesReturnWithANewVisitButNotWithinARun) {

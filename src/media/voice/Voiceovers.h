@@ -11,69 +11,84 @@ namespace plumette {
 
 struct AssetBundleSettings;
 
-/// A line whose clip depends on the locale. It looks again whenever the locale has changed.
+/// A line whose clip may depend on the locale.
 class LocalizedVoiceover : public VoiceoverResource {
 public:
     static void Describe(Fields<LocalizedVoiceover>& fields);
-
-    AudioClipPtr GetAudioClip() override;
 
     /// The asset's own name when empty.
     std::string AudioClipName;
     bool IsLocalized = true;
 
 protected:
-    /// `localeIds` are in order of preference, and none for a line that is not localised.
-    virtual AudioClipPtr FindClip(const std::string& name, std::span<const std::string> localeIds) = 0;
+    /// AudioClipName, which an empty one becomes the asset's name.
+    const std::string& ClipName();
     bool HasSameSettings(const VoiceoverResource& other) const override;
-    void ForgetClip() { m_FoundClip = nullptr; }
-
-private:
-    AudioClipPtr m_FoundClip;
-    std::vector<std::string> m_SearchedLocaleIds;
 };
 
-/// A line found among the resources, at "Audio/VO/LOCALE/NAME" or else "Audio/VO/NAME".
+/// A line found among the resources, at "Audio/VO/LOCALE/NAME" or else "Audio/VO/NAME". Once it has fallen
+/// back on the clip without a locale, it keeps that one.
 class Voiceover : public LocalizedVoiceover {
 public:
     static void Describe(Fields<Voiceover>& fields);
 
+    ~Voiceover() override;
+
     AudioClipPtr GetAudioClip() override;
     /// An assigned clip wins over every locale.
     void SetAudioClip(AudioClipPtr clip) { m_AudioClip = std::move(clip); }
+    /// The first of these locales that has the clip; none when the line is not localised.
+    AudioClipPtr GetLocalizedAudioClip(std::span<const std::string> localeIds);
     void OnEnded() override;
-
-protected:
-    AudioClipPtr FindClip(const std::string& name, std::span<const std::string> localeIds) override;
 
 private:
     AudioClipPtr m_AudioClip;
+    AudioClipPtr m_LocalizedAudioClip;
+    /// The locale whose folder gave m_LocalizedAudioClip.
+    std::string m_LocalizationKey;
 };
 
-/// A line loaded by key, and released when it ends.
+/// A line loaded by key, and released when it ends. It looks again when the locale changes.
 class AddressableVoiceover : public LocalizedVoiceover {
 public:
+    ~AddressableVoiceover() override { Release(); }
+
+    AudioClipPtr GetAudioClip() override;
     const std::string& AudioClipPath() const { return m_Loaded.Path(); }
-    void Release();
+    /// The locale that the clip was loaded for.
+    std::string LocaleID;
+    void Release() { m_Loaded.Unload(); }
     void OnEnded() override { Release(); }
 
 protected:
-    AudioClipPtr FindClip(const std::string& name, std::span<const std::string> localeIds) override;
+    bool HasSameSettings(const VoiceoverResource& other) const override;
 
 private:
+    /// Tries each locale's key in turn. A key that loads replaces the clip held.
+    bool LoadLocalizedAudioClip(std::span<const std::string> localeIds);
+
     AddressableAudioClip m_Loaded;
 };
 
-/// A line from the one bundle of voice-overs that each locale has.
+/// A line from the one bundle of voice-overs of the current locale, which all such lines share.
 class AssetBundleVoiceover : public LocalizedVoiceover {
 public:
-    /// The first locale's bundle that there is: downloaded, or else shipped.
-    static std::optional<std::filesystem::path> GetAssetBundlePath(const AssetBundleSettings& settings,
-                                                                   std::span<const std::string> localeIds);
+    /// The first bundle along the locale's fallback chain that there is: downloaded, or else shipped.
+    /// Throws std::invalid_argument without settings.
+    static std::optional<std::filesystem::path> GetAssetBundlePath(const AssetBundleSettings* settings);
+    static bool FileExistsInStreamingAssets(const std::filesystem::path& uri);
+
+    AudioClipPtr GetAudioClip() override;
     void OnEnded() override;
 
 protected:
-    AudioClipPtr FindClip(const std::string& name, std::span<const std::string> localeIds) override;
+    /// The bundle's lines have no settings of their own to compare.
+    bool HasSameSettings(const VoiceoverResource& /*other*/) const override { return true; }
+
+private:
+    AudioClipPtr m_AudioClip;
+    /// Which opening of the shared bundle m_AudioClip came from.
+    int m_BundleOpening = 0;
 };
 
 } // namespace plumette
