@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/graphics/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VoiceoverManager.h"
@@ -20,7 +22,11 @@ void VOElement::Describe(Fields<VOElement>& fields) {
 void VOElement::OnCreate() {
     VoiceoverManager::VoiceoverStarted.Add(this, &VOElement::OnVOPlayed);
     m_NarratorAudioSource = AudioManager::Instance().NarratorAudioSource();
-    SetFill(0);
+    // A bar left without a picture gets a plain one, which starts empty.
+    if (m_FillImage && !m_FillImage->GetSprite()) {
+        m_FillImage->SetSprite(Sprite::Create(Texture::Create(Image(1, 1, Color::White()))));
+        SetFill(0);
+    }
 }
 
 void VOElement::OnFrame() {
@@ -41,6 +47,7 @@ void VOElement::OnButtonPress() {
     m_InitiatedPlay = true;
     VoiceoverManager::Instance().Play(m_VOResource, {.OnStart = {this, &VOElement::OnLineStart},
                                                      .OnEnd = {this, &VOElement::OnLineEnd},
+                                                     .OnInterrupt = {this, &VOElement::OnLineEnd},
                                                      .LocaleOverride = m_LanguageOverride});
 }
 
