@@ -46,10 +46,10 @@ void NativeMoviePlayerView::OnViewLoaded(const ValueTable& parameters) {
     if (m_EditorControls)
         m_EditorControls->Object().SetActive(false);
     NativeMoviePlayer::SetVolume(resource->Volume());
-    PlayVideoResource(resource);
+    PlayVideoResource(resource, true);
 }
 
-void NativeMoviePlayerView::PlayVideoResource(Resource resource) {
+void NativeMoviePlayerView::PlayVideoResource(Resource resource, bool fadeIn) {
     m_VideoResource = std::move(resource);
     const VideoResource& settings = *m_VideoResource;
     using enum MoviePlayerVariables;
@@ -72,6 +72,11 @@ void NativeMoviePlayerView::PlayVideoResource(Resource resource) {
     for (const auto& [variable, value] : variables)
         NativeMoviePlayerWorker_Android::SetVariable(variable, value);
     NativeMoviePlayerWorker_Android::SetSkipDelay(settings.SkipDelay);
+    if (m_VideoResource->IsUsingAdjustableScaling) {
+        // In place, on the resource itself.
+        std::ranges::stable_sort(m_VideoResource->AspectRatioScales, {},
+                                 [](const auto& entry) { return entry.ScreenSize.x / entry.ScreenSize.y; });
+    }
     NativeMoviePlayer::SetScaleType(settings.ScaleTypeFor(GetDisplayAspectRatio()));
     const auto* local = dynamic_cast<LocalVideoResource*>(m_VideoResource.get());
     if (!local) {
@@ -84,6 +89,36 @@ void NativeMoviePlayerView::PlayVideoResource(Resource resource) {
         audioPath = local->GetAudioPath();
     NativeMoviePlayerWorker_Android::Play(local->GetVideoPath(), audioPath, Object().Name());
     NativeMoviePlayer::Resize();
+    if (fadeIn && settings.FadeInDuration > 0)
+        FadeIn(settings.FadeInDuration);
+}
+
+void NativeMoviePlayerView::FadeIn(float duration) {
+    StartFade(eFadeType::IN, duration);
+}
+
+void NativeMoviePlayerView::FadeOut(float duration) {
+    StartFade(eFadeType::OUT, duration);
+}
+
+void NativeMoviePlayerView::StartFade(eFadeType type, float duration) {
+    if (m_FadeType == type)
+        return;
+    m_FadeDuration = duration;
+    m_CurrentFadeRatio = 0;
+    m_FadeType = type;
+}
+
+void NativeMoviePlayerView::StepFade() {
+    if (!m_VideoResource || m_FadeType == eFadeType::NONE)
+        return;
+    m_CurrentFadeRatio = m_FadeDuration == 0 ? 1 : m_CurrentFadeRatio + Time::Delta() / m_FadeDuration;
+    const float shown = std::min(m_CurrentFadeRatio, 1.0f);
+    NativeMoviePlayerWorker_Android::SetAlpha(m_FadeType == eFadeType::IN ? shown : 1 - shown);
+    if (m_CurrentFadeRatio >= 1) {
+        m_CurrentFadeRatio = m_FadeDuration = 0;
+        m_FadeType = eFadeType::NONE;
+    }
 }
 
 void NativeMoviePlayerView::OnMovieCompleted() {
@@ -130,16 +165,29 @@ void NativeMoviePlayerView::OnViewClosed() {
 }
 
 void NativeMoviePlayerView::OnFrame() {
+    StepFade();
+    if (const ScreenOrientation device = Application::Rotation().device;
+        device != m_PreviousDeviceOrientation) {
+        m_PreviousDeviceOrientation = device;
+        NativeMoviePlayer::Resize();
+    }
     if (!m_VideoResource || !m_RestartTimer || (*m_RestartTimer -= Time::Delta()) > 0)
         return;
     m_RestartTimer.reset();
     if (!m_SkippedOrCompleted)
-        PlayVideoResource(m_VideoResource);
+        PlayVideoResource(m_VideoResource, false);
 }
 
 void NativeMoviePlayerView::OnAppPause(bool paused) {
     if (!paused)
         m_RestartTimer = kRestartSeconds;
+}
+
+void NativeMoviePlayerView::OnAppFocus(bool focused) {
+    if (focused)
+        NativeMoviePlayer::Resume();
+    else
+        NativeMoviePlayer::Pause();
 }
 
 void VideoView::Describe(Fields<VideoView>& fields) {

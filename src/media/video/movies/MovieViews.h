@@ -2,6 +2,7 @@
 
 // The screens of the full-screen movies.
 
+#include "engine/Application.h"
 #include "framework/flow/View.h"
 #include "media/video/movies/MovieResources.h"
 #include "media/video/movies/NativeMoviePlayer.h"
@@ -19,11 +20,17 @@ public:
     /// While set, the action button calls this instead of leading on. It is cleared when the screen closes.
     static inline Callback<> OnActionButtonFire;
 
+    enum class eFadeType { NONE, IN, OUT };
+
     static void Describe(Fields<NativeMoviePlayerView>& fields);
     static float GetDisplayAspectRatio();
 
     void OnViewLoaded(const ValueTable& parameters) override;
-    void PlayVideoResource(std::shared_ptr<VideoResource> resource);
+    /// Sends every setting of the movie to the player and starts it; with `fadeIn`, also its fade-in.
+    void PlayVideoResource(std::shared_ptr<VideoResource> resource, bool fadeIn);
+    /// Unless that kind of fade runs already. The device's player takes no notice of the alpha.
+    void FadeIn(float duration);
+    void FadeOut(float duration);
 
     // The player calls these by name.
     void OnMovieCompleted();
@@ -34,14 +41,22 @@ protected:
     void OnViewClosed() override;
     void OnFrame() override;
     void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
 
 private:
     bool Finish(const char* callbackName, bool skipped);
     void LeadOn(bool skipped);
+    void StartFade(eFadeType type, float duration);
+    void StepFade();
 
     Ref<Transform> m_EditorControls;
 
     std::shared_ptr<VideoResource> m_VideoResource;
+    /// None until the first frame, which therefore counts as a turn.
+    std::optional<ScreenOrientation> m_PreviousDeviceOrientation;
+    eFadeType m_FadeType = eFadeType::NONE;
+    float m_CurrentFadeRatio = 0;
+    float m_FadeDuration = 0;
     NativeMoviePlayer::MovieEventCallback m_MovieActionCallback;
     /// Seconds until the movie starts over.
     std::optional<float> m_RestartTimer;
