@@ -137,11 +137,15 @@ std::optional<std::filesystem::path>
 AssetBundleVideoResource::GetAssetBundlePath(std::string_view relativePath) {
     const std::string path =
         Replace(relativePath, kPlatformPlaceholder, PlatformDirectoryResolver::GetPlatformName());
-    if (const auto file = Folders::Resolve(Folders::PersistentData(), path); file && exists(*file))
+    if (auto file = Folders::PersistentData() / path; std::filesystem::exists(file))
         return file;
-    if (UtilitiesPlugin::PackagedFileExists(path))
+    if (FileExistsInStreamingAssets(path))
         return Folders::StreamingAssets() / path;
     return std::nullopt;
+}
+
+bool AssetBundleVideoResource::FileExistsInStreamingAssets(const std::filesystem::path& uri) {
+    return UtilitiesPlugin::PackagedFileExists(uri);
 }
 
 } // namespace plumette::videos

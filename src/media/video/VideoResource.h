@@ -111,6 +111,8 @@ private:
     static std::shared_ptr<AssetBundle> GetLoadedAssetBundle(const std::filesystem::path& name);
     /// Among the downloads, or else among the packaged files.
     static std::optional<std::filesystem::path> GetAssetBundlePath(std::string_view relativePath);
+    /// Whether the game's package holds that file.
+    static bool FileExistsInStreamingAssets(const std::filesystem::path& uri);
 
     std::string m_AssetBundlePath;
     std::string m_AssetKey;
