@@ -2,6 +2,7 @@
 
 #include "media/audio/AudioManager.h"
 
+#include "base/Text.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -21,7 +22,7 @@ constexpr auto kObjectName = "AudioManager";
 
 AudioClipPtr FindClip(std::string_view folder, std::string_view path, bool isLocalized) {
     AudioClipPtr clip =
-        isLocalized ? LoadLocalizedClip(folder, path, GetFallbackLocaleIdentifiers()) : nullptr;
+        isLocalized ? AudioManager::LoadLocalizedResource(fmt::format("{}{{0}}/{}", folder, path)) : nullptr;
     if (!clip)
         clip = Resources::Load<AudioClip>(std::string(folder).append(path));
     return clip ? clip : Resources::Load<AudioClip>(path);
@@ -210,19 +211,40 @@ AudioClipPtr AudioManager::FindVO(std::string_view path, bool isLocalized) {
     return FindClip(kDefaultVOPath, path, isLocalized);
 }
 
+std::vector<std::string> AudioManager::GetFallbackLocaleIdentifiers() {
+    return plumette::GetFallbackLocaleIdentifiers();
+}
+
+AudioClipPtr AudioManager::LoadLocalizedResource(std::string_view pathFormat) {
+    for (const std::string& id : GetFallbackLocaleIdentifiers()) {
+        if (id.empty())
+            continue;
+        if (auto clip = Resources::Load<AudioClip>(Replace(pathFormat, "{0}", id)))
+            return clip;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<AddressableAudioClip> AudioManager::FindAddressableVO(std::string_view path,
                                                                       bool isLocalized) {
-    auto line = std::make_shared<AddressableAudioClip>();
+    std::shared_ptr<AddressableAudioClip> line;
     if (isLocalized) {
-        for (const std::string& id : GetFallbackLocaleIdentifiers()) {
-            if (!id.empty() && line->Load(fmt::format("{}{}/{}", kDefaultVOPath, id, path)))
-                break;
-        }
+        line = LoadLocalizedAddressableVO(fmt::format("{}{{0}}/{}", kDefaultVOPath, path));
     } else {
+        line = std::make_shared<AddressableAudioClip>();
         line->Load(std::string(kDefaultVOPath).append(path));
     }
     if (!line->Audio())
         line->Load(std::string(path));
+    return line;
+}
+
+std::shared_ptr<AddressableAudioClip> AudioManager::LoadLocalizedAddressableVO(std::string_view pathFormat) {
+    auto line = std::make_shared<AddressableAudioClip>();
+    for (const std::string& id : GetFallbackLocaleIdentifiers()) {
+        if (!id.empty() && line->Load(Replace(pathFormat, "{0}", id)))
+            break;
+    }
     return line;
 }
 

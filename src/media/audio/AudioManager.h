@@ -67,6 +67,8 @@ public:
     /// Effects asked for while paused are dropped.
     void PauseSFX();
     void ResumeSFX();
+    /// The same as ResumeSFX.
+    void PlaySFX() { ResumeSFX(); }
     void PauseAllSFX(bool paused);
 
     // Interface effects, which the game's pause does not hold.
@@ -188,6 +190,13 @@ public:
     static AudioClipPtr FindMusic(std::string_view path);
     static AudioClipPtr FindVO(std::string_view path, bool isLocalized = false);
     static std::shared_ptr<AddressableAudioClip> FindAddressableVO(std::string_view path, bool isLocalized);
+    /// The first key that loads, of PATH_FORMAT with "{0}" replaced by each locale of the fallback chain.
+    static std::shared_ptr<AddressableAudioClip> LoadLocalizedAddressableVO(std::string_view pathFormat);
+
+    /// The ids of the current locale's fallback chain, in order.
+    static std::vector<std::string> GetFallbackLocaleIdentifiers();
+    /// The first clip found at PATH_FORMAT with "{0}" replaced by each id of the fallback chain.
+    static AudioClipPtr LoadLocalizedResource(std::string_view pathFormat);
 
 protected:
     void OnCreate() override;
