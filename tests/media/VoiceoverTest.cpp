@@ -1,10 +1,13 @@
+#include "base/Files.h"
 #include "content/localisation/LocalizationService.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
+#include "framework/metadata/Paths.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverCollections.h"
 #include "media/voice/VoiceoverManager.h"
 #include "media/voice/Voiceovers.h"
+#include "platform/storage/Folders.h"
 #include "support/SoundCapture.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
@@ -232,11 +235,11 @@ TEST_F(VoiceoverTest, ACallerIsNeverLeftWaitingUnlessItStopsTheLineOrNamesNone) 
     Define("Mute", "type: Voiceover");
     VoiceoverManager& manager = VoiceoverManager::Instance();
 
-    manager.SetVoiceoversEnabled(false);
+    manager.SetIsEnabled(false);
     Play("Line");
     EXPECT_THAT(EventsOver(kMoment), ElementsAre("Line start", "Line end"));
     EXPECT_EQ(heard.TakePeak(), 0);
-    manager.SetVoiceoversEnabled(true);
+    manager.SetIsEnabled(true);
 
     Play("Mute");
     Play("Unknown");
@@ -292,6 +295,27 @@ TEST_F(VoiceoverTest, ALineTriesEachLocaleOfTheChainAndKeepsTheClipWithoutALocal
         locales->Use(chain);
         EXPECT_EQ(line->GetAudioClip(), Resources::Load<AudioClip>(path)) << chain.front();
     }
+}
+
+TEST_F(VoiceoverTest, ABundledLineTakesTheBundleOfTheLocalesChainUntilTheLocaleChanges) {
+    const auto locales = std::make_shared<ChainedLocales>();
+    CoreServices::Set<ILocalizationService>(locales);
+    const auto folder = Folders::PersistentData() / "Bundles" / PlatformDirectoryResolver::GetPlatformName();
+    const auto clipOf = [](std::string_view id) { return fmt::format("Audio/VO/{}/Bundled", id); };
+    for (const char* id : {"es", "fr"}) {
+        Files::Write(folder / fmt::format("voiceovers.{}.bundle", id),
+                     fmt::format("[{{key: Hello, path: {}}}]", clipOf(id)));
+        AddTestClip(clipOf(id), 0.2f);
+    }
+    Define("Hello", "type: AssetBundleVoiceover");
+    const auto line = std::dynamic_pointer_cast<AssetBundleVoiceover>(VOController::GetVOResource("Hello"));
+    ASSERT_TRUE(line);
+    // A bundle's line has no override of its locale.
+    line->LocaleOverride = "fr";
+    locales->Use({"es-419", "es"});
+    EXPECT_EQ(line->GetAudioClip(), Resources::Load<AudioClip>(clipOf("es")));
+    locales->Use({"fr"});
+    EXPECT_EQ(line->GetAudioClip(), Resources::Load<AudioClip>(clipOf("fr")));
 }
 
 TEST_F(VoiceoverTest, OnceOnlyLinesReturnWithANewVisitButNotWithinARun) {
