@@ -20,7 +20,7 @@ bool VoiceOverSettings::IsVoiceoverAudioEnabled() {
 }
 
 void VoiceOverInitializer::InitializeModule() {
-    VoiceoverManager::Instance().SetVoiceoversEnabled(VoiceOverSettings::IsVoiceoverAudioEnabled());
+    VoiceoverManager::Instance().SetIsEnabled(VoiceOverSettings::IsVoiceoverAudioEnabled());
     OnSuccess();
 }
 

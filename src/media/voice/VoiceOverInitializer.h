@@ -21,6 +21,7 @@ public:
 
     /// The parents' stored preference.
     static bool IsVoiceoverAudioEnabled();
+    bool IsAudioEnabled() const { return IsVoiceoverAudioEnabled(); }
 
     AssetBundleSettings Bundles;
 };

@@ -18,8 +18,8 @@ public:
     bool IsPlaying() const;
 
     /// The parents' switch. While it is off, lines run through their callbacks at once and in silence.
-    bool AreVoiceoversEnabled() const { return m_IsEnabled; }
-    void SetVoiceoversEnabled(bool enabled) { m_IsEnabled = enabled; }
+    bool IsEnabled() const { return m_IsEnabled; }
+    void SetIsEnabled(bool enabled) { m_IsEnabled = enabled; }
 
     /// Silences and drops everything, callbacks included, except that a cached line that is playing ends.
     void Stop();

@@ -40,7 +40,7 @@ void UserPreferences::SetVoiceoversEnabled(bool isEnabled, bool saveState) {
     if (saveState)
         Save(VoiceoversEnabledKey, isEnabled);
     AudioManager::Instance().EnableVO(isEnabled);
-    VoiceoverManager::Instance().SetVoiceoversEnabled(isEnabled);
+    VoiceoverManager::Instance().SetIsEnabled(isEnabled);
 }
 
 void UserPreferences::Load() {
