@@ -61,7 +61,7 @@ public:
     /// Draws now, also while disabled, through the enabled image effects of its object.
     void Render();
 
-    /// A texture drawn by cameras that a renderer reads in place, and where each part of it shows.
+    /// A texture that a renderer reads in place, and where each part of it shows.
     struct ShownTexture {
         /// A triangle that reads the texture, and how the texture's coordinates map onto its pixels.
         struct Triangle {
@@ -75,7 +75,7 @@ public:
             PixelBox PixelsShowing(Vec2 from, Vec2 to) const;
             bool operator==(const Triangle&) const = default;
         };
-        const RenderTexture* texture = nullptr;
+        const Texture* texture = nullptr;
         std::uint64_t version = 0;
         /// Empty when not followed.
         std::vector<Triangle> triangles;

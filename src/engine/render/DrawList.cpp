@@ -201,8 +201,8 @@ void DrawList::FollowInPlace(const DrawState& state, size_t firstIndex,
                              material.GetTextureOffset(property.name), shader.SamplesInPlace(property.name)});
     }
     for (const Read& read : reads) {
-        const auto* texture = dynamic_cast<const RenderTexture*>(read.texture);
-        if (!read.inPlace || !texture || texture->AllowsMipmaps || texture->Wrap != TextureWrap::Clamp ||
+        const Texture* texture = read.texture;
+        if (!read.inPlace || texture->AllowsMipmaps || texture->Wrap != TextureWrap::Clamp ||
             std::ranges::count(leftOut, read.texture) > 0 ||
             std::ranges::any_of(reads, [&](const Read& other) {
                 return other.texture == read.texture &&

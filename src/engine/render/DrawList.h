@@ -19,10 +19,11 @@ struct TexturedTriangle {
     bool operator==(const TexturedTriangle&) const = default;
 };
 
-/// A texture drawn into by cameras that a piece of geometry reads only in place (see
-/// Shader::SamplesInPlace), so that a change to a part of it changes only the pixels that show that part.
+/// A texture that a piece of geometry reads only in place (see Shader::SamplesInPlace), so that a change
+/// to a part of it, as a camera or a writer of its pixels notes it, changes only the pixels that show that
+/// part.
 struct TextureInPlace {
-    const RenderTexture* texture = nullptr;
+    const Texture* texture = nullptr;
     /// That of its pixels as they were drawn from.
     std::uint64_t version = 0;
     /// All that reads it; empty when there were too many to follow.

@@ -46,30 +46,6 @@ void RenderTexture::SetPixels(Image image) {
     Texture::SetPixels(std::move(image));
 }
 
-void RenderTexture::NoteChangedWithin(std::uint64_t from, std::span<const PixelBox> boxes) const {
-    // A frame or two back is as far as anyone compares.
-    constexpr size_t kMostNotes = 4;
-    if (m_Changes.size() == kMostNotes)
-        m_Changes.erase(m_Changes.begin());
-    m_Changes.push_back({from, Version(), {boxes.begin(), boxes.end()}});
-}
-
-std::optional<std::vector<PixelBox>> RenderTexture::ChangedBetween(std::uint64_t from,
-                                                                   std::uint64_t to) const {
-    std::vector<PixelBox> changed;
-    // Each note ends where the one after it begins, back from the newest.
-    for (auto note = m_Changes.rbegin(); to != from; ++note) {
-        note = std::find_if(note, m_Changes.rend(), [&](const Change& each) { return each.to == to; });
-        if (note == m_Changes.rend())
-            return std::nullopt;
-        changed.insert(changed.end(), note->boxes.begin(), note->boxes.end());
-        to = note->from;
-        if (to == from)
-            break;
-    }
-    return changed;
-}
-
 void RenderTexture::Release() {
     m_Framebuffer = {};
     m_Stencil = {};

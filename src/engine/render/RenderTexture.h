@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 
 namespace plumette {
@@ -31,24 +30,11 @@ public:
     /// Gives the bound target the buffer that masks are drawn into.
     void AttachStencil() const;
 
-    /// Says that going from version `from` to the present one changed only the pixels inside `boxes`.
-    void NoteChangedWithin(std::uint64_t from, std::span<const PixelBox> boxes) const;
-    /// The pixels that may differ between the two versions, as far as the notes tell; nothing if they
-    /// do not.
-    std::optional<std::vector<PixelBox>> ChangedBetween(std::uint64_t from, std::uint64_t to) const;
-
 private:
-    struct Change {
-        std::uint64_t from = 0, to = 0;
-        std::vector<PixelBox> boxes;
-    };
-
     void Upload() const override;
 
     mutable GpuObject m_Framebuffer;
     mutable GpuObject m_Stencil;
-    /// The latest notes, oldest first.
-    mutable std::vector<Change> m_Changes;
 };
 
 /// The nearer of the two powers of two around `value`; the greater one when it lies midway.

@@ -376,6 +376,35 @@ void Texture::MarkChanged() const {
     m_Version = ++changes;
 }
 
+void Texture::MarkChanged(const PixelBox& box) const {
+    const std::uint64_t from = m_Version;
+    MarkChanged();
+    NoteChangedWithin(from, std::span(&box, 1));
+}
+
+void Texture::NoteChangedWithin(std::uint64_t from, std::span<const PixelBox> boxes) const {
+    // A frame or two back is as far as anyone compares.
+    constexpr size_t kMostNotes = 4;
+    if (m_Changes.size() == kMostNotes)
+        m_Changes.erase(m_Changes.begin());
+    m_Changes.push_back({from, Version(), {boxes.begin(), boxes.end()}});
+}
+
+std::optional<std::vector<PixelBox>> Texture::ChangedBetween(std::uint64_t from, std::uint64_t to) const {
+    std::vector<PixelBox> changed;
+    // Each note ends where the one after it begins, back from the newest.
+    for (auto note = m_Changes.rbegin(); to != from; ++note) {
+        note = std::find_if(note, m_Changes.rend(), [&](const Change& each) { return each.to == to; });
+        if (note == m_Changes.rend())
+            return std::nullopt;
+        changed.insert(changed.end(), note->boxes.begin(), note->boxes.end());
+        to = note->from;
+        if (to == from)
+            break;
+    }
+    return changed;
+}
+
 Texture::~Texture() {
     if (m_StagedRows >= 0)
         std::erase(Staged(), this);
@@ -467,7 +496,7 @@ void Texture::SetPixels(IVec2 origin, const Image& part) {
     FinishStaging();
     m_Source.reset();
     PackedMipmaps.clear();
-    MarkChanged();
+    MarkChanged({origin, origin + part.Size()});
     for (int y = 0; y < part.Height(); ++y)
         for (int x = 0; x < part.Width(); ++x)
             m_Image.At(origin.x + x, origin.y + y) = part.At(x, y);

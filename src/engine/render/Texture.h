@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Damage.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GpuObject.h"
 
@@ -98,6 +99,14 @@ public:
     std::uint64_t Version() const { return m_Version; }
     /// Says that the pixels have changed other than through SetPixels, as when the GPU drew into them.
     void MarkChanged() const;
+    /// The same, where only the pixels inside `box` changed, so that what shows the rest of the picture
+    /// need not be drawn again.
+    void MarkChanged(const PixelBox& box) const;
+    /// Says that going from version `from` to the present one changed only the pixels inside `boxes`.
+    void NoteChangedWithin(std::uint64_t from, std::span<const PixelBox> boxes) const;
+    /// The pixels that may differ between the two versions, as far as the notes tell; nothing if they
+    /// do not.
+    std::optional<std::vector<PixelBox>> ChangedBetween(std::uint64_t from, std::uint64_t to) const;
     /// Takes note of reduced copies that have come in from another thread since the frame before, which
     /// changes the version; they are drawn from the next bind on. Called as a frame is gathered, so that
     /// a frame drawn whole and one drawn only where it changed see the same copies.
@@ -139,6 +148,10 @@ protected:
 private:
     struct Source;
     struct Mipmaps;
+    struct Change {
+        std::uint64_t from = 0, to = 0;
+        std::vector<PixelBox> boxes;
+    };
 
     Image DecodeSource() const;
     void MakeGpuTexture() const;
@@ -161,6 +174,8 @@ private:
     mutable int m_StagedRows = -1;
     mutable TextureFormat m_UploadedFormat = TextureFormat::Rgba32;
     mutable std::uint64_t m_Version = 0;
+    /// The latest notes of changes in part, oldest first.
+    mutable std::vector<Change> m_Changes;
     /// When it was last drawn, staged or brought to the GPU, in frames.
     mutable int m_LastUsedFrame = 0;
 };

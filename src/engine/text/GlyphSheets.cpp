@@ -29,7 +29,7 @@ public:
             }
         }
         m_Image = {};
-        MarkChanged();
+        MarkChanged({corner, corner + glyph.Size()});
         if (m_Gpu && Format == TextureFormat::Alpha8) {
             glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
             Write(corner, glyph.Size(), part.data());

@@ -256,6 +256,17 @@ TEST_F(Damage, APictureDrawnAgainInPartIsDrawnAgainOnTheScreenOnlyWhereThatPartS
         DrawnPixels();
     }
 
+    // A picture whose writer paints a part of it, as a canvas is painted, likewise: also at its corners,
+    // past which the edge texels go on.
+    Place("Canvas").SetPosition({0, 0, 0.4f});
+    Place("Canvas").SetLocalScale({96, 48, 1});
+    Place("Canvas").SetAngle(-20);
+    DrawnPixels();
+    for (const IVec2 at : {IVec2(14, 6), IVec2(3, 10), IVec2(0, 0), IVec2(30, 14)}) {
+        m_Canvas->SetPixels(at, Image(2, 2, Color::FromBytes(40, 200, 90, 255 - 10 * at.x)));
+        EXPECT_LT(DrawnPixels(), 20 * 20) << at.x << ", " << at.y;
+    }
+
     // A shader that reads around each pixel shows a change anywhere in all that it covers.
     picture.GetMaterial()->SetShader(std::make_shared<Shader>("Around", R"(
         uniform sampler2D _MainTex;

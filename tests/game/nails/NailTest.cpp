@@ -1,4 +1,6 @@
 #include "NailFixture.h"
+#include "engine/render/Damage.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Time.h"
 #include "game/nails/ExtremityUtilities.h"
 #include "game/nails/layers/NailPatternsLayer.h"
@@ -83,6 +85,34 @@ TEST_F(NailTest, APreviewNailTakesAColourWholeAndLosesItOnReset) {
     EXPECT_THAT(PixelAt(Shot(), {320, 150}), IsColor("#0279C2"));
     nail->ResetNailLayers();
     EXPECT_EQ(PixelAt(Shot(), {320, 150}), bare);
+}
+
+TEST_F(NailTest, APolishAppliedWholeIsDrawnAgainOnlyWhereItShiftsOrTwinkles) {
+    // Each frame is also compared with a whole drawing. The plain nail lies apart, so that the boxes of
+    // the other two, merged, cannot take it in.
+    Rendering::SetChecksDamage(true);
+    m_Nail->Object().SetActive(false);
+    const std::tuple<const char*, float, bool> kNails[] = {
+        {"Prismatic_MilkyWay", -300, true}, {"GlitterRed_E77480", 0, true}, {"Blue_0279C2", 300, false}};
+    std::vector<PixelBox> places;
+    for (const auto& [color, x, changes] : kNails) {
+        const Ref<Nail> nail = AddNail("PreviewWindow/Prefabs/Nails/FingerNail", {x, 0});
+        nail->GetTransform().Parent()->SetLocalScale({0.3f, 0.3f, 1});
+        nail->UpdateRenderers(DrawingService::GetDefaultTexture(color, false),
+                              DrawingService::GetDefaultGlitterMaskTexture(false), m_Drawing->MainColorRamp,
+                              color);
+        const Bounds box = nail->Object().Find("Polish/Whole")->GetComponent<Renderer>()->WorldBounds();
+        places.push_back(PixelBox::Around(OnScreen(box.Min()), OnScreen(box.Max())));
+    }
+    StepFrames(3);
+    Rendering::TakeScreenChanges();
+    StepFrames();
+    const std::vector<PixelBox> changed = Rendering::TakeScreenChanges();
+    for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(std::ranges::any_of(changed, [&](const PixelBox& box) { return box.Overlaps(places[i]); }),
+                  std::get<2>(kNails[i]))
+            << std::get<0>(kNails[i]);
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
 }
 
 TEST_F(NailTest, TheSliderSizesAPatternAndMovesATip) {

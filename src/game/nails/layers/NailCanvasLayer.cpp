@@ -3,6 +3,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/Renderer.h"
 #include "game/nails/ColorUtilities.h"
+#include "game/nails/ShaderClock.h"
 
 namespace plumette {
 namespace {
@@ -105,6 +106,11 @@ void NailsGlitterLayer::UpdateRenderer(const DrawingService::sTextureInfo& textu
                                        const std::shared_ptr<Texture>& baseMask,
                                        const std::shared_ptr<Texture>& ramp, std::string_view colorID) {
     NailCanvasLayer::UpdateRenderer(textureInfo, baseMask, ramp, colorID);
+    // Of polish applied whole, only a pearl shifts with time. Any other looks the same from frame to frame,
+    // and a running clock would have it drawn again each frame for nothing.
+    if (m_Renderer)
+        if (const Ref<ShaderClock> clock = m_Renderer->GetComponent<ShaderClock>())
+            clock->SetEnabled(ColorUtilities::IsPearlescent(colorID));
     const bool sparkles = ColorUtilities::IsConsideredGlitter(colorID);
     if (m_GlitterMaskCanvas)
         m_GlitterMaskCanvas->Clear(sparkles ? Color::White() : m_GlitterMaskCanvas->CanvasColor());
