@@ -20,6 +20,7 @@
 #include "game/menu/states/SteadyStates.h"
 #include "game/scene/hints/MovingHints.h"
 #include "media/voice/VoiceoverManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
 
@@ -401,6 +402,33 @@ TEST_F(Salon, NothingThatASmallChildDoesStallsAGift) {
         driver.Wait(1);
     }
     WaitForIdle();
+}
+
+TEST_F(Salon, LeavingTheMenuLogsTheWayOut) {
+    Progression().SetAlbumState(true);
+    const struct {
+        const char* card;
+        const char* view;
+        const char* reason;
+    } exits[] = {{"ClubDesign/Card", "HAND_NAIL_SELECTION", "tap_club_design"},
+                 {"FreeStyle/Card", "FREE_STYLE_SELECTION", "tap_freestyle"},
+                 {"Album/Card", "GALLERY", "tap_album"}};
+    std::vector<TelemetryParameters> logged;
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
+        if (event.EventName == "ExitMainMenu")
+            logged.push_back(event.Parameters);
+    });
+    for (const auto& exit : exits) {
+        Revisit();
+        WaitForIdle();
+        logged.clear();
+        driver.Tap(exit.card);
+        driver.WaitView(exit.view);
+        ASSERT_EQ(logged.size(), 1) << exit.card;
+        EXPECT_EQ(logged[0].at("exit_reason"), exit.reason) << exit.card;
+        EXPECT_EQ(logged[0].at("player_state"), "regular") << exit.card;
+    }
 }
 
 TEST_F(Salon, TheSettingsLieBehindTheGate) {
