@@ -14,6 +14,7 @@
 #include "game/menu/carousel/MainMenuScrollingAnchor.h"
 #include "game/menu/clubcard/DailyManiCard.h"
 #include "game/menu/clubcard/MainMenuDailyManiPanel.h"
+#include "game/menu/collection/CollectionHubHint.h"
 #include "game/menu/collection/CollectionItems.h"
 #include "game/menu/payoff/PayoffGift.h"
 #include "game/menu/states/MainMenuContext.h"
@@ -218,6 +219,18 @@ TEST_F(Salon, AScrollToThePlaceInTheMiddleSectionIsNotFoundThereYetBringsItToThe
     const auto& hub =
         *std::ranges::find(Scroller().ScrollingAnchors(), "HUB", &MainMenuScrollingAnchor::CollectionId);
     EXPECT_NEAR(hub->Center().x, 0, 0.1f);
+}
+
+TEST_F(Salon, TheWayBackToTheHubIsOfferedAlsoWhileTheGameSteersTheRing) {
+    const MainMenuCollectionHubHint& hint = The<MainMenuCollectionHubHint>();
+    ASSERT_TRUE(hint.IsHidden());
+    Scroller().ScrollingDisabled = true;
+    Scroller().ScrollTo(SectionId::PATTERNS, 0.5f);
+    driver.Wait(0.6f);
+    EXPECT_FALSE(hint.IsHidden());
+    Scroller().ScrollTo(SectionId::HUB, 0.5f);
+    driver.Wait(0.6f);
+    EXPECT_TRUE(hint.IsHidden());
 }
 
 TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
