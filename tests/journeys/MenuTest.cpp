@@ -14,12 +14,14 @@
 #include "game/menu/carousel/MainMenuScrollingAnchor.h"
 #include "game/menu/clubcard/DailyManiCard.h"
 #include "game/menu/clubcard/MainMenuDailyManiPanel.h"
+#include "game/menu/collection/CollectionHubHint.h"
 #include "game/menu/collection/CollectionItems.h"
 #include "game/menu/payoff/PayoffGift.h"
 #include "game/menu/states/MainMenuContext.h"
 #include "game/menu/states/SteadyStates.h"
 #include "game/scene/hints/MovingHints.h"
 #include "media/voice/VoiceoverManager.h"
+#include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
 
@@ -114,8 +116,14 @@ TEST_P(SalonWidths, TheRingGoesRoundBothWaysWithoutAGap) {
     for (const float step : {-500.0f, 500.0f}) {
         std::vector<std::string> seen{"HUB"};
         while (seen.size() < 10) {
-            driver.Drag(Vec2(512 - step / 2, 740), Vec2(512 + step / 2, 740), 0.2f);
+            // The finger rests before it lifts, so that the ring stops where it was left: the section in
+            // the middle is the one of the last place the ring stood still.
+            driver.Press(Vec2(512 - step / 2, 740));
+            driver.MoveTo(Vec2(512 + step / 2, 740), 0.2f);
             ExpectNoGap();
+            driver.Wait(0.5f);
+            driver.Release();
+            driver.Wait(0.2f);
             if (Scroller().CurrentSection() != seen.back())
                 seen.push_back(Scroller().CurrentSection());
         }
@@ -167,6 +175,62 @@ TEST_F(Salon, AFingerThatLiftsWithNoTimeSinceItsLastMoveLeavesNoFlick) {
     const float dropped = HubX();
     driver.Wait(1);
     EXPECT_EQ(HubX(), dropped);
+}
+
+TEST_F(Salon, AFlickKeepsItsSectionUntilItStopsAndItsLastStepStillCarriesIt) {
+    MainMenuScroller& scroller = Scroller();
+    const float start = HubX();
+    ASSERT_TRUE(scroller.OnTouchBegan({.position = {512, 700}}));
+    scroller.OnTouchMoved({.position = {292, 700}, .phase = TouchPhase::Moved});
+    driver.Step();
+    scroller.OnTouchEnded({.position = {292, 700}, .phase = TouchPhase::Ended});
+
+    // The speed is half the last step (from the mean of the two places) over the one frame since.
+    const float dt = Time::Delta(), deceleration = 5000;
+    float speed = (HubX() - start) / 2 / dt, travel = 0;
+    for (;;) {
+        speed += deceleration * dt;
+        travel += std::abs(speed) * dt;
+        if (speed >= 0)
+            break;
+    }
+    // Each place the hub reached, with the section in the middle there; the glide goes on while it moves.
+    std::vector<std::pair<float, std::string>> glide{{HubX() - start, scroller.CurrentSection()}};
+    do {
+        driver.Step();
+        glide.emplace_back(HubX() - start, scroller.CurrentSection());
+    } while (glide.back().first != glide[glide.size() - 2].first);
+    for (size_t i = 0; i + 2 < glide.size(); ++i)
+        EXPECT_EQ(glide[i].second, "HUB") << "while gliding, " << glide[i].first << " units along";
+    const float moved = glide.back().first;
+    // Past the middle of the way to the polish shelf, which is then the one in the middle.
+    EXPECT_NEAR(moved, -220 - travel, 0.01f);
+    EXPECT_EQ(scroller.CurrentSection(), "POLISH");
+}
+
+TEST_F(Salon, AScrollToThePlaceInTheMiddleSectionIsNotFoundThereYetBringsItToTheCentre) {
+    driver.Drag("600,700", "520,700");
+    driver.Wait(1);
+    ASSERT_EQ(Scroller().CurrentSection(), "HUB");
+    ASSERT_GT(std::abs(HubX()), 10);
+    Scroller().ScrollTo(SectionId::HUB, 0.5f);
+    driver.Wait(0.6f);
+    EXPECT_THAT(driver.Warnings(), testing::HasSubstr("Couldn't find an anchor encompassing given position"));
+    const auto& hub =
+        *std::ranges::find(Scroller().ScrollingAnchors(), "HUB", &MainMenuScrollingAnchor::CollectionId);
+    EXPECT_NEAR(hub->Center().x, 0, 0.1f);
+}
+
+TEST_F(Salon, TheWayBackToTheHubIsOfferedAlsoWhileTheGameSteersTheRing) {
+    const MainMenuCollectionHubHint& hint = The<MainMenuCollectionHubHint>();
+    ASSERT_TRUE(hint.IsHidden());
+    Scroller().ScrollingDisabled = true;
+    Scroller().ScrollTo(SectionId::PATTERNS, 0.5f);
+    driver.Wait(0.6f);
+    EXPECT_FALSE(hint.IsHidden());
+    Scroller().ScrollTo(SectionId::HUB, 0.5f);
+    driver.Wait(0.6f);
+    EXPECT_TRUE(hint.IsHidden());
 }
 
 TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
@@ -351,6 +415,33 @@ TEST_F(Salon, NothingThatASmallChildDoesStallsAGift) {
         driver.Wait(1);
     }
     WaitForIdle();
+}
+
+TEST_F(Salon, LeavingTheMenuLogsTheWayOut) {
+    Progression().SetAlbumState(true);
+    const struct {
+        const char* card;
+        const char* view;
+        const char* reason;
+    } exits[] = {{"ClubDesign/Card", "HAND_NAIL_SELECTION", "tap_club_design"},
+                 {"FreeStyle/Card", "FREE_STYLE_SELECTION", "tap_freestyle"},
+                 {"Album/Card", "GALLERY", "tap_album"}};
+    std::vector<TelemetryParameters> logged;
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
+        if (event.EventName == "ExitMainMenu")
+            logged.push_back(event.Parameters);
+    });
+    for (const auto& exit : exits) {
+        Revisit();
+        WaitForIdle();
+        logged.clear();
+        driver.Tap(exit.card);
+        driver.WaitView(exit.view);
+        ASSERT_EQ(logged.size(), 1) << exit.card;
+        EXPECT_EQ(logged[0].at("exit_reason"), exit.reason) << exit.card;
+        EXPECT_EQ(logged[0].at("player_state"), "regular") << exit.card;
+    }
 }
 
 TEST_F(Salon, TheSettingsLieBehindTheGate) {

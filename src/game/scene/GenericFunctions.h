@@ -2,9 +2,12 @@
 
 namespace plumette::GenericFunctions {
 
-/// The remainder within [0, mod), also of a negative number; 0 unless `mod` is positive.
+/// The remainder within [0, mod), also of a negative number. A modulus of 0 leaves `n` as it is, and a
+/// negative one gives 0.
 constexpr int Modulo(int n, int mod) {
-    if (mod <= 0)
+    if (mod == 0)
+        return n;
+    if (mod < 0)
         return 0;
     return n % mod < 0 ? n % mod + mod : n % mod;
 }

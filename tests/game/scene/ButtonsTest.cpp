@@ -159,9 +159,9 @@ TEST(HistoryElement, NamesTheLineAndTheLocalTimeItWasHeard) {
     EXPECT_EQ(ComponentAt<canvas::Label>("Row/Time").Text(), "23:05:09");
 }
 
-TEST(Modulo, IsNeverNegativeAndAlwaysReturns) {
+TEST(Modulo, IsNeverNegativeForAPositiveModulusAndAlwaysReturns) {
     for (const auto& [n, mod, expected] :
-         {std::tuple{-1, 5, 4}, {7, 5, 2}, {-10, 5, 0}, {-3, 0, 0}, {-3, -2, 0}})
+         {std::tuple{-1, 5, 4}, {7, 5, 2}, {-10, 5, 0}, {-3, 0, -3}, {4, 0, 4}, {-3, -2, 0}})
         EXPECT_EQ(GenericFunctions::Modulo(n, mod), expected);
 }
 

@@ -125,9 +125,13 @@ void GalleryFullView::RestorePolish(Nail& nail) const {
 }
 
 void GalleryFullView::OnBackgroundLoaded(IAssetHandle& handle) {
-    m_BackgroundRenderer->GetMaterial()->SetMainTexture(handle.Asset<Texture>());
-    ColorUtilities::Fade(*m_DefaultBackground, 0, kBackgroundFadeSeconds,
-                         {this, [this] { m_DefaultBackground->SetEnabled(false); }});
+    if (&handle != m_BackgroundHandle.get())
+        return;
+    if (m_BackgroundRenderer)
+        m_BackgroundRenderer->GetMaterial()->SetMainTexture(handle.Asset<Texture>());
+    if (m_DefaultBackground)
+        ColorUtilities::Fade(*m_DefaultBackground, 0, kBackgroundFadeSeconds,
+                             {this, [this] { m_DefaultBackground->SetEnabled(false); }});
 }
 
 void GalleryFullView::OnNotify(ISubject& subject, const Value& args) {

@@ -41,13 +41,13 @@ void GalleryThumbnailsView::StartOpeningSequence() {
 }
 
 void GalleryThumbnailsView::CloseView(const ValueTable& parameters) {
+    View::CloseView(parameters);
     const Value* action = parameters.Find(ActionNode::ACTION_PARAM);
     if (action && action->ToString() == FlowUtilities::GO_TO_MAIN_MENU) {
         VeltoTelemetry::LogEvent("CloseAlbum",
                                  {{"nb_photos_accessed", std::to_string(NbPhotosAccessed)},
                                   {"nb_photos_downloaded", std::to_string(NbPhotosDownloaded)}});
     }
-    View::CloseView(parameters);
 }
 
 } // namespace plumette

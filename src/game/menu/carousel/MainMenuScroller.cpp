@@ -6,13 +6,13 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "framework/core/Veltolog.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/menu/MenuHelpers.h"
 #include "game/menu/carousel/MainMenuScrollingAnchor.h"
 #include "game/menu/collection/CollectionHubHint.h"
 #include "game/menu/collection/CollectionItems.h"
 #include "game/scene/cameras/CameraManager.h"
+#include "game/scene/debug/DeveloperDiagnostics.h"
 #include "toolkit/animation/InterpolationAnimation.h"
 #include "ui/widgets/UIButton.h"
 
@@ -107,9 +107,15 @@ void MainMenuScroller::RepositionAround(MainMenuScrollingAnchor& section) {
 }
 
 int MainMenuScroller::CentralIndex() const {
-    const auto distance = [](const auto& section) { return std::abs(section->Center().x); };
-    return static_cast<int>(std::ranges::min_element(m_ScrollingAnchors, {}, distance) -
-                            m_ScrollingAnchors.begin());
+    // A flick or an automatic scroll keeps the section it was measured from until it stops.
+    if (m_Motion != Motion::Still)
+        return m_CurrentAnchorIndex;
+    const auto distance = [this](size_t index) { return std::abs(m_ScrollingAnchors[index]->Center().x); };
+    for (size_t i = 0; i < m_ScrollingAnchors.size(); ++i) {
+        if (distance(i) < distance(m_CurrentAnchorIndex))
+            m_CurrentAnchorIndex = static_cast<int>(i);
+    }
+    return m_CurrentAnchorIndex;
 }
 
 std::string MainMenuScroller::CurrentSection() const {
@@ -125,10 +131,9 @@ float MainMenuScroller::LayOutTowards(MainMenuScrollingAnchor& central, Vec3 pos
     MainMenuScrollingAnchor* target = &central.RightAnchor();
     for (; target != &central && !target->Contains(position); ++steps)
         target = &target->RightAnchor();
+    // The central section is not searched, so a position inside it is not found either.
     if (target == &central) {
-        if (!central.Contains(position))
-            Log::Warning("Couldn't find an anchor encompassing given position: {}",
-                         ToInvariantString(position));
+        Log::Warning("Couldn't find an anchor encompassing given position: {}", ToInvariantString(position));
         return position.x;
     }
 
@@ -171,7 +176,8 @@ void MainMenuScroller::ScrollTo(std::string_view rewardId, float seconds, Callba
                                 float xOffset) {
     if (const auto item = GetReward(rewardId))
         return ScrollTo(item->GetTransform().Position(), seconds, std::move(onComplete), xOffset);
-    Veltolog::LogError("[MainMenu Scroller]", fmt::format("Failed to find reward {}", rewardId));
+    Debugging::OutputMessage::LogError("[MainMenu Scroller]",
+                                       fmt::format("Failed to find reward {}", rewardId));
     onComplete();
 }
 
@@ -232,13 +238,15 @@ void MainMenuScroller::OnFrame() {
 }
 
 void MainMenuScroller::StepMomentum() {
+    // The step that uses up the speed still moves the ring, by what it overshot.
     const float speed = std::abs(m_CurrentVelocity) - m_Deceleration * Time::Delta();
+    MoveRing(std::copysign(std::abs(speed), m_CurrentVelocity) * Time::Delta(), true);
     if (speed <= 0) {
+        m_CurrentVelocity = 0;
         m_Motion = Motion::Still;
         return;
     }
     m_CurrentVelocity = std::copysign(speed, m_CurrentVelocity);
-    MoveRing(m_CurrentVelocity * Time::Delta(), true);
 }
 
 void MainMenuScroller::StepAutoScroll() {
@@ -269,8 +277,7 @@ void MainMenuScroller::MoveRing(float distance, bool wrap) {
         for (const auto& section : m_ScrollingAnchors)
             section->CheckLimits(m_RightScrollLimit->Position().x, m_LeftScrollLimit->Position().x);
     }
-    // The way back is not offered while the game does the steering.
-    if (m_CollectionToHubHint && !ScrollingDisabled)
+    if (m_CollectionToHubHint)
         m_CollectionToHubHint->TryShow();
 }
 

@@ -100,6 +100,8 @@ private:
     /// Set when the screen changed size: the sections' edges have moved by the end of the frame.
     bool m_MustLayOut = false;
     float m_CurrentVelocity = 0;
+    /// The section in the middle when the ring last stood still.
+    mutable int m_CurrentAnchorIndex = 0;
 
     /// The section by which an automatic scroll is measured.
     Ref<MainMenuScrollingAnchor> m_ScrolledAnchor;

@@ -92,12 +92,15 @@ void DailyManiTimer::UpdateState(bool activeState, bool canPlaySFX, bool isOnBoa
     if (hasBar && isOnBoarding)
         DelayCall::ByOneFrame({this, &DailyManiTimer::ShowOnBoardingText});
 
+    if (hasBar)
+        Refresh();
+    // Coloured in the "tomorrow" look too, which hides the bar: a bar shown later under the same anchor
+    // would otherwise keep the colours of the look before.
     Transform* anchor = isOnBoarding ? m_OnBoardingAnchor : m_ClubAnchor;
     if (anchor && GetTransform().Parent() != anchor) {
         GetTransform().SetParent(anchor, Keep::LocalPose);
         ColorBar(isOnBoarding);
     }
-    Refresh();
 }
 
 void DailyManiTimer::PopIn() {

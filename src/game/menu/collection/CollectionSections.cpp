@@ -112,7 +112,10 @@ void MainMenuCollectionEntranceSection::Describe(Fields<MainMenuCollectionEntran
 
 void MainMenuCollectionEntranceSection::InitializeItems(const ProgressionService& service) {
     InitializePolishBottles(*m_PolishBottlesAnchor, m_ColorOrderedList->OrderedBasics(), {}, "", service);
+    const auto bottles = static_cast<std::ptrdiff_t>(m_Items.size());
     MainMenuCollectionSection::InitializeItems(service);
+    // A reward is looked for among the shelf's own items before the bottles.
+    std::ranges::rotate(m_Items, m_Items.begin() + bottles);
     m_FtuxButton->SetEnabled(false);
 }
 

@@ -46,6 +46,8 @@ protected:
     void InitializeOutline(Outline* outline);
 
     Ref<Outline> m_ItemOutlines;
+    /// In the order in which rewards are looked for.
+    Items m_Items;
 
 private:
     eMainMenuCollectionSectionId m_SectionId = eMainMenuCollectionSectionId::NONE;
@@ -54,7 +56,6 @@ private:
     /// Holds the items that have their ids from the data.
     Ref<SceneObject> m_ItemsAnchor;
 
-    Items m_Items;
     std::vector<Ref<SceneObject>> m_OutlineTargets_Temp;
 };
 

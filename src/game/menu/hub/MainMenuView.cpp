@@ -78,13 +78,12 @@ void MainMenuView::OnViewOpened() {
 }
 
 void MainMenuView::CloseView(const ValueTable& parameters) {
-    // Ahead of the base, inside which the flow may already go on to the next view.
+    View::CloseView(parameters);
     menu::Progression().DailyResetAction.RemoveAll(this);
     if (m_ExitEvent) {
         LogExit();
         m_ExitEvent->SetStopTime();
     }
-    View::CloseView(parameters);
 }
 
 void MainMenuView::LogExit() {

@@ -5,9 +5,9 @@
 #include "data/time/ValidatedTime.h"
 #include "engine/scene/Random.h"
 #include "framework/core/Services.h"
-#include "framework/core/Veltolog.h"
 #include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/RewardService.h"
+#include "game/scene/debug/DeveloperDiagnostics.h"
 #include "game/telemetry/CustomUserProperties.h"
 #include "game/telemetry/GameTelemetryEvents.h"
 #include "platform/device/Clock.h"
@@ -244,7 +244,7 @@ void ProgressionService::RefreshRewardList() {
          {m_RewardService->Free(), m_RewardService->GetRewards(RewardsBefore(m_Level), 0)}) {
         for (const Reward& reward : rewards) {
             if (!m_AvailableRewards.insert(reward.Id).second)
-                Veltolog::LogWarning("Reward already found: " + reward.Id);
+                Debugging::OutputMessage::LogWarning("Reward already found: " + reward.Id);
         }
     }
 }
@@ -299,7 +299,7 @@ void ProgressionService::ValidateChallengeList(std::vector<std::string>& challen
     for (const std::string& id : ProgressionChallengeIds()) {
         if (id.empty() || std::ranges::find(challenges, id) != challenges.end())
             continue;
-        Veltolog::LogWarning("Challenge " + id + " did not exist in the Challenges config.");
+        Debugging::OutputMessage::LogWarning("Challenge " + id + " did not exist in the Challenges config.");
         challenges.push_back(id);
     }
 }
