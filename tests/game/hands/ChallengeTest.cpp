@@ -187,6 +187,11 @@ TEST_F(ChallengeTest, WhatTheBuildLacksIsReplacedAndNotAskedFor) {
     PlumetteServices::Set<AssetValidator>(validator);
     const Challenge design(RecordOf({"", kRed, {"PatternDots", kRed, 0.5f}, {}, {{"Sun", {0, 0}, 0, 1}}}));
     EXPECT_TRUE(design.PatternTipRequirementsMet(Hand(), kFinger));
+    // Nor is the empty pattern, when the build does not list it.
+    m_Nail->NailPatternLayer()->UpdatePatternTexture("PatternStars", ePatternType::PATTERN, false, false);
+    const Challenge none(
+        RecordOf({"", kRed, {std::string(NailActivityUtilities::kEmptyNailPatternId), "", -1}}));
+    EXPECT_TRUE(none.PatternTipRequirementsMet(Hand(), kFinger));
 
     design.ApplyChallengeOnNail(*m_Nail, nullptr, kFinger, true, false);
     StepFrames(5);

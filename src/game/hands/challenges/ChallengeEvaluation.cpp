@@ -173,10 +173,12 @@ bool Challenge::PatternTipRequirementsMet(const Nails& allNails, eFingerType fin
 
 bool Challenge::IsPatternMet(NailPatternsLayer& layer, const ActivityID& target) const {
     using NailActivityUtilities::IsEmptyPattern;
-    if (IsEmptyPattern(target.ItemID))
-        return IsEmptyPattern(layer.PatternId());
+    // What the build lacks is not asked for, not even "no pattern".
     if (!IsAvailable(target.ItemID, PATTERNS))
         return true;
+    // A nail that has never had a pattern shows none as well as one reset to the empty pattern.
+    if (IsEmptyPattern(target.ItemID))
+        return IsEmptyPattern(layer.PatternId());
     if (layer.PatternId() != target.ItemID || !GetScales(target.ScaleGoal).Contains(layer.SliderRatio()))
         return false;
     if (!target.ColorID.empty() && !AreColorsCloseEnough(target.ColorID, layer.ColorId()))
