@@ -39,6 +39,7 @@ TEST(ColorExtensions, ReadsTextAndReportsBadText) {
     LogCapture log;
     EXPECT_EQ(ColorExtensions::Parse("RGBA(1, 0.5, 0, 1)"), (Color{1, 0.5f, 0, 1}));
     EXPECT_EQ(ColorExtensions::FromHex("FF8000"), Color::FromBytes(255, 128, 0));
+    EXPECT_EQ(ColorExtensions::FromHex("ff 8 0", 0.5f), (Color{1, 8 / 255.0f, 0, 0.5f}));
     for (const char* bad : {"RGB(1, 0, 0)", "RGBA(1, x, 0, 1)", "(", ""})
         EXPECT_EQ(ColorExtensions::Parse(bad), Color::White());
     EXPECT_EQ(ColorExtensions::FromHex("#FF8000"), Color::Clear());

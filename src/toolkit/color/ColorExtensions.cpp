@@ -70,10 +70,14 @@ Color ColorExtensions::FromHex(std::string_view hex, float alpha) {
         Log::Error("ColorExtensions FromHex: string passed in is not 6 characters long!");
         return Color::Clear();
     }
-    const auto rgb = ParseDigits(hex, 16);
-    if (!rgb)
-        throw std::invalid_argument(fmt::format("\"{}\" is not a hexadecimal colour", hex));
-    return Color::FromBytes(*rgb >> 16, *rgb >> 8 & 0xFF, *rgb & 0xFF).WithAlpha(alpha);
+    // Each pair is a number of its own, which may have blanks around it.
+    const auto channel = [hex](std::size_t pair) {
+        const auto value = ParseDigits(Trim(hex.substr(2 * pair, 2)), 16);
+        if (!value)
+            throw std::invalid_argument(fmt::format("\"{}\" is not a hexadecimal colour", hex));
+        return static_cast<float>(*value) / 255;
+    };
+    return {channel(0), channel(1), channel(2), alpha};
 }
 
 std::string ColorExtensions::ToHex(Color color) {
