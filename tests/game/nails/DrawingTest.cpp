@@ -84,6 +84,22 @@ TEST_F(Colouring, ItCompletesAtFourFifthsAndNeverWithoutCheckpoints) {
     EXPECT_FALSE(Evaluation().IsCompleted());
 }
 
+TEST(Checkpoints, LieOnAGridOfTheGivenSpacingOverEachBoxBoundsIncluded) {
+    LoadTestScene(R"(
+- name: Box
+  scale: [1, 2]
+  components: {BoxCollider: {}, CanvasEvaluation: {m_Interval: 0.5, m_IsGeneratePointsAtStart: false}}
+- name: Flat
+  scale: [2, 2]
+  components: {BoxCollider: {}, CanvasEvaluation: {m_Interval: 0, m_IsGeneratePointsAtStart: false}}
+)");
+    for (const auto& [name, count] : {std::pair{"Box", 3 * 5}, {"Flat", 3 * 3}}) {
+        auto& evaluation = ComponentAt<CanvasEvaluation>(name);
+        evaluation.GenerateCheckpoints();
+        EXPECT_EQ(evaluation.CheckPointCount(), count) << name;
+    }
+}
+
 TEST_F(Colouring, TheAutofillCoversEveryZoneAndFadesIn) {
     auto& helper = ComponentAt<CanvasProgressionHelper>("Page");
     helper.Initialize(Color::Clear(), false);

@@ -37,7 +37,8 @@ void CheckpointGrid::Describe(Fields<CheckpointGrid>& fields) {
 
 std::vector<Vec2> CheckpointGrid::GridOver(const Bounds& bounds) const {
     const Vec3 min = bounds.Min(), max = bounds.Max();
-    const float step = std::max(m_Interval, 1.0f);
+    // A spacing of 0 or less would never leave the bounds.
+    const float step = m_Interval > 0 ? m_Interval : 1;
     std::vector<Vec2> points;
     for (float x = min.x; x <= max.x; x += step)
         for (float y = min.y; y <= max.y; y += step)
