@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "data/DataTest.h"
 #include "data/saving/SaveManager.h"
+#include "framework/pause/PauseManager.h"
 #include "telemetry/core/VeltoTelemetry.h"
 #include "telemetry/core/VeltoTelemetryWrapperConfiguration.h"
 #include "telemetry/timed/TimedEventsManager.h"
@@ -45,7 +46,8 @@ protected:
 };
 
 TEST_F(TimedEvents, RestartingARunningTimerReportsItAndStartsAFreshOneWithTheNextId) {
-    m_Manager->StartTimedEvent("Manicure", {{"tool", "brush"}, {"colour", "red"}});
+    TelemetryParameters parameters{{"tool", "brush"}, {"colour", "red"}};
+    m_Manager->StartTimedEvent("Manicure", parameters);
     StepSeconds(2);
     m_Manager->StartTimedEvent("Manicure");
     StepSeconds(1);
@@ -59,6 +61,8 @@ TEST_F(TimedEvents, RestartingARunningTimerReportsItAndStartsAFreshOneWithTheNex
     EXPECT_THAT(m_Manager->SessionId(), testing::MatchesRegex("[0-9A-F]{32}"));
     EXPECT_EQ(m_Reports[0].id, m_Manager->SessionId() + "_0");
     EXPECT_EQ(m_Reports[1].id, m_Manager->SessionId() + "_1");
+    // The caller's own map is marked with the id.
+    EXPECT_EQ(parameters["EVENT_ID"], m_Reports[0].id);
     EXPECT_TRUE(m_Manager->Timers().empty());
 
     const auto lines = LogLines();
@@ -108,6 +112,18 @@ TEST_F(TimedEvents, ALongFrameAndAPauseAddNothing) {
     m_Manager->SetPaused(true);
     StepSeconds(2);
     EXPECT_EQ(m_Manager->Timers().Find("Play")->AccumulatedTime(), 0);
+    m_Manager->SetPaused(false);
+
+    // The game's pause holds the manager while it follows it; its timers keep their own setting (off).
+    m_Manager->SetHandlingPauseManager(true);
+    m_Manager->StartTimedEvent("Draw");
+    PauseManager::Instance().Pause();
+    StepSeconds(2);
+    EXPECT_EQ(m_Manager->Timers().Find("Draw")->AccumulatedTime(), 0);
+    m_Manager->SetHandlingPauseManager(false);
+    StepSeconds(2);
+    EXPECT_NEAR(m_Manager->Timers().Find("Draw")->AccumulatedTime(), 2, 0.05);
+    PauseManager::Instance().Resume();
 }
 
 TEST_F(TimedEvents, TimersOpenAtTheEndOfARunAreReportedOnceInTheNext) {

@@ -81,7 +81,11 @@ std::string TimedEventsManager::NextEventId() {
     return m_SessionId + "_" + std::to_string(m_EventCount++);
 }
 
-void TimedEventsManager::StartTimedEvent(const std::string& eventName, TelemetryParameters parameters) {
+void TimedEventsManager::StartTimedEvent(const std::string& eventName, TelemetryParameters&& parameters) {
+    StartTimedEvent(eventName, parameters);
+}
+
+void TimedEventsManager::StartTimedEvent(const std::string& eventName, TelemetryParameters& parameters) {
     if (!CheckInitialized(eventName) || eventName.empty())
         return;
     EndTimedEvent(eventName);
@@ -100,7 +104,6 @@ void TimedEventsManager::StartTimedEvent(const std::string& eventName, Telemetry
     }
     TelemetryTimer timer(eventName, VeltoJson::toJson(parameters));
     timer.SetEventId(eventId);
-    timer.SetHandlingPauseManager(m_IsHandlingPauseManager);
     timer.Start(true);
     m_EventTimers.insert_or_assign(eventName, std::move(timer));
 }

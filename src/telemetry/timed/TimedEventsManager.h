@@ -24,7 +24,9 @@ public:
     ~TimedEventsManager() override;
 
     /// Ends a timer of that name first. A timer left stopped below the flush threshold goes on from its time.
-    void StartTimedEvent(const std::string& eventName, TelemetryParameters parameters = {});
+    /// A new timer's id is written into the caller's `parameters` as "EVENT_ID".
+    void StartTimedEvent(const std::string& eventName, TelemetryParameters& parameters);
+    void StartTimedEvent(const std::string& eventName, TelemetryParameters&& parameters = {});
     /// Reports the timer, unless it stays stopped below the flush threshold or ran past the cutoff.
     void EndTimedEvent(const std::string& eventName, const TelemetryParameters& parameters = {});
     /// Reports the timer; a running one starts again from 0, a stopped one is removed.
