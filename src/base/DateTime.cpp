@@ -131,8 +131,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     *this = time->AddMilliseconds(millisecond);
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text) {
+std::optional<DateTime> DateTime::Parse(std::string_view text, bool* zoned) {
     text = Trim(text);
+    bool hasZone = false;
     Components read;
     if (!Take(text, "M/d/yyyy", read) && !Take(text, "yyyy-M-d", read) && !Take(text, "yyyy/M/d", read))
         return std::nullopt;
@@ -145,15 +146,20 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
             correction = TimeSpan::FromTicks(*ParseInt(digits));
         }
         Components offset;
-        if (Take(text, "+HH:mm", offset))
+        if (Take(text, "+HH:mm", offset)) {
             correction -= TimeSpan(0, offset.hour, offset.minute, 0);
-        else if (Take(text, "-HH:mm", offset))
+            hasZone = true;
+        } else if (Take(text, "-HH:mm", offset)) {
             correction += TimeSpan(0, offset.hour, offset.minute, 0);
-        else if ((text == " AM" || text == " PM") && read.hour <= 12)
+            hasZone = true;
+        } else if ((text == " AM" || text == " PM") && read.hour <= 12) {
             read.hour = read.hour % 12 + (std::exchange(text, "") == " PM" ? 12 : 0);
-        else
-            Take(text, "Z", offset);
+        } else {
+            hasZone = Take(text, "Z", offset);
+        }
     }
+    if (zoned)
+        *zoned = hasZone;
     const auto time = text.empty() ? read.Compose() : std::nullopt;
     return time ? std::optional(*time + correction) : std::nullopt;
 }

@@ -93,8 +93,9 @@ public:
     static constexpr DateTime Max() { return FromTicks(kLastTick); }
     static constexpr DateTime UnixEpoch() { return FromTicks(719'162 * TimeSpan::kTicksPerDay); }
 
-    /// Reads month/day/year or ISO 8601, each with or without a time. A time with an offset becomes UTC.
-    static std::optional<DateTime> Parse(std::string_view text);
+    /// Reads month/day/year or ISO 8601, each with or without a time. A time with an offset or "Z" becomes
+    /// UTC, and `zoned`, when given, tells whether the text had one.
+    static std::optional<DateTime> Parse(std::string_view text, bool* zoned = nullptr);
     /// Reads exactly `pattern`, made of yyyy, M, d, H, m, s and literal characters.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
 

@@ -96,6 +96,31 @@ TEST(AppUpdater, OffersAnUpdateOnlyToSystemsThatCanRunItOnceItIsOut) {
     }
 }
 
+TEST(AppUpdater, AStartTimeGivenWithItsZoneIsTakenInTheDevicesOwn) {
+    TestPlatform platform;
+    DeviceInfo::Facts().apiLevel = 21;
+    DeviceInfo::Facts().timeZone = "Europe/Paris";
+    const LogCapture quiet;
+    AppUpdater& updater = AppUpdater::Instance();
+    // Half an hour from now in UTC is still to come on a device an hour or two ahead, as is the same moment
+    // written with its offset; a time without a zone is the device's own.
+    const DateTime soon = Clock::UtcNow().AddMinutes(30);
+    const std::string offset = "+05:00";
+    const struct {
+        std::string start;
+        bool available;
+    } cases[] = {{soon.ToString("yyyy-MM-ddTHH:mm:ss") + "Z", false},
+                 {soon.AddHours(5).ToString("yyyy-MM-ddTHH:mm:ss") + offset, false},
+                 {soon.AddHours(-1).ToString("yyyy-MM-ddTHH:mm:ss") + "Z", true},
+                 {soon.ToString("yyyy-MM-ddTHH:mm:ss"), true}};
+    for (const auto& [start, available] : cases) {
+        const std::string json = fmt::format(
+            R"({{"IsEnabled": true, "MinOperatingSystemVersion": "21", "StartDate": "{}"}})", start);
+        updater.Configuration().OnDataServerResponse({.Data = json});
+        EXPECT_EQ(updater.IsUpdateAvailable(), available) << json;
+    }
+}
+
 TEST(AppleStore, OpensThePageOfTheNumberThatTheLookupGives) {
     LocalServer server;
     server->Get("/lookup", [](const auto&, auto& response) { response.body = R"({"trackId":42,"a":7})"; });

@@ -9,7 +9,10 @@ void UpdatesConfiguration::LoadFromJsonFile(const JSONFile& configuration) {
     IsForced = configuration.GetBoolValue("IsForced");
     MinOperatingSystemVersion =
         VersionUtility::TryParseVersion(configuration.GetStringValue("MinOperatingSystemVersion", "0.0"));
-    StartDate = DateTime::Parse(configuration.GetStringValue("StartDate")).value_or(DateTime::Min());
+    // Compared with the device's local clock: a time given with its zone is brought into the device's.
+    bool zoned = false;
+    const auto start = DateTime::Parse(configuration.GetStringValue("StartDate"), &zoned);
+    StartDate = !start ? DateTime::Min() : zoned ? Clock::ToLocal(*start) : *start;
 }
 
 void AppUpdater::Initialize() {
