@@ -147,7 +147,7 @@ void ABTestConfiguration::ReadGroups(const ValueList& groups) {
 }
 
 void ABTestConfiguration::OnServerResponseError(const DataServerRequest&) {
-    if (!m_InitialDataServerRequestReceived && m_IsUserEligible)
+    if (!m_InitialDataServerRequestReceived)
         SetIsUserEligible(false);
 }
 
