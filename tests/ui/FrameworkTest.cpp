@@ -21,6 +21,7 @@
 #include "ui/toggles/VUIToggleSwitch.h"
 #include "ui/utilities/GraphicHelpers.h"
 #include "ui/utilities/Pools.h"
+#include "ui/utilities/Scalers.h"
 #include "ui/views/VUIView.h"
 
 #include <gmock/gmock.h>
@@ -432,6 +433,30 @@ TEST_F(UiFramework, SwappersWrapAndFadersHoldBackTouches) {
     EXPECT_FALSE(image.TakesHits);
     StepSeconds(0.2f);
     EXPECT_TRUE(image.TakesHits && image.Alpha() == 1);
+}
+
+TEST_F(UiFramework, AGridScalerFitsItsColumnsWhenEnabledAndGivesBackTheAuthoredCells) {
+    // The rectangle is at its final size from the start, so it never reports a change of size.
+    Load(R"(
+    - name: P
+      components: {Rect: {size: [400, 300]}}
+      children:
+        - name: G
+          components:
+            Rect: {size: [400, 300]}
+            Grid: {cell: 50, spacing: 10, columns: 4}
+            GridLayoutGroupScaler: {m_ParentRectTransform: ..})");
+    const auto& grid = ComponentAt<canvas::Grid>("S/P/G");
+    auto& scaler = ComponentAt<GridLayoutGroupScaler>("S/P/G");
+    // 400 / 4 - 10 * 4 * 0.5, and the spacing grows with the cells.
+    EXPECT_EQ(grid.CellSize(), Vec2(80));
+    EXPECT_NEAR(grid.Spacing().x, 16, 1e-4f);
+    scaler.SetEnabled(false);
+    EXPECT_EQ(grid.CellSize(), Vec2(50));
+    EXPECT_EQ(grid.Spacing().x, 10);
+    scaler.SetEnabled(true);
+    EXPECT_EQ(grid.CellSize(), Vec2(80));
+    EXPECT_NEAR(grid.Spacing().x, 16, 1e-4f);
 }
 
 } // namespace

@@ -65,6 +65,7 @@ TEST(Effects, ComeFromPoolsThatMayBeRobbedOrAreCopied) {
         - {ParticleName: Robbed, ParticleTemplate: ./Model, PoolConditions: {UsePooling: true, PoolSize: 2, CanSteal: true}}
         - {ParticleName: Single, ParticleTemplate: ./Model, PoolConditions: {UsePooling: true, PoolSize: 1}}
         - {ParticleName: Copied, ParticleTemplate: ./Model}
+        - {ParticleName: Empty, PoolConditions: {UsePooling: true, PoolSize: 2, CanSteal: true}}
   children: [{name: Model, components: {ParticleSystem: {loop: true, duration: 10}}}]
 )");
     VFXService& effects = ComponentAt<VFXService>("Effects");
@@ -87,6 +88,8 @@ TEST(Effects, ComeFromPoolsThatMayBeRobbedOrAreCopied) {
 
     EXPECT_NE(effects.GetParticleSystem("Copied").Get(), effects.GetParticleSystem("Copied").Get());
     EXPECT_FALSE(effects.GetParticleSystem("Unknown"));
+    // Nothing to steal from an entry without a template.
+    EXPECT_FALSE(effects.GetParticleSystem("Empty"));
     effects.Cleanup();
     EXPECT_FALSE(PlumetteServices::Get<VFXService>());
 }
