@@ -262,6 +262,8 @@ TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsIt
         if (const Ref<Scene> yard = Scenes::Find("Yard"); yard && yard->WaitsForPictures()) {
             ++heldFrames;
             EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#FF0000"));
+            // Before the yard's own pictures come in.
+            EXPECT_TRUE(own.expired());
         }
     }
     EXPECT_TRUE(built);

@@ -199,13 +199,14 @@ Routine FlowManager::DisplayView(Change change, ValueTable parameters) {
     const ScopeExit release([&holds] { ReleaseHeldScreen(holds); });
     if (!action.View.empty() && (CurrentViewKey() != action.View || action.Reload)) {
         // The screens that leave go just before the next is built, in the same frame, so that the two are
-        // never held at once; the pictures that they held alone go once it has made its objects. The screen
-        // keeps their last picture until the next one has run its loading hooks.
+        // never held at once; the pictures that they held alone go once it has made its objects, before its
+        // own are read and brought to the GPU. The screen keeps their last picture until the next one has
+        // run its loading hooks.
         holds = !m_ViewToPopStack.empty();
         if (holds)
             Rendering::HoldScreen();
         UnloadPoppedViews();
-        co_await LoadView(change, parameters, &loaded);
+        co_await LoadView(change, parameters, &loaded, holds);
     }
     if (!loaded)
         ReleaseHeldScreen(holds);
@@ -265,12 +266,14 @@ void FlowManager::PopView(bool destroyNow) {
         m_ViewToPopStack.push_back(view);
 }
 
-Routine FlowManager::LoadView(Change change, ValueTable parameters, Ref<View>* loaded) {
+Routine FlowManager::LoadView(Change change, ValueTable parameters, Ref<View>* loaded, bool freesUnused) {
     const ActionNode& action = *change.action;
     const auto node = m_Graph.FindView(action.View);
     // The screen opens once its pictures are on the GPU; until then, the screen holds what it showed.
     const auto loading = Scenes::Load(node->Name, change.loadMode, Reveal::WhenPicturesReady);
     co_await loading;
+    if (freesUnused)
+        Resources::UnloadUnused();
     for (Ref<Scene> scene = Scenes::Find(node->Name); scene && scene->WaitsForPictures();)
         co_await NextFrame{};
 

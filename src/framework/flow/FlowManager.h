@@ -113,7 +113,8 @@ private:
     void PopViewsFor(const ActionNode& action);
     void PopView(bool destroyNow);
     void UnloadPoppedViews();
-    Routine LoadView(Change change, ValueTable parameters, Ref<View>* loaded);
+    /// `freesUnused` once the view's scene has made its objects.
+    Routine LoadView(Change change, ValueTable parameters, Ref<View>* loaded, bool freesUnused);
     Ref<View> FindUnstackedView(std::string_view name) const;
     /// Lets the screen show again, if `holds`, and clears it.
     static void ReleaseHeldScreen(bool& holds);
