@@ -257,11 +257,13 @@ TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsIt
 
     ASSERT_TRUE(flow.TriggerAction("YARD"));
     int heldFrames = 0;
-    for (int frame = 0; frame < 300 && flow.CurrentViewKey() != "YARD"; ++frame) {
+    for (int frame = 0; frame < 300 && (flow.CurrentViewKey() != "YARD" || flow.IsBusy()); ++frame) {
         const Image shot = Shot();
         if (const Ref<Scene> yard = Scenes::Find("Yard"); yard && yard->WaitsForPictures()) {
             ++heldFrames;
             EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor("#FF0000"));
+            // Before the yard's own pictures come in.
+            EXPECT_TRUE(own.expired());
         }
     }
     EXPECT_TRUE(built);
@@ -271,6 +273,23 @@ TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsIt
     // What the hall held alone has gone with it, and what the yard shares was kept for it.
     EXPECT_TRUE(own.expired());
     EXPECT_FALSE(shared.expired());
+}
+
+TEST_F(FlowOnScreen, TheNextScreenRunsItsLoadingHooksBehindTheHeldPictureAFrameBeforeItOpensAndShows) {
+    int frame = 0, loadedIn = -1, openedIn = -1;
+    NotingView::whenLoaded = [&](View&) { loadedIn = frame; };
+    g_Calls.clear();
+    ASSERT_TRUE(flow.TriggerAction("YARD"));
+    for (; frame < 300 && openedIn < 0; ++frame) {
+        const Image shot = Shot();
+        if (std::ranges::count(g_Calls, "open YARD") > 0)
+            openedIn = frame;
+        EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor(openedIn < 0 ? "#FF0000" : "#0000FF"))
+            << "frame " << frame;
+    }
+    EXPECT_GE(loadedIn, 0);
+    EXPECT_EQ(openedIn, loadedIn + 1);
+    EXPECT_THAT(g_Calls, ElementsAre("close HALL", "open YARD"));
 }
 
 TEST(FlowGraphs, OneBadValueVoidsTheGraphButAnOrphanViewDropsOnlyItself) {

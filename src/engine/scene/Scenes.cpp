@@ -78,6 +78,7 @@ class Building {
 public:
     /// About what a frame can spare for it while the screen is covered, in milliseconds.
     static constexpr double kMillisecondsPerFrame = 6;
+    static constexpr double kLongPartMilliseconds = 2;
 
     Building(std::string name, const std::filesystem::path& file)
         : m_Objects(std::make_unique<DataNode>(DataNode::ParseFile(file))),
@@ -88,11 +89,18 @@ public:
     /// Builds on while the frame has time: true once the scene is whole.
     bool Continue() {
         const auto start = std::chrono::steady_clock::now();
-        return m_Builder.FinishSome([start] {
+        const auto spent = [start] {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                       .count() < kMillisecondsPerFrame;
-        });
+                .count();
+        };
+        const bool whole = m_Builder.FinishSome([&spent] { return spent() < kMillisecondsPerFrame; });
+        m_LastPartWasLong = spent() > kLongPartMilliseconds;
+        return whole;
     }
+
+    /// Whether the last part took long enough that the scene's creation hooks should wait for the next frame:
+    /// a screen's worth of OnCreate and OnStart fills a frame of its own.
+    bool LastPartWasLong() const { return m_LastPartWasLong; }
 
     std::unique_ptr<Scene> TakeScene() { return std::move(m_Scene); }
 
@@ -100,6 +108,7 @@ private:
     std::unique_ptr<DataNode> m_Objects;
     std::unique_ptr<Scene> m_Scene;
     SceneBuilder m_Builder;
+    bool m_LastPartWasLong = false;
 };
 
 struct Stage {
@@ -185,7 +194,8 @@ void Enter(std::unique_ptr<Scene> built, LoadMode mode, Reveal reveal) {
 /// any other scene at once. When frames are not drawn it is built at once too, so that a scripted run takes
 /// the same frames every time.
 std::function<bool()> LoadNow(std::string name, LoadMode mode, Reveal reveal) {
-    return [name = std::move(name), mode, reveal, building = std::shared_ptr<Building>()]() mutable {
+    return [name = std::move(name), mode, reveal, building = std::shared_ptr<Building>(),
+            built = false]() mutable {
         if (!building) {
             if (reveal == Reveal::AtOnce || !Rendering::DrawsScreen()) {
                 Enter(Inspect(name), mode, reveal);
@@ -196,8 +206,11 @@ std::function<bool()> LoadNow(std::string name, LoadMode mode, Reveal reveal) {
                 throw DataError("There is no scene '" + name + "'");
             building = std::make_shared<Building>(Stem(name), *file);
         }
-        if (!building->Continue())
-            return false;
+        if (!built) {
+            built = building->Continue();
+            if (!built || building->LastPartWasLong())
+                return false;
+        }
         Enter(building->TakeScene(), mode, reveal);
         return true;
     };

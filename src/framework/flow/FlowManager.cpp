@@ -33,7 +33,8 @@ void UnloadView(View* view) {
 } // namespace
 
 bool FlowManager::IsBusy() const {
-    return m_IsTriggeringAction || m_IsLoading || m_NbClosingViews > 0 || m_NbOpeningViews > 0;
+    return m_IsTriggeringAction || m_IsLoading || m_IsPresenting || m_NbClosingViews > 0 ||
+           m_NbOpeningViews > 0;
 }
 
 Ref<View> FlowManager::CurrentView() const {
@@ -194,20 +195,21 @@ Routine FlowManager::DisplayView(Change change, ValueTable parameters) {
     }
 
     Ref<View> loaded;
+    bool holds = false;
+    const ScopeExit release([&holds] { ReleaseHeldScreen(holds); });
     if (!action.View.empty() && (CurrentViewKey() != action.View || action.Reload)) {
         // The screens that leave go just before the next is built, in the same frame, so that the two are
-        // never held at once; the pictures that they held alone go once it has made its objects. The screen
-        // keeps their last picture until the next one shows.
-        const bool holds = !m_ViewToPopStack.empty();
+        // never held at once; the pictures that they held alone go once it has made its objects, before its
+        // own are read and brought to the GPU. The screen keeps their last picture until the next one has
+        // run its loading hooks.
+        holds = !m_ViewToPopStack.empty();
         if (holds)
             Rendering::HoldScreen();
-        const ScopeExit release([holds] {
-            if (holds)
-                Rendering::ReleaseScreen();
-        });
         UnloadPoppedViews();
-        co_await LoadView(change, parameters, &loaded);
+        co_await LoadView(change, parameters, &loaded, holds);
     }
+    if (!loaded)
+        ReleaseHeldScreen(holds);
 
     UnloadPoppedViews();
     RefreshOverlay(action);
@@ -217,8 +219,9 @@ Routine FlowManager::DisplayView(Change change, ValueTable parameters) {
     m_IsTriggeringAction = m_IsLoading = false;
 
     if (CurrentView() && (action.View.empty() || CurrentViewKey() == action.View)) {
-        co_await PresentView(change, parameters, loaded != nullptr, wasUncovered);
+        co_await PresentView(change, parameters, loaded != nullptr, wasUncovered, holds);
     } else {
+        ReleaseHeldScreen(holds);
         if (action.Loading)
             co_await HideLoadingScreen();
         Resources::UnloadUnused();
@@ -263,12 +266,14 @@ void FlowManager::PopView(bool destroyNow) {
         m_ViewToPopStack.push_back(view);
 }
 
-Routine FlowManager::LoadView(Change change, ValueTable parameters, Ref<View>* loaded) {
+Routine FlowManager::LoadView(Change change, ValueTable parameters, Ref<View>* loaded, bool freesUnused) {
     const ActionNode& action = *change.action;
     const auto node = m_Graph.FindView(action.View);
     // The screen opens once its pictures are on the GPU; until then, the screen holds what it showed.
     const auto loading = Scenes::Load(node->Name, change.loadMode, Reveal::WhenPicturesReady);
     co_await loading;
+    if (freesUnused)
+        Resources::UnloadUnused();
     for (Ref<Scene> scene = Scenes::Find(node->Name); scene && scene->WaitsForPictures();)
         co_await NextFrame{};
 
@@ -303,7 +308,13 @@ Ref<View> FlowManager::FindUnstackedView(std::string_view name) const {
     return nullptr;
 }
 
-Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasLoaded, bool wasUncovered) {
+void FlowManager::ReleaseHeldScreen(bool& holds) {
+    if (std::exchange(holds, false))
+        Rendering::ReleaseScreen();
+}
+
+Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasLoaded, bool wasUncovered,
+                                 bool& holdsScreen) {
     // Held from here on: the view's own hooks may start the next change and alter the stack.
     const Ref<View> view = CurrentView();
     if (!CameraManager::IsInstanceNull() && CameraManager::Instance().GetCameraSetup())
@@ -320,6 +331,16 @@ Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasL
         World::Guard(view->Key(), [&] { view->OnViewLoaded(viewParameters); });
         Resources::UnloadUnused();
     }
+    // Behind the held picture, the loading hooks take a frame of their own, and the opening and the first
+    // drawing of the screen the next: each can take tens of milliseconds. Undrawn, there is nothing to
+    // spread, and a scripted run keeps its frames.
+    if (holdsScreen && view && !IsDestroyPending(*view) && m_ChangesStarted == changesBefore &&
+        Rendering::DrawsScreen()) {
+        m_IsPresenting = true;
+        co_await NextFrame{};
+        m_IsPresenting = false;
+    }
+    ReleaseHeldScreen(holdsScreen);
     const bool isLeaving = !view || IsDestroyPending(*view);
     if (change.action->Loading)
         co_await HideLoadingScreen();

@@ -113,9 +113,14 @@ private:
     void PopViewsFor(const ActionNode& action);
     void PopView(bool destroyNow);
     void UnloadPoppedViews();
-    Routine LoadView(Change change, ValueTable parameters, Ref<View>* loaded);
+    /// `freesUnused` once the view's scene has made its objects.
+    Routine LoadView(Change change, ValueTable parameters, Ref<View>* loaded, bool freesUnused);
     Ref<View> FindUnstackedView(std::string_view name) const;
-    Routine PresentView(Change change, ValueTable parameters, bool wasLoaded, bool wasUncovered);
+    /// Lets the screen show again, if `holds`, and clears it.
+    static void ReleaseHeldScreen(bool& holds);
+    /// `holdsScreen` is the change's hold on the screen, which it releases before the view opens.
+    Routine PresentView(Change change, ValueTable parameters, bool wasLoaded, bool wasUncovered,
+                        bool& holdsScreen);
     void ReturnFromLeavingView(const std::string& leavingKey);
     Routine ShowLoading(ValueTable parameters);
     Routine HideLoadingScreen();
@@ -138,6 +143,8 @@ private:
     std::shared_ptr<const ViewNode> m_ViewNodeOnActionTriggered;
     bool m_IsTriggeringAction = false;
     bool m_IsLoading = false;
+    /// Between a loaded view's loading hooks and its opening, a frame later.
+    bool m_IsPresenting = false;
     int m_NbClosingViews = 0;
     int m_NbOpeningViews = 0;
     int m_ChangesStarted = 0;
