@@ -69,7 +69,9 @@ void DraggableItemContainer::Clone() {
 void DraggableItemContainer::OnTouchEnded(const TouchEvent& touch) {
     if (IsDraggable() && IsAnimating)
         return;
-    if (IsDragging() && m_SFXTouchEnded)
+    // The release sound belongs to a drop over a tray that stayed still.
+    const auto tray = ScrollController();
+    if (tray && !tray->IsItemControllerMoved() && IsDragging() && m_SFXTouchEnded)
         AudioManager::Instance().PlaySFX(m_SFXTouchEnded);
     FinishDragging();
     ItemContainer::OnTouchEnded(touch);

@@ -5,9 +5,11 @@
 #include "game/scene/cameras/CameraManager.h"
 #include "game/trays/CircularScrollItemController.h"
 #include "game/trays/creations/CreationPersistencyManager.h"
+#include "game/trays/scrolling/ScrollBehaviour.h"
 #include "game/trays/creations/StickerScreen.h"
 #include "game/trays/stickers/StickerGameManager.h"
 #include "game/trays/stickers/StickerOnStageManager.h"
+#include "support/SoundCapture.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "toolkit/touch/TouchManager.h"
@@ -48,8 +50,8 @@ struct Trays : testing::Test {
             list += fmt::format(
                 "{{name: E, children: [{{name: Picture, children: [{{name: Glow}}]}}], components: "
                 "{{DraggableScrollDataItem: {{m_ItemId: {}, m_ToBeDisplayed: ./Picture, "
-                "m_HighlightItem: ./Picture/Glow}}}}}},",
-                i);
+                "m_HighlightItem: ./Picture/Glow{}}}}}}},",
+                i, entryFields);
         }
         LoadTestScene(fmt::format(R"(
 - {{name: List, layer: GUI, components: {{ScrollData: }}, children: [{}]}}
@@ -92,6 +94,8 @@ struct Trays : testing::Test {
     }
 
     TestPlatform platform;
+    /// Added to the fields of every entry.
+    std::string entryFields;
     bool vertical = false;
     float centre = 0;
 };
@@ -327,6 +331,34 @@ TEST_F(Trays, AnItemPulledOutLeavesAWorkingCopy) {
     EXPECT_THAT(Events(), ElementsAre("drop 2", "tap 2"));
     ComponentAt<ScrollData>("List").HighlightItem("2");
     EXPECT_TRUE(Entry(2).GetHighlightItem()->IsActiveInHierarchy());
+}
+
+TEST_F(Trays, ADropSoundsOnlyWhileTheTrayStoodStill) {
+    AddTestClip("Audio/Drop", 5);
+    entryFields = ", m_SFXTouchEnded: Audio/Drop";
+    Load(20, "m_ItemContainersManager: /Slots, m_HandleMultipleTouch: true");
+    SoundCapture heard;
+    const auto dropSounds = [&] {
+        heard.TakePeak();
+        StepFrames(2);
+        return heard.TakePeak() > 0;
+    };
+    Press({0, 0});
+    Move({0, 31});
+    Move({0, 150});
+    Release();
+    EXPECT_TRUE(dropSounds());
+    StepSeconds(6);
+
+    // The tray scrolls under the dragged slot, as a second finger would make it.
+    Press({0, 0});
+    Move({0, 31});
+    Move({0, 150});
+    auto& tray = ComponentAt<ScrollItemController>("Tray");
+    tray.GetScrollBehaviour()->MoveBy(-150);
+    ASSERT_TRUE(tray.IsItemControllerMoved());
+    Release();
+    EXPECT_FALSE(dropSounds());
 }
 
 TEST_F(Trays, ASlotOrAHandleSentNowhereComesBackToWhereItLastWas) {
