@@ -69,6 +69,8 @@ void StickerOnStageManager::XMLToCreation(std::string_view creationAsXML) {
                    ReadVector(*element, "S"), ReadParameters(*element), true,
                    element->Attribute("sheetName").value_or(DEFAULT_SHEET_NAME));
     }
+    for (const auto& [name, sheet] : m_StickerSheets)
+        ReorderStickerDepth(name);
 }
 
 } // namespace plumette
