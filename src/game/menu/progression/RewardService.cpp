@@ -28,11 +28,7 @@ RewardService::RewardService() : m_RewardConfig(DynamicConfiguration::Create<Rew
 }
 
 std::vector<Reward> RewardService::GetRewards(int count, bool logTelemetry) {
-    const bool wasOnboarding = !OnboardingComplete();
-    std::vector<Reward> rewards = Advance(m_Walk, count);
-    if (logTelemetry && wasOnboarding && OnboardingComplete())
-        LogOnboardingComplete();
-    return rewards;
+    return Advance(m_Walk, count, logTelemetry);
 }
 
 std::vector<Reward> RewardService::GetRewards(int count, int nbRewardsFromBeginning) {
@@ -41,13 +37,17 @@ std::vector<Reward> RewardService::GetRewards(int count, int nbRewardsFromBeginn
     return Advance(walk, count);
 }
 
-std::vector<Reward> RewardService::Advance(Walk& walk, int count) const {
+std::vector<Reward> RewardService::Advance(Walk& walk, int count, bool logTelemetry) const {
     std::vector<Reward> rewards;
     if (!walk.OnboardingComplete) {
         AddRewards(rewards, count, Onboarding(), walk.CurrentRewardIndex);
         if (walk.CurrentRewardIndex < Onboarding().size())
             return rewards;
         walk = {.OnboardingComplete = true};
+        if (logTelemetry)
+            LogOnboardingComplete();
+        if (std::ssize(rewards) >= count)
+            return rewards;
     }
     AddRewards(rewards, count, Progression(), walk.CurrentRewardIndex);
     return rewards;

@@ -32,7 +32,7 @@ private:
         bool OnboardingComplete = false;
     };
 
-    std::vector<Reward> Advance(Walk& walk, int count) const;
+    std::vector<Reward> Advance(Walk& walk, int count, bool logTelemetry = false) const;
 
     Walk m_Walk;
     std::shared_ptr<RewardConfig> m_RewardConfig;
