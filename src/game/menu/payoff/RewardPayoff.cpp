@@ -152,14 +152,19 @@ void RewardPayoff::ShowRewards() {
 
     const size_t count = std::min(m_RewardHovers.size(), m_RewardAnchors.size());
     const auto flyOut = [this, count] {
+        if (count == 0)
+            return;
+        const auto& places = m_RewardAnchors[count - 1].RewardAnchors;
+        // Every object leaves the gift at the depth of the layout's first place.
+        const float z = places.at(0)->Position().z;
         for (size_t i = 0; i < count; ++i)
-            FlyOut(m_RewardHovers[i]->Object(), *m_RewardAnchors[count - 1].RewardAnchors.at(i));
+            FlyOut(m_RewardHovers[i]->Object(), *places.at(i), z);
     };
     m_PartsPlaying = 2;
     m_RewardShowSequence = Tweens::Sequence(this)
                                .AppendInterval(0.2f)
                                .AppendCallback(flyOut)
-                               .AppendInterval(REWARDS_SHOW_TIME + 1.5f)
+                               .AppendInterval((count > 0 ? REWARDS_SHOW_TIME : 0) + 1.5f)
                                .Append(Tweens::Fade(m_FullscreenGodrayMaterial, 0, 0.3f))
                                .AppendCallback({this, &RewardPayoff::OnPartEnded});
 
@@ -171,11 +176,11 @@ void RewardPayoff::ShowRewards() {
         menu::LogFtuxEvent("FTUXReceiveRewards");
 }
 
-void RewardPayoff::FlyOut(SceneObject& visual, Transform& place) {
+void RewardPayoff::FlyOut(SceneObject& visual, Transform& place, float z) {
     Transform& transform = visual.GetTransform();
     visual.SetActive(true);
     transform.SetParent(&place, Keep::LocalPose);
-    transform.SetPosition({Vec2(m_RewardGift->GetTransform().Position()), place.Position().z});
+    transform.SetPosition({Vec2(m_RewardGift->GetTransform().Position()), z});
     Tweens::Scale(transform, transform.LocalScale(), REWARDS_FADE_IN_TIME);
     transform.SetLocalScale(Vec3(0));
     Tweens::LocalMove(transform, {}, REWARDS_SHOW_TIME).SetEase(Ease::OutCirc);

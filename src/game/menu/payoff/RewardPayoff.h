@@ -64,7 +64,7 @@ private:
     void LoadReward(const Reward& reward);
     void Prepare(SceneObject& visual, std::string id);
     void ShowRewards();
-    void FlyOut(SceneObject& visual, Transform& place);
+    void FlyOut(SceneObject& visual, Transform& place, float z);
     void OnPartEnded();
 
     Ref<PayoffGift> m_RewardGift;
