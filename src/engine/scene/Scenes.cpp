@@ -78,7 +78,6 @@ class Building {
 public:
     /// About what a frame can spare for it while the screen is covered, in milliseconds.
     static constexpr double kMillisecondsPerFrame = 6;
-    static constexpr double kLongPartMilliseconds = 2;
 
     Building(std::string name, const std::filesystem::path& file)
         : m_Objects(std::make_unique<DataNode>(DataNode::ParseFile(file))),
@@ -89,18 +88,11 @@ public:
     /// Builds on while the frame has time: true once the scene is whole.
     bool Continue() {
         const auto start = std::chrono::steady_clock::now();
-        const auto spent = [start] {
+        return m_Builder.FinishSome([start] {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        };
-        const bool whole = m_Builder.FinishSome([&spent] { return spent() < kMillisecondsPerFrame; });
-        m_LastPartWasLong = spent() > kLongPartMilliseconds;
-        return whole;
+                       .count() < kMillisecondsPerFrame;
+        });
     }
-
-    /// Whether the last part took long enough that the scene's creation hooks should wait for the next frame:
-    /// a screen's worth of OnCreate and OnStart fills a frame of its own.
-    bool LastPartWasLong() const { return m_LastPartWasLong; }
 
     std::unique_ptr<Scene> TakeScene() { return std::move(m_Scene); }
 
@@ -108,7 +100,6 @@ private:
     std::unique_ptr<DataNode> m_Objects;
     std::unique_ptr<Scene> m_Scene;
     SceneBuilder m_Builder;
-    bool m_LastPartWasLong = false;
 };
 
 struct Stage {
@@ -194,8 +185,7 @@ void Enter(std::unique_ptr<Scene> built, LoadMode mode, Reveal reveal) {
 /// any other scene at once. When frames are not drawn it is built at once too, so that a scripted run takes
 /// the same frames every time.
 std::function<bool()> LoadNow(std::string name, LoadMode mode, Reveal reveal) {
-    return [name = std::move(name), mode, reveal, building = std::shared_ptr<Building>(),
-            built = false]() mutable {
+    return [name = std::move(name), mode, reveal, building = std::shared_ptr<Building>()]() mutable {
         if (!building) {
             if (reveal == Reveal::AtOnce || !Rendering::DrawsScreen()) {
                 Enter(Inspect(name), mode, reveal);
@@ -206,11 +196,8 @@ std::function<bool()> LoadNow(std::string name, LoadMode mode, Reveal reveal) {
                 throw DataError("There is no scene '" + name + "'");
             building = std::make_shared<Building>(Stem(name), *file);
         }
-        if (!built) {
-            built = building->Continue();
-            if (!built || building->LastPartWasLong())
-                return false;
-        }
+        if (!building->Continue())
+            return false;
         Enter(building->TakeScene(), mode, reveal);
         return true;
     };
