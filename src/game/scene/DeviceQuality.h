@@ -1,9 +1,17 @@
 #pragma once
 
 /// Sorts the device into low-end or not, and sets the frame rate and the quality to match.
+namespace plumette {
+struct DeviceFacts;
+}
+
 namespace plumette::devices::DeviceInfo {
 
+/// Low-end: a known system memory below 800 MB, or a known graphics memory below 200 MB.
+bool IsLowEnd(const DeviceFacts& device);
+/// The device's own sorting, made once on first use; the setter overrides it.
 bool IsLowEndDevice();
+void SetIsLowEndDevice(bool isLowEnd);
 void InitializeQuality();
 
 /// Whether a camera for the photo screens has been found ahead of use. The desktop looks for its camera only

@@ -214,13 +214,30 @@ TEST(ScreenScalers, FitAgainWhenTheScreenChangesSize) {
 }
 
 TEST(DeviceQuality, IsLowOnlyWhenAKnownMemorySizeIsSmall) {
+    for (const auto& [system, graphics, isLow] : {std::tuple(800, 256, false),
+                                                  {799, 256, true},
+                                                  {0, 0, false},
+                                                  {2048, 128, true},
+                                                  {2048, 200, false}}) {
+        DeviceFacts device;
+        device.memoryMegabytes = system;
+        device.graphicsMemoryMegabytes = graphics;
+        EXPECT_EQ(devices::DeviceInfo::IsLowEnd(device), isLow) << system << " " << graphics;
+    }
+}
+
+TEST(DeviceQuality, TheSortingIsMadeOnceAndTheQualityFollowsIt) {
     const TestPlatform platform;
-    for (const auto& [system, graphics, level] :
-         {std::tuple(800, 256, 1), {799, 256, 0}, {0, 0, 1}, {2048, 128, 0}}) {
-        DeviceInfo::Facts().memoryMegabytes = system;
-        DeviceInfo::Facts().graphicsMemoryMegabytes = graphics;
+    DeviceInfo::Facts().memoryMegabytes = 512;
+    const bool sorted = devices::DeviceInfo::IsLowEndDevice();
+    DeviceInfo::Facts().memoryMegabytes = 4096;
+    EXPECT_EQ(devices::DeviceInfo::IsLowEndDevice(), sorted);
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+
+    for (const bool isLow : {true, false}) {
+        devices::DeviceInfo::SetIsLowEndDevice(isLow);
         devices::DeviceInfo::InitializeQuality();
-        EXPECT_EQ(Application::QualityLevel(), level) << system << " " << graphics;
+        EXPECT_EQ(Application::QualityLevel(), isLow ? 0 : 1);
     }
 }
 
