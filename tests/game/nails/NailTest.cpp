@@ -2,10 +2,12 @@
 #include "engine/render/Damage.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Time.h"
+#include "game/nails/ColorUtilities.h"
 #include "game/nails/ExtremityUtilities.h"
 #include "game/nails/layers/NailPatternsLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/nails/layers/NailTopCoatLayer.h"
+#include "game/nails/steps/trays/ColorScrollData.h"
 #include "game/trays/stickers/Sticker.h"
 #include "toolkit/sprites/VeltoSprite.h"
 
@@ -32,6 +34,30 @@ TEST(Colors, IdsHaveTheirKindAndTheirStoredBand) {
     EXPECT_TRUE(ColorUtilities::AreColorsCloseEnough("GlitterRed_E77480", "GlitterRed_E77480"));
     EXPECT_FALSE(ColorUtilities::AreColorsCloseEnough("Red_E77480", "GlitterRed_E77480"));
     EXPECT_FALSE(ColorUtilities::AreColorsCloseEnough("Grey_FFFFFF", "Grey_E6E6E6"));
+}
+
+TEST(TrayPictures, AChosenSwatchTiltsInTheWorldAndTakingItUpOnlySizesIt) {
+    LoadTestScene(R"(
+- name: Petal
+  rotation: 90
+  children:
+    - name: Bottle
+      components: {ColorScrollDataItemVisual: {m_ActiveOnSelection: [./Sparkle]}}
+      children: [{name: Sparkle, active: false}]
+)");
+    auto& bottle = ComponentAt<ColorScrollDataItemVisual>("Petal/Bottle");
+    const SceneObject& sparkle = *bottle.Object().Find("Sparkle");
+    bottle.OnSelection(true);
+    EXPECT_NEAR(bottle.GetTransform().Angle(), 345, 1e-3);
+    // Taken up again from the pool, it is sized at rest and keeps the rest of its look.
+    bottle.Initialize(ColorUtilities::PolishColors().front());
+    EXPECT_EQ(bottle.GetTransform().LocalScale(), Vec3(0.9f));
+    EXPECT_TRUE(sparkle.IsActive());
+    EXPECT_NEAR(bottle.GetTransform().Angle(), 345, 1e-3);
+
+    bottle.OnSelection(false);
+    EXPECT_FALSE(sparkle.IsActive());
+    EXPECT_NEAR(std::remainder(bottle.GetTransform().Angle(), 360.0f), 0, 1e-3);
 }
 
 TEST(Extremities, DigitOffsetsTolerateAnyShapeIndex) {

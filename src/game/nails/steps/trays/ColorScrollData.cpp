@@ -13,7 +13,8 @@ void PoseTrayPicture(Transform& picture, bool selected) {
     using namespace NailActivityUtilities;
     picture.SetLocalScale(Vec3(selected ? kTrayItemSelectedScale : kTrayItemNormalScale));
     picture.SetLocalPosition(selected ? kTrayItemSelectedOffset : Vec3(0));
-    picture.SetLocalEulerAngles(selected ? kTrayItemSelectedZRotation : Vec3(0));
+    // The tilt is in the world, whichever way the entry above it faces.
+    picture.SetEulerAngles(selected ? kTrayItemSelectedZRotation : Vec3(0));
 }
 
 void ColorScrollDataItemVisual::Describe(Fields<ColorScrollDataItemVisual>& fields) {
@@ -33,7 +34,7 @@ void ColorScrollDataItemVisual::Initialize(std::string_view colorID) {
     // It may not have been active yet, and must not go back to the default when it is.
     m_DefaultColor.clear();
     UpdateColorRamping(colorID);
-    OnSelection(false);
+    GetTransform().SetLocalScale(Vec3(NailActivityUtilities::kTrayItemNormalScale));
 }
 
 void ColorScrollDataItemVisual::UpdateColorRamping(std::string_view colorID) {
