@@ -144,7 +144,8 @@ void ColorPaletteScrollData::Initialization(bool forceInitialized) {
             m_ComponentList.push_back(Instantiate(*entry, &Object()));
     }
     for (const auto& entry : m_ComponentList)
-        entry.As<ColorScrollDataItem>()->AlignmentTarget = m_AlignmentTarget;
+        if (const auto color = entry.As<ColorScrollDataItem>())
+            color->AlignmentTarget = m_AlignmentTarget;
 }
 
 void PolishScrollData::Describe(Fields<PolishScrollData>& fields) {
