@@ -19,6 +19,19 @@ public:
             throw std::invalid_argument("An entry with the same key has already been added.");
     }
 
+protected:
+    /// Replaces the entries with the stored lists, which must be as long as each other.
+    void FillFrom(const std::vector<K>& keys, const std::vector<V>& values) {
+        this->clear();
+        if (keys.size() != values.size())
+            throw std::runtime_error(
+                fmt::format("There are {} keys and {} values after deserialization. Make "
+                            "sure that both key and value types are serializable.",
+                            keys.size(), values.size()));
+        for (size_t i = 0; i < keys.size(); ++i)
+            this->Add(keys[i], values[i]);
+    }
+
 private:
     // Keeps Codec from taking a derived class for a plain map.
     using mapped_type = void;
@@ -41,18 +54,7 @@ public:
         return values;
     }
 
-    void OnLoaded() {
-        this->clear();
-        const auto keys = std::exchange(m_Keys, {});
-        const auto values = std::exchange(m_Values, {});
-        if (keys.size() != values.size())
-            throw std::runtime_error(
-                fmt::format("There are {} keys and {} values after deserialization. Make "
-                            "sure that both key and value types are serializable.",
-                            keys.size(), values.size()));
-        for (size_t i = 0; i < keys.size(); ++i)
-            this->Add(keys[i], values[i]);
-    }
+    void OnLoaded() { this->FillFrom(std::exchange(m_Keys, {}), std::exchange(m_Values, {})); }
 
 private:
     std::vector<K> m_Keys;
@@ -83,16 +85,7 @@ public:
         }
     }
 
-    void OnLoaded() {
-        this->clear();
-        if (m_Keys.size() != m_Values.size())
-            throw std::runtime_error(
-                fmt::format("There are {} keys and {} values after deserialization. Make "
-                            "sure that both key and value types are serializable.",
-                            m_Keys.size(), m_Values.size()));
-        for (size_t i = 0; i < m_Keys.size(); ++i)
-            this->Add(m_Keys[i], m_Values[i]);
-    }
+    void OnLoaded() { this->FillFrom(m_Keys, m_Values); }
 
 private:
     std::vector<K> m_Keys;
