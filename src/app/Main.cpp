@@ -5,11 +5,13 @@
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "platform/desktop/FrontDoor.h"
+#include "platform/network/WebRequest.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/Folders.h"
 
 #include <CLI/CLI.hpp>
 
+#include <future>
 #include <optional>
 
 namespace {
@@ -59,9 +61,14 @@ int main(int argc, char** argv) {
     try {
         Game game(std::move(options));
         const FrontDoor door(Folders::Data(), &Application::RequestRaise);
-        // Opening the sound device takes a while, and the first frames play nothing.
+        // Opening the sound device takes a while, and the first frames play nothing. The network library
+        // is loaded on a thread beside the frames that follow; a request sent meanwhile waits for it.
         std::optional<AudioDevice> speakers;
-        Application::Run(game.GetWindow(), [&speakers] { speakers.emplace(); });
+        std::future<void> network;
+        Application::Run(game.GetWindow(), [&] {
+            speakers.emplace();
+            network = std::async(std::launch::async, &WebRequest::LoadLibrary);
+        });
         return 0;
     } catch (const FolderInUse& error) {
         // The running game comes forward only once the box is closed, so that it cannot cover the box.

@@ -6,6 +6,7 @@
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -49,6 +50,21 @@ TEST_F(WebRequests, CarryMethodHeadersAndBinaryBodies) {
     EXPECT_EQ(put->GetResponseHeader("server"), "local");
     EXPECT_EQ(put->Error(), "");
     EXPECT_EQ(Finish(WebRequest::Post(m_Server.Url("/echo"), ""))->Body(), "POST");
+}
+
+bool IsNetworkLibraryLoaded() {
+    void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    if (library)
+        dlclose(library);
+    return library != nullptr;
+}
+
+// It pulls in two dozen libraries, which a start that sends nothing yet has no use for.
+TEST_F(WebRequests, LoadTheNetworkLibraryOnlyWhenTheFirstIsSent) {
+    const auto request = WebRequest::Get(m_Server.Url("/echo"));
+    EXPECT_FALSE(IsNetworkLibraryLoaded());
+    EXPECT_EQ(Finish(request)->Body(), "GET");
+    EXPECT_TRUE(IsNetworkLibraryLoaded());
 }
 
 TEST_F(WebRequests, OutliveTheirSender) {

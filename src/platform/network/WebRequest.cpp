@@ -7,9 +7,9 @@
 #include "platform/AppInfo.h"
 #include "platform/PerRun.h"
 #include "platform/Platform.h"
+#include "platform/network/Curl.h"
 #include "platform/network/Network.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
@@ -25,11 +25,16 @@ struct FreeWith {
     void operator()(auto* handle) const { Free(handle); }
 };
 
+template <auto Curl::*Free>
+struct CurlFree {
+    void operator()(auto* handle) const { (Libcurl().*Free)(handle); }
+};
+
 /// The connections that all requests share. Transfers keep it alive.
 using Connections = std::shared_ptr<CURLM>;
 
 struct SharedConnections {
-    Connections connections{curl_multi_init(), curl_multi_cleanup};
+    Connections connections{Libcurl().curl_multi_init(), CurlFree<&Curl::curl_multi_cleanup>()};
 };
 
 /// Whether a run has said that a server sent a request round in circles; once is enough.
@@ -38,12 +43,12 @@ struct RedirectLoopTold {
 };
 
 std::string HostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, FreeWith<curl_url_cleanup>> parts(curl_url());
+    const std::unique_ptr<CURLU, CurlFree<&Curl::curl_url_cleanup>> parts(Libcurl().curl_url());
     char* host = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+    if (Libcurl().curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        Libcurl().curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
         return {};
-    return std::unique_ptr<char, FreeWith<curl_free>>(host).get();
+    return std::unique_ptr<char, CurlFree<&Curl::curl_free>>(host).get();
 }
 
 } // namespace
@@ -55,10 +60,10 @@ public:
         SetRoute();
         SetContent();
         SetTrust();
-        curl_multi_add_handle(m_Connections.get(), m_Handle.get());
+        Libcurl().curl_multi_add_handle(m_Connections.get(), m_Handle.get());
     }
 
-    ~Transfer() { curl_multi_remove_handle(m_Connections.get(), m_Handle.get()); }
+    ~Transfer() { Libcurl().curl_multi_remove_handle(m_Connections.get(), m_Handle.get()); }
 
     /// Moves all transfers on, and answers whether this one has ended.
     bool Advance() {
@@ -67,11 +72,11 @@ public:
             steady_clock::now() + std::chrono::milliseconds(Network::WaitPerFrameMilliseconds());
         Perform();
         while (!m_Result && steady_clock::now() < until) {
-            curl_multi_poll(m_Connections.get(), nullptr, 0, 1, nullptr);
+            Libcurl().curl_multi_poll(m_Connections.get(), nullptr, 0, 1, nullptr);
             Perform();
         }
         long code = 0;
-        curl_easy_getinfo(m_Handle.get(), CURLINFO_RESPONSE_CODE, &code);
+        Libcurl().curl_easy_getinfo(m_Handle.get(), CURLINFO_RESPONSE_CODE, &code);
         m_Request.m_ResponseCode = static_cast<int>(code);
         return m_Result.has_value();
     }
@@ -81,8 +86,9 @@ public:
         long code = 0;
         char* location = nullptr;
         if (*m_Result != CURLE_OK ||
-            curl_easy_getinfo(m_Handle.get(), CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code < 300 ||
-            code >= 400 || curl_easy_getinfo(m_Handle.get(), CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+            Libcurl().curl_easy_getinfo(m_Handle.get(), CURLINFO_RESPONSE_CODE, &code) != CURLE_OK ||
+            code < 300 || code >= 400 ||
+            Libcurl().curl_easy_getinfo(m_Handle.get(), CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
             !location)
             return std::nullopt;
         return location;
@@ -96,14 +102,14 @@ public:
         case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
         case CURLE_WRITE_ERROR:
             return fmt::format("The answer is larger than {} bytes", m_Request.maxBodyBytes);
-        default: return curl_easy_strerror(*m_Result);
+        default: return Libcurl().curl_easy_strerror(*m_Result);
         }
     }
 
 private:
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(m_Handle.get(), option, value);
+        Libcurl().curl_easy_setopt(m_Handle.get(), option, value);
     }
 
     void SetRoute() {
@@ -140,7 +146,7 @@ private:
                 Set(CURLOPT_CUSTOMREQUEST, m_Request.m_HopMethod.c_str());
         }
         for (const auto& [name, value] : m_Request.m_RequestHeaders)
-            m_Headers.reset(curl_slist_append(m_Headers.release(), (name + ": " + value).c_str()));
+            m_Headers.reset(Libcurl().curl_slist_append(m_Headers.release(), (name + ": " + value).c_str()));
         Set(CURLOPT_HTTPHEADER, m_Headers.get());
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
         Set(CURLOPT_HEADERDATA, &m_Request);
@@ -151,7 +157,7 @@ private:
     void SetTrust() {
         // Reading the whole bundle of authorities costs several frames; their folder is read on demand.
         char* folder = nullptr;
-        if (curl_easy_getinfo(m_Handle.get(), CURLINFO_CAPATH, &folder) == CURLE_OK && folder)
+        if (Libcurl().curl_easy_getinfo(m_Handle.get(), CURLINFO_CAPATH, &folder) == CURLE_OK && folder)
             Set(CURLOPT_CAINFO, nullptr);
 
         if (!m_Request.validateCertificate)
@@ -167,10 +173,10 @@ private:
 
     void Perform() {
         int count = 0;
-        curl_multi_perform(m_Connections.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(m_Connections.get(), &count)) {
+        Libcurl().curl_multi_perform(m_Connections.get(), &count);
+        while (const CURLMsg* message = Libcurl().curl_multi_info_read(m_Connections.get(), &count)) {
             Transfer* ended = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &ended);
+            Libcurl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &ended);
             ended->m_Result = message->data.result;
         }
     }
@@ -211,8 +217,8 @@ private:
 
     WebRequest& m_Request;
     Connections m_Connections = PerRun<SharedConnections>().connections;
-    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> m_Headers;
-    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> m_Handle{curl_easy_init()};
+    std::unique_ptr<curl_slist, CurlFree<&Curl::curl_slist_free_all>> m_Headers;
+    std::unique_ptr<CURL, CurlFree<&Curl::curl_easy_cleanup>> m_Handle{Libcurl().curl_easy_init()};
     std::optional<CURLcode> m_Result;
 };
 
@@ -235,6 +241,10 @@ WebRequest::WebRequest(std::string method, std::string url, std::string body)
 
 WebRequest::~WebRequest() = default;
 
+void WebRequest::LoadLibrary() {
+    LoadCurl();
+}
+
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     if (name.find_first_of("\r\n:") != name.npos || value.find_first_of("\r\n") != value.npos)
         throw std::invalid_argument("A request header must be one line");
@@ -249,7 +259,9 @@ void WebRequest::Send() {
     m_HopUrl = m_Url;
     m_HopMethod = m_Method;
     m_SentAt = std::chrono::steady_clock::now();
-    if (const std::string host = HostOf(m_Url); host.empty())
+    if (!LoadCurl())
+        Fail(kNoConnection);
+    else if (const std::string host = HostOf(m_Url); host.empty())
         Fail("Malformed URL");
     else if (!Network::MayContact(host))
         Fail(kNoConnection);

@@ -21,6 +21,9 @@ public:
     WebRequest(std::string method, std::string url, std::string body);
     ~WebRequest() override;
 
+    /// Loads the network library, which the first request would otherwise wait for. Safe on any thread.
+    static void LoadLibrary();
+
     /// Throws for a name or value with a line break in it.
     void SetRequestHeader(std::string_view name, std::string_view value);
     /// An empty or malformed address ends as a network error without touching the network.
