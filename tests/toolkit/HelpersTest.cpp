@@ -63,6 +63,32 @@ TEST(ImageManager, ACamerasPictureSurvivesTheDiskUprightWithItsAlpha) {
     EXPECT_EQ(loaded->GetPixel(7, 0).a, 0);
 }
 
+TEST(ImageManager, APictureThatIsOnlyShownStaysOnTheGpuAloneAndKeepsWhatTheCameraDrew) {
+    Window window({.offscreen = true});
+    LoadTestScene(R"(
+- {name: Camera, position: [0, 0, -10], components: {Camera: {size: 10, enabled: false}}}
+- {name: Top, position: [0, 5], scale: [100, 10], components: {MeshRenderer: {material: {_Color: "#FF000080"}}}}
+)");
+    Camera* camera = &ComponentAt<Camera>("Camera");
+    const ImageManager::RenderOptions rgba{.format = ImageManager::TextureFormat::RGBA32};
+    const auto readBack = ImageManager::RenderToTexture(camera, 8, 4, rgba);
+    auto shown = rgba;
+    shown.readBack = false;
+    const auto kept = ImageManager::RenderToTexture(camera, 8, 4, shown);
+    kept->Bind();
+    readBack->Bind();
+    // A copy in main memory beside the GPU's would double it.
+    EXPECT_EQ(kept->MemorySize(), 8 * 4 * sizeof(Color32));
+    EXPECT_EQ(readBack->MemorySize(), 2 * 8 * 4 * sizeof(Color32));
+
+    // Other pictures taken later are drawn elsewhere.
+    ComponentAt<Transform>("Top").SetPosition({0, -5, 0});
+    EXPECT_NE(ImageManager::RenderToTexture(camera, 8, 4, rgba)->Pixels(), readBack->Pixels());
+    ImageManager::RenderToTexture(camera, 8, 4, shown);
+    EXPECT_EQ(kept->Pixels(), readBack->Pixels());
+    EXPECT_EQ(kept->GetPixel(7, 3), (Color{1, 0, 0, 128 / 255.0f}));
+}
+
 TEST(DisplayHelpers, SetUpTheirObjects) {
     Application::Rotation().screen = Application::Rotation().device = ScreenOrientation::Portrait;
     LoadTestScene(R"(

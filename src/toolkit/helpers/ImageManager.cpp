@@ -24,7 +24,12 @@ std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToR
     if (camerasToRender.empty())
         return options.destination;
 
-    const auto target = Graphics::Temporary({textureWidth, textureHeight});
+    // A picture that stays where it was drawn has a target of its own; the others are read from scratch.
+    const bool staysDrawn =
+        !options.readBack && options.format == TextureFormat::RGBA32 && !options.destination;
+    const std::shared_ptr<RenderTexture> target = staysDrawn
+                                                      ? RenderTexture::Create(textureWidth, textureHeight)
+                                                      : Graphics::Temporary({textureWidth, textureHeight});
     Graphics::Clear(*target, Color::Clear());
     for (const Ref<Camera>& camera : camerasToRender) {
         if (options.respectAspect)
@@ -34,14 +39,18 @@ std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToR
         camera->TargetTexture = nullptr;
     }
 
-    Image image = target->ReadPixels();
-    if (options.format == TextureFormat::RGB24)
-        image.MakeOpaque();
     std::shared_ptr<Texture> picture = options.destination;
-    if (picture)
-        picture->SetPixels(std::move(image));
-    else
-        picture = Texture::Create(std::move(image));
+    if (staysDrawn) {
+        picture = target;
+    } else {
+        Image image = target->ReadPixels();
+        if (options.format == TextureFormat::RGB24)
+            image.MakeOpaque();
+        if (picture)
+            picture->SetPixels(std::move(image));
+        else
+            picture = Texture::Create(std::move(image));
+    }
     if (options.clearAssets)
         Resources::UnloadUnused();
     return picture;

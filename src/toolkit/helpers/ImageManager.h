@@ -25,6 +25,10 @@ struct RenderOptions {
     bool respectAspect = false;
     /// Frees the assets that nothing holds any more, afterwards. A single camera always does.
     bool clearAssets = true;
+    /// Copies the pixels into main memory, as a picture that is saved or read needs. Without, a new RGBA32
+    /// picture stays on the GPU alone, as the cameras drew it, and is read back only if its pixels are
+    /// asked for: for a picture that is only shown.
+    bool readBack = true;
 };
 
 /// Renders once, on a clear background. With no camera it returns the destination as it is.

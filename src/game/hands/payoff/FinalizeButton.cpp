@@ -22,10 +22,11 @@ constexpr float kManicureBackgroundScale = 1.3f;
 constexpr float kPedicureBackgroundScale = 0.8f;
 constexpr int kPreviewSize = 512;
 
+/// A picture that the choice of a photo or the model shows, and nothing reads: it stays on the GPU alone.
 std::shared_ptr<Texture> TakePreview(Camera& camera) {
     return ImageManager::RenderToTexture(
         &camera, kPreviewSize, kPreviewSize,
-        {.format = ImageManager::TextureFormat::RGBA32, .respectAspect = true});
+        {.format = ImageManager::TextureFormat::RGBA32, .respectAspect = true, .readBack = false});
 }
 
 } // namespace
