@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
@@ -87,6 +88,27 @@ TEST(ImageManager, APictureThatIsOnlyShownStaysOnTheGpuAloneAndKeepsWhatTheCamer
     ImageManager::RenderToTexture(camera, 8, 4, shown);
     EXPECT_EQ(kept->Pixels(), readBack->Pixels());
     EXPECT_EQ(kept->GetPixel(7, 3), (Color{1, 0, 0, 128 / 255.0f}));
+}
+
+TEST(ImageManager, APictureReadBackLeavesNoTargetBehindOnTheGpu) {
+    Window window({.offscreen = true});
+    LoadTestScene(R"(
+- {name: Camera, position: [0, 0, -10], components: {Camera: {size: 10, enabled: false}}}
+- {name: Top, position: [0, 5], scale: [100, 10], components: {MeshRenderer: {material: {_Color: "#FF0000"}}}}
+)");
+    const auto held = [] {
+        std::size_t bytes = 0;
+        for (const Texture* texture : Texture::Loaded())
+            bytes += texture->MemorySize();
+        return bytes;
+    };
+    Camera* camera = &ComponentAt<Camera>("Camera");
+    // What any first drawing makes, of another size.
+    ImageManager::RenderToTexture(camera, 8, 4);
+    const std::size_t before = held();
+    const auto picture = ImageManager::RenderToTexture(camera, 30, 20);
+    EXPECT_EQ(picture->GetPixel(0, 19), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(held() - before, picture->MemorySize());
 }
 
 TEST(DisplayHelpers, SetUpTheirObjects) {

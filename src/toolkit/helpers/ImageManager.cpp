@@ -24,12 +24,12 @@ std::shared_ptr<Texture> RenderToTexture(std::span<const Ref<Camera>> camerasToR
     if (camerasToRender.empty())
         return options.destination;
 
-    // A picture that stays where it was drawn has a target of its own; the others are read from scratch.
+    // A target of its own, which becomes the picture or goes once read back. A scratch target of the
+    // picture's size would stay on the GPU for frames after, while the next screen loads, and a picture is
+    // seldom taken twice at one size.
     const bool staysDrawn =
         !options.readBack && options.format == TextureFormat::RGBA32 && !options.destination;
-    const std::shared_ptr<RenderTexture> target = staysDrawn
-                                                      ? RenderTexture::Create(textureWidth, textureHeight)
-                                                      : Graphics::Temporary({textureWidth, textureHeight});
+    const auto target = RenderTexture::Create(textureWidth, textureHeight);
     Graphics::Clear(*target, Color::Clear());
     for (const Ref<Camera>& camera : camerasToRender) {
         if (options.respectAspect)
