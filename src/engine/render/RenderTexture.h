@@ -18,6 +18,7 @@ public:
 
     /// Reads back on every call: keep the image instead of asking pixel by pixel.
     const Image& Pixels() const override;
+    Image CopyPixels() const override { return ReadPixels(); }
     void SetPixels(Image image) override;
 
     /// Frees the storage. If the texture is used again, it starts clear.

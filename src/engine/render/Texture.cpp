@@ -477,6 +477,10 @@ const Image& Texture::Pixels() const {
     return m_Image;
 }
 
+Image Texture::CopyPixels() const {
+    return m_Source && m_Image.IsEmpty() ? DecodeSource() : Pixels();
+}
+
 void Texture::SetPixels(Image image) {
     FinishStaging();
     m_Source.reset();

@@ -56,8 +56,12 @@ public:
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     Vec2 WorldSize() const { return Vec2(m_Size) / m_PixelsPerUnit; }
 
-    /// Stays valid until the pixels are next changed.
+    /// Stays valid until the pixels are next changed. A deferred picture keeps them in main memory from then
+    /// on, beside the GPU's copy.
     virtual const Image& Pixels() const;
+    /// The pixels, for a reader that needs them once: a deferred picture decodes them anew and keeps none,
+    /// so that its GPU copy stays the only one and can still be let go.
+    virtual Image CopyPixels() const;
     Color GetPixel(int x, int y) const { return Pixels().GetPixel(x, y); }
     /// Replaces the content; the size may change.
     virtual void SetPixels(Image image);

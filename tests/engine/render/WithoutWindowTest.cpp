@@ -160,6 +160,25 @@ TEST(Textures, OutliveTheWindowThatDrewThem) {
     }
 }
 
+TEST(Textures, ADeferredPictureReadOnceKeepsNothingWhileOneReadAtWillKeepsItsPixels) {
+    const Image picture(3, 2, Color::White());
+    int decodings = 0;
+    const auto texture = Texture::Deferred(
+        [&] {
+            ++decodings;
+            return std::optional(picture);
+        },
+        picture.Size(), 1);
+    EXPECT_EQ(texture->CopyPixels(), picture);
+    EXPECT_EQ(texture->CopyPixels(), picture);
+    EXPECT_EQ(decodings, 2);
+    EXPECT_EQ(texture->MemorySize(), 0u);
+    EXPECT_EQ(texture->Pixels(), picture);
+    EXPECT_EQ(texture->CopyPixels(), picture);
+    EXPECT_EQ(decodings, 3);
+    EXPECT_EQ(texture->MemorySize(), 3 * 2 * sizeof(Color32));
+}
+
 TEST(Textures, FreedWhileTheyDecodeAheadLeaveTheDecodingToFinishByItself) {
     struct Decoding {
         std::mutex mutex;

@@ -85,6 +85,15 @@ TEST_F(NailTest, AModelKeepsThePlaceOfTheScreenThatItFirstMetWhenTheWindowChange
     EXPECT_EQ(ExtremityUtilities::GetOffset(FOOT, 3, false), foot);
 }
 
+TEST_F(NailTest, TheCoverageGridReadsTheMaskWithoutKeepingItsPixels) {
+    const std::shared_ptr<Texture> mask = Canvas().GetRenderer()->SharedMaterial()->GetTexture("_SrcTex");
+    ASSERT_TRUE(mask && mask->GetDecoder());
+    mask->Bind();
+    // The GPU's copy is the only one, and can be let go, to be decoded again if it is drawn.
+    EXPECT_GT(mask->ReleaseIfIdle(0), 0u);
+    EXPECT_EQ(mask->MemorySize(), 0u);
+}
+
 TEST_F(NailTest, EveryShapeOfEveryNailIsDrawnWithinItsCollider) {
     DestroyNow(&m_Nail->Object());
     const Color32 background = PixelAt(Shot(), {0, 0});

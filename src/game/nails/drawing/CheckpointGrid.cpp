@@ -77,7 +77,8 @@ void CheckpointGrid::GenerateReadableTextureCheckpoints(Renderer& objectRenderer
         DrawingHelper::TextureToTexture2D(material.GetTexture(textureName));
     if (!texture)
         return;
-    const Image& pixels = texture->Pixels();
+    // Read once: kept, a mask's pixels would stay in main memory beside the GPU's copy for the nail's life.
+    const Image pixels = texture->CopyPixels();
     const bool isTiled = !ignoreTiling || textureName != Material::kMainTexture;
     const Vec2 pixelsAcross =
         Vec2(pixels.Size()) * (isTiled ? material.GetTextureScale(textureName) : Vec2(1));
