@@ -1,7 +1,10 @@
 #include "game/menu/album/GalleryService.h"
 #include "base/BackgroundWork.h"
 #include "data/saving/SaveManager.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "platform/device/Clock.h"
 #include "platform/storage/Folders.h"
@@ -88,6 +91,19 @@ TEST_F(Album, FillsTheLowestFreeSlotAndListsTheNewestFirst) {
     EXPECT_THAT(SaveManager::Instance().Load("GalleryItem1_Meta", ""),
                 testing::EndsWith(R"(Z","ExtremityVisualType":1,"ExtremityType":1,"SkinColorIndex":4,)"
                                   R"("BackgroundIndex":0,"GameMode":"freestyle"})"));
+}
+
+TEST_F(Album, ACamerasPictureIsReadBackOnceAndKeepsNoCopyOfItsPixels) {
+    Window window({.offscreen = true});
+    const auto drawn = RenderTexture::Create(2, 2);
+    Graphics::Clear(*drawn, Color{9 / 255.0f, 0, 0, 1});
+    GalleryService::NailTextures nails;
+    for (const auto& finger : Enumerators<eFingerType>())
+        nails[finger.value] = drawn;
+    album->SaveNail("9", eExtremityVisualType::MODEL, eExtremityType::HAND, 9, 0, *drawn, nails, "freestyle");
+    album->FinishSaving();
+    EXPECT_EQ(drawn->MemorySize(), 2 * 2 * sizeof(Color32));
+    EXPECT_THAT(Designs(), ElementsAre(9));
 }
 
 TEST_F(Album, WhenFullGivesUpItsOldestDesignWithThatSlotsPhoto) {

@@ -138,7 +138,8 @@ Routine PayoffView::SaveNails() {
     GalleryService::NailTextures polish;
     for (const auto& [finger, nail] : hand.NailInstance()) {
         nails.push_back(ChallengeManager::BuildNailObject(finger, *nail));
-        polish[finger] = nail->NailGlitterLayer()->GetCanvas()->GetTexture2D();
+        // Read back as they are written, rather than copied once to be copied again.
+        polish[finger] = nail->NailGlitterLayer()->GetCanvas()->DrawnTexture();
     }
     ChallengeObject record;
     record.Initialize(Challenge::TEMP_CHALLENGE_NAME, Design().ExtrimityType(),

@@ -111,9 +111,9 @@ void GalleryService::SaveNail(std::string_view json, eExtremityVisualType visual
     std::vector<Picture> pictures;
     for (const auto& [finger, texture] : nailColorTextures) {
         if (texture)
-            pictures.push_back({m_Folder / NailTextureFile(slot, finger), texture->Pixels()});
+            pictures.push_back({m_Folder / NailTextureFile(slot, finger), texture->CopyPixels()});
     }
-    pictures.push_back({m_Folder / ThumbnailFile(slot), thumbnail.Pixels()});
+    pictures.push_back({m_Folder / ThumbnailFile(slot), thumbnail.CopyPixels()});
 
     try {
         Forget(slot);

@@ -55,7 +55,8 @@ public:
     GalleryService();
 
     /// Takes the lowest free slot; once the design is whole, a full album gives up its oldest. The pixels are
-    /// copied at once, then encoded and written on another thread. If anything fails the design is not in
+    /// copied at once, a camera's picture read back without a copy kept in it, then encoded and written on
+    /// another thread. If anything fails the design is not in
     /// the album, the oldest stays, and `onFailed` hears why, perhaps some frames later; without it the error
     /// is logged.
     void SaveNail(std::string_view json, eExtremityVisualType visualType, eExtremityType extremityType,
