@@ -72,13 +72,13 @@ void FinalizeButton::Activate() {
         nail->StopNailPayoff(ParticleStop::StopEmittingAndClear);
     if (m_ActionKey.empty() || IsTakingPictures())
         return;
+    PrepareCameras();
     // The screen keeps its last picture and takes no touch until the action, as it would in a screen
     // change, so that nothing changes under the pictures and the child sees none of it half done.
     Rendering::HoldScreen();
     auto& touches = TouchManager::Instance();
     m_WasHandlingTouches = touches.IsHandlingTouches();
     touches.SetIsHandlingTouches(false);
-    PrepareCameras();
     m_NextPicture = 0;
     World::Post({this, &FinalizeButton::TakeNextPicture});
 }
