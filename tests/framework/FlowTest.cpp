@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
 #include "framework/flow/AnimatedLoadingScreen.h"
 #include "framework/flow/FlowManager.h"
@@ -275,20 +277,36 @@ TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsIt
     EXPECT_FALSE(shared.expired());
 }
 
-TEST_F(FlowOnScreen, TheNextScreenRunsItsLoadingHooksBehindTheHeldPictureAFrameBeforeItOpensAndShows) {
+// The hooks, the pictures that they name and the first drawing each take a frame of their own, behind the
+// held picture; a picture still to be read when the screen first draws holds that frame up.
+TEST_F(FlowOnScreen,
+       TheNextScreenRunsItsLoadingHooksAndBringsUpWhatTheyNameBehindTheHeldPictureBeforeItOpens) {
+    AddTestAsset("art/Late.png", Image(8, 8, Color::White()).EncodePng());
+    AddTestAsset("art/Late.yaml", "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
     int frame = 0, loadedIn = -1, openedIn = -1;
-    NotingView::whenLoaded = [&](View&) { loadedIn = frame; };
+    std::weak_ptr<Texture> late;
+    NotingView::whenLoaded = [&](View& view) {
+        loadedIn = frame;
+        const auto sprite = Resources::Load<Sprite>("Late");
+        late = sprite->texture;
+        view.GetComponent<SpriteRenderer>()->SetSprite(sprite);
+    };
     g_Calls.clear();
     ASSERT_TRUE(flow.TriggerAction("YARD"));
+    bool residentAtOpening = false;
     for (; frame < 300 && openedIn < 0; ++frame) {
+        const bool resident = !late.expired() && late.lock()->IsResident();
         const Image shot = Shot();
-        if (std::ranges::count(g_Calls, "open YARD") > 0)
+        if (std::ranges::count(g_Calls, "open YARD") > 0) {
             openedIn = frame;
+            residentAtOpening = resident;
+        }
         EXPECT_THAT(PixelAt(shot, {0, 0}), IsColor(openedIn < 0 ? "#FF0000" : "#0000FF"))
             << "frame " << frame;
     }
     EXPECT_GE(loadedIn, 0);
-    EXPECT_EQ(openedIn, loadedIn + 1);
+    EXPECT_EQ(openedIn, loadedIn + 2);
+    EXPECT_TRUE(residentAtOpening);
     EXPECT_THAT(g_Calls, ElementsAre("close HALL", "open YARD"));
 }
 

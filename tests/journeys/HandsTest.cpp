@@ -4,6 +4,7 @@
 #include "drive/Gate.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -31,6 +32,7 @@
 #include "platform/plugins/PermissionsPlugin.h"
 #include "support/TempFolder.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "toolkit/touch/TouchManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UISlider.h"
 
@@ -236,6 +238,47 @@ TEST_F(Hands, AChangeAfterTheCelebrationIsCelebratedOnceAndStillLeavesTheChoice)
     m_Driver.Wait(5);
     m_Driver.ExpectView(kPopup);
     EXPECT_THAT(m_Events, testing::Not(testing::Contains("CompleteFreestyle")));
+}
+
+// Each picture draws a camera and reads it back: taken all in one frame, they made the longest frame of a
+// design. The child sees the screen as it stood until the choice begins to load.
+TEST_F(Hands, TheDesignsPicturesAreTakenOneAFrameBehindTheHeldScreenAndThenTheChoiceLoads) {
+    Start();
+    auto& design = PersistantObjectManager::Instance();
+    ASSERT_FALSE(design.HandPicture());
+    Finish();
+    m_Driver.WaitUntil([] { return Rendering::IsScreenHeld(); }, "the screen held for the pictures");
+    EXPECT_FALSE(TouchManager::Instance().IsHandlingTouches());
+    const auto taken = [&] {
+        return std::vector<bool>{design.HandPicture() != nullptr, design.ModelPreviewPicture != nullptr,
+                                 design.NailsPreviewPicture != nullptr};
+    };
+    EXPECT_THAT(taken(), testing::ElementsAre(false, false, false));
+    m_Driver.Step();
+    EXPECT_THAT(taken(), testing::ElementsAre(true, false, false));
+    m_Driver.Step();
+    EXPECT_THAT(taken(), testing::ElementsAre(true, true, false));
+    EXPECT_TRUE(Rendering::IsScreenHeld());
+    EXPECT_FALSE(FlowManager::Instance().IsBusy());
+    m_Driver.Step();
+    EXPECT_THAT(taken(), testing::ElementsAre(true, true, true));
+    EXPECT_FALSE(Rendering::IsScreenHeld());
+    EXPECT_TRUE(FlowManager::Instance().IsBusy());
+    EXPECT_EQ(design.HandPicture()->Size(), GalleryService::THUMBNAIL_SIZE);
+    EXPECT_EQ(design.NailsPreviewPicture->Size(), IVec2(512));
+    WaitForChoice();
+    EXPECT_TRUE(TouchManager::Instance().IsHandlingTouches());
+}
+
+// A screen that leaves while they are taken must not keep the screen held for good.
+TEST_F(Hands, LeavingWhileThePicturesAreTakenLetsTheScreenGo) {
+    Start();
+    Finish();
+    m_Driver.WaitUntil([] { return Rendering::IsScreenHeld(); }, "the screen held for the pictures");
+    FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_MAIN_MENU);
+    m_Driver.WaitView("MAIN_MENU");
+    EXPECT_FALSE(Rendering::IsScreenHeld());
+    EXPECT_TRUE(TouchManager::Instance().IsHandlingTouches());
 }
 
 TEST_F(Hands, ThePayoffShowsEveryFingerOnceAndThenEndsTheDesign) {

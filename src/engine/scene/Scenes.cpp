@@ -48,6 +48,12 @@ public:
         scene.m_WaitingSince = std::chrono::steady_clock::now();
     }
 
+    static void StageAgain(Scene& scene) {
+        scene.m_StagesPictures = true;
+        scene.m_FramesWaited = 0;
+        scene.m_WaitingSince = std::chrono::steady_clock::now();
+    }
+
     static void Step(const std::vector<std::unique_ptr<Scene>>& scenes) {
         // A frame that leaves the screen as it is has little else to do.
         if (Rendering::IsScreenHeld())
@@ -255,6 +261,10 @@ std::shared_ptr<Operation> Unload(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+void StagePicturesAgain(Scene& scene) {
+    ScenePictures::StageAgain(scene);
 }
 
 Ref<Scene> Add(std::string name, const DataNode& objects) {

@@ -64,6 +64,10 @@ std::shared_ptr<Operation> Load(std::string_view name, LoadMode mode = LoadMode:
 /// Unloads the oldest scene now loaded under this name, at the start of the next frame. Null when there is
 /// none.
 std::shared_ptr<Operation> Unload(std::string_view name);
+/// Brings to the GPU once more, as for a scene that waits for them but without leaving it out of the frame,
+/// the pictures that a loaded scene names and shows now: for what its screen's loading hooks have shown or
+/// named since it was revealed.
+void StagePicturesAgain(Scene& scene);
 /// Adds a scene at once from parsed data. Throws DataError.
 Ref<Scene> Add(std::string name, const DataNode& objects);
 /// Builds a scene file without running it, to find its mistakes. Throws DataError.

@@ -331,12 +331,15 @@ Routine FlowManager::PresentView(Change change, ValueTable parameters, bool wasL
         World::Guard(view->Key(), [&] { view->OnViewLoaded(viewParameters); });
         Resources::UnloadUnused();
     }
-    // Behind the held picture, the loading hooks take a frame of their own, and the opening and the first
-    // drawing of the screen the next: each can take tens of milliseconds. Undrawn, there is nothing to
-    // spread, and a scripted run keeps its frames.
+    // Behind the held picture, the loading hooks take a frame of their own; the pictures that they showed or
+    // named go to the GPU in the next, where the cameras that draw into textures, as a card's, first draw
+    // them; and the opening and the first drawing of the screen come in the third. Each can take tens of
+    // milliseconds. Undrawn, there is nothing to spread, and a scripted run keeps its frames.
     if (holdsScreen && view && !IsDestroyPending(*view) && m_ChangesStarted == changesBefore &&
         Rendering::DrawsScreen()) {
         m_IsPresenting = true;
+        Scenes::StagePicturesAgain(view->Object().GetScene());
+        co_await NextFrame{};
         co_await NextFrame{};
         m_IsPresenting = false;
     }

@@ -1,8 +1,12 @@
 #include "game/hands/payoff/FinalizeButton.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "framework/flow/FlowManager.h"
 #include "game/hands/PersistantObjectManager.h"
@@ -13,6 +17,7 @@
 #include "game/nails/Nail.h"
 #include "toolkit/animation/VeltoAnimator.h"
 #include "toolkit/helpers/ImageManager.h"
+#include "toolkit/touch/TouchManager.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumette {
@@ -66,10 +71,17 @@ void FinalizeButton::Activate() {
     }
     for (const auto& [finger, nail] : HandController::Current().NailInstance())
         nail->StopNailPayoff(ParticleStop::StopEmittingAndClear);
-    if (m_ActionKey.empty())
+    if (m_ActionKey.empty() || IsTakingPictures())
         return;
-    TakePicture();
-    FlowManager::Instance().TriggerAction(m_ActionKey);
+    PrepareCameras();
+    // The screen keeps its last picture and takes no touch until the action, as it would in a screen
+    // change, so that nothing changes under the pictures and the child sees none of it half done.
+    Rendering::HoldScreen();
+    auto& touches = TouchManager::Instance();
+    m_WasHandlingTouches = touches.IsHandlingTouches();
+    touches.SetIsHandlingTouches(false);
+    m_NextPicture = 0;
+    World::Post({this, &FinalizeButton::TakeNextPicture});
 }
 
 void FinalizeButton::InitializeCameras(const Cameras& cameras, float cameraScale) {
@@ -80,28 +92,90 @@ void FinalizeButton::InitializeCameras(const Cameras& cameras, float cameraScale
     }
 }
 
-void FinalizeButton::TakePicture() {
-    auto& design = PersistantObjectManager::Instance();
-    const Cameras& cameras = design.IsManicure() ? m_ManicureCameras : m_PedicureCameras;
-    // The model stands elsewhere on each shape of screen.
-    cameras.thumbnail->GetTransform().Parent()->SetPosition(
-        HandController::Current().HandInstance()->GetTransform().Position());
-    TakeThumbnail(*cameras.thumbnail,
-                  design.IsManicure() ? kManicureBackgroundScale : kPedicureBackgroundScale);
-    design.ModelPreviewPicture = TakePreview(*cameras.photo);
-    design.NailsPreviewPicture = TakePreview(*cameras.nails);
+const FinalizeButton::Cameras& FinalizeButton::DesignCameras() const {
+    return PersistantObjectManager::Instance().IsManicure() ? m_ManicureCameras : m_PedicureCameras;
 }
 
-void FinalizeButton::TakeThumbnail(Camera& camera, float backgroundScale) {
+void FinalizeButton::TakePicture() {
+    PrepareCameras();
+    TakeThumbnail();
     auto& design = PersistantObjectManager::Instance();
+    design.ModelPreviewPicture = TakePreview(*DesignCameras().photo);
+    design.NailsPreviewPicture = TakePreview(*DesignCameras().nails);
+}
+
+void FinalizeButton::PrepareCameras() {
+    auto& design = PersistantObjectManager::Instance();
+    const Cameras& cameras = DesignCameras();
+    Camera& thumbnail = *cameras.thumbnail;
+    // The model stands elsewhere on each shape of screen.
+    thumbnail.GetTransform().Parent()->SetPosition(
+        HandController::Current().HandInstance()->GetTransform().Position());
+
+    DestroyNow(std::exchange(m_Background, nullptr));
     SceneObject& background = design.Background()->Object();
-    const Vec3 position(Vec2(camera.GetTransform().Position()), background.GetTransform().Position().z);
-    const Ref<SceneObject> copy = Instantiate(background, position);
-    ChangeLayersRecursively(*copy, "PhotoBG");
-    copy->GetTransform().SetLocalScale(background.GetTransform().LocalScale() * backgroundScale);
+    const Vec3 position(Vec2(thumbnail.GetTransform().Position()), background.GetTransform().Position().z);
+    m_Background = Instantiate(background, position);
+    ChangeLayersRecursively(*m_Background, "PhotoBG");
+    m_Background->GetTransform().SetLocalScale(
+        background.GetTransform().LocalScale() *
+        (design.IsManicure() ? kManicureBackgroundScale : kPedicureBackgroundScale));
+
+    // A picture that a camera draws small needs its reduced copies, which are decoded on other threads
+    // meanwhile rather than in the frame that draws it.
+    for (const auto& [camera, size] :
+         {std::pair(cameras.thumbnail, GalleryService::THUMBNAIL_SIZE),
+          std::pair(cameras.photo, IVec2(kPreviewSize)), std::pair(cameras.nails, IVec2(kPreviewSize))}) {
+        camera->SetAspect(static_cast<float>(size.x) / static_cast<float>(size.y));
+        // Of the picture's size only: nothing draws into it, and it never takes room on the GPU.
+        camera->TargetTexture = RenderTexture::Create(size.x, size.y);
+        DrawList list;
+        std::vector<Camera::DrawnItem> items;
+        camera->Collect(list, items);
+        list.Stage(camera->PixelsPerUnit());
+        camera->TargetTexture = nullptr;
+    }
+}
+
+void FinalizeButton::TakeThumbnail() {
     const IVec2 size = GalleryService::THUMBNAIL_SIZE;
-    design.SetHandPicture(ImageManager::RenderToTexture(&camera, size.x, size.y, {.respectAspect = true}));
-    DestroyNow(copy);
+    PersistantObjectManager::Instance().SetHandPicture(ImageManager::RenderToTexture(
+        DesignCameras().thumbnail.Get(), size.x, size.y, {.respectAspect = true}));
+    DestroyNow(std::exchange(m_Background, nullptr));
+}
+
+void FinalizeButton::TakeNextPicture() {
+    if (!IsTakingPictures())
+        return;
+    auto& design = PersistantObjectManager::Instance();
+    switch (m_NextPicture++) {
+    case 0: TakeThumbnail(); break;
+    case 1: design.ModelPreviewPicture = TakePreview(*DesignCameras().photo); break;
+    default:
+        design.NailsPreviewPicture = TakePreview(*DesignCameras().nails);
+        EndPictures();
+        FlowManager::Instance().TriggerAction(m_ActionKey);
+        return;
+    }
+    World::Post({this, &FinalizeButton::TakeNextPicture});
+}
+
+void FinalizeButton::EndPictures() {
+    if (!IsTakingPictures())
+        return;
+    m_NextPicture = -1;
+    Rendering::ReleaseScreen();
+    // A screen change that began meanwhile gives the touches back as it ends.
+    const bool changes = !FlowManager::IsInstanceNull() && FlowManager::Instance().IsBusy();
+    if (!TouchManager::IsInstanceNull() && !changes)
+        TouchManager::Instance().SetIsHandlingTouches(m_WasHandlingTouches);
+}
+
+void FinalizeButton::OnDestroy() {
+    EndPictures();
+    if (m_Background)
+        Destroy(m_Background.Get());
+    UIButton::OnDestroy();
 }
 
 } // namespace plumette

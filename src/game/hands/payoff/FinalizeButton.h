@@ -22,23 +22,39 @@ public:
     };
 
     static void Describe(Fields<FinalizeButton>& fields);
-    /// The album's picture of what the camera sees, in front of a copy of the design's background.
-    static void TakeThumbnail(Camera& camera, float backgroundScale);
-
     void Show();
     void Hide();
     void PlayHint();
+    /// Takes the pictures one a frame behind the held screen, and fires the action after the last.
     void Activate();
+    /// All three pictures at once.
     void TakePicture();
+    /// Whether Activate is still taking its pictures.
+    bool IsTakingPictures() const { return m_NextPicture >= 0; }
+
+protected:
+    void OnDestroy() override;
 
 private:
     static void InitializeCameras(const Cameras& cameras, float cameraScale);
+    const Cameras& DesignCameras() const;
+    /// The copy of the background that the thumbnail shows, with the pictures that the cameras will draw
+    /// on their way to the GPU.
+    void PrepareCameras();
+    void TakeThumbnail();
+    /// One picture in each frame: each draws and reads back a camera, tens of milliseconds in software.
+    void TakeNextPicture();
+    void EndPictures();
 
     Ref<UIPanel> m_Panel;
     Cameras m_ManicureCameras;
     Cameras m_PedicureCameras;
     Ref<VeltoAnimator> m_Hint;
     bool m_Initialized = false;
+    Ref<SceneObject> m_Background;
+    /// The picture that the next frame takes while Activate takes them; -1 when it does not.
+    int m_NextPicture = -1;
+    bool m_WasHandlingTouches = true;
 };
 
 } // namespace plumette
