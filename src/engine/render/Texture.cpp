@@ -112,6 +112,11 @@ public:
         m_Arrived.notify_one();
     }
 
+    bool IsIdle() {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Jobs.empty() && m_Busy == 0;
+    }
+
 private:
     DecodeQueue() {
         for (int i = 0; i < kThreads; ++i)
@@ -126,14 +131,18 @@ private:
                 m_Arrived.wait(lock, [this] { return !m_Jobs.empty(); });
                 job = std::move(m_Jobs.front());
                 m_Jobs.pop_front();
+                ++m_Busy;
             }
             job->Run();
+            const std::scoped_lock lock(m_Mutex);
+            --m_Busy;
         }
     }
 
     std::mutex m_Mutex;
     std::condition_variable m_Arrived;
     std::deque<std::shared_ptr<DecodeJob>> m_Jobs;
+    int m_Busy = 0;
 };
 
 /// Runs `work` on a decoding thread, which nobody waits for but the result's reader; one that is freed
@@ -621,6 +630,10 @@ void Texture::UploadStagedWithin(std::chrono::microseconds time) {
             Staged().erase(Staged().begin());
         DecodeStaged();
     }
+}
+
+bool Texture::IsDecodingIdle() {
+    return DecodeQueue::Get().IsIdle();
 }
 
 std::size_t Texture::StagedCount() {

@@ -88,6 +88,8 @@ public:
     static void UploadStagedWithin(std::chrono::microseconds time);
     /// The staged pictures that are not yet on the GPU.
     static std::size_t StagedCount();
+    /// Whether the decoding threads have nothing asked of them, running or waiting.
+    static bool IsDecodingIdle();
 
     /// Lets go of the GPU's copy of a picture that can be read again and that has been neither drawn nor
     /// staged for `frames`: it is decoded anew when it is next staged or drawn. Returns the bytes freed.

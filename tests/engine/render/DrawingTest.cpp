@@ -562,8 +562,10 @@ TEST_F(Drawing, AWaitingScreenDecodesAheadTheReducedCopiesOnlyOfThePicturesThatI
                std::ranges::all_of(
                    cases, [](const Case& each) { return Resources::Load<Texture>(each.name)->IsResident(); });
     }));
-    // Give the copies decoded ahead the time to arrive.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Let the copies decoded ahead arrive, however busy the machine.
+    for (int tries = 0; !Texture::IsDecodingIdle() && tries < 2500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(Texture::IsDecodingIdle());
 
     // Read from here on, the copies no longer match, and the picture is drawn from its whole size.
     for (const Case& each : cases) {
