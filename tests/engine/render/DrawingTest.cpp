@@ -676,9 +676,12 @@ TEST_F(Drawing, PicturesFreedWhileNoScreenIsDrawnGiveTheirMemoryBack) {
         before = residentMiB();
     }
     // Software GL gives a picture back once the drawing that read it is done, which its threads may finish
-    // after the frame's end.
-    StepFrames(3);
-    Graphics::Finish();
+    // after the frame's end, and later still on a busy machine.
+    for (int frames = 0; frames < 100 && residentMiB() >= before - 56; ++frames) {
+        StepFrames();
+        Graphics::Finish();
+        std::this_thread::sleep_for(std::chrono::milliseconds(frames < 3 ? 0 : 20));
+    }
     // Their pixels in main memory and on the GPU, 4 MiB each.
     EXPECT_LT(residentMiB(), before - 56);
 }
