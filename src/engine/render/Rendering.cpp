@@ -1,12 +1,14 @@
 #include "engine/render/Rendering.h"
 
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -124,6 +126,10 @@ void ReleaseUnusedPictures() {
         if (!named.contains(texture))
             texture->ReleaseIfIdle(kSettlingFrames);
     }
+    // So do the compiled shaders that nothing drew with since the screens settled before, those of the
+    // warm-up or of the screens before, and the heap gives back what the screen change let go.
+    Shader::ReleaseIdlePrograms();
+    ReturnFreedMemory();
 }
 
 /// How far beside its view, in views, a camera's parts have their pictures on the GPU ahead of being seen.

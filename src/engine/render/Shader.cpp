@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/scene/Time.h"
 
 #include <sstream>
 
@@ -166,6 +167,13 @@ std::string SwitchedOn(std::string_view code, const std::vector<std::string>& ke
     return kept;
 }
 
+/// Every shader alive, whose programs ReleaseIdlePrograms looks through. Only the game's thread makes shaders.
+/// Never destroyed, as shaders kept in statics outlive other statics.
+std::vector<const Shader*>& LiveShaders() {
+    static auto* shaders = new std::vector<const Shader*>;
+    return *shaders;
+}
+
 std::optional<std::string> ReadShaderFile(std::string_view name) {
     const auto file = Resources::FindFile("shaders", name);
     return file ? Files::Read(*file) : std::nullopt;
@@ -176,6 +184,7 @@ std::optional<std::string> ReadShaderFile(std::string_view name) {
 Shader::Shader(std::string name, std::string_view source, const IncludeReader& readInclude)
     : m_Name(std::move(name)) {
     Read(source, m_Name + ".glsl", readInclude);
+    LiveShaders().push_back(this);
     for (const Property& property : m_Properties)
         if (property.type == Type::Texture && IsSampledInPlace(m_Code, property.name))
             m_SampledInPlace.push_back(property.name);
@@ -203,7 +212,9 @@ bool Shader::SamplesOnlyAt(std::string_view texture, const std::vector<std::stri
     return IsSampledAt(code->second, std::string(texture), coordinates);
 }
 
-Shader::~Shader() = default;
+Shader::~Shader() {
+    std::erase(LiveShaders(), this);
+}
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     return Resources::Load<Shader>(name);
@@ -245,6 +256,16 @@ const ShaderProgram& Shader::Program(const std::vector<std::string>& keywords) c
     if (!program || program->HasLostContext())
         program = std::make_unique<ShaderProgram>(*this, m_Code, keywords);
     return *program;
+}
+
+void Shader::ReleaseIdlePrograms() {
+    static int lastCall = 0;
+    const int since = std::exchange(lastCall, Time::FrameCount());
+    for (const Shader* shader : LiveShaders())
+        std::erase_if(shader->m_Programs, [since](const auto& entry) {
+            // One that does not compile is kept, so that its error is logged once.
+            return entry.second && entry.second->IsCompiled() && entry.second->LastUsedFrame() < since;
+        });
 }
 
 void Shader::Read(std::string_view source, const std::string& file, const IncludeReader& readInclude) {

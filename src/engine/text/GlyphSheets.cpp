@@ -10,43 +10,43 @@ constexpr int kGap = 1;
 
 } // namespace
 
-/// Keeps the glyphs' alpha alone in main memory, a quarter of what full colours take: they are white.
+/// Keeps in main memory the alpha of its glyphs alone, a quarter of what full colours take, as they are white;
+/// and only where they lie, as most of a sheet is clear for long. The GPU's copy is made again from them.
 class GlyphSheets::Sheet final : public Texture {
 public:
-    Sheet() : Texture(IVec2(kSheetSize)), m_Alpha(static_cast<std::size_t>(kSheetSize) * kSheetSize) {
+    Sheet() : Texture(IVec2(kSheetSize)) {
         Name = "Glyphs";
         Format = TextureFormat::Alpha8;
     }
 
     void Add(IVec2 corner, const Image& glyph) {
-        std::vector<std::uint8_t> part;
-        part.reserve(glyph.Pixels().size());
-        for (int y = 0; y < glyph.Height(); ++y) {
-            for (int x = 0; x < glyph.Width(); ++x) {
-                const std::uint8_t alpha = glyph.At(x, y).a;
-                m_Alpha[Index(corner + IVec2(x, y))] = alpha;
-                part.push_back(alpha);
-            }
-        }
+        Glyph& added = m_Glyphs.emplace_back(Glyph{corner, glyph.Size(), {}});
+        added.alpha.reserve(glyph.Pixels().size());
+        for (int y = 0; y < glyph.Height(); ++y)
+            for (int x = 0; x < glyph.Width(); ++x)
+                added.alpha.push_back(glyph.At(x, y).a);
+        m_AlphaBytes += added.alpha.size();
         m_Image = {};
         MarkChanged({corner, corner + glyph.Size()});
         if (m_Gpu && Format == TextureFormat::Alpha8) {
             glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
-            Write(corner, glyph.Size(), part.data());
+            Write(added);
         }
     }
 
     const Image& Pixels() const override {
         if (m_Image.IsEmpty()) {
-            m_Image = Image(m_Size.x, m_Size.y);
-            for (int y = 0; y < m_Size.y; ++y)
-                for (int x = 0; x < m_Size.x; ++x)
-                    m_Image.At(x, y) = {255, 255, 255, m_Alpha[Index({x, y})]};
+            m_Image = Image(m_Size.x, m_Size.y, Color32(255, 255, 255, 0));
+            for (const Glyph& glyph : m_Glyphs)
+                for (int y = 0; y < glyph.size.y; ++y)
+                    for (int x = 0; x < glyph.size.x; ++x)
+                        m_Image.At(glyph.corner.x + x, glyph.corner.y + y).a =
+                            glyph.alpha[static_cast<std::size_t>(y * glyph.size.x + x)];
         }
         return m_Image;
     }
 
-    std::size_t MemorySize() const override { return Texture::MemorySize() + m_Alpha.size(); }
+    std::size_t MemorySize() const override { return Texture::MemorySize() + m_AlphaBytes; }
 
 protected:
     void Upload() const override {
@@ -55,14 +55,23 @@ protected:
             return;
         }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_Size.x, m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-        Write({0, 0}, m_Size, m_Alpha.data());
+        // A new texture's content is undefined: it is cleared a band of rows at a time, with little memory.
+        constexpr int kBandRows = 32;
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(m_Size.x) * kBandRows);
+        for (int y = 0; y < m_Size.y; y += kBandRows)
+            Write({0, y}, {m_Size.x, std::min(kBandRows, m_Size.y - y)}, clear.data());
+        for (const Glyph& glyph : m_Glyphs)
+            Write(glyph);
     }
 
 private:
-    std::size_t Index(IVec2 pixel) const {
-        return static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(m_Size.x) +
-               static_cast<std::size_t>(pixel.x);
-    }
+    struct Glyph {
+        IVec2 corner, size;
+        /// Row by row.
+        std::vector<std::uint8_t> alpha;
+    };
+
+    static void Write(const Glyph& glyph) { Write(glyph.corner, glyph.size, glyph.alpha.data()); }
 
     static void Write(IVec2 corner, IVec2 size, const std::uint8_t* alpha) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -71,7 +80,8 @@ private:
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
 
-    std::vector<std::uint8_t> m_Alpha;
+    std::vector<Glyph> m_Glyphs;
+    std::size_t m_AlphaBytes = 0;
 };
 
 GlyphSheets& GlyphSheets::Instance() {

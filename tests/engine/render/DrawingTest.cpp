@@ -809,6 +809,46 @@ TEST_F(Drawing, TheShaderWarmUpDrawsAFewVariantsEachFrameUntilEveryShippedOneIsD
     EXPECT_EQ(ShaderWarmUp::Waiting(), 0u);
 }
 
+TEST_F(Drawing, ACompiledShaderThatNothingDrewWithOverTwoScreenChangesIsLetGoAsTheSecondSettles) {
+    AddTestAsset("shaders/Red.glsl", "vec4 Shade() { return vec4(1.0, 0.0, 0.0, 1.0); }");
+    AddTestAsset("shaders/Green.glsl", "vec4 Shade() { return vec4(0.0, 1.0, 0.0, 1.0); }");
+    AddTestAsset("scenes/Next.yaml", "[{name: Empty}]");
+    AddTestAsset("scenes/Last.yaml", "[{name: Empty}]");
+    const auto red = Material::Create("Red"), green = Material::Create("Green");
+    const Material broken(std::make_shared<Shader>("Broken", "vec4 Shade() { return missing; }"));
+    RenderTexture canvas(1, 1);
+    const auto draw = [&](const Material& material) {
+        Graphics::DrawQuad(canvas, material, MakeQuad({0, 0, 1, 1}));
+    };
+    const auto changeScreensDrawingGreen = [&](std::string_view scene) {
+        Scenes::Load(scene, LoadMode::Additive);
+        for (int frame = 0; frame < 60; ++frame) {
+            draw(*green);
+            StepFrames();
+        }
+        m_Log.errors.clear();
+    };
+    StepFrames(60);
+    draw(*red);
+    draw(broken);
+    ASSERT_EQ(std::exchange(m_Log.errors, {}).size(), 1u);
+
+    // Drawn with since the screens settled before: a child may go back to that screen.
+    changeScreensDrawingGreen("Next");
+    EXPECT_EQ(red->GetShader()->ProgramCount(), 1u);
+    changeScreensDrawingGreen("Last");
+    EXPECT_EQ(red->GetShader()->ProgramCount(), 0u);
+    EXPECT_EQ(green->GetShader()->ProgramCount(), 1u);
+    // One that does not compile is kept, so that its error is not logged again.
+    EXPECT_EQ(broken.GetShader()->ProgramCount(), 1u);
+
+    // Drawn again, it compiles again and draws the same.
+    draw(*red);
+    EXPECT_THAT(canvas.ReadPixels().Pixels(), testing::Each(IsColor("#FF0000")));
+    draw(broken);
+    EXPECT_THAT(m_Log.errors, testing::IsEmpty());
+}
+
 TEST_F(Drawing, AShaderThatDoesNotCompileIsReportedOnceWithItsLine) {
     const Material broken(std::make_shared<Shader>("Broken", "\n\nvec4 Shade() { return missing; }"));
     RenderTexture canvas(1, 1);

@@ -90,6 +90,7 @@ TEST_F(TextDrawing, ShowsGlyphsMadeAfterTheirSheetReachedTheGpuAndKeepsOnlyTheir
 )");
     auto& label = ComponentAt<TextMesh>("Label");
     const float alone = CoveredArea(Shot(), Color::Black()).width;
+    ASSERT_GT(alone, 0);
     label.Text = "IWM";
     const Image shot = Shot();
     EXPECT_GT(CoveredArea(shot, Color::Black()).width, 4 * alone);
@@ -102,8 +103,9 @@ TEST_F(TextDrawing, ShowsGlyphsMadeAfterTheirSheetReachedTheGpuAndKeepsOnlyTheir
 
     for (const Texture* texture : Texture::Loaded()) {
         if (texture->Name == "Glyphs") {
-            // A byte a pixel in main memory and one on the GPU.
-            EXPECT_LE(texture->MemorySize(), std::size_t(2) << 20);
+            // A byte a pixel on the GPU, and in main memory a byte a pixel of the three glyphs alone, not of
+            // the whole sheet.
+            EXPECT_LE(texture->MemorySize(), (std::size_t(1) << 20) + (64 << 10));
             EXPECT_EQ(texture->GetPixel(0, 0), Color32(255, 255, 255, 0));
         }
     }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
 
 #include <GLES3/gl3.h>
 
@@ -110,7 +111,8 @@ GLenum BlendFactorOf(const Shader::BlendTerm& term, const Material& material) {
 
 ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code,
                              const std::vector<std::string>& keywords)
-    : m_Shader(shader), m_Program(glCreateProgram(), [](GLuint old) { glDeleteProgram(old); }) {
+    : m_Shader(shader), m_Program(glCreateProgram(), [](GLuint old) { glDeleteProgram(old); }),
+      m_LastUsedFrame(Time::FrameCount()) {
     const GLuint id = m_Program.Id();
     std::string complaints = Attach(id, GL_VERTEX_SHADER, VertexCode(shader));
     complaints += Attach(id, GL_FRAGMENT_SHADER, FragmentCode(shader, code, keywords));
@@ -142,6 +144,7 @@ bool ShaderProgram::ReadsShrunk(const Shader& shader, const std::string& propert
 
 void ShaderProgram::Use(const Material& material, const Texture* mainTexture, float uvPerPixel,
                         const Mat4& worldToClip) const {
+    m_LastUsedFrame = Time::FrameCount();
     glUseProgram(m_Program.Id());
     glUniformMatrix4fv(m_WorldToClip, 1, GL_FALSE, &worldToClip[0].x);
 

@@ -18,6 +18,8 @@ public:
 
     bool IsCompiled() const { return m_IsCompiled; }
     bool HasLostContext() const { return !m_Program; }
+    /// The frame that last drew with it, or that compiled it.
+    int LastUsedFrame() const { return m_LastUsedFrame; }
 
     /// Sets up the GPU to draw with the material's values. `mainTexture`, if given, replaces `_MainTex`.
     /// `uvPerPixel` is the share of a whole texture that falls on one pixel.
@@ -38,6 +40,7 @@ private:
     const Shader& m_Shader;
     GpuObject m_Program;
     bool m_IsCompiled = false;
+    mutable int m_LastUsedFrame = 0;
     int m_WorldToClip = -1;
     std::vector<Locations> m_Locations;
 };
