@@ -6,6 +6,16 @@
 #include <glm/ext/matrix_transform.hpp>
 
 namespace plumette {
+namespace {
+
+/// Whether the material draws nothing over any picture: the default shader, whose colour is the picture
+/// times a clear `_Color`, premultiplied, blended over what is there. A fade that ends there, as a cover
+/// faded out does, then costs no pixels however much it spans.
+bool DrawsNothing(const Material& material) {
+    return material.GetShader() == Shader::Default() && material.GetColor().a <= 0;
+}
+
+} // namespace
 
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Inherit<Renderer>();
@@ -40,7 +50,7 @@ Bounds SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Camera&) {
-    if (m_Color.a <= 0)
+    if (m_Color.a <= 0 || DrawsNothing(*SharedMaterial()))
         return;
     static Mesh mesh;
     mesh.Clear();

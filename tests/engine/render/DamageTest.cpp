@@ -277,6 +277,40 @@ TEST_F(Damage, APictureDrawnAgainInPartIsDrawnAgainOnTheScreenOnlyWhereThatPartS
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
 }
 
+TEST_F(Damage, ASpriteThatItsMaterialFadedToNothingIsNotDrawn) {
+    LoadTestScene("[{name: Cover, position: [0, 0, -1], components: {SpriteRenderer: {size: [200, 120]}}}]");
+    const std::shared_ptr<Material>& cover = Sprite("Cover").GetMaterial();
+    DrawnPixels();
+    // What one small move draws, in triangles.
+    float x = -40;
+    const auto trianglesOfAMove = [&] {
+        Place("Red").SetPosition({x += 2, 10, 1});
+        StepFrames();
+        return Graphics::Stats().triangles;
+    };
+    for (const float alpha : {0.5f, 0.0f, 0.3f, 0.0f}) {
+        SCOPED_TRACE(alpha);
+        cover->SetColor({1, 1, 1, alpha});
+        EXPECT_EQ(DrawnPixels(), kWhole) << "a fade over all of it";
+    }
+    const int faded = trianglesOfAMove();
+    Place("Cover").Object().SetActive(false);
+    DrawnPixels();
+    EXPECT_EQ(faded, trianglesOfAMove()) << "the faded cover was drawn";
+    Place("Cover").Object().SetActive(true);
+    EXPECT_EQ(DrawnPixels(), 0);
+
+    // A tint that leaves some alpha, or another shader, still draws.
+    cover->SetColor({1, 1, 1, 0.01f});
+    DrawnPixels();
+    EXPECT_GT(trianglesOfAMove(), faded);
+    cover->SetColor({1, 1, 1, 0});
+    cover->SetShader(Shader::Find("Opaque"));
+    DrawnPixels();
+    EXPECT_GT(trianglesOfAMove(), faded);
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
 TEST_F(Damage, SlowMotionMayBeDrawnLessOftenButNotFastMotionOrAWholeScreen) {
     DrawnPixels();
     // Moves by `pixels` a frame for a few frames, and tells how long the loop may then wait.
