@@ -167,8 +167,8 @@ std::string SwitchedOn(std::string_view code, const std::vector<std::string>& ke
     return kept;
 }
 
-/// Every shader alive, whose programs ReleaseIdlePrograms looks through. Only the game's thread makes shaders.
-/// Never destroyed, as shaders kept in statics outlive other statics.
+/// Every shader alive, whose programs ReleaseIdlePrograms looks through. Only the game's thread makes
+/// shaders. Never destroyed, as shaders kept in statics outlive other statics.
 std::vector<const Shader*>& LiveShaders() {
     static auto* shaders = new std::vector<const Shader*>;
     return *shaders;

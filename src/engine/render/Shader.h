@@ -79,10 +79,10 @@ public:
 
     /// The code with the given keywords defined. Needs an open window; a compile error is logged once.
     const ShaderProgram& Program(const std::vector<std::string>& keywords) const;
-    /// Lets go of every shader's compiled variants that nothing has drawn with since the last call: each holds
-    /// about a MiB of software GL's memory. They are compiled again when next drawn, which takes a frame some
-    /// milliseconds, so the screens call it as they settle after a change: a screen keeps those of the screen
-    /// before it, which a child often goes back to.
+    /// Lets go of every shader's compiled variants that nothing has drawn with since the last call: each
+    /// holds about a MiB of software GL's memory. They are compiled again when next drawn, which takes a
+    /// frame some milliseconds, so the screens call it as they settle after a change: a screen keeps those of
+    /// the screen before it, which a child often goes back to.
     static void ReleaseIdlePrograms();
     /// The compiled variants that it keeps.
     std::size_t ProgramCount() const { return m_Programs.size(); }

@@ -10,8 +10,9 @@ constexpr int kGap = 1;
 
 } // namespace
 
-/// Keeps in main memory the alpha of its glyphs alone, a quarter of what full colours take, as they are white;
-/// and only where they lie, as most of a sheet is clear for long. The GPU's copy is made again from them.
+/// Keeps in main memory the alpha of its glyphs alone, a quarter of what full colours take, as they are
+/// white; and only where they lie, as most of a sheet is clear for long. The GPU's copy is made again from
+/// them.
 class GlyphSheets::Sheet final : public Texture {
 public:
     Sheet() : Texture(IVec2(kSheetSize)) {
