@@ -4,6 +4,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/ScreenPresenter.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -169,17 +170,13 @@ void Window::Present(std::span<const PixelBox> changed) {
     const Rect place = FitScreen(area);
     const IVec2 from(place.Min()), to(place.Max());
 
-    Screen::Target().BindAsTarget();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     // Only a screen that fills the window unscaled is shown in parts.
     // The first frame at a new size is swapped whole: the copy would read a back buffer of the old size.
     const bool inParts = m_FrontCopy && area == Screen::Size() && !std::exchange(m_HasResized, false);
     if (inParts && m_BackBufferIsCurrent && !changed.empty()) {
-        for (const PixelBox& box : changed) {
-            glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x,
-                              box.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
+        Copy({from, to}, changed);
         for (const PixelBox& box : changed)
             m_FrontCopy->Show(box);
         return;
@@ -188,14 +185,33 @@ void Window::Present(std::span<const PixelBox> changed) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), from.x, from.y, to.x, to.y,
-                      GL_COLOR_BUFFER_BIT, to - from == Screen::Size() ? GL_NEAREST : GL_LINEAR);
+    Copy({from, to}, {});
     if (inParts) {
         m_FrontCopy->Show({{0, 0}, area});
         m_BackBufferIsCurrent = true;
     } else {
         SDL_GL_SwapWindow(m_Window);
         m_BackBufferIsCurrent = false;
+    }
+}
+
+void Window::Copy(const PixelBox& place, std::span<const PixelBox> within) {
+    if (!m_Presenter)
+        m_Presenter = std::make_unique<ScreenPresenter>();
+    if (m_Presenter->IsAvailable()) {
+        m_Presenter->Draw(Screen::Target(), place, within);
+        return;
+    }
+    Screen::Target().BindAsTarget();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool unscaled = place.Size() == Screen::Size();
+    if (within.empty()) {
+        glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), place.min.x, place.min.y, place.max.x,
+                          place.max.y, GL_COLOR_BUFFER_BIT, unscaled ? GL_NEAREST : GL_LINEAR);
+    }
+    for (const PixelBox& box : within) {
+        glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x,
+                          box.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 }
 

@@ -12,6 +12,7 @@ namespace plumette {
 
 class Image;
 struct PixelBox;
+class ScreenPresenter;
 
 struct WindowSettings {
     std::string title;
@@ -76,6 +77,9 @@ private:
     struct FrontCopy;
 
     void Close();
+    /// Draws the screen over `place` of the window's back buffer, or only its boxes `within`, which are
+    /// given only where the screen fills the window unscaled.
+    void Copy(const PixelBox& place, std::span<const PixelBox> within);
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
@@ -84,6 +88,7 @@ private:
     bool m_ReturnsToFullscreen = false;
     /// Set where the window system can show a part of the back buffer, which then is never swapped.
     std::unique_ptr<FrontCopy> m_FrontCopy;
+    std::unique_ptr<ScreenPresenter> m_Presenter;
     /// Whether the back buffer holds all that was last shown, so that only what changed is copied into it.
     bool m_BackBufferIsCurrent = false;
     /// Since the last frame shown.
