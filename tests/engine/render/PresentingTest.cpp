@@ -79,7 +79,10 @@ TEST_F(Presenting, TheWindowShowsThePixelsThatABlitOfTheScreenShowed) {
         {"letterboxed, enlarged more", {1024, 768}, {1920, 1080}, {{240, 0}, {1680, 1080}}, {}},
         {"odd sizes", {641, 479}, {1023, 767}, {{1, 3}, {1022, 764}}, {}, 1},
         {"shrunk", {1024, 768}, {800, 600}, {{0, 0}, {800, 600}}, {}},
-        {"changed boxes", {1024, 768}, {1024, 768}, {{0, 0}, {1024, 768}},
+        {"changed boxes",
+         {1024, 768},
+         {1024, 768},
+         {{0, 0}, {1024, 768}},
          {{{0, 0}, {1, 1}}, {{100, 37}, {413, 300}}, {{1000, 700}, {1024, 768}}}},
     };
     for (const Case& test : cases) {
