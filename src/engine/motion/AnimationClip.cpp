@@ -118,6 +118,10 @@ std::shared_ptr<AnimationClip> AnimationClip::ReadResource(const DataNode& node,
     for (const DataNode& entry : node.Entries()) {
         if (entry.Key() == "loop") {
             clip->loops = entry.Bool();
+        } else if (entry.Key() == "restStep") {
+            clip->restStepSeconds = entry.Float();
+            if (clip->restStepSeconds < 0)
+                entry.Fail("a step cannot be negative");
         } else if (entry.Key() == "events") {
             for (const DataNode& event : entry.Entries())
                 clip->events.push_back(ReadEvent(event));

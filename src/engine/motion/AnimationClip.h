@@ -60,6 +60,9 @@ struct AnimationClip {
     std::string name;
     float length = 0;
     bool loops = false;
+    /// Once the game has had no input for `ClipDriver::kQuietSeconds`, the pose moves on only in steps this
+    /// long, for a slow idle whose steps nobody sees. 0 poses it in every frame.
+    float restStepSeconds = 0;
     std::vector<AnimationTrack> tracks;
     /// In the order of their times.
     std::vector<AnimationEvent> events;

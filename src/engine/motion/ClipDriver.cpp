@@ -1,6 +1,7 @@
 #include "engine/motion/ClipDriver.h"
 
 #include "base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,18 @@ namespace {
 constexpr float kSlackSeconds = 1e-4f;
 
 std::vector<Ref<ClipDriver>> g_Drivers;
+/// Of the unscaled clock, since the last frame with a finger down or a key or text.
+float g_QuietSeconds = 0;
+
+bool HasInput() {
+    if (Input::TouchCount() > 0 || !Input::TypedText().empty())
+        return true;
+    for (const Key key : {Key::Back, Key::Submit, Key::Up, Key::Down, Key::Left, Key::Right, Key::Erase}) {
+        if (Input::KeyHeld(key) || Input::KeyReleased(key))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -20,6 +33,7 @@ void ClipDriver::Describe(Fields<ClipDriver>& fields) {
 }
 
 void ClipDriver::AnimateAll() {
+    g_QuietSeconds = HasInput() ? 0 : g_QuietSeconds + Time::UnscaledDelta();
     // By index, so that a driver which a clip switches on plays in this same frame.
     for (size_t i = 0; i < g_Drivers.size(); ++i) {
         ClipDriver* driver = g_Drivers[i];
@@ -77,15 +91,33 @@ void ClipDriver::Advance(float seconds, float speed) {
     const bool mustShow = m_JustBegun || m_FadeElapsed < m_FadeSeconds;
     MoveTime(seconds * speed);
     m_FadeElapsed += seconds;
-    if ((!m_AtEnd && speed != 0) || m_FadeElapsed < m_FadeSeconds)
+    const bool fading = m_FadeElapsed < m_FadeSeconds;
+    const float shown = fading ? m_Time : PoseTime();
+    if (fading || (!m_AtEnd && speed != 0 && shown == m_Time)) {
         World::WakeIn(0);
+    } else if (!m_AtEnd && speed != 0) {
+        // Resting in steps: the next is due when the clip's time reaches the next step's start.
+        const float step = clip->restStepSeconds;
+        const float ahead = speed > 0 ? shown + step - m_Time : m_Time - shown;
+        World::WakeIn((ahead > kSlackSeconds ? ahead : step) / std::abs(speed), !m_UseUnscaledTime);
+    }
 
     // A pose can switch objects on and off, and so run any code, just as an event can.
     const Ref<ClipDriver> self = this;
-    if (mustShow || m_Time != before)
-        m_Rig.Pose(clip, Object(), m_Time, m_FadeSeconds > 0 ? Clamp01(m_FadeElapsed / m_FadeSeconds) : 1);
+    if (mustShow || shown != m_ShownTime || (m_Time != before && shown == m_Time)) {
+        m_ShownTime = shown;
+        m_Rig.Pose(clip, Object(), shown, m_FadeSeconds > 0 ? Clamp01(m_FadeElapsed / m_FadeSeconds) : 1);
+    }
     for (size_t i = 0; self && m_Clip == clip && !m_JustBegun && i < m_DueEvents.size(); ++i)
         Send(*m_DueEvents[i]);
+}
+
+float ClipDriver::PoseTime() const {
+    const float step = m_Clip->restStepSeconds;
+    if (step <= 0 || g_QuietSeconds < kQuietSeconds)
+        return m_Time;
+    // The slack keeps a key that lies on a step's start, such as a blink, from being shown a step late.
+    return std::clamp(std::floor(m_Time / step + kSlackSeconds) * step, 0.0f, m_Clip->length);
 }
 
 void ClipDriver::MoveTime(float step) {

@@ -9,6 +9,9 @@ namespace plumette {
 /// deactivating its object stops it.
 class ClipDriver : public Component {
 public:
+    /// How long the game must go without a finger or key before a clip with a rest step takes it.
+    static constexpr float kQuietSeconds = 5;
+
     static void Describe(Fields<ClipDriver>& fields);
 
     /// Advances every enabled driver. The frame loop calls it.
@@ -46,6 +49,8 @@ private:
     void MoveTime(float step);
     void NoteEvents(float from, float to, bool forwards, bool includeFrom);
     void Send(const AnimationEvent& event);
+    /// The time at which to pose the clip: its own, or the start of its rest step while the game is quiet.
+    float PoseTime() const;
 
     bool m_UseUnscaledTime = false;
 
@@ -53,6 +58,8 @@ private:
     std::shared_ptr<AnimationClip> m_Clip;
     std::vector<const AnimationEvent*> m_DueEvents;
     float m_Time = 0;
+    /// The time of the pose that shows; NaN when none does.
+    float m_ShownTime = std::numeric_limits<float>::quiet_NaN();
     float m_FadeSeconds = 0, m_FadeElapsed = 0;
     bool m_JustBegun = false, m_AtEnd = false, m_Listed = false;
 };

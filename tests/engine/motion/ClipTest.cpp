@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,6 +54,8 @@ Reach:
 Rise: {length: 1, Arm: {y: 60}}
 Spin: {loop: true, length: 0.2, events: {0.1: [Say, tick]}}
 Poof: {length: 0.1, events: {0.1: Vanish}}
+Breathe: {loop: true, blend: Linear, Arm: {moveX: {0: 0, 2: 100}}, events: {0.5: [Say, half]}}
+SteppedBreathe: {loop: true, restStep: 0.2, blend: Linear, Arm: {moveX: {0: 0, 2: 100}}, events: {0.5: [Say, half]}}
 )");
         LoadTestScene(fmt::format(R"(
 - name: Puppet
@@ -118,6 +121,40 @@ TEST_F(ClipTest, ALongFrameLosesNoEventOfALoop) {
     LoadAnimator().Play("Spin");
     World::Step(0.32f);
     EXPECT_THAT(listener->heard, ElementsAre("start", "tick", "end", "start", "tick"));
+}
+
+TEST_F(ClipTest, ASlowIdleWithARestStepIsPosedInStepsOnlyWhileTheGameIsQuiet) {
+    // How often the arm moves in a second's frames.
+    const auto movesInASecond = [this] {
+        int moves = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            const float before = arm->LocalPosition().x;
+            StepFrames();
+            moves += arm->LocalPosition().x != before;
+        }
+        return moves;
+    };
+    for (const auto& [clip, quietMoves] : {std::pair{"Breathe", 30}, std::pair{"SteppedBreathe", 5}}) {
+        SCOPED_TRACE(clip);
+        Animator& animator = LoadAnimator();
+        Input::Press(1, {0, 0});
+        StepFrames();
+        animator.Play(clip);
+        EXPECT_EQ(movesInASecond(), 30) << "too soon after a touch";
+        Input::Release(1);
+        StepSeconds(ClipDriver::kQuietSeconds + 0.1f);
+        EXPECT_EQ(movesInASecond(), quietMoves);
+        // The clip's time has gone on in between, and its events come on time.
+        EXPECT_EQ(std::ranges::count(listener->heard, "half"), 4);
+
+        Input::Press(2, {0, 0});
+        StepFrames();
+        EXPECT_NEAR(arm->LocalPosition().x, 10 + 100 * std::fmod(animator.ClipTime(), 2.0f) / 2, 0.01)
+            << "a touch brings the whole rate back at once";
+        EXPECT_EQ(movesInASecond(), 30);
+        Input::Release(2);
+        StepFrames();
+    }
 }
 
 TEST_F(ClipTest, AnOverrideReplacesAStatesClip) {
