@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 #include <GLES3/gl3.h>
 
@@ -23,18 +24,6 @@ constexpr const char* kFragmentCode = R"(#version 300 es
     in vec2 v_Uv;
     out vec4 o_Color;
     void main() { o_Color = texture(u_Screen, v_Uv); })";
-
-/// Returns the compiler's complaints.
-std::string Attach(GLuint program, GLenum stage, const char* code) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &code, nullptr);
-    glCompileShader(shader);
-    char log[1024] = "";
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-    return log;
-}
 
 GpuObject MakeSampler(GLint filter) {
     GLuint id = 0;
@@ -62,8 +51,8 @@ bool ScreenPresenter::IsAvailable() {
 
 void ScreenPresenter::Compile() {
     GpuObject program(glCreateProgram(), [](GLuint old) { glDeleteProgram(old); });
-    std::string complaints = Attach(program.Id(), GL_VERTEX_SHADER, kVertexCode);
-    complaints += Attach(program.Id(), GL_FRAGMENT_SHADER, kFragmentCode);
+    std::string complaints = AttachShaderStage(program.Id(), GL_VERTEX_SHADER, kVertexCode);
+    complaints += AttachShaderStage(program.Id(), GL_FRAGMENT_SHADER, kFragmentCode);
     glLinkProgram(program.Id());
     GLint linked = 0;
     glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);

@@ -78,19 +78,6 @@ std::string FragmentCode(const Shader& shader, const std::string& code,
                        kVersion, declarations, code, ShaderProgram::kMaskKeyword);
 }
 
-/// Returns the compiler's complaints.
-std::string Attach(GLuint program, GLenum stage, const std::string& code) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = code.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    char log[2048] = "";
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-    return log;
-}
-
 GLenum BlendFactorOf(const Shader::BlendTerm& term, const Material& material) {
     static constexpr GLenum kFactors[] = {GL_ZERO,
                                           GL_ONE,
@@ -109,13 +96,25 @@ GLenum BlendFactorOf(const Shader::BlendTerm& term, const Material& material) {
 
 } // namespace
 
+std::string AttachShaderStage(unsigned program, unsigned stage, const std::string& code) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = code.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    char log[2048] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log;
+}
+
 ShaderProgram::ShaderProgram(const Shader& shader, const std::string& code,
                              const std::vector<std::string>& keywords)
     : m_Shader(shader), m_Program(glCreateProgram(), [](GLuint old) { glDeleteProgram(old); }),
       m_LastUsedFrame(Time::FrameCount()) {
     const GLuint id = m_Program.Id();
-    std::string complaints = Attach(id, GL_VERTEX_SHADER, VertexCode(shader));
-    complaints += Attach(id, GL_FRAGMENT_SHADER, FragmentCode(shader, code, keywords));
+    std::string complaints = AttachShaderStage(id, GL_VERTEX_SHADER, VertexCode(shader));
+    complaints += AttachShaderStage(id, GL_FRAGMENT_SHADER, FragmentCode(shader, code, keywords));
     glLinkProgram(id);
     GLint linked = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);

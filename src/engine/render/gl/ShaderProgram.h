@@ -3,10 +3,16 @@
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GpuObject.h"
 
+#include <string>
+
 namespace plumette {
 
 class Material;
 class Texture;
+
+/// Compiles `code` as the `stage` (a GL shader type) of `program` and attaches it; returns the compiler's
+/// complaints, empty where it had none.
+std::string AttachShaderStage(unsigned program, unsigned stage, const std::string& code);
 
 /// One variant of a shader, compiled for the GPU.
 class ShaderProgram {
