@@ -13,8 +13,10 @@ namespace {
 constexpr float kSlackSeconds = 1e-4f;
 
 std::vector<Ref<ClipDriver>> g_Drivers;
-/// Of the unscaled clock, since the last frame with a finger down or a key or text.
+/// Of the unscaled clock, since the last frame with a finger down or a key or text, as of the frame
+/// `g_QuietFrame`.
 float g_QuietSeconds = 0;
+int g_QuietFrame = -1;
 
 bool HasInput() {
     if (Input::TouchCount() > 0 || !Input::TypedText().empty())
@@ -32,8 +34,15 @@ void ClipDriver::Describe(Fields<ClipDriver>& fields) {
     fields.Add("m_UseUnscaledTime", &ClipDriver::m_UseUnscaledTime).Method("Stop", &ClipDriver::Stop);
 }
 
+bool ClipDriver::IsGameQuiet() {
+    // Counted once a frame, by whatever asks first: components' frames come before the clips'.
+    if (std::exchange(g_QuietFrame, Time::FrameCount()) != Time::FrameCount())
+        g_QuietSeconds = HasInput() ? 0 : g_QuietSeconds + Time::UnscaledDelta();
+    return g_QuietSeconds >= kQuietSeconds;
+}
+
 void ClipDriver::AnimateAll() {
-    g_QuietSeconds = HasInput() ? 0 : g_QuietSeconds + Time::UnscaledDelta();
+    IsGameQuiet();
     // By index, so that a driver which a clip switches on plays in this same frame.
     for (size_t i = 0; i < g_Drivers.size(); ++i) {
         ClipDriver* driver = g_Drivers[i];
@@ -114,7 +123,7 @@ void ClipDriver::Advance(float seconds, float speed) {
 
 float ClipDriver::PoseTime() const {
     const float step = m_Clip->restStepSeconds;
-    if (step <= 0 || g_QuietSeconds < kQuietSeconds)
+    if (step <= 0 || !IsGameQuiet())
         return m_Time;
     // The slack keeps a key that lies on a step's start, such as a blink, from being shown a step late.
     return std::clamp(std::floor(m_Time / step + kSlackSeconds) * step, 0.0f, m_Clip->length);

@@ -16,6 +16,9 @@ public:
 
     /// Advances every enabled driver. The frame loop calls it.
     static void AnimateAll();
+    /// Whether this frame comes after `kQuietSeconds` without a finger, key or typed text: then a slow
+    /// idle motion may move in steps that nobody sees.
+    static bool IsGameQuiet();
 
     /// Keeps the pose that shows.
     virtual void Stop();

@@ -1,4 +1,7 @@
+#include "engine/input/Input.h"
+#include "engine/motion/ClipDriver.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 #include "framework/pause/PauseManager.h"
 #include "game/scene/effects/ColorPalette.h"
 #include "game/scene/effects/Confetti.h"
@@ -66,6 +69,46 @@ TEST_F(MotionTest, APulseRestartedAtItsPeakDoesNotGrowAndAStopLetsItFinish) {
     pulse.StopPulse();
     EXPECT_THAT(ScalePeaks(9), ElementsAre(testing::FloatNear(1.2f, 0.005f)));
     EXPECT_EQ(it->LocalScale(), Vec3(1));
+}
+
+TEST_F(MotionTest, AThrobWithARestStepMovesInStepsOnlyWhileTheGameIsQuiet) {
+    // Two like throbs that started together: one poses in every frame, the other rests in steps of three.
+    const std::string_view throb = "m_PulseOnAwake: true, m_PulsesNumber: 5, m_PulseSpeed: 2";
+    LoadTestScene(fmt::format("[{{name: Smooth, components: {{PulseObject: {{{0}}}}}}}, "
+                              "{{name: Stepped, components: {{PulseObject: {{{0}, m_RestStep: 0.1}}}}}}]",
+                              throb));
+    const Transform &smooth = ObjectAt("Smooth").GetTransform(),
+                    &stepped = ObjectAt("Stepped").GetTransform();
+    // How often the stepped throb moves in a second's frames. Each move catches up with the smooth one, and
+    // between moves the frame loop is asked to wake for the next.
+    const auto movesInASecond = [&] {
+        int moves = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            const float before = stepped.LocalScale().x;
+            StepFrames();
+            if (stepped.LocalScale().x == before) {
+                EXPECT_GT(World::SecondsUntilDue(), 0);
+                EXPECT_LE(World::SecondsUntilDue(), 0.1 + 1e-4);
+                continue;
+            }
+            ++moves;
+            EXPECT_NEAR(stepped.LocalScale().x, smooth.LocalScale().x, 1e-4);
+        }
+        return moves;
+    };
+    Input::Press(1, {0, 0});
+    StepFrames();
+    EXPECT_EQ(movesInASecond(), 30) << "too soon after a touch";
+    Input::Release(1);
+    StepSeconds(ClipDriver::kQuietSeconds + 0.1f);
+    EXPECT_EQ(movesInASecond(), 10);
+
+    Input::Press(2, {0, 0});
+    StepFrames();
+    EXPECT_EQ(stepped.LocalScale(), smooth.LocalScale()) << "a touch brings the whole rate back at once";
+    EXPECT_EQ(movesInASecond(), 30);
+    Input::Release(2);
+    StepFrames();
 }
 
 TEST_F(MotionTest, AnAlphaPulseGivesOneMoreThanItsNumber) {

@@ -1,8 +1,10 @@
 #include "game/scene/effects/Pulses.h"
 
+#include "engine/motion/ClipDriver.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "framework/pause/PauseManager.h"
 
 #include <numbers>
@@ -11,6 +13,8 @@ namespace plumette {
 namespace {
 
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+/// Of a step: keeps a step's start that the summed frame times fall just short of from showing a frame late.
+constexpr float kSlackSteps = 1e-3f;
 
 /// From 0 up to 1 and back over one turn.
 float Swell(float phase) {
@@ -24,7 +28,7 @@ void PulseObject::Describe(Fields<PulseObject>& fields) {
     fields.Add("m_Amplitude", &Self::m_Amplitude).Add("m_DelayBetweenPulses", &Self::m_DelayBetweenPulses);
     fields.Add("m_PulsesNumber", &Self::m_PulsesNumber).Add("m_PulseSpeed", &Self::m_PulseSpeed);
     fields.Add("m_IsRepeating", &Self::m_IsRepeating).Add("m_PulseOnAwake", &Self::m_PulseOnAwake);
-    fields.Add("m_PulseOnAwakeDelayed", &Self::m_PulseOnAwakeDelayed);
+    fields.Add("m_PulseOnAwakeDelayed", &Self::m_PulseOnAwakeDelayed).Add("m_RestStep", &Self::m_RestStep);
 }
 
 void PulseObject::Initialize(float amplitude, float delayBetweenPulses, int pulseNumber, float pulseSpeed,
@@ -71,9 +75,15 @@ void PulseObject::OnFrame() {
         return;
     }
 
-    const float factor = Lerp(1.0f, m_Amplitude, Swell(m_Series.timer * m_PulseSpeed));
+    // Resting in steps, the scale shows the start of the step that the throb is in, and the frame loop is
+    // woken for the next one.
+    const float step = m_RestStep > 0 && ClipDriver::IsGameQuiet() ? m_RestStep : 0;
+    const float shown = step > 0 ? std::floor(m_Series.timer / step + kSlackSteps) * step : m_Series.timer;
+    const float factor = Lerp(1.0f, m_Amplitude, Swell(shown * m_PulseSpeed));
     GetTransform().SetLocalScale(*m_Series.restScale * Vec3(factor, factor, 1));
     m_Series.timer += Time::Delta();
+    if (step > 0)
+        World::WakeIn(std::max(shown + step - m_Series.timer, 0.0f), true);
     if (m_Series.timer * m_PulseSpeed > m_Series.stopPhase) {
         const bool repeats = m_IsRepeating && !m_Series.pulseBack;
         StopPulse(false);

@@ -41,6 +41,9 @@ private:
     int m_PulsesNumber = 3;
     /// Radians per second; a throb is one turn.
     float m_PulseSpeed = 10;
+    /// Once the game is quiet (`ClipDriver::IsGameQuiet`), the scale moves on only in steps this long, for
+    /// a throb that stays as smooth to the eye at that rate; 0 moves it in every frame.
+    float m_RestStep = 0;
     bool m_IsRepeating = true, m_PulseOnAwake = false, m_PulseOnAwakeDelayed = false;
     Series m_Series;
 };
