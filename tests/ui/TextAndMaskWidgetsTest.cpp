@@ -1,9 +1,13 @@
 #include "base/Text.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
 #include "engine/text/TextMesh.h"
 #include "support/PixelTest.h"
 #include "ui/widgets/CanvasHelpers.h"
@@ -184,6 +188,41 @@ TEST_F(MaskWidgets, AWorldSpaceMaskFollowsItsAnchor) {
     EXPECT_THAT(PixelAt(Shot(), {-200, 0}), IsColor("#333333"));
     mask.SetIsActive(false);
     EXPECT_THAT(PixelAt(Shot(), {-200, 0}), IsColor("#FFFFFF"));
+}
+
+TEST_F(MaskWidgets, APictureThatShowsNothingOutsideItsMaskIsDrawnOverTheMasksBoxAlone) {
+    LoadTestScene(R"(
+- {name: Camera, position: [0, 0, -9], components: {Camera: {background: "#000000"}}}
+- {name: Sheet, scale: [900, 700], components: {MeshRenderer: {}, WorldSpaceMask: {}}}
+- {name: Anchor, position: [100, 40], rotation: 30, scale: [3, -2]}
+)");
+    // Solid to its edges, and smooth, so that a box cut too tight would lose the edges' pixels.
+    Image picture(40, 20);
+    std::ranges::fill(picture.Pixels(), Color::White());
+    WorldSpaceMask& mask = ComponentAt<WorldSpaceMask>("Sheet");
+    mask.SetMask(&ObjectAt("Anchor").GetTransform(), Texture::Create(picture));
+    const Image cut = Shot();
+
+    // The turned mask's box: 120x40 at 30 degrees.
+    const Vec2 reach{60 * std::cos(glm::radians(30.0f)) + 20 * std::sin(glm::radians(30.0f)),
+                     60 * std::sin(glm::radians(30.0f)) + 20 * std::cos(glm::radians(30.0f))};
+    Camera& camera = ComponentAt<Camera>("Camera");
+    DrawList list;
+    std::vector<Camera::DrawnItem> items;
+    camera.Collect(list, items);
+    ASSERT_EQ(items.size(), 1u);
+    const IVec2 centre = Screen::Size() / 2 + IVec2(100, 40);
+    EXPECT_EQ(items[0].pixels.min, centre - IVec2(glm::ceil(reach)) - 2);
+    EXPECT_EQ(items[0].pixels.max, centre + IVec2(glm::ceil(reach)) + 2);
+    EXPECT_EQ(CoveredArea(cut, Color::Black()), CoveredArea(Shot(), Color::Black()));
+
+    // Drawn whole, it shows the same pixels, the mask's edges too.
+    ComponentAt<MeshRenderer>("Sheet").SetClip(std::nullopt);
+    Rendering::RenderScreen();
+    EXPECT_EQ(Screen::Capture(), cut);
+    // Once something shows outside the mask, the whole picture is drawn.
+    mask.SetAlpha(0.5f);
+    EXPECT_THAT(PixelAt(Shot(), {-400, 300}), IsColor("#808080"));
 }
 
 TEST_F(MaskWidgets, ClipShadersCutAlongTheirAxis) {

@@ -149,6 +149,13 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
         least = glm::min(least, vertex.position);
         most = glm::max(most, vertex.position);
     }
+    // Nothing is drawn outside the clip, so that the pixels that the geometry may touch lie within it too.
+    if (state.clip) {
+        const Vec2 low = glm::clamp(Vec2(least), state.clip->Min(), state.clip->Max());
+        const Vec2 high = glm::clamp(Vec2(most), low, glm::max(low, state.clip->Max()));
+        least = {low, least.z};
+        most = {high, most.z};
+    }
     const Bounds box = Bounds::FromMinMax(least, most);
 
     DrawState resolved = state;

@@ -17,13 +17,14 @@ void MeshRenderer::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
 }
 
 void MeshRenderer::Draw(DrawList& list, const Camera&) {
-    list.Add({SharedMaterial().get()}, *m_Mesh, GetTransform().LocalToWorld());
+    list.Add({SharedMaterial().get(), nullptr, m_Clip}, *m_Mesh, GetTransform().LocalToWorld());
 }
 
 void MeshRenderer::OnCopied(const Component& source, const CopyMap& copies) {
     Renderer::OnCopied(source, copies);
     const auto& original = static_cast<const MeshRenderer&>(source);
     SetSharedMesh(original.m_Mesh);
+    m_Clip = original.m_Clip;
     if (original.m_OwnMesh)
         GetMesh();
 }

@@ -16,6 +16,9 @@ public:
     /// Null stands for the unit quad.
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
 
+    /// Nothing of it is drawn outside this rectangle of the world; none clips nothing.
+    void SetClip(std::optional<Rect> clip) { m_Clip = clip; }
+
     Bounds LocalBounds() const override { return m_Mesh->CalculateBounds(); }
     void Draw(DrawList& list, const Camera& camera) override;
 
@@ -25,6 +28,7 @@ protected:
 private:
     std::shared_ptr<const Mesh> m_Mesh = Mesh::UnitQuad();
     std::shared_ptr<Mesh> m_OwnMesh;
+    std::optional<Rect> m_Clip;
 };
 
 } // namespace plumette

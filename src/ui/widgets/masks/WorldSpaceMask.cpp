@@ -1,6 +1,7 @@
 #include "ui/widgets/masks/WorldSpaceMask.h"
 
 #include "engine/motion/Tweens.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -33,14 +34,19 @@ void WorldSpaceMask::SetAlpha(float alpha, float fadeDuration) {
         m_Fade = Tweens::Float(GetMaterial(), std::string(kMaskAlpha), alpha, fadeDuration);
     else
         GetMaterial()->SetFloat(kMaskAlpha, alpha);
+    OnLateFrame();
 }
 
 void WorldSpaceMask::SetIsActive(bool isActive) {
     m_IsActive = isActive;
     GetMaterial()->SetTexture(kMaskTex, isActive ? m_MaskTexture : nullptr);
+    OnLateFrame();
 }
 
 void WorldSpaceMask::OnLateFrame() {
+    const auto mesh = GetComponent<MeshRenderer>();
+    if (mesh)
+        mesh->SetClip(std::nullopt);
     if (!m_MaskAnchor || !m_MaskTexture)
         return;
     // Read from the anchor's axes as they are drawn, which already hold every mirroring above it.
@@ -52,7 +58,20 @@ void WorldSpaceMask::OnLateFrame() {
     Material& material = *GetMaterial();
     material.SetVector("_MaskCenter", Vec4(m_MaskAnchor->Position(), 0));
     material.SetMatrix("_MaskRotationMatrix", Mat4(glm::mat2(right, up)));
-    material.SetVector("_MaskSize", Vec4(m_MaskTexture->WorldSize() * scale, 0, 0));
+    const Vec2 size = m_MaskTexture->WorldSize() * scale;
+    material.SetVector("_MaskSize", Vec4(size, 0, 0));
+
+    // Where nothing shows outside the mask, as on a card's picture much larger than its face, the picture
+    // is drawn only over the mask's box: the pixels beside it would be shaded to nothing. That is the
+    // default shader's rule; another may draw outside.
+    if (mesh && m_IsActive && material.GetShader()->Name() == kDefaultShader &&
+        material.GetFloat(kMaskAlpha) <= 0) {
+        // A unit of the world beyond the mask's edge, against rounding: about a pixel on the screen.
+        constexpr float kMargin = 1;
+        const Vec2 reach = glm::abs(right) * std::abs(size.x) / 2.0f + glm::abs(up) * std::abs(size.y) / 2.0f;
+        const Vec2 center(m_MaskAnchor->Position());
+        mesh->SetClip(Rect::FromMinMax(center - reach - kMargin, center + reach + kMargin));
+    }
 }
 
 const std::shared_ptr<Material>& WorldSpaceMask::GetMaterial() const {
