@@ -13,6 +13,8 @@ namespace {
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kPrewarmStepSeconds = 0.05f;
 constexpr int kMaskTries = 32;
+/// Up to this many particles, each is a part of its own of what the system draws; more are one crowd.
+constexpr size_t kMostParts = 16;
 
 Vec2 UnitVector(float radians) {
     return {std::cos(radians), std::sin(radians)};
@@ -126,6 +128,9 @@ void ParticleSystem::Draw(DrawList& list, const Camera&) {
         for (Vertex& corner : quad)
             corner.position = Vec3(centre + right * corner.position.x + up * corner.position.y, z);
         list.Add({SharedMaterial().get(), sprite.texture.get()}, quad, toWorld);
+        // A few sparkles far apart are each drawn again where they are, not over all that lies between.
+        if (m_Particles.size() <= kMostParts)
+            list.BreakItem();
     }
 }
 

@@ -246,7 +246,9 @@ void Camera::Collect(DrawList& list, std::vector<DrawnItem>& items, const Rect& 
         DrawnItem& drawn = items.emplace_back(
             renderer->Serial(), item.digest,
             item.box ? DrawList::PixelsOf(*item.box, pixels, worldToClip).Intersection(area) : PixelBox{},
-            std::vector<ShownTexture>(), item.vertexCount);
+            std::vector<PixelBox>(), std::vector<ShownTexture>(), item.vertexCount);
+        for (const Bounds& part : item.parts)
+            drawn.parts.push_back(DrawList::PixelsOf(part, pixels, worldToClip).Intersection(area));
         for (const TextureInPlace& read : item.inPlace)
             drawn.shown.push_back(Show(read, pixels, worldToClip));
     }

@@ -90,6 +90,8 @@ public:
         std::uint64_t digest = 0;
         /// What it may cover of the target.
         PixelBox pixels;
+        /// What each of its parts may cover, where it told them apart (DrawList::BreakItem); else empty.
+        std::vector<PixelBox> parts;
         std::vector<ShownTexture> shown;
         std::size_t vertexCount = 0;
         bool operator==(const DrawnItem&) const = default;

@@ -178,10 +178,12 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
     m_ItemDigest.AddBytes(added.data(), added.size_bytes());
     for (const std::uint32_t index : std::span(m_Geometry.triangles).subspan(firstIndex))
         m_ItemDigest.Add(index - firstVertex);
-    if (m_ItemBox)
-        m_ItemBox->Encapsulate(box);
-    else
-        m_ItemBox = box;
+    for (std::optional<Bounds>* whole : {&m_ItemBox, &m_PartBox}) {
+        if (*whole)
+            (*whole)->Encapsulate(box);
+        else
+            *whole = box;
+    }
 }
 
 void DrawList::FollowInPlace(const DrawState& state, size_t firstIndex,
@@ -239,13 +241,22 @@ void DrawList::FollowInPlace(const DrawState& state, size_t firstIndex,
 void DrawList::BeginItem() {
     m_ItemDigest = {};
     m_ItemBox.reset();
+    m_PartBox.reset();
+    m_ItemParts.clear();
     m_ItemInPlace.clear();
     m_ItemFirstVertex = m_Geometry.vertices.size();
 }
 
+void DrawList::BreakItem() {
+    if (m_PartBox)
+        m_ItemParts.push_back(*std::exchange(m_PartBox, std::nullopt));
+}
+
 DrawList::Item DrawList::EndItem() {
-    return {m_ItemDigest.Value(), std::exchange(m_ItemBox, std::nullopt), std::exchange(m_ItemInPlace, {}),
-            m_Geometry.vertices.size() - m_ItemFirstVertex};
+    if (!m_ItemParts.empty())
+        BreakItem();
+    return {m_ItemDigest.Value(), std::exchange(m_ItemBox, std::nullopt), std::exchange(m_ItemParts, {}),
+            std::exchange(m_ItemInPlace, {}), m_Geometry.vertices.size() - m_ItemFirstVertex};
 }
 
 float DrawList::UvDensity(const Batch& batch) const {

@@ -73,12 +73,17 @@ public:
         std::uint64_t digest = 0;
         /// In the world; empty when it added nothing.
         std::optional<Bounds> box;
+        /// Where it told its parts apart with BreakItem, the box of each, which `box` holds; else empty.
+        std::vector<Bounds> parts;
         /// The textures whose pixels the digest leaves out, as the item follows what it shows of them.
         std::vector<TextureInPlace> inPlace;
         std::size_t vertexCount = 0;
     };
     /// Starts an item: EndItem describes what is added between the two.
     void BeginItem();
+    /// Ends a part of the item, such as one of many particles: what was added since its start or the last
+    /// break has a box of its own, so that a change to it need not draw again all that lies between them.
+    void BreakItem();
     Item EndItem();
 
     /// The pixels of the target that a box in the world may touch, a pixel wider all round.
@@ -117,7 +122,8 @@ private:
     std::vector<Batch> m_Batches;
     Digest m_ItemDigest;
     std::vector<const Texture*> m_Textures;
-    std::optional<Bounds> m_ItemBox;
+    std::optional<Bounds> m_ItemBox, m_PartBox;
+    std::vector<Bounds> m_ItemParts;
     std::vector<TextureInPlace> m_ItemInPlace;
     std::size_t m_ItemFirstVertex = 0;
 };

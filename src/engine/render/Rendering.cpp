@@ -253,6 +253,14 @@ void CompareShown(const Camera::DrawnItem& before, const Camera::DrawnItem& now,
     }
 }
 
+/// Adds the pixels that the item may cover: those of each of its parts where it told them apart.
+void AddCovered(DamageRegion& damage, const Camera::DrawnItem& item) {
+    if (item.parts.empty())
+        damage.Add(item.pixels);
+    for (const PixelBox& part : item.parts)
+        damage.Add(part);
+}
+
 /// How far, in pixels, a quad moved or grew, as a sprite does. What is made of several pieces, as particles
 /// and text are, is left out, as its box tells more of how its pieces spread than of how they move.
 int Movement(const Camera::DrawnItem& before, const Camera::DrawnItem& now) {
@@ -280,7 +288,7 @@ void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Cam
     for (size_t i = 0; i < now.size(); ++i) {
         const auto found = earlier.find(now[i].renderer);
         if (found == earlier.end()) {
-            damage.Add(now[i].pixels);
+            AddCovered(damage, now[i]);
             continue;
         }
         kept[found->second] = true;
@@ -290,13 +298,13 @@ void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Cam
             CompareShown(old, now[i], damage);
         } else {
             movement = std::max(movement, Movement(old, now[i]));
-            damage.Add(old.pixels);
-            damage.Add(now[i].pixels);
+            AddCovered(damage, old);
+            AddCovered(damage, now[i]);
         }
     }
     for (size_t i = 0; i < before.size(); ++i)
         if (!kept[i])
-            damage.Add(before[i].pixels);
+            AddCovered(damage, before[i]);
 
     // Unchanged items that keep their order among themselves stay as they are; the longest such run is
     // found, and those outside it are drawn again where they lie.
@@ -317,7 +325,7 @@ void Compare(const std::vector<Camera::DrawnItem>& before, const std::vector<Cam
         inOrder[k] = true;
     for (size_t k = 0; k < unchanged.size(); ++k)
         if (!inOrder[k])
-            damage.Add(now[unchanged[k].second].pixels);
+            AddCovered(damage, now[unchanged[k].second]);
 }
 
 struct Frame {

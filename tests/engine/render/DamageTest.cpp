@@ -2,6 +2,7 @@
 
 #include "engine/motion/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -160,6 +161,33 @@ TEST_F(Damage, ParticlesAreDrawnWhereTheyFly) {
         const long long drawn = DrawnPixels();
         EXPECT_LT(drawn, kWhole / 2);
     }
+    EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, AFewSparklesFarApartAreEachDrawnAgainWhereTheyAre) {
+    // Sparkles that come and go along a strip, growing and shrinking, as a card's do.
+    LoadTestScene(R"(
+- name: Sparks
+  components:
+    ParticleSystem:
+      {playOnAwake: true, loop: true, shape: Box, area: [180, 8], rate: 5, lifetime: [0.6, 1.1], size: 6,
+       spin: 60, seed: 7, sizeOverLife: {0: 0, 0.35: 1, 1: 0}}
+)");
+    StepSeconds(1);
+    // The pixels drawn against the box of all the sparkles, which was drawn again before.
+    long long drawn = 0, spanned = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        drawn += DrawnPixels();
+        DrawList list;
+        std::vector<Camera::DrawnItem> items;
+        ComponentAt<Camera>("Eye").Collect(list, items);
+        const auto sparks = std::ranges::find(items, ComponentAt<ParticleSystem>("Sparks").Serial(),
+                                              &Camera::DrawnItem::renderer);
+        ASSERT_NE(sparks, items.end());
+        spanned += sparks->pixels.Area();
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn * 5, spanned * 2);
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
 }
 
