@@ -8,7 +8,9 @@
 namespace plumette {
 namespace {
 
-constexpr size_t kFramesAhead = 3;
+/// Two, so that the decoder has a whole frame's time to spare: a picture takes it 20-40 ms at 1792x768 on a
+/// busy machine, and each held ahead is 5 MiB.
+constexpr size_t kFramesAhead = 2;
 constexpr double kLongestRunUpSeconds = 1;
 /// Covers the rounding of a file's timestamps.
 constexpr double kSlackSeconds = 0.002;
@@ -20,8 +22,9 @@ bool IsWatchedLive() {
     return Graphics::IsAvailable() && Rendering::DrawsScreen();
 }
 
-FrameStream::FrameStream(std::filesystem::path file)
-    : m_Thread([this, file = std::move(file)](std::stop_token stop) {
+FrameStream::FrameStream(std::filesystem::path file, double frameRate)
+    : m_FrameSeconds(frameRate > 0 ? 1 / frameRate : 0),
+      m_Thread([this, file = std::move(file)](std::stop_token stop) {
           try {
               Decode(file, stop);
           } catch (const std::exception& error) {
@@ -39,16 +42,21 @@ std::optional<Image> FrameStream::Take(double seconds) {
         m_Ready.clear();
         m_MustSeek = true;
         m_IsAtEnd = false;
+        m_Taken = -1;
     }
     m_Wanted = seconds;
 
-    // A picture is known to be the right one once a later one, or the end, has been seen.
+    // A picture is known to be the right one once a later one, or the end, has been seen, or while the
+    // next cannot be due yet.
     std::optional<Image> due;
     const auto isSettled = [&] {
-        for (; !m_Ready.empty() && m_Ready.front().seconds <= seconds; m_Ready.pop_front())
+        for (; !m_Ready.empty() && m_Ready.front().seconds <= seconds; m_Ready.pop_front()) {
             due = std::move(m_Ready.front().picture);
+            m_Taken = m_Ready.front().seconds;
+        }
         m_Changed.notify_all();
-        return m_IsUpToDate = !m_Ready.empty() || m_IsAtEnd || m_HasFailed;
+        const bool nextIsNotDue = m_FrameSeconds > 0 && m_Taken >= 0 && seconds < m_Taken + m_FrameSeconds;
+        return m_IsUpToDate = !m_Ready.empty() || nextIsNotDue || m_IsAtEnd || m_HasFailed;
     };
     if (IsWatchedLive())
         m_Changed.wait_for(lock, kLivePatience, isSettled);

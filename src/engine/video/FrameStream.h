@@ -16,7 +16,9 @@ bool IsWatchedLive();
 /// Decodes a file's pictures on a thread of its own, a few ahead of the one that was last asked for.
 class FrameStream {
 public:
-    explicit FrameStream(std::filesystem::path file);
+    /// With the file's frame rate, a picture is known to be due until the next one's time without that one
+    /// having been decoded; without it, only once the next has been seen.
+    explicit FrameStream(std::filesystem::path file, double frameRate = 0);
 
     /// The picture that is due at this time, unless it has been taken already or cannot be had.
     std::optional<Image> Take(double seconds);
@@ -32,6 +34,10 @@ private:
     void Decode(const std::filesystem::path& file, std::stop_token stop);
 
     bool m_IsUpToDate = false;
+    /// How long a picture shows at most, where the frame rate is known; else 0.
+    double m_FrameSeconds = 0;
+    /// When the last picture that was taken showed first.
+    double m_Taken = -1;
 
     std::mutex m_Mutex;
     std::condition_variable_any m_Changed;

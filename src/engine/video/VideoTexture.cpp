@@ -7,7 +7,8 @@
 
 namespace plumette {
 
-VideoTexture::VideoTexture(const VideoClip& clip) : Texture(clip.size), m_File(clip.file) {
+VideoTexture::VideoTexture(const VideoClip& clip)
+    : Texture(clip.size), m_File(clip.file), m_FrameRate(clip.frameRate) {
     Name = clip.name;
     m_Image = Image(1, 1);
 }
@@ -36,7 +37,7 @@ const Image& VideoTexture::Pixels() const {
 
 void VideoTexture::Refresh() const {
     if (!m_Frames)
-        m_Frames = std::make_unique<FrameStream>(m_File);
+        m_Frames = std::make_unique<FrameStream>(m_File, m_FrameRate);
     if (std::optional<Image> picture = m_Frames->Take(m_Seconds)) {
         m_Image = std::move(*picture);
         m_HasPicture = true;

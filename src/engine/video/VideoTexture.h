@@ -26,6 +26,7 @@ private:
     void Refresh() const;
 
     std::filesystem::path m_File;
+    double m_FrameRate;
     double m_Seconds = 0;
     mutable std::unique_ptr<FrameStream> m_Frames;
     mutable bool m_IsCurrent = false;
