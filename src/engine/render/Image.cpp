@@ -158,6 +158,11 @@ Color Image::GetPixelBilinear(Vec2 uv) const {
     return Lerp(row(low.y), row(low.y + 1), t.y);
 }
 
+void Image::DropRowsAbove(int height) {
+    m_Size.y = std::clamp(height, 0, m_Size.y);
+    m_Pixels.resize(static_cast<size_t>(m_Size.x) * m_Size.y);
+}
+
 Image Image::Cropped(IVec2 origin, IVec2 size) const {
     Image part(size.x, size.y);
     const IVec2 from = glm::max(origin, 0), to = glm::min(origin + size, m_Size);

@@ -67,6 +67,9 @@ public:
     /// blend of its neighbours where the picture grows.
     Image Resized(IVec2 size) const;
     void MakeOpaque();
+    /// Keeps the lowest `height` rows where they are, in the same memory: for a writer that needed rows to
+    /// spare above the picture.
+    void DropRowsAbove(int height);
 
     bool operator==(const Image&) const = default;
 

@@ -147,8 +147,28 @@ Image MediaReader::Picture() {
                                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     Check(m_State->scaler ? 0 : AVERROR_INVALIDDATA);
 
-    // The converter writes whole blocks of pixels, so it needs rows with room to spare.
+    // The converter writes whole blocks of pixels, so it needs rows with room to spare. A picture runs from
+    // its bottom row: where the frame's planes can be read from their last row up, as those of the usual
+    // 4:2:0 frames with an even height, it writes into the picture itself, and the room to spare on top is
+    // dropped after. A large movie then needs no second picture's worth of memory for each frame.
     constexpr int kBlock = 32;
+    if (frame.format == AV_PIX_FMT_YUV420P && frame.height % 2 == 0) {
+        Image image(frame.width, frame.height + kBlock / frame.width + 1);
+        const int planeHeights[3] = {frame.height, frame.height / 2, frame.height / 2};
+        const std::uint8_t* upward[4] = {};
+        int upwardStrides[4] = {};
+        for (int plane = 0; plane < 3; ++plane) {
+            upward[plane] =
+                frame.data[plane] + std::ptrdiff_t(planeHeights[plane] - 1) * frame.linesize[plane];
+            upwardStrides[plane] = -frame.linesize[plane];
+        }
+        std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(image.Pixels().data())};
+        const int strides[4] = {frame.width * int(sizeof(Color32))};
+        Check(Av().sws_scale(m_State->scaler, upward, upwardStrides, 0, frame.height, planes, strides));
+        image.DropRowsAbove(frame.height);
+        return image;
+    }
+
     const int paddedWidth = (frame.width / kBlock + 1) * kBlock;
     const auto rows =
         std::make_unique_for_overwrite<std::uint32_t[]>(size_t(paddedWidth) * (frame.height + 1));
