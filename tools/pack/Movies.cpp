@@ -16,7 +16,7 @@ namespace plumette::pack {
 namespace {
 
 /// Raise this when a change to the code changes the movies, so that cached ones are made again.
-constexpr int kMovieVersion = 1;
+constexpr int kMovieVersion = 2;
 constexpr int kFrameRate = 30;
 
 std::string Quoted(const fs::path& file) {
@@ -43,9 +43,11 @@ void Film(Cutouts& cutouts, std::array<int, 2> size, double seconds, const std::
     const std::shared_ptr<cairo_t> context(cairo_create(frame.get()), cairo_destroy);
     cairo_translate(context.get(), width / 2.0, height / 2.0);
     cutouts.Rasterise();
+    // Without B-frames the player's decoder keeps no pictures back to put them in order: 9 MiB less for a
+    // launch movie, which is when the game holds the most memory.
     Encode(fmt::format(
-               "-f rawvideo -pixel_format rgb32 -video_size {}x{} -framerate {} -i - {} -t {} "
-               "-c:v libx264 -preset veryfast -tune fastdecode -crf 16 -g {} -pix_fmt yuv420p -c:a aac {}",
+               "-f rawvideo -pixel_format rgb32 -video_size {}x{} -framerate {} -i - {} -t {} -c:v libx264 "
+               "-preset veryfast -tune fastdecode -crf 16 -g {} -bf 0 -pix_fmt yuv420p -c:a aac {}",
                width, height, kFrameRate, soundInput, seconds, kFrameRate, Quoted(mp4)),
            [&](FILE* input) {
                for (int i = 0; i < std::lround(seconds * kFrameRate); ++i) {
