@@ -115,6 +115,15 @@ float Area(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
 
+/// Whether the batch writes each pixel that it covers whatever was there: its blending keeps nothing of what
+/// is under it, and no mask or stencil leaves any of its pixels out.
+bool Overwrites(const DrawState& state) {
+    const Shader& shader = *state.material->GetShader();
+    return !UsesMasks(state) && !state.clip && shader.SourceBlend().property.empty() &&
+           shader.SourceBlend().factor == BlendFactor::One && shader.DestinationBlend().property.empty() &&
+           shader.DestinationBlend().factor == BlendFactor::Zero;
+}
+
 } // namespace
 
 PixelBox DrawList::PixelsOf(const Bounds& box, const Rect& viewport, const Mat4& worldToClip) {
@@ -321,6 +330,42 @@ void DrawList::Clear() {
     m_Textures.clear();
 }
 
+bool DrawList::Covers(const Batch& batch, const Rect& viewport, const Mat4& worldToClip,
+                      const PixelBox& box) const {
+    // One quad, square to the target: as a backdrop is drawn.
+    if (batch.indexCount != 6)
+        return false;
+    std::array<Vec2, 6> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 clip =
+            worldToClip * Vec4(m_Geometry.vertices[m_Geometry.triangles[batch.firstIndex + i]].position, 1);
+        if (clip.w <= 0)
+            return false;
+        corners[i] = viewport.Min() + (Vec2(clip) / clip.w + 1.0f) / 2.0f * viewport.Size();
+    }
+    Vec2 least = corners[0], most = corners[0];
+    for (const Vec2 corner : corners) {
+        least = glm::min(least, corner);
+        most = glm::max(most, corner);
+    }
+    // Within a thousandth of a pixel, every corner lies on a corner of the box around them, and the two
+    // triangles fill that box between them.
+    constexpr float kSlack = 1e-3f;
+    const auto onEdge = [&](float value, float low, float high) {
+        return std::abs(value - low) < kSlack || std::abs(value - high) < kSlack;
+    };
+    for (const Vec2 corner : corners) {
+        if (!onEdge(corner.x, least.x, most.x) || !onEdge(corner.y, least.y, most.y))
+            return false;
+    }
+    const float filled = Area(corners[0], corners[1], corners[2]) + Area(corners[3], corners[4], corners[5]);
+    const Vec2 size = most - least;
+    if (std::abs(filled / 2 - size.x * size.y) > kSlack * (size.x + size.y))
+        return false;
+    return least.x <= static_cast<float>(box.min.x) && least.y <= static_cast<float>(box.min.y) &&
+           most.x >= static_cast<float>(box.max.x) && most.y >= static_cast<float>(box.max.y);
+}
+
 void DrawList::Draw(const RenderTexture& target, const Rect& viewport, const Mat4& worldToClip,
                     std::span<const PixelBox> within) {
     if (Graphics::IsAvailable() && !m_Batches.empty()) {
@@ -339,9 +384,22 @@ void DrawList::Draw(const RenderTexture& target, const Rect& viewport, const Mat
             StartDecoding(batch.state);
 
         const float pixelsPerUnit = glm::length(Vec2(worldToClip[1]) * viewport.Size()) / 2;
+        // A backdrop drawn over the whole of a box hides all that came before it there.
+        const auto parts = std::max<size_t>(within.size(), 1);
+        std::vector<size_t> firstShown(parts, 0);
+        for (size_t part = 0; part < parts; ++part) {
+            const PixelBox box = within.empty() ? PixelBox::Of(viewport) : within[part];
+            for (size_t i = m_Batches.size(); i-- > 1;) {
+                if (Overwrites(m_Batches[i].state) && Covers(m_Batches[i], viewport, worldToClip, box)) {
+                    firstShown[part] = i;
+                    break;
+                }
+            }
+        }
         const PixelBox everywhere{IVec2(std::numeric_limits<int>::min() / 2),
                                   IVec2(std::numeric_limits<int>::max() / 2)};
-        for (const Batch& batch : m_Batches) {
+        for (size_t index = 0; index < m_Batches.size(); ++index) {
+            const Batch& batch = m_Batches[index];
             const std::optional<PixelBox> clip = ClipPixels(batch.state.clip, viewport, worldToClip);
             // Masks are made and undone everywhere, so that each pop meets its push.
             const std::optional<PixelBox> touched =
@@ -349,7 +407,10 @@ void DrawList::Draw(const RenderTexture& target, const Rect& viewport, const Mat
                     ? std::optional(DrawList::PixelsOf(batch.box, viewport, worldToClip))
                     : std::nullopt;
             const ShaderProgram* program = nullptr;
-            for (size_t part = 0; part < std::max<size_t>(within.size(), 1); ++part) {
+            for (size_t part = 0; part < parts; ++part) {
+                // Masks are kept, as later batches test what they leave.
+                if (index < firstShown[part] && !UsesMasks(batch.state))
+                    continue;
                 std::optional<PixelBox> scissor = clip;
                 if (!within.empty()) {
                     if (touched && !touched->Overlaps(within[part]))

@@ -112,6 +112,8 @@ private:
     };
 
     void Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld);
+    /// Whether the batch is one quad, square to the target, that covers the whole box of its pixels.
+    bool Covers(const Batch& batch, const Rect& viewport, const Mat4& worldToClip, const PixelBox& box) const;
     /// The most texture that any part of the batch shows on one square unit.
     float UvDensity(const Batch& batch) const;
     void StagePictures(float pixelsPerUnit, bool missingOnly);

@@ -333,10 +333,62 @@ TEST_F(Damage, ASpriteThatItsMaterialFadedToNothingIsNotDrawn) {
     DrawnPixels();
     EXPECT_GT(trianglesOfAMove(), faded);
     cover->SetColor({1, 1, 1, 0});
-    cover->SetShader(Shader::Find("Opaque"));
+    cover->SetShader(Shader::Find("Additive"));
     DrawnPixels();
     EXPECT_GT(trianglesOfAMove(), faded);
     EXPECT_EQ(Rendering::DamageMismatches(), 0);
+}
+
+TEST_F(Damage, WhatABackdropDrawnOverAWholeBoxHidesThereIsLeftOut) {
+    // Between the ground and the squares.
+    LoadTestScene(
+        "[{name: Backdrop, position: [0, 0, 3], components: {SpriteRenderer: {size: [200, 120]}}}]");
+    SpriteRenderer& backdrop = Sprite("Backdrop");
+    const struct {
+        const char* what;
+        Vec3 scale;
+        float angle;
+        const char* shader;
+        /// Where a move of the red square is drawn, and on all of the screen.
+        bool hidesGroundThere, hidesAllOfIt;
+    } kCases[] = {
+        {"over the whole screen", {1, 1, 1}, 0, "Opaque", true, true},
+        // Each frame drawn in part is then compared with one drawn whole, which draws the ground.
+        {"over the box that the move draws, not the whole screen", {0.7f, 0.7f, 1}, 0, "Opaque", true, false},
+        {"over part of that box", {0.2f, 0.7f, 1}, 0, "Opaque", false, false},
+        {"turned, though it covers the screen", {2, 2, 1}, 10, "Opaque", false, false},
+        {"blended", {1, 1, 1}, 0, "Sprite", false, false},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.what);
+        backdrop.GetTransform().SetLocalScale(test.scale);
+        backdrop.GetTransform().SetLocalAngle(test.angle);
+        backdrop.GetMaterial()->SetShader(Shader::Find(test.shader));
+        // What a small move of the red square draws, and what the screen then shows.
+        const auto move = [] {
+            Place("Red").SetPosition({-40, 10, 1});
+            StepFrames();
+            Place("Red").SetPosition({-38, 10, 1});
+            // Only that frame's own triangles.
+            Rendering::SetChecksDamage(false);
+            StepFrames();
+            Rendering::SetChecksDamage(true);
+            const int triangles = Graphics::Stats().triangles;
+            return std::pair(triangles, Shot());
+        };
+        Sprite("Ground").Object().SetActive(true);
+        StepFrames();
+        const auto [withGround, shown] = move();
+        Sprite("Ground").Object().SetActive(false);
+        StepFrames();
+        const auto [withoutGround, shownWithout] = move();
+        EXPECT_EQ(withGround == withoutGround, test.hidesGroundThere)
+            << withGround << " against " << withoutGround;
+        if (test.hidesAllOfIt) {
+            EXPECT_TRUE(shown == shownWithout);
+        }
+        EXPECT_EQ(Rendering::DamageMismatches(), 0);
+    }
 }
 
 TEST_F(Damage, SlowMotionMayBeDrawnLessOftenButNotFastMotionOrAWholeScreen) {
