@@ -662,10 +662,14 @@ TEST_F(Drawing, PicturesFreedWhileNoScreenIsDrawnGiveTheirMemoryBack) {
         statm >> pages >> resident;
         return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
     };
-    double before = 0;
+    const auto target = RenderTexture::Create(8, 8);
+    // The first drawing's own memory (the driver's compiled code) comes before the measure.
+    Graphics::Blit(*Texture::Create(Image(4, 4, kRed)), *target);
+    StepFrames();
+    Graphics::Finish();
+    const double before = residentMiB();
     {
         // As a screen that leaves: its pictures drawn, then freed in a frame that draws nothing.
-        const auto target = RenderTexture::Create(8, 8);
         std::vector<std::shared_ptr<Texture>> pictures;
         for (int count = 0; count < 8; ++count) {
             pictures.push_back(Texture::Create(Image(1024, 1024, kRed)));
@@ -673,17 +677,17 @@ TEST_F(Drawing, PicturesFreedWhileNoScreenIsDrawnGiveTheirMemoryBack) {
         }
         StepFrames();
         Graphics::Finish();
-        before = residentMiB();
+        // At least their copies on the GPU, 4 MiB each; their decoded pixels may be gone already.
+        ASSERT_GT(residentMiB(), before + 28);
     }
     // Software GL gives a picture back once the drawing that read it is done, which its threads may finish
     // after the frame's end, and later still on a busy machine.
-    for (int frames = 0; frames < 100 && residentMiB() >= before - 56; ++frames) {
+    for (int frames = 0; frames < 100 && residentMiB() >= before + 12; ++frames) {
         StepFrames();
         Graphics::Finish();
         std::this_thread::sleep_for(std::chrono::milliseconds(frames < 3 ? 0 : 20));
     }
-    // Their pixels in main memory and on the GPU, 4 MiB each.
-    EXPECT_LT(residentMiB(), before - 56);
+    EXPECT_LT(residentMiB(), before + 12);
 }
 
 TEST_F(Drawing, AShaderTakesDefaultsKeywordsIncludesAndBlendFactors) {
