@@ -2,7 +2,10 @@
 #include "data/server/DataServerRequest.h"
 #include "drive/Driver.h"
 #include "drive/Gate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 #include "framework/core/Services.h"
@@ -391,6 +394,39 @@ TEST_F(Salon, TheSecondFreeStyleBringsTheAlbumIn) {
     EXPECT_TRUE(Progression().CanDisplayAlbum());
     driver.Tap("Album/Card");
     driver.WaitView("GALLERY");
+}
+
+TEST_F(Salon, TheCardsStageIsFilmedByItsOwnCameraAloneWhateverDesignItShows) {
+    // The card's camera need not cull the whole screen for its nails, nor the screen's cameras the stage.
+    for (int level = 1; level <= 6; ++level) {
+        SkipTo(level);
+        Revisit();
+        WaitForIdle();
+        const SceneObject& stage = The<MainMenuDailyManiPanel>().Object();
+        const Ref<Camera> own = stage.GetComponentInChildren<Camera>(Search::IncludeInactive);
+        ASSERT_TRUE(own->IsActiveAndEnabled()) << level;
+        const auto onStage = [&](const SceneObject& object) {
+            for (const SceneObject* each = &object; each; each = each->Parent().Get())
+                if (each == &stage)
+                    return true;
+            return false;
+        };
+        int filmed = 0;
+        for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
+            for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>()) {
+                const SceneObject& object = renderer->Object();
+                const bool drawnByOwn = own->CullingMask.Contains(object.Layer());
+                EXPECT_EQ(drawnByOwn, onStage(object)) << object.Path() << " at level " << level;
+                filmed += drawnByOwn;
+                for (const Ref<Camera>& camera : Camera::All()) {
+                    if (camera && camera != own && camera->IsActiveAndEnabled() && drawnByOwn) {
+                        EXPECT_FALSE(camera->CullingMask.Contains(object.Layer())) << object.Path();
+                    }
+                }
+            }
+        }
+        EXPECT_GT(filmed, 5) << level;
+    }
 }
 
 TEST_F(Salon, ACardThatIsTappedAsTheMenuOpensLeavesNoIrisBehind) {

@@ -15,6 +15,7 @@ constexpr std::pair<int, std::string_view> kNames[] = {
     {10, "Screenshot"},
     {11, "PhotoBG"},
     {12, "Backdrop"},
+    {13, "CardStage"},
     {30, "System"},
     {31, "VeltoNetworkHub"},
 };
