@@ -557,11 +557,17 @@ TEST_F(Drawing, AWaitingScreenDecodesAheadTheReducedCopiesOnlyOfThePicturesThatI
     Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
     StepFrames();
     m_Log.errors.clear();
-    ASSERT_TRUE(StepUntil([&] {
+    const auto isShown = [&] {
         return !Scenes::Find("Waiting")->WaitsForPictures() &&
                std::ranges::all_of(
                    cases, [](const Case& each) { return Resources::Load<Texture>(each.name)->IsResident(); });
-    }));
+    };
+    // The pictures are decoded on other threads, which a busy machine may keep waiting for seconds.
+    for (int frames = 0; !isShown() && frames < 2500; ++frames) {
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(isShown());
     // Let the copies decoded ahead arrive, however busy the machine.
     for (int tries = 0; !Texture::IsDecodingIdle() && tries < 2500; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
