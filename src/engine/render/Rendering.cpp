@@ -91,47 +91,6 @@ void ForEachOwnPicture(const Renderer& renderer, const Visit& visit) {
         visit(*sprite->GetSprite()->texture);
 }
 
-/// The scenes loaded when the screens last changed, and the frame of that change.
-std::vector<const Scene*> g_ScenesLoaded;
-int g_ScenesChangedAt = 0;
-bool g_PicturesReleased = true;
-
-/// Once the scenes loaded have stayed the same for half a second and nothing is on its way to the GPU, the
-/// pictures that no renderer in them names and that nothing has drawn meanwhile lose their GPU copies: those
-/// that only a kept template holds, or that a screen now gone used alone. They are decoded again if asked
-/// for.
-void ReleaseUnusedPictures() {
-    constexpr int kSettlingFrames = 30;
-    std::vector<const Scene*> loaded;
-    for (const Ref<Scene>& scene : Scenes::Loaded())
-        loaded.push_back(scene.Get());
-    if (loaded != g_ScenesLoaded) {
-        g_ScenesLoaded = std::move(loaded);
-        g_ScenesChangedAt = Time::FrameCount();
-        g_PicturesReleased = false;
-    }
-    const bool waits = std::ranges::any_of(g_ScenesLoaded, [](const Scene* scene) {
-        return scene->WaitsForPictures() || scene->StagesPictures();
-    });
-    if (g_PicturesReleased || waits || Texture::StagedCount() > 0 ||
-        Time::FrameCount() - g_ScenesChangedAt < kSettlingFrames)
-        return;
-    g_PicturesReleased = true;
-    std::unordered_set<const Texture*> named;
-    for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
-        for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
-            ForEachOwnPicture(*renderer, [&](const Texture& texture) { named.insert(&texture); });
-    }
-    for (const Texture* texture : Texture::Loaded()) {
-        if (!named.contains(texture))
-            texture->ReleaseIfIdle(kSettlingFrames);
-    }
-    // So do the compiled shaders that nothing drew with since the screens settled before, those of the
-    // warm-up or of the screens before, and the heap gives back what the screen change let go.
-    Shader::ReleaseIdlePrograms();
-    ReturnFreedMemory();
-}
-
 /// How far beside its view, in views, a camera's parts have their pictures on the GPU ahead of being seen.
 /// What lies further, such as the far sections of a room that the view scrolls round, is brought up only as
 /// the view nears it: a screen need not hold what it may never show.
@@ -153,6 +112,87 @@ bool IsFarFromEveryView(const Renderer& renderer, const std::vector<Ref<Camera>>
         drawn = true;
     }
     return drawn;
+}
+
+/// The scenes loaded when the screens last changed, and the frame of that change.
+std::vector<const Scene*> g_ScenesLoaded;
+int g_ScenesChangedAt = 0;
+bool g_PicturesReleased = true;
+
+/// The pictures that the renderers in the scenes name, as those that a part keeps and those that only running
+/// parts far beside every view of the screen name. Such a far part gets its pictures back as the view nears
+/// it (StageNearPictures); a hidden one may show at any time, and one that only cameras drawing into
+/// textures show is not brought up ahead.
+struct NamedPictures {
+    std::unordered_set<const Texture*> kept, far;
+};
+
+NamedPictures PicturesNamed() {
+    const std::vector<Ref<Camera>> onScreen = Cameras(true);
+    NamedPictures named;
+    for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
+        for (const Ref<Renderer>& renderer :
+             root->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+            auto& into = renderer->IsActiveAndEnabled() && IsFarFromEveryView(*renderer, onScreen)
+                             ? named.far
+                             : named.kept;
+            ForEachOwnPicture(*renderer, [&](const Texture& texture) { into.insert(&texture); });
+        }
+    }
+    return named;
+}
+
+constexpr int kSettlingFrames = 30;
+
+bool AnySceneStages() {
+    return std::ranges::any_of(g_ScenesLoaded, [](const Scene* scene) {
+        return scene->WaitsForPictures() || scene->StagesPictures();
+    });
+}
+
+/// Once the scenes loaded have stayed the same for half a second and nothing is on its way to the GPU, the
+/// pictures that no renderer in them names, or only running parts far beside every view, and that nothing
+/// has drawn meanwhile lose their GPU copies: those that only a kept template holds, or that a screen now
+/// gone used alone, and the sections of a room that the screen has left. They are decoded again if asked for.
+void ReleaseUnusedPictures() {
+    std::vector<const Scene*> loaded;
+    for (const Ref<Scene>& scene : Scenes::Loaded())
+        loaded.push_back(scene.Get());
+    if (loaded != g_ScenesLoaded) {
+        g_ScenesLoaded = std::move(loaded);
+        g_ScenesChangedAt = Time::FrameCount();
+        g_PicturesReleased = false;
+    }
+    if (g_PicturesReleased || AnySceneStages() || Texture::StagedCount() > 0 ||
+        Time::FrameCount() - g_ScenesChangedAt < kSettlingFrames)
+        return;
+    g_PicturesReleased = true;
+    const NamedPictures named = PicturesNamed();
+    for (const Texture* texture : Texture::Loaded()) {
+        if (!named.kept.contains(texture))
+            texture->ReleaseIfIdle(kSettlingFrames);
+    }
+    // So do the compiled shaders that nothing drew with since the screens settled before, those of the
+    // warm-up or of the screens before, and the heap gives back what the screen change let go.
+    Shader::ReleaseIdlePrograms();
+    ReturnFreedMemory();
+}
+
+/// Every 60 frames, the same for the pictures that only running parts far beside every view name: a screen
+/// that scrolls through a room, as the hub does, leaves its sections behind without changing screens.
+void ReleaseFarPictures() {
+    constexpr int kFramesApart = 60;
+    if (Time::FrameCount() % kFramesApart != 0 || !g_PicturesReleased || AnySceneStages() ||
+        Texture::StagedCount() > 0)
+        return;
+    const NamedPictures named = PicturesNamed();
+    std::size_t freed = 0;
+    for (const Texture* texture : named.far) {
+        if (!named.kept.contains(texture))
+            freed += texture->ReleaseIfIdle(kSettlingFrames);
+    }
+    if (freed > 0)
+        ReturnFreedMemory();
 }
 
 /// Brings to the GPU, a few frames apart, the pictures of the parts that the views are nearing, so that they
@@ -517,6 +557,7 @@ void RenderFrame() {
     StageWaitingScenes(Camera::All());
     StageNearPictures(Cameras(true));
     ReleaseUnusedPictures();
+    ReleaseFarPictures();
     RenderTextures();
     if (g_DrawsScreen && g_Holds == 0)
         RenderScreen();

@@ -247,6 +247,55 @@ TEST_F(Drawing, PartsFarBesideTheViewGetTheirPicturesOnlyAsTheViewNearsThem) {
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
 }
 
+TEST_F(Drawing, APictureThatOnlyPartsFarBesideTheViewNameIsLetGoOnceIdleAndComesBackAsTheViewNears) {
+    for (const std::string_view name : {"Here", "There", "Shared", "Hidden"}) {
+        AddTestAsset(fmt::format("art/{}.png", name), Image(8, 8, kRed).EncodePng());
+        AddTestAsset(fmt::format("art/{}.yaml", name),
+                     "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
+    }
+    // The view is 200 wide: There lies eight views round the room, one far part shares a picture with one
+    // in view, and a hidden one may show at any time.
+    AddTestAsset("scenes/Room.yaml", R"(
+- {name: Here, components: {SpriteRenderer: {sprite: Here, size: 20}}}
+- {name: Beside, position: [30, 0], components: {SpriteRenderer: {sprite: Shared, size: 20}}}
+- {name: There, position: [1600, 0], components: {SpriteRenderer: {sprite: There, size: 20}}}
+- {name: Also, position: [1630, 0], components: {SpriteRenderer: {sprite: Shared, size: 20}}}
+- {name: Hidden, active: false, position: [1660, 0], components: {SpriteRenderer: {sprite: Hidden, size: 20}}}
+)");
+    const auto arrive = [](const Texture& texture) {
+        for (int frames = 0; !texture.IsResident() && frames < 1000; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            StepFrames();
+        }
+        return texture.IsResident();
+    };
+    Scenes::Load("Room", LoadMode::Additive, Reveal::WhenPicturesReady);
+    StepFrames();
+    m_Log.errors.clear();
+    const auto here = Resources::Load<Texture>("Here"), there = Resources::Load<Texture>("There"),
+               shared = Resources::Load<Texture>("Shared"), hidden = Resources::Load<Texture>("Hidden");
+    ASSERT_TRUE(arrive(*here));
+    StepSeconds(1);
+    // As a screen scrolls to a far section of its room and back again.
+    Eye().GetTransform().SetPosition({1600, 0, -100});
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+    Eye().GetTransform().SetPosition({0, 0, -100});
+    StepFrames(10);
+    EXPECT_TRUE(there->IsResident());
+
+    StepSeconds(4);
+    EXPECT_FALSE(there->IsResident());
+    EXPECT_TRUE(here->IsResident());
+    EXPECT_TRUE(shared->IsResident());
+    EXPECT_TRUE(hidden->IsResident());
+
+    Eye().GetTransform().SetPosition({1600 - 100 - 10 - 40, 0, -100});
+    ASSERT_FALSE(Eye().Sees(ComponentAt<Renderer>("There").WorldBounds()));
+    EXPECT_TRUE(arrive(*there));
+    Eye().GetTransform().SetPosition({1600, 0, -100});
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+}
+
 TEST_F(Drawing, StagedPicturesCanBeWaitedForUpToATimeAndNoLonger) {
     using namespace std::chrono_literals;
     const auto slowly = [](std::chrono::milliseconds time) {
