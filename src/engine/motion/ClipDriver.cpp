@@ -108,7 +108,7 @@ void ClipDriver::Advance(float seconds, float speed) {
         // Resting in steps: the next is due when the clip's time reaches the next step's start.
         const float step = clip->restStepSeconds;
         const float ahead = speed > 0 ? shown + step - m_Time : m_Time - shown;
-        World::WakeIn((ahead > kSlackSeconds ? ahead : step) / std::abs(speed), !m_UseUnscaledTime);
+        World::PaceIn((ahead > kSlackSeconds ? ahead : step) / std::abs(speed), !m_UseUnscaledTime);
     }
 
     // A pose can switch objects on and off, and so run any code, just as an event can.

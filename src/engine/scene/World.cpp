@@ -21,6 +21,8 @@ struct Loop {
     double wakeIn = std::numeric_limits<double>::infinity();
     /// The least of the requests for a time later than the next frame.
     double timedWake = std::numeric_limits<double>::infinity();
+    /// The least of the requests for a motion's next step.
+    double pacedWake = std::numeric_limits<double>::infinity();
     std::function<void()> wakeUp;
 };
 
@@ -59,7 +61,7 @@ bool HasPosted() {
 } // namespace
 
 void Step(float seconds) {
-    TheLoop().wakeIn = TheLoop().timedWake = std::numeric_limits<double>::infinity();
+    TheLoop().wakeIn = TheLoop().timedWake = TheLoop().pacedWake = std::numeric_limits<double>::infinity();
     Time::Advance(seconds);
     const auto posted = TakePosted();
     RunSystems(Phase::Input);
@@ -93,16 +95,30 @@ void Post(Callback<> call) {
         TheLoop().wakeUp();
 }
 
+namespace {
+
+double ClockSeconds(double seconds, bool scaled) {
+    if (!scaled)
+        return seconds;
+    return Time::Scale() > 0 ? seconds / Time::Scale() : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
 void WakeIn(double seconds, bool scaled) {
-    if (scaled)
-        seconds = Time::Scale() > 0 ? seconds / Time::Scale() : std::numeric_limits<double>::infinity();
+    seconds = ClockSeconds(seconds, scaled);
     TheLoop().wakeIn = std::min(TheLoop().wakeIn, std::max(seconds, 0.0));
     if (seconds > 0)
         TheLoop().timedWake = std::min(TheLoop().timedWake, seconds);
 }
 
+void PaceIn(double seconds, bool scaled) {
+    TheLoop().pacedWake = std::min(TheLoop().pacedWake, std::max(ClockSeconds(seconds, scaled), 0.0));
+}
+
 double SecondsUntilDue() {
-    return HasPosted() ? 0 : std::min(TheLoop().wakeIn, RoutineScheduler::SecondsUntilDue());
+    return HasPosted() ? 0
+                       : std::min({TheLoop().wakeIn, TheLoop().pacedWake, RoutineScheduler::SecondsUntilDue()});
 }
 
 double SecondsToRest(bool screenChanged, double calmSeconds) {
@@ -110,19 +126,24 @@ double SecondsToRest(bool screenChanged, double calmSeconds) {
     constexpr int kFramesBeforeSlowing = 15;
     static int unchanged = 0;
     unchanged = screenChanged ? 0 : unchanged + 1;
+    const double paced = TheLoop().pacedWake;
     if (screenChanged)
-        return std::min({calmSeconds, TheLoop().timedWake, RoutineScheduler::SecondsUntilDue(true)});
-    const double due = SecondsUntilDue();
-    if (due > 0 || HasPosted())
-        return std::min(due, kLongestRestSeconds);
-    // What asks for every frame but has changed nothing on the screen for a while, as a motion out of sight,
-    // is looked at less and less often; what is due at a time of its own is still woken for on time.
-    if (unchanged <= kFramesBeforeSlowing)
+        return std::min({calmSeconds, TheLoop().timedWake, paced, RoutineScheduler::SecondsUntilDue(true)});
+    if (HasPosted())
+        return 0;
+    // What asks for every frame, or for a motion's next step, but has changed nothing on the screen for a
+    // while, as a motion out of sight, is looked at less and less often; what is due at a time of its own is
+    // still woken for on time.
+    const bool slowing = unchanged > kFramesBeforeSlowing;
+    const double due = std::min(TheLoop().wakeIn, RoutineScheduler::SecondsUntilDue());
+    if (due > 0 && !(slowing && paced < due))
+        return std::min({due, paced, kLongestRestSeconds});
+    if (!slowing)
         return 0;
     const double slower =
         kFirstSlowerRestSeconds * std::exp2(std::min(unchanged - kFramesBeforeSlowing - 1, 8));
-    return std::min(
-        {slower, TheLoop().timedWake, RoutineScheduler::SecondsUntilDue(true), kLongestRestSeconds});
+    return std::min({std::max(slower, due > 0 ? paced : 0.0), TheLoop().timedWake,
+                     RoutineScheduler::SecondsUntilDue(true), kLongestRestSeconds});
 }
 
 void SetWakeUp(std::function<void()> wake) {

@@ -26,6 +26,10 @@ void Post(Callback<> call);
 /// Asks, during a frame, for another within `seconds` (of game time when `scaled`); 0 for the next frame
 /// at the usual rate, as for what moves on every frame.
 void WakeIn(double seconds, bool scaled = false);
+/// Asks, during a frame, for another in `seconds` to carry a motion on that moves in steps, as a slow idle
+/// posed only so often: it is woken for on time while its steps show, and like what asks for every frame
+/// once the frames have changed nothing on the screen for a while, as when it is out of sight.
+void PaceIn(double seconds, bool scaled = false);
 /// After a frame, how long the loop may wait before the next, in seconds of the clock: the least that
 /// was asked for, the routines' waits and the posted calls included. Infinite when nothing is due.
 double SecondsUntilDue();
@@ -33,8 +37,8 @@ double SecondsUntilDue();
 /// past its usual length after a frame that changed the screen, or up to `calmSeconds` if it changed it
 /// slowly, unless something is due sooner at a time of its own; else until something is due, but at most
 /// 0.3 s, for whatever watches the clock on its own, and never so long that a frame would
-/// count for less game time than it stands for. Call it once a frame: what asks for every frame but has
-/// changed nothing on the screen for half a second is then woken for less and less often.
+/// count for less game time than it stands for. Call it once a frame: what asks for every frame, or paces
+/// its steps, but has changed nothing on the screen for half a second is then woken for less and less often.
 double SecondsToRest(bool screenChanged, double calmSeconds = 0);
 /// Called, from whichever thread posts, when a call is posted, so that a waiting loop wakes for it.
 void SetWakeUp(std::function<void()> wake);

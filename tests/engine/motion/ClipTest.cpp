@@ -157,6 +157,31 @@ TEST_F(ClipTest, ASlowIdleWithARestStepIsPosedInStepsOnlyWhileTheGameIsQuiet) {
     }
 }
 
+TEST_F(ClipTest, ASteppedIdleOutOfSightLetsTheLoopRestLongerThanItsSteps) {
+    LoadAnimator().Play("SteppedBreathe");
+    StepSeconds(ClipDriver::kQuietSeconds + 0.1f);
+    // Frames as a window's loop runs them, none of which changes the screen, beside a motion out of sight
+    // that asks for every frame; `timer` also asks for one every 0.2 s at a time of its own.
+    const auto restsOutOfSight = [](bool timer) {
+        World::SecondsToRest(true);
+        std::vector<double> rests;
+        double rest = kTestFrameSeconds;
+        for (int frame = 0; frame < 40; ++frame) {
+            World::Step(static_cast<float>(std::max<double>(rest, kTestFrameSeconds)));
+            World::WakeIn(0);
+            if (timer)
+                World::WakeIn(0.2);
+            rests.push_back(rest = World::SecondsToRest(false));
+        }
+        return rests;
+    };
+    const std::vector<double> stepped = restsOutOfSight(false);
+    EXPECT_THAT(std::vector(stepped.end() - 5, stepped.end()), testing::Each(testing::DoubleNear(0.3, 1e-9)))
+        << "unseen, its steps are woken for as seldom as what asks for every frame";
+    for (const double rest : restsOutOfSight(true))
+        EXPECT_LE(rest, 0.2 + 1e-9) << "what is due at a time of its own is still woken for on time";
+}
+
 TEST_F(ClipTest, AnOverrideReplacesAStatesClip) {
     Animator& animator = LoadAnimator();
     animator.OverrideClip("Reach", Resources::Load<AnimationClip>("Puppet/Rise"));
