@@ -104,11 +104,31 @@ void SetMask(const DrawState& state) {
     glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : state.mask == MaskUse::Push ? GL_INCR : GL_DECR);
 }
 
-const ShaderProgram& ProgramFor(const DrawState& state) {
-    std::vector<std::string> keywords = state.material->Keywords();
+bool IsOpaque(TextureFormat format) {
+    return format == TextureFormat::Rgb24 || format == TextureFormat::Rgb565;
+}
+
+/// How a batch is drawn: the program, and whether it blends.
+struct Variant {
+    const ShaderProgram* program = nullptr;
+    bool blends = true;
+};
+
+/// `opaqueColors` and `whiteColors`: whether all the batch's vertex colours are opaque, and white.
+Variant VariantFor(const DrawState& state, bool opaqueColors, bool whiteColors) {
+    const Material& material = *state.material;
+    std::vector<std::string> keywords = material.Keywords();
     if (state.mask != MaskUse::Draw)
         keywords.emplace_back(ShaderProgram::kMaskKeyword);
-    return state.material->GetShader()->Program(keywords);
+    // The default shader draws an opaque picture under an opaque colour opaque, and blending it over what
+    // is there would change nothing: software GL then need not read the target. Under white it needs no
+    // multiplication either.
+    const Color color = material.GetColor();
+    const bool opaque = material.GetShader() == Shader::Default() && keywords.empty() &&
+                        (!state.texture || IsOpaque(state.texture->Format)) && opaqueColors && color.a >= 1;
+    if (opaque && whiteColors && color == Color::White())
+        keywords.emplace_back(ShaderProgram::kUntintedKeyword);
+    return {&material.GetShader()->Program(keywords), !opaque};
 }
 
 float Area(Vec2 a, Vec2 b, Vec2 c) {
@@ -177,6 +197,10 @@ void DrawList::Commit(const DrawState& state, size_t firstVertex, size_t firstIn
     Batch& batch = m_Batches.back();
     batch.indexCount = m_Geometry.triangles.size() - batch.firstIndex;
     batch.box.Encapsulate(box);
+    for (const Vertex& vertex : added) {
+        batch.opaqueColors &= vertex.color.a == 255;
+        batch.whiteColors &= vertex.color == Color32();
+    }
 
     std::vector<const Texture*> inPlace;
     FollowInPlace(resolved, firstIndex, inPlace);
@@ -420,11 +444,13 @@ void DrawList::Draw(const RenderTexture& target, const Rect& viewport, const Mat
                         continue;
                 }
                 if (!program) {
-                    program = &ProgramFor(batch.state);
+                    const Variant variant = VariantFor(batch.state, batch.opaqueColors, batch.whiteColors);
+                    program = variant.program;
                     if (!program->IsCompiled())
                         break;
                     program->Use(*batch.state.material, batch.state.texture,
-                                 UvDensity(batch) / (pixelsPerUnit * pixelsPerUnit), worldToClip);
+                                 UvDensity(batch) / (pixelsPerUnit * pixelsPerUnit), worldToClip,
+                                 variant.blends);
                     SetMask(batch.state);
                 }
                 SetScissor(scissor);

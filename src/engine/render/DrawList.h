@@ -109,6 +109,8 @@ private:
         size_t indexCount = 0;
         /// Of its geometry in the world.
         Bounds box;
+        /// Whether every vertex colour is opaque, and whether every one is white.
+        bool opaqueColors = true, whiteColors = true;
     };
 
     void Commit(const DrawState& state, size_t firstVertex, size_t firstIndex, const Mat4& toWorld);

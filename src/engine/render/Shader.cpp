@@ -242,7 +242,13 @@ std::shared_ptr<Shader> Shader::Default() {
     static const auto shader = std::make_shared<Shader>("Sprite", R"(
         uniform sampler2D _MainTex;
         uniform vec4 _Color = vec4(1.0);
-        vec4 Shade() { return texture(_MainTex, _MainTexUv) * v_Tint; })");
+        vec4 Shade() {
+        #ifdef UNTINTED
+            return texture(_MainTex, _MainTexUv);
+        #else
+            return texture(_MainTex, _MainTexUv) * v_Tint;
+        #endif
+        })");
     return shader;
 }
 

@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <GLES3/gl3.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -770,6 +771,49 @@ vec4 Shade() {
     const Image painted = canvas.ReadPixels();
     EXPECT_THAT(painted.Pixels(),
                 testing::ElementsAre(IsColor("#FF0000"), IsColor("#800000"), IsColor("#00000000")));
+}
+
+TEST_F(Drawing, AnOpaquePictureUnderAnOpaqueColourIsDrawnUnblendedWithTheSamePixels) {
+    // The default shader's code, under another name, so that it is always blended.
+    const auto blended = std::make_shared<Shader>("Blended", R"(
+        uniform sampler2D _MainTex;
+        uniform vec4 _Color = vec4(1.0);
+        vec4 Shade() { return texture(_MainTex, _MainTexUv) * v_Tint; })");
+    Image picture(4, 2);
+    for (int i = 0; i < 8; ++i)
+        picture.At(i % 4, i / 4) = Color32(static_cast<std::uint8_t>(37 * i), static_cast<std::uint8_t>(255 - 30 * i), 90);
+    struct Case {
+        std::string_view name;
+        TextureFormat format;
+        Color32 vertexColor;
+        Color color;
+        bool unblended;
+    };
+    for (const auto& [name, format, vertexColor, color, unblended] : {
+             Case{"white", TextureFormat::Rgb565, {}, Color::White(), true},
+             Case{"white, 24 bits", TextureFormat::Rgb24, {}, Color::White(), true},
+             Case{"tinted", TextureFormat::Rgb565, {255, 128, 0}, {0.5f, 1, 0.25f, 1}, true},
+             Case{"see-through vertices", TextureFormat::Rgb565, {255, 255, 255, 128}, Color::White(), false},
+             Case{"faded", TextureFormat::Rgb24, {}, {1, 1, 1, 0.5f}, false},
+             Case{"a picture with alpha", TextureFormat::Rgba32, {}, Color::White(), false},
+         }) {
+        SCOPED_TRACE(name);
+        const auto texture = Texture::Create(picture);
+        texture->Format = format;
+        const auto draw = [&](std::shared_ptr<Shader> shader) {
+            Material material(std::move(shader));
+            material.SetMainTexture(texture);
+            material.SetColor(color);
+            RenderTexture canvas(6, 4);
+            Graphics::Clear(canvas, {0.2f, 0.4f, 0.6f, 0.5f});
+            Graphics::DrawQuad(canvas, material, MakeQuad({1, 1, 4, 2}, kWholeTexture, vertexColor));
+            const bool blends = glIsEnabled(GL_BLEND);
+            return std::pair(canvas.ReadPixels(), blends);
+        };
+        const auto [drawn, blends] = draw(Shader::Default());
+        EXPECT_EQ(blends, !unblended);
+        EXPECT_EQ(drawn, draw(blended).first);
+    }
 }
 
 TEST_F(Drawing, APictureDecodedAheadGoesToTheGpuInTheFormatItHasThen) {

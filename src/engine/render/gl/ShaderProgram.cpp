@@ -142,7 +142,7 @@ bool ShaderProgram::ReadsShrunk(const Shader& shader, const std::string& propert
 }
 
 void ShaderProgram::Use(const Material& material, const Texture* mainTexture, float uvPerPixel,
-                        const Mat4& worldToClip) const {
+                        const Mat4& worldToClip, bool blends) const {
     m_LastUsedFrame = Time::FrameCount();
     glUseProgram(m_Program.Id());
     glUniformMatrix4fv(m_WorldToClip, 1, GL_FALSE, &worldToClip[0].x);
@@ -181,7 +181,7 @@ void ShaderProgram::Use(const Material& material, const Texture* mainTexture, fl
 
     const GLenum source = BlendFactorOf(m_Shader.SourceBlend(), material);
     const GLenum destination = BlendFactorOf(m_Shader.DestinationBlend(), material);
-    (source == GL_ONE && destination == GL_ZERO ? glDisable : glEnable)(GL_BLEND);
+    (!blends || (source == GL_ONE && destination == GL_ZERO) ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(source, destination);
 }
 

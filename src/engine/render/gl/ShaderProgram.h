@@ -19,6 +19,8 @@ class ShaderProgram {
 public:
     /// Makes a variant drop its see-through pixels, so that they stay out of a mask.
     static constexpr const char* kMaskKeyword = "DRAWS_MASK";
+    /// Makes the default shader's variant draw its picture as it is, for a white colour.
+    static constexpr const char* kUntintedKeyword = "UNTINTED";
 
     ShaderProgram(const Shader& shader, const std::string& code, const std::vector<std::string>& keywords);
 
@@ -28,9 +30,10 @@ public:
     int LastUsedFrame() const { return m_LastUsedFrame; }
 
     /// Sets up the GPU to draw with the material's values. `mainTexture`, if given, replaces `_MainTex`.
-    /// `uvPerPixel` is the share of a whole texture that falls on one pixel.
-    void Use(const Material& material, const Texture* mainTexture, float uvPerPixel,
-             const Mat4& worldToClip) const;
+    /// `uvPerPixel` is the share of a whole texture that falls on one pixel. Without `blends`, what it
+    /// draws replaces what is there, whatever the shader's blend says.
+    void Use(const Material& material, const Texture* mainTexture, float uvPerPixel, const Mat4& worldToClip,
+             bool blends = true) const;
 
     /// Whether the shader reads `texture` as its property `property` far enough below its size to want its
     /// reduced copies, where the material scales it by `scale` and a pixel covers `uvPerPixel`.
