@@ -127,8 +127,14 @@ double SecondsToRest(bool screenChanged, double calmSeconds) {
     static int unchanged = 0;
     unchanged = screenChanged ? 0 : unchanged + 1;
     const double paced = TheLoop().pacedWake;
-    if (screenChanged)
-        return std::min({calmSeconds, TheLoop().timedWake, paced, RoutineScheduler::SecondsUntilDue(true)});
+    if (screenChanged) {
+        // Where only what moves in steps asks for more, the screen next changes at the first step: the
+        // frames before it would show nothing new.
+        const bool onlyPaced = paced < std::numeric_limits<double>::infinity() && TheLoop().wakeIn > 0 &&
+                               RoutineScheduler::SecondsUntilDue() > 0;
+        return std::min({onlyPaced ? paced : calmSeconds, TheLoop().timedWake, paced,
+                         RoutineScheduler::SecondsUntilDue(true)});
+    }
     if (HasPosted())
         return 0;
     // What asks for every frame, or for a motion's next step, but has changed nothing on the screen for a

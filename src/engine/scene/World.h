@@ -35,7 +35,8 @@ void PaceIn(double seconds, bool scaled = false);
 double SecondsUntilDue();
 /// After a frame, how long from its start the loop may rest before the next, in seconds of the clock: none
 /// past its usual length after a frame that changed the screen, or up to `calmSeconds` if it changed it
-/// slowly, unless something is due sooner at a time of its own; else until something is due, but at most
+/// slowly, or until the next step where only what paces its steps asks for more, unless something is due
+/// sooner at a time of its own; else until something is due, but at most
 /// 0.3 s, for whatever watches the clock on its own, and never so long that a frame would
 /// count for less game time than it stands for. Call it once a frame: what asks for every frame, or paces
 /// its steps, but has changed nothing on the screen for half a second is then woken for less and less often.

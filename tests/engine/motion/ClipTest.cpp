@@ -182,6 +182,21 @@ TEST_F(ClipTest, ASteppedIdleOutOfSightLetsTheLoopRestLongerThanItsSteps) {
         EXPECT_LE(rest, 0.2 + 1e-9) << "what is due at a time of its own is still woken for on time";
 }
 
+TEST_F(ClipTest, ASteppedIdleAloneLetsTheLoopRestUntilItsNextStepAfterEachThatShowed) {
+    for (const auto& [clip, rests] : {std::pair{"Breathe", false}, std::pair{"SteppedBreathe", true}}) {
+        SCOPED_TRACE(clip);
+        LoadAnimator().Play(clip);
+        StepSeconds(ClipDriver::kQuietSeconds + 0.1f);
+        // Each frame changes the screen, so fast that the calm allows no rest; a loop wakes a little late.
+        double rest = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            World::Step(static_cast<float>(rest) + 0.01f);
+            rest = World::SecondsToRest(true, 0);
+        }
+        EXPECT_NEAR(rest, rests ? 0.2 - 0.01 : 0, 0.02);
+    }
+}
+
 TEST_F(ClipTest, AnOverrideReplacesAStatesClip) {
     Animator& animator = LoadAnimator();
     animator.OverrideClip("Reach", Resources::Load<AnimationClip>("Puppet/Rise"));
