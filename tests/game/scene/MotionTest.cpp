@@ -111,6 +111,22 @@ TEST_F(MotionTest, AThrobWithARestStepMovesInStepsOnlyWhileTheGameIsQuiet) {
     StepFrames();
 }
 
+TEST_F(MotionTest, AThrobInStepsOutOfSightLetsTheLoopRestLongerThanItsSteps) {
+    LoadTestScene("[{name: Stepped, components: {PulseObject: "
+                  "{m_PulseOnAwake: true, m_PulsesNumber: 100, m_PulseSpeed: 2, m_RestStep: 0.1}}}]");
+    StepSeconds(ClipDriver::kQuietSeconds + 0.1f);
+    // Frames as a window's loop runs them, none of which changes the screen, beside a motion out of sight
+    // that asks for every frame.
+    World::SecondsToRest(true);
+    double rest = kTestFrameSeconds;
+    for (int frame = 0; frame < 40; ++frame) {
+        World::Step(static_cast<float>(std::max<double>(rest, kTestFrameSeconds)));
+        World::WakeIn(0);
+        rest = World::SecondsToRest(false);
+    }
+    EXPECT_NEAR(rest, 0.3, 1e-9) << "unseen, its steps are woken for as seldom as what asks for every frame";
+}
+
 TEST_F(MotionTest, AnAlphaPulseGivesOneMoreThanItsNumber) {
     Load("MeshRenderer: {}, PulseAlpha: {m_Renderer: ., m_PulseNumber: 2, m_PulsePeriod: 1, m_MaxAlpha: 1}");
     it->GetComponent<PulseAlpha>()->StartPulse();

@@ -83,7 +83,7 @@ void PulseObject::OnFrame() {
     GetTransform().SetLocalScale(*m_Series.restScale * Vec3(factor, factor, 1));
     m_Series.timer += Time::Delta();
     if (step > 0)
-        World::WakeIn(std::max(shown + step - m_Series.timer, 0.0f), true);
+        World::PaceIn(std::max(shown + step - m_Series.timer, 0.0f), true);
     if (m_Series.timer * m_PulseSpeed > m_Series.stopPhase) {
         const bool repeats = m_IsRepeating && !m_Series.pulseBack;
         StopPulse(false);
