@@ -117,8 +117,9 @@ void PaceIn(double seconds, bool scaled) {
 }
 
 double SecondsUntilDue() {
-    return HasPosted() ? 0
-                       : std::min({TheLoop().wakeIn, TheLoop().pacedWake, RoutineScheduler::SecondsUntilDue()});
+    return HasPosted()
+               ? 0
+               : std::min({TheLoop().wakeIn, TheLoop().pacedWake, RoutineScheduler::SecondsUntilDue()});
 }
 
 double SecondsToRest(bool screenChanged, double calmSeconds) {

@@ -781,7 +781,8 @@ TEST_F(Drawing, AnOpaquePictureUnderAnOpaqueColourIsDrawnUnblendedWithTheSamePix
         vec4 Shade() { return texture(_MainTex, _MainTexUv) * v_Tint; })");
     Image picture(4, 2);
     for (int i = 0; i < 8; ++i)
-        picture.At(i % 4, i / 4) = Color32(static_cast<std::uint8_t>(37 * i), static_cast<std::uint8_t>(255 - 30 * i), 90);
+        picture.At(i % 4, i / 4) =
+            Color32(static_cast<std::uint8_t>(37 * i), static_cast<std::uint8_t>(255 - 30 * i), 90);
     struct Case {
         std::string_view name;
         TextureFormat format;
