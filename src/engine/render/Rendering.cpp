@@ -150,11 +150,43 @@ bool AnySceneStages() {
     });
 }
 
+/// The pictures of objects let go of for good, and the frame in which the last were added.
+std::unordered_set<const Texture*> g_LetGo;
+int g_LetGoAt = 0;
+
+/// Gives up the GPU copies of the pictures let go of that nothing names now and that were not drawn in the
+/// frame before. One that is still named after the screens have had time to settle is left to the rule
+/// below.
+void ReleaseLetGoPictures() {
+    constexpr int kMostFrames = 30;
+    if (g_LetGo.empty())
+        return;
+    if (Time::FrameCount() - g_LetGoAt > kMostFrames) {
+        g_LetGo.clear();
+        return;
+    }
+    std::unordered_set<const Texture*> named;
+    for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
+        for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+            ForEachOwnPicture(*renderer, [&](const Texture& texture) { named.insert(&texture); });
+    }
+    std::unordered_set<const Texture*> alive;
+    for (const Texture* texture : Texture::Loaded()) {
+        if (!g_LetGo.contains(texture))
+            continue;
+        if (!named.contains(texture) && (texture->ReleaseIfIdle(1) > 0 || !texture->IsResident()))
+            continue;
+        alive.insert(texture);
+    }
+    g_LetGo = std::move(alive);
+}
+
 /// Once the scenes loaded have stayed the same for half a second and nothing is on its way to the GPU, the
 /// pictures that no renderer in them names, or only running parts far beside every view, and that nothing
 /// has drawn meanwhile lose their GPU copies: those that only a kept template holds, or that a screen now
 /// gone used alone, and the sections of a room that the screen has left. They are decoded again if asked for.
 void ReleaseUnusedPictures() {
+    ReleaseLetGoPictures();
     std::vector<const Scene*> loaded;
     for (const Ref<Scene>& scene : Scenes::Loaded())
         loaded.push_back(scene.Get());
@@ -495,6 +527,12 @@ void ReleaseScreen() {
 
 bool IsScreenHeld() {
     return g_Holds > 0;
+}
+
+void LetGoOfPictures(const SceneObject& object) {
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+        ForEachOwnPicture(*renderer, [](const Texture& texture) { g_LetGo.insert(&texture); });
+    g_LetGoAt = Time::FrameCount();
 }
 
 void StagePictures(const SceneObject& object) {

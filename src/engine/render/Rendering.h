@@ -40,6 +40,12 @@ bool IsScreenHeld();
 /// for a template that a screen copies as it opens.
 void StagePictures(const SceneObject& object);
 
+/// The object and those below it are going for good: the GPU copies of the pictures that they name go as soon
+/// as nothing else names them and they were not drawn in the frame before, rather than once the screens have
+/// settled, so that the next screen's pictures do not arrive on top of them. Those that can be read again
+/// only; they are decoded anew if asked for.
+void LetGoOfPictures(const SceneObject& object);
+
 /// Draws the cameras into `texture` if they were left out while nothing drew from it, as before its pixels
 /// are read; true if they drew.
 bool BringUpToDate(const Texture* texture);

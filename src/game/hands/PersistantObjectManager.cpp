@@ -3,6 +3,7 @@
 #include "content/assets/AssetLoader.h"
 #include "data/saving/SaveManager.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -100,6 +101,9 @@ void PersistantObjectManager::UnloadGameUI(bool unloadBackground) {
 }
 
 void PersistantObjectManager::UnloadDesign() {
+    // The hand, its close-ups, nails and background are tens of MiB on the GPU: they go now, before the next
+    // screen brings up its own, not once the screens have settled after it.
+    Rendering::LetGoOfPictures(Object());
     if (m_HandController) {
         m_HandController->UnloadHand();
         m_HandController->ResetNailIndex();

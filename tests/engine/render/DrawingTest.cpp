@@ -353,6 +353,42 @@ TEST_F(Drawing, APictureThatNoLoadedSceneNamesLosesItsGpuCopyOnceTheScreensSettl
     EXPECT_TRUE(left->IsResident());
 }
 
+TEST_F(Drawing, PicturesLetGoOfWithTheirObjectLoseTheirGpuCopiesAtOnceUnlessSomethingElseNamesThem) {
+    for (const std::string_view name : {"Hand", "Shared", "Backdrop"}) {
+        AddTestAsset(fmt::format("art/{}.png", name), Image(8, 8, kRed).EncodePng());
+        AddTestAsset(fmt::format("art/{}.yaml", name),
+                     "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
+    }
+    LoadTestScene(R"(
+- {name: Design, children: [
+    {name: Hand, position: [-40, 0], components: {SpriteRenderer: {sprite: Hand, size: 20}}},
+    {name: Badge, position: [0, 0], components: {SpriteRenderer: {sprite: Shared, size: 20}}}]}
+- {name: Tray, position: [40, 0], components: {SpriteRenderer: {sprite: Shared, size: 20}}}
+- {name: Room, position: [0, 30], components: {SpriteRenderer: {sprite: Backdrop, size: 20}}})");
+    m_Log.errors.clear();
+    // Held by the cache, as by a kept template, after their objects have gone.
+    const auto hand = Resources::Load<Texture>("Hand"), shared = Resources::Load<Texture>("Shared"),
+               backdrop = Resources::Load<Texture>("Backdrop");
+    Shot();
+    ASSERT_TRUE(hand->IsResident() && shared->IsResident() && backdrop->IsResident());
+
+    Rendering::LetGoOfPictures(ObjectAt("Design"));
+    Destroy(&ObjectAt("Design"));
+    Destroy(&ObjectAt("Room"));
+    StepFrames(2);
+    EXPECT_FALSE(hand->IsResident());
+    EXPECT_TRUE(shared->IsResident()) << "the tray still shows it";
+    EXPECT_TRUE(backdrop->IsResident()) << "not let go of: it waits for the screens to settle";
+    const Image shot = Shot();
+    EXPECT_THAT(PixelAt(shot, {40, 0}), IsColor("#FF0000"));
+    EXPECT_THAT(PixelAt(shot, {-40, 0}), IsColor("#000000"));
+
+    // Shown again, it comes back the same.
+    LoadTestScene("[{name: Hand, components: {SpriteRenderer: {sprite: Hand, size: 20}}}]");
+    EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
+    EXPECT_TRUE(hand->IsResident());
+}
+
 TEST_F(Drawing, APictureDrawnSmallUsesTheReducedCopiesThatCameWithIt) {
     // Each level its own colour, unlike any that the GPU would make from the first.
     AddTileWithReducedCopies();
