@@ -46,6 +46,24 @@ protected:
         AddTestAsset("art/Tile.yaml", "{size: [64, 64], pivot: [32, 32], border: [0, 0, 0, 0], exact: false,"
                                       " textures: [{pixels: [64, 64], format: rgba, mipmaps: 2}]}");
     }
+
+    /// Red 8-pixel pictures, drawn at any size.
+    static void AddRedSquares(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            AddTestAsset(fmt::format("art/{}.png", name), Image(8, 8, kRed).EncodePng());
+            AddTestAsset(fmt::format("art/{}.yaml", name),
+                         "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
+        }
+    }
+
+    /// Steps frames until the picture is on the GPU: frames pass quicker than a busy machine decodes.
+    static bool ComesUp(const Texture& texture) {
+        for (int frames = 0; !texture.IsResident() && frames < 1000; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            StepFrames();
+        }
+        return texture.IsResident();
+    }
 };
 
 /// Lets a test add geometry as particles and canvases do.
@@ -214,46 +232,30 @@ TEST_F(Drawing, AScreenWaitsForAllItsPicturesHoweverManyFramesTheyTake) {
 }
 
 TEST_F(Drawing, PartsFarBesideTheViewGetTheirPicturesOnlyAsTheViewNearsThem) {
-    for (const std::string_view name : {"Here", "There"}) {
-        AddTestAsset(fmt::format("art/{}.png", name), Image(8, 8, kRed).EncodePng());
-        AddTestAsset(fmt::format("art/{}.yaml", name),
-                     "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
-    }
+    AddRedSquares({"Here", "There"});
     // The view is 200 wide: There lies eight views round a room that the view scrolls through.
     AddTestAsset("scenes/Room.yaml", R"(
 - {name: Here, components: {SpriteRenderer: {sprite: Here, size: 20}}}
 - {name: There, position: [1600, 0], components: {SpriteRenderer: {sprite: There, size: 20}}}
 )");
-    // Frames pass quicker than a busy machine decodes.
-    const auto arrive = [](const Texture& texture) {
-        for (int frames = 0; !texture.IsResident() && frames < 1000; ++frames) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            StepFrames();
-        }
-        return texture.IsResident();
-    };
     Scenes::Load("Room", LoadMode::Additive, Reveal::WhenPicturesReady);
     StepFrames();
     m_Log.errors.clear();
     const auto here = Resources::Load<Texture>("Here"), there = Resources::Load<Texture>("There");
-    ASSERT_TRUE(arrive(*here));
+    ASSERT_TRUE(ComesUp(*here));
     StepFrames(10);
     EXPECT_FALSE(there->IsResident());
 
     // A fifth of a view from coming in, it is brought up before it shows.
     Eye().GetTransform().SetPosition({1600 - 100 - 10 - 40, 0, -100});
     ASSERT_FALSE(Eye().Sees(ComponentAt<Renderer>("There").WorldBounds()));
-    EXPECT_TRUE(arrive(*there));
+    EXPECT_TRUE(ComesUp(*there));
     Eye().GetTransform().SetPosition({1600, 0, -100});
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
 }
 
 TEST_F(Drawing, APictureThatOnlyPartsFarBesideTheViewNameIsLetGoOnceIdleAndComesBackAsTheViewNears) {
-    for (const std::string_view name : {"Here", "There", "Shared", "Hidden"}) {
-        AddTestAsset(fmt::format("art/{}.png", name), Image(8, 8, kRed).EncodePng());
-        AddTestAsset(fmt::format("art/{}.yaml", name),
-                     "{size: [8, 8], pivot: [4, 4], border: [0, 0, 0, 0], exact: true}");
-    }
+    AddRedSquares({"Here", "There", "Shared", "Hidden"});
     // The view is 200 wide: There lies eight views round the room, one far part shares a picture with one
     // in view, and a hidden one may show at any time.
     AddTestAsset("scenes/Room.yaml", R"(
@@ -263,19 +265,12 @@ TEST_F(Drawing, APictureThatOnlyPartsFarBesideTheViewNameIsLetGoOnceIdleAndComes
 - {name: Also, position: [1630, 0], components: {SpriteRenderer: {sprite: Shared, size: 20}}}
 - {name: Hidden, active: false, position: [1660, 0], components: {SpriteRenderer: {sprite: Hidden, size: 20}}}
 )");
-    const auto arrive = [](const Texture& texture) {
-        for (int frames = 0; !texture.IsResident() && frames < 1000; ++frames) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            StepFrames();
-        }
-        return texture.IsResident();
-    };
     Scenes::Load("Room", LoadMode::Additive, Reveal::WhenPicturesReady);
     StepFrames();
     m_Log.errors.clear();
     const auto here = Resources::Load<Texture>("Here"), there = Resources::Load<Texture>("There"),
                shared = Resources::Load<Texture>("Shared"), hidden = Resources::Load<Texture>("Hidden");
-    ASSERT_TRUE(arrive(*here));
+    ASSERT_TRUE(ComesUp(*here));
     StepSeconds(1);
     // As a screen scrolls to a far section of its room and back again.
     Eye().GetTransform().SetPosition({1600, 0, -100});
@@ -292,7 +287,7 @@ TEST_F(Drawing, APictureThatOnlyPartsFarBesideTheViewNameIsLetGoOnceIdleAndComes
 
     Eye().GetTransform().SetPosition({1600 - 100 - 10 - 40, 0, -100});
     ASSERT_FALSE(Eye().Sees(ComponentAt<Renderer>("There").WorldBounds()));
-    EXPECT_TRUE(arrive(*there));
+    EXPECT_TRUE(ComesUp(*there));
     Eye().GetTransform().SetPosition({1600, 0, -100});
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
 }
