@@ -1,8 +1,13 @@
 #include "platform/desktop/SystemDialog.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
 #include "engine/render/Camera.h"
+#include "platform/desktop/Browser.h"
+#include "platform/plugins/WebViewPlugin.h"
 #include "support/PixelTest.h"
 #include "support/TestPlatform.h"
+
+#include <SDL2/SDL_events.h>
 
 namespace plumette {
 namespace {
@@ -74,6 +79,36 @@ TEST_F(SystemDialogOnScreen, TheBackKeyDismissesOneDialogAtATime) {
     EXPECT_THAT(m_Answers, testing::ElementsAre(0));
     Swipe(PixelOf("Button1"), PixelOf("Button1"));
     EXPECT_THAT(m_Answers, testing::ElementsAre(0, 1));
+}
+
+/// Return and the keypad's Enter, as the keyboard gives them, answer with the confirming button: the only
+/// one of the browser's notices, the last of a question.
+TEST_F(SystemDialogOnScreen, TheEnterKeysAnswerWithTheConfirmingButton) {
+    InputDevices keyboard([](Vec2 p) { return p; });
+    const auto press = [&](SDL_Keycode key) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            keyboard.Handle({.key = {.type = type, .keysym = {.sym = key}}}, {1, 1});
+            StepFrames();
+        }
+        StepFrames();
+    };
+    const std::function<void()> notices[] = {
+        [] { Browser::ShowCannotOpen("https://example.com/"); },
+        [] { WebViewPlugin::ShowWebView("packaged:pages/help.html"); },
+    };
+    for (const auto& show : notices) {
+        show();
+        StepSeconds(0.5f);
+        ASSERT_NE(SystemDialogs::Current(), nullptr);
+        const std::string title = SystemDialogs::Current()->title;
+        press(SDLK_RETURN);
+        EXPECT_EQ(SystemDialogs::Current(), nullptr) << title;
+    }
+
+    Show(false);
+    press(SDLK_KP_ENTER);
+    EXPECT_THAT(m_Answers, testing::ElementsAre(1));
+    EXPECT_EQ(SystemDialogs::Current(), nullptr);
 }
 
 } // namespace

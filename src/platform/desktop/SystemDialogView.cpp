@@ -91,6 +91,9 @@ void SystemDialogView::OnFrame() {
     AnimateEntrance();
     if (Input::ModalKeyReleased(Key::Back))
         SystemDialogs::Cancel();
+    else if (Input::ModalKeyReleased(Key::Submit) && !m_Buttons.empty())
+        // Return answers with the last button, which confirms, as a desktop's dialogs do.
+        SystemDialogs::Press(static_cast<int>(m_Buttons.size()) - 1);
     else
         FollowFinger();
 }
