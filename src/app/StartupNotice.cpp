@@ -111,23 +111,6 @@ std::string LanguageOf(std::string_view locale) {
     return code.substr(0, code.find_first_of("_-"));
 }
 
-/// The desktop's box does not wrap its text, and a sentence on one line makes it as wide as the screen.
-std::string WrapLines(std::string text) {
-    constexpr std::size_t kWidest = 56;
-    std::size_t lineStart = 0, lastSpace = std::string::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ')
-            lastSpace = i;
-        // Counting bytes, a line of letters outside ASCII breaks a little sooner.
-        if (i - lineStart >= kWidest && lastSpace != std::string::npos && lastSpace > lineStart) {
-            text[lastSpace] = '\n';
-            lineStart = lastSpace + 1;
-            lastSpace = std::string::npos;
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 StartupNotice NoticeFor(StartupProblem problem, std::string_view locale) {
@@ -135,9 +118,10 @@ StartupNotice NoticeFor(StartupProblem problem, std::string_view locale) {
     const auto found = std::ranges::find_if(
         kTexts, [&](const Texts& texts) { return EqualsIgnoreCase(texts.language, language); });
     const Texts& texts = found != kTexts.end() ? *found : kTexts.front();
-    // The marks that allow a line break in Chinese and Japanese mean nothing to the desktop's box.
+    // The marks between the phrases of Chinese and Japanese mean nothing to the desktop's window title, and
+    // the box breaks their lines by Unicode's rules.
     const auto plain = [](std::string_view text) { return Replace(text, "\u2420", ""); };
-    return {plain(texts.title), WrapLines(plain(texts.messages.at(static_cast<std::size_t>(problem))))};
+    return {plain(texts.title), plain(texts.messages.at(static_cast<std::size_t>(problem)))};
 }
 
 std::string MessagesLocale() {

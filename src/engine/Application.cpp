@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/NoticeBox.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/InputDevices.h"
 #include "engine/render/Damage.h"
@@ -200,8 +201,33 @@ Requests TakeRequests() {
     return requests;
 }
 
+namespace {
+
+/// The desktop's box does not wrap its text, and a sentence on one line makes it as wide as the screen.
+std::string WrapLines(std::string text) {
+    constexpr std::size_t kWidest = 56;
+    std::size_t lineStart = 0, lastSpace = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ')
+            lastSpace = i;
+        // Counting bytes, a line of letters outside ASCII breaks a little sooner.
+        if (i - lineStart >= kWidest && lastSpace != std::string::npos && lastSpace > lineStart) {
+            text[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 bool ShowError(const std::string& title, const std::string& message) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    if (ShowNoticeBox(title, message))
+        return true;
+    // Without the game's fonts, the desktop's box says at least what its own fonts can.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message).c_str(),
+                                    nullptr) == 0;
 }
 
 bool IsPaused() {

@@ -45,8 +45,8 @@ struct Requests {
 };
 Requests TakeRequests();
 
-/// Tells the player, in a box of the desktop's, why the game cannot go on, and returns once it is closed;
-/// false where the desktop cannot show one. It needs no window of the game's.
+/// Tells the player, in a box of the game's own (see NoticeBox), why the game cannot go on, and returns once
+/// it is closed; false where the desktop cannot show one. It needs no window of the game's.
 bool ShowError(const std::string& title, const std::string& message);
 
 /// A minimised game is paused and runs no frames.

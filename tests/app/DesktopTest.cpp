@@ -1,6 +1,8 @@
 #include "app/Game.h"
+#include "app/StartupNotice.h"
 #include "drive/Sight.h"
 #include "engine/Application.h"
+#include "engine/NoticeBox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Time.h"
@@ -226,6 +228,48 @@ TEST(Desktop, RealClicksTakeTheShippedGameFromItsMoviesIntoAClubDesign) {
     ASSERT_TRUE(clicker->click.valid()) << "the main menu never showed the card";
     EXPECT_EQ(clicker->click.get(), 0);
     EXPECT_EQ(clicker->reached, "HAND_NAIL_SELECTION");
+}
+
+// The start-up box is the game's own drawing in a window of its own, whole in any language as the X server
+// has no say in its letters, and it closes as the desktop's boxes do.
+TEST(Desktop, TheStartUpBoxShowsItsOwnDrawingAndClosesAtReturnEscapeOrAClick) {
+    const VirtualDisplay display;
+    const TempFolder shots;
+    const struct {
+        const char* locale;
+        StartupProblem problem;
+        std::string_view answer;
+    } cases[] = {
+        {"de_DE.UTF-8", StartupProblem::AlreadyOpen, "key --window $box Return"},
+        {"ru_RU.UTF-8", StartupProblem::CannotSave, "key --window $box Escape"},
+        {"ja_JP.UTF-8", StartupProblem::CannotStart, "mousemove --window $box {} {} click 1"},
+        // The Return that started the game from a terminal, let go as the box is up, does not close it.
+        {"zh_CN.UTF-8", StartupProblem::AlreadyOpen,
+         "keyup Return && sleep 0.5 && xdotool search --onlyvisible --pid $game >/dev/null && xdotool key "
+         "--window $box Return"},
+    };
+    for (const auto& [locale, problem, answer] : cases) {
+        SCOPED_TRACE(locale);
+        const StartupNotice notice = NoticeFor(problem, locale);
+        const NoticeBox box(notice.message);
+        const IVec2 button(box.Button().Center().x, box.Size().y - box.Button().Center().y);
+        const auto shot = shots.Path() / (std::string(locale) + ".png");
+        if (answer.starts_with("keyup")) {
+            ASSERT_EQ(std::system("xdotool keydown Return"), 0);
+        }
+        const std::string command =
+            fmt::format("game={}; box=$(xdotool search --sync --onlyvisible --pid $game | head -1) && sleep "
+                        "0.5 && import "
+                        "-window $box {} && xdotool {}",
+                        getpid(), shot.string(), fmt::format(fmt::runtime(answer), button.x, button.y));
+        auto answered = std::async(std::launch::async, std::system, command.c_str());
+
+        EXPECT_TRUE(Application::ShowError(notice.title, notice.message));
+        EXPECT_EQ(answered.get(), 0);
+        const std::optional<Image> shown = Image::Load(shot);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_TRUE(*shown == box.Draw()) << "the window shows another picture than the box's own";
+    }
 }
 
 } // namespace

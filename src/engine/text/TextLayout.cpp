@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "base/Text.h"
+#include "engine/render/Texture.h"
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -209,6 +210,41 @@ void TextLayout::Draw(DrawList& list, DrawState state, const Mat4& toWorld, cons
     if (paint.outline > 0)
         drawGlyphs(true);
     drawGlyphs(false);
+}
+
+void TextLayout::Paint(Image& image, Vec2 corner, Color color) const {
+    // All are drawn first, as a sheet that gains a glyph makes its pixels anew when next read.
+    std::vector<const Font::Picture*> pictures;
+    for (const Glyph& glyph : m_Glyphs) {
+        const CharacterStyle& style = m_Styles[glyph.character];
+        pictures.push_back(&glyph.font->GetPicture(glyph.index, style.size, style.bold ? kBoldGrowth : 0));
+    }
+    for (size_t i = 0; i < m_Glyphs.size(); ++i) {
+        const Glyph& glyph = m_Glyphs[i];
+        const CharacterStyle& style = m_Styles[glyph.character];
+        const Font::Picture& picture = *pictures[i];
+        if (!picture.texture)
+            continue;
+        const Color ink = style.color.value_or(color);
+        const Image& sheet = picture.texture->Pixels();
+        const Vec2 pen = corner + m_Characters[glyph.character].pen + glyph.offset;
+        const Rect area =
+            Rect::FromMinMax(pen + picture.area.Min() * style.size, pen + picture.area.Max() * style.size);
+        const IVec2 from = glm::max(IVec2(glm::floor(area.Min())), IVec2(0));
+        const IVec2 to = glm::min(IVec2(glm::ceil(area.Max())), image.Size());
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const Vec2 within = (Vec2(x, y) + 0.5f - area.Min()) / area.Size();
+                const float alpha =
+                    sheet.GetPixelBilinear(picture.uv.Min() + within * picture.uv.Size()).a * ink.a;
+                if (alpha <= 0)
+                    continue;
+                const Color under = image.At(x, y).ToColor();
+                image.At(x, y) = Color{Lerp(under.r, ink.r, alpha), Lerp(under.g, ink.g, alpha),
+                                       Lerp(under.b, ink.b, alpha), under.a + (1 - under.a) * alpha};
+            }
+        }
+    }
 }
 
 } // namespace plumette

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 
@@ -80,6 +81,9 @@ public:
     /// `pixelsPerUnit` is the camera's; with `toWorld` it decides how fine the glyphs must be.
     void Draw(DrawList& list, DrawState state, const Mat4& toWorld, const TextPaint& paint,
               float pixelsPerUnit, size_t mostLines = SIZE_MAX) const;
+    /// Draws without the GPU, a unit to a pixel, into `image`, whose rows run upwards as this layout's y
+    /// does: the layout's top left corner lies at `corner`. Outlines and slant are left out.
+    void Paint(Image& image, Vec2 corner, Color color) const;
 
 private:
     struct Glyph {
