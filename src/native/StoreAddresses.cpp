@@ -9,6 +9,11 @@ std::string GooglePlayPage(std::string_view scheme) {
            "/store/apps/details";
 }
 
+std::string ProductPage() {
+    const std::string page = PlatformSettings::Text("stores.productPage");
+    return page.empty() ? GooglePlayPage() : page;
+}
+
 std::string AmazonPage() {
     return "https://" + PlatformSettings::Text("stores.amazonHost") + "/gp/mas/dl/android";
 }

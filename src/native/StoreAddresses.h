@@ -7,6 +7,9 @@
 namespace plumette::StoreAddresses {
 
 std::string GooglePlayPage(std::string_view scheme = "https");
+/// This game's page in the store of this build, as the settings give it; Google Play's page where they give
+/// none.
+std::string ProductPage();
 std::string AmazonPage();
 /// A numeric store id completes it.
 std::string ApplePage();

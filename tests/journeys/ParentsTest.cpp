@@ -224,7 +224,8 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
     game.SetNetwork(true);
     game.Wait(6);
     Go("GO_TO_SETTINGS", "SETTINGS");
-    for (const char* key : {"Row05/Help", "Privacy", "Agreement", "Website", "RatingTag/RatingMark"}) {
+    for (const char* key :
+         {"Row05/Help", "Privacy", "Agreement", "Website", "RatingTag/RatingMark", "Row06/Rate"}) {
         const std::size_t opened = Browser::History().size();
         game.Tap(key);
         game.WaitView("AGE_GATE");
@@ -235,7 +236,7 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
     }
     EXPECT_THAT(Browser::History(), ElementsAre("packaged:pages/help.html", "packaged:pages/privacy.html",
                                                 "packaged:pages/agreement.html", "packaged:pages/studio.html",
-                                                "packaged:pages/rating.html"));
+                                                "packaged:pages/rating.html", "packaged:pages/rating.html"));
 }
 
 TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageAfterTheGateUnlessTheSettingsOpenedTheMenu) {
@@ -312,7 +313,7 @@ TEST_F(Parents, AnotherLanguageHasItsOwnPagesAndSystemWordsButTheSameCredits) {
     EXPECT_TRUE(Shows("<b>Fonts</b>"));
     game.Tap("Language/Header");
     game.Tap("Credits/Header");
-    for (const char* key : {"Website", "RatingTag/RatingMark"}) {
+    for (const char* key : {"Website", "RatingTag/RatingMark", "Row06/Rate"}) {
         game.Tap(key);
         AnswerGate(game, true);
         game.ExpectDrawn("SystemDialog");
@@ -320,7 +321,8 @@ TEST_F(Parents, AnotherLanguageHasItsOwnPagesAndSystemWordsButTheSameCredits) {
         game.Tap("SystemDialog/*/Button0");
     }
     EXPECT_THAT(Browser::History(),
-                ElementsAre("packaged:pages/studio.fr.html", "packaged:pages/rating.fr.html"));
+                ElementsAre("packaged:pages/studio.fr.html", "packaged:pages/rating.fr.html",
+                            "packaged:pages/rating.fr.html"));
 }
 
 TEST_F(Parents, TheLegalNoticeComesBackUntilItIsConfirmed) {

@@ -6,6 +6,7 @@
 #include "native/updates/AppUpdater.h"
 #include "platform/AppInfo.h"
 #include "platform/desktop/Browser.h"
+#include "platform/desktop/SystemDialog.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/network/Network.h"
@@ -45,7 +46,7 @@ TEST(RateThisApp, AsksOnceARunFromTheSixthLoopUntilTheAppIsRated) {
     EXPECT_EQ(RatingPlugin::RequestCount(), 2);
 
     RateThisAppManager::Instance().HandleRateItPressed();
-    EXPECT_THAT(Browser::History(), ElementsAre(fmt::format("{}?id={}", kPlayPage, AppInfo::kIdentifier)));
+    EXPECT_THAT(Browser::History(), ElementsAre("packaged:pages/rating.html"));
     StartAnotherRun();
     EXPECT_EQ(PlayLoops(3), "...");
     EXPECT_EQ(RateThisAppManager::Instance().GameLoopsCompletedLifetime(), 14);
@@ -64,11 +65,32 @@ TEST(RateThisApp, TheStoreAddressLosesItsQueryAndIsNeverEmpty) {
         {R"({"DEFAULT": "https://b.example/{0}?x"})", "https://b.example/"},
         // A sign in first place cuts nothing; the first of each other sign cuts.
         {R"({"GOOGLEPLAY": "?a?b{c}"})", "?a?b"},
-        {R"({"IOS": "https://c.example"})", kPlayPage}};
+        {R"({"IOS": "https://c.example"})", "packaged:pages/rating.html"}};
     for (const auto& [urls, expected] : cases) {
         RateThisAppConfiguration configuration;
         configuration.OnDataServerResponse({.Data = R"({"Url": )" + urls + "}"});
         EXPECT_EQ(configuration.Url(), expected);
+    }
+}
+
+// The store's page is where the settings say, a page of the game's own as shipped; either opens behind the
+// notice that a browser has it.
+TEST(RateThisApp, TheRateActionOpensTheSettingsStorePageBehindTheBrowsersNotice) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "packaged:pages/rating.html"},
+        {"stores: {productPage: 'https://store.example/app'}",
+         fmt::format("https://store.example/app?id={}", AppInfo::kIdentifier)},
+        {"stores: {productPage: ''}", fmt::format("{}?id={}", kPlayPage, AppInfo::kIdentifier)},
+    };
+    for (const auto& [settings, page] : cases) {
+        SCOPED_TRACE(settings);
+        TestPlatform platform(settings);
+        Network::SetOnline(true);
+        RateThisAppManager::Instance().HandleRateItPressed();
+        EXPECT_THAT(Browser::History(), ElementsAre(page));
+        ASSERT_NE(SystemDialogs::Current(), nullptr);
+        EXPECT_EQ(SystemDialogs::Current()->title, "Look in your browser");
+        StartAnotherRun();
     }
 }
 

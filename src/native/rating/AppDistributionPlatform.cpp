@@ -7,6 +7,7 @@
 #include "native/rating/RateThisAppConfiguration.h"
 #include "native/rating/RateThisAppManager.h"
 #include "native/rating/RateThisAppPrompt.h"
+#include "native/webview/NativeWebViewManager.h"
 #include "platform/desktop/Browser.h"
 #include "platform/network/WebRequest.h"
 #include "platform/plugins/StorePlugins.h"
@@ -40,7 +41,11 @@ void AppDistributionPlatform::OpenWithIdentifier(std::string_view key, const std
     if (appIdentifier.empty())
         throw std::invalid_argument("appIdentifier");
     parameters[key] = appIdentifier;
-    Browser::Open(m_BaseProductPageUri + ToQueryString(parameters));
+    // A page of the game's own is this game's page already, and is found by its path alone. It opens in the
+    // browser behind the notice that says so, as every other link of the parents' area does.
+    NativeWebViewManager::Instance().OpenNativeWebView(
+        Browser::IsPackagedPage(m_BaseProductPageUri) ? m_BaseProductPageUri
+                                                      : m_BaseProductPageUri + ToQueryString(parameters));
 }
 
 void GooglePlay::TriggerRating() {

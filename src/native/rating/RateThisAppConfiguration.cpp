@@ -6,14 +6,14 @@ namespace plumette {
 
 RateThisAppConfiguration::RateThisAppConfiguration()
     : m_PlatformUrl(ValueTable{{"AMAZON", StoreAddresses::AmazonPage()},
-                               {"GOOGLEPLAY", StoreAddresses::GooglePlayPage()},
+                               {"GOOGLEPLAY", StoreAddresses::ProductPage()},
                                {"IOS", StoreAddresses::ApplePage()}}) {}
 
 std::string RateThisAppConfiguration::Url() const {
     std::string url = m_PlatformUrl.Url();
     // An empty base would open the query alone, and the rate action would still count the app as rated.
     if (url.empty())
-        return StoreAddresses::GooglePlayPage();
+        return StoreAddresses::ProductPage();
     for (const char sign : {'?', '{'}) {
         if (const std::size_t at = url.find(sign); at != std::string::npos && at > 0)
             url.resize(at);
