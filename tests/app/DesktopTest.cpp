@@ -9,13 +9,9 @@
 #include "framework/flow/FlowManager.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
+#include "support/VirtualDisplay.h"
 #include "toolkit/touch/TouchComponents.h"
 #include "toolkit/touch/TouchManager.h"
-
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -24,36 +20,6 @@
 
 namespace plumette {
 namespace {
-
-/// An X server without a monitor, which is this process's display while it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0 || (m_Server = fork()) < 0)
-            throw std::runtime_error("Cannot start Xvfb");
-        if (m_Server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            dup2(ends[1], STDOUT_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-noreset", nullptr);
-            _exit(127);
-        }
-        close(ends[1]);
-        std::string display = ":";
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            display += digit;
-        close(ends[0]);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    ~VirtualDisplay() {
-        kill(m_Server, SIGTERM);
-        waitpid(m_Server, nullptr, 0);
-    }
-
-private:
-    pid_t m_Server = 0;
-};
 
 /// The game in a 400x300 window with no scene of its own, keeping its data in `data`.
 Game EmptyGame(std::string title, const TempFolder& data) {

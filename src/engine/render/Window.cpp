@@ -11,7 +11,11 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <atomic>
 #include <utility>
+
+// Last: it defines names such as `None` and `Status` as macros.
+#include <X11/Xlib.h>
 
 namespace plumette {
 namespace {
@@ -53,6 +57,7 @@ void KeepDriverLoadedForTheLeakChecker() {
 /// for a software rasteriser, a frame then costs the pixels that changed, not those of the whole window.
 struct Window::FrontCopy {
     using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using Geometry = decltype(&XGetGeometry);
 
     /// Null unless the context is GLX's and it offers the copy.
     static std::unique_ptr<FrontCopy> Find() {
@@ -67,25 +72,115 @@ struct Window::FrontCopy {
         const auto extensions =
             reinterpret_cast<const char* (*)(void*, int)>(dlsym(library, "glXQueryExtensionsString"));
         const auto copy = reinterpret_cast<Copy>(dlsym(library, "glXCopySubBufferMESA"));
-        if (currentDisplay && currentDrawable && extensions && copy && currentDisplay() &&
-            currentDrawable()) {
+        // GLX stands on Xlib, which SDL loaded too.
+        void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        const auto find = [xlib](const char* name) { return xlib ? dlsym(xlib, name) : nullptr; };
+        const auto geometry = reinterpret_cast<Geometry>(find("XGetGeometry"));
+        const auto place = reinterpret_cast<decltype(&XMoveResizeWindow)>(find("XMoveResizeWindow"));
+        const auto atom = reinterpret_cast<decltype(&XInternAtom)>(find("XInternAtom"));
+        const auto owner = reinterpret_cast<decltype(&XGetSelectionOwner)>(find("XGetSelectionOwner"));
+        if (currentDisplay && currentDrawable && extensions && copy && geometry && place && atom && owner &&
+            currentDisplay() && currentDrawable()) {
             const char* names = extensions(currentDisplay(), 0);
             if (names && std::string_view(names).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
-                found.reset(new FrontCopy{currentDisplay(), currentDrawable(), copy});
+                found.reset(
+                    new FrontCopy{currentDisplay(), currentDrawable(), copy, geometry, place, atom, owner});
         }
-        // The game's window keeps it loaded.
+        // The game's window keeps them loaded.
+        if (xlib)
+            dlclose(xlib);
         dlclose(library);
         return found;
     }
 
+    /// As the window system has it now, which may be ahead of the window's events; zero if it cannot say.
+    IVec2 DrawableSize() const {
+        ::Window root = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!geometry(static_cast<Display*>(display), drawable, &root, &x, &y, &width, &height, &border,
+                      &depth))
+            return IVec2(0);
+        return IVec2(static_cast<int>(width), static_cast<int>(height));
+    }
+
+    /// Shows `box` of the back buffer, from its bottom left, which must lie inside it: the window system
+    /// refuses a box that reaches outside the buffer, and the GL driver does not clip it.
     void Show(const PixelBox& box) const {
         const IVec2 size = box.Size();
         copy(display, drawable, box.min.x, box.min.y, size.x, size.y);
     }
 
+    /// Whether a window manager runs, which then frames the window and makes it full-screen when asked.
+    bool HasWindowManager() const {
+        auto* const x = static_cast<Display*>(display);
+        return owner(x, atom(x, "WM_S0", False)) != 0;
+    }
+
+    /// Where no window manager runs, the window itself covers the screen, or goes back.
+    void Place(IVec2 corner, IVec2 size) const {
+        place(static_cast<Display*>(display), drawable, corner.x, corner.y, static_cast<unsigned>(size.x),
+              static_cast<unsigned>(size.y));
+    }
+
     void* display;
     unsigned long drawable;
     Copy copy;
+    Geometry geometry;
+    decltype(&XMoveResizeWindow) place;
+    decltype(&XInternAtom) atom;
+    decltype(&XGetSelectionOwner) owner;
+};
+
+/// Xlib's own handler of a refused request ends the program. One that a window of ours caused costs at
+/// most a frame's picture, so the game logs it and goes on.
+class Window::XErrors {
+public:
+    using Handler = int (*)(Display*, XErrorEvent*);
+
+    /// Null unless the window is the X window system's.
+    static std::unique_ptr<XErrors> Install() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+            return nullptr;
+        void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (!xlib)
+            return nullptr;
+        const auto set = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+        s_Describe = reinterpret_cast<decltype(&XGetErrorText)>(dlsym(xlib, "XGetErrorText"));
+        std::unique_ptr<XErrors> installed;
+        if (set && s_Describe)
+            installed.reset(new XErrors(set, set(&LogRefusal)));
+        // SDL keeps it loaded while its video lasts, which outlasts this.
+        dlclose(xlib);
+        return installed;
+    }
+    ~XErrors() { m_Set(m_Previous); }
+    XErrors(const XErrors&) = delete;
+    XErrors& operator=(const XErrors&) = delete;
+
+private:
+    using Setter = decltype(&XSetErrorHandler);
+
+    XErrors(Setter set, Handler previous) : m_Set(set), m_Previous(previous) {}
+
+    static int LogRefusal(Display* display, XErrorEvent* error) {
+        // A fault that repeats every frame would fill the log.
+        constexpr int kMostLogged = 20;
+        const int count = ++s_Count;
+        if (count > kMostLogged)
+            return 0;
+        char text[256] = "";
+        s_Describe(display, error->error_code, text, sizeof text);
+        Log::Error("The X server refused a request ({}: request {}.{}, value {:#x}), and the game goes on{}",
+                   text, error->request_code, error->minor_code, error->resourceid,
+                   count == kMostLogged ? "; further refusals are not logged" : "");
+        return 0;
+    }
+
+    static inline decltype(&XGetErrorText) s_Describe = nullptr;
+    static inline std::atomic<int> s_Count = 0;
+    Setter m_Set;
+    Handler m_Previous;
 };
 
 Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscreen) {
@@ -113,11 +208,16 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    // A full-screen window keeps the size it was opened at for when it leaves full screen, which then must
+    // fit the desktop beside its panels.
     IVec2 size = settings.size;
+    IVec2 screen = size;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (SDL_DisplayMode desktop; settings.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        size = {desktop.w, desktop.h};
+        screen = {desktop.w, desktop.h};
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            size = glm::min(size, IVec2(usable.w, usable.h));
     }
     m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 size.x, size.y, flags);
@@ -133,12 +233,21 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     // Some textures hold data, which must come through exactly.
     glDisable(GL_DITHER);
     // One opened smaller than that, as a test may, is not made to grow.
-    const IVec2 smallest = glm::min(kSmallestSize, size);
-    SDL_SetWindowMinimumSize(m_Window, smallest.x, smallest.y);
-    Screen::SetSize(size);
+    m_SmallestSize = glm::min(kSmallestSize, size);
+    SDL_SetWindowMinimumSize(m_Window, m_SmallestSize.x, m_SmallestSize.y);
+    Screen::SetSize(screen);
     FollowSize();
-    if (!m_IsOffscreen)
+    if (!m_IsOffscreen) {
+        m_XErrors = XErrors::Install();
         m_FrontCopy = FrontCopy::Find();
+    }
+    if (m_FrontCopy && IsFullscreen() && !m_FrontCopy->HasWindowManager()) {
+        int left = 0, top = 0;
+        SDL_GetWindowPosition(m_Window, &left, &top);
+        const IVec2 corner = glm::max(IVec2(left, top) + (screen - size) / 2, 0);
+        m_WindowedPlace = Place{corner, size};
+        CoverScreen();
+    }
 }
 
 Window::~Window() {
@@ -151,6 +260,7 @@ void Window::Close() {
         SDL_GL_DeleteContext(m_Context);
     if (m_Window)
         SDL_DestroyWindow(m_Window);
+    m_XErrors.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -165,34 +275,66 @@ void Window::Present(std::span<const PixelBox> changed) {
         glFinish();
         return;
     }
-    IVec2 area{};
-    SDL_GL_GetDrawableSize(m_Window, &area.x, &area.y);
-    const Rect place = FitScreen(area);
-    const IVec2 from(place.Min()), to(place.Max());
-
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    // Only a screen that fills the window unscaled is shown in parts.
-    // The first frame at a new size is swapped whole: the copy would read a back buffer of the old size.
-    const bool inParts = m_FrontCopy && area == Screen::Size() && !std::exchange(m_HasResized, false);
-    if (inParts && m_BackBufferIsCurrent && !changed.empty()) {
-        Copy({from, to}, changed);
-        for (const PixelBox& box : changed)
-            m_FrontCopy->Show(box);
+    if (!m_FrontCopy) {
+        IVec2 area{};
+        SDL_GL_GetDrawableSize(m_Window, &area.x, &area.y);
+        CopyWhole(area);
+        SDL_GL_SwapWindow(m_Window);
         return;
     }
+
+    // Only a screen that fills the window unscaled is shown in parts, and the first frame at a new size is
+    // shown whole.
+    const IVec2 drawable = m_FrontCopy->DrawableSize();
+    const PixelBox all{{0, 0}, drawable};
+    if (!std::exchange(m_HasResized, false) && m_BackBufferIsCurrent && !changed.empty() &&
+        drawable == Screen::Size() && m_BackBufferSize == drawable) {
+        Copy(all, changed);
+        // Resized meanwhile, the back buffer may have taken the new size in that drawing.
+        if (m_FrontCopy->DrawableSize() == drawable) {
+            for (const PixelBox& box : changed) {
+                if (const PixelBox inside = box.Intersection(all); !inside.IsEmpty())
+                    m_FrontCopy->Show(inside);
+            }
+            return;
+        }
+    }
+    PresentWhole(drawable);
+}
+
+void Window::PresentWhole(IVec2 drawable) {
+    // The GL driver gives the back buffer the drawable's size as it is at the first drawing after a swap,
+    // and keeps that size until the next swap, whatever the window does meanwhile. A box is shown only
+    // where the buffer's size is known, and a buffer of another size than the window is swapped, so that
+    // the next drawing finds the window's. Twice at most: the window follows the player's hand, and a
+    // second change in the same microseconds waits for the next frame.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        CopyWhole(m_BackBufferSize.value_or(drawable));
+        const IVec2 after = m_FrontCopy->DrawableSize();
+        if (!m_BackBufferSize && after == drawable)
+            m_BackBufferSize = after;
+        if (m_BackBufferSize == after && after.x > 0 && after.y > 0) {
+            m_FrontCopy->Show({{0, 0}, after});
+            m_BackBufferIsCurrent = true;
+            return;
+        }
+        SDL_GL_SwapWindow(m_Window);
+        m_BackBufferSize.reset();
+        m_BackBufferIsCurrent = false;
+        drawable = m_FrontCopy->DrawableSize();
+    }
+}
+
+void Window::CopyWhole(IVec2 area) {
+    const Rect place = FitScreen(area);
+    const IVec2 from(place.Min()), to(place.Max());
     if (to - from != area) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     Copy({from, to}, {});
-    if (inParts) {
-        m_FrontCopy->Show({{0, 0}, area});
-        m_BackBufferIsCurrent = true;
-    } else {
-        SDL_GL_SwapWindow(m_Window);
-        m_BackBufferIsCurrent = false;
-    }
 }
 
 void Window::Copy(const PixelBox& place, std::span<const PixelBox> within) {
@@ -238,6 +380,10 @@ void Window::SetIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(m_Window, title.c_str());
+}
+
 void Window::Minimize() {
     if (IsFullscreen()) {
         SetFullscreen(false);
@@ -271,6 +417,16 @@ void Window::OnRestored() {
 }
 
 void Window::FollowSize() {
+    // A window manager keeps the window to its smallest size, and where none runs, the window goes back to
+    // it by itself; once, so as not to fight a desktop that insists.
+    IVec2 size{};
+    SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    if (const IVec2 least = glm::max(size, m_SmallestSize); least == size || IsFullscreen()) {
+        m_TooSmall = IVec2(0);
+    } else if (std::exchange(m_TooSmall, size) != size) {
+        SDL_SetWindowSize(m_Window, least.x, least.y);
+        return;
+    }
     IVec2 area{};
     SDL_GL_GetDrawableSize(m_Window, &area.x, &area.y);
     if (area.x <= 0 || area.y <= 0 || area == Screen::Size())
@@ -290,9 +446,54 @@ bool Window::IsFullscreen() const {
 
 void Window::SetFullscreen(bool fullscreen) {
     m_ReturnsToFullscreen = false;
-    if (!m_IsOffscreen &&
-        SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (m_IsOffscreen)
+        return;
+    // With no window manager to make it full-screen, the window is only told that it is; it covers the
+    // screen by itself, and goes back to where it was.
+    const bool bare = m_FrontCopy && !m_FrontCopy->HasWindowManager();
+    SDL_Rect before{};
+    SDL_GetWindowPosition(m_Window, &before.x, &before.y);
+    SDL_GetWindowSize(m_Window, &before.w, &before.h);
+    if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Cannot {} full screen: {}", fullscreen ? "go to" : "leave", SDL_GetError());
+        return;
+    }
+    if (fullscreen && bare) {
+        m_WindowedPlace = Place{{before.x, before.y}, {before.w, before.h}};
+        CoverScreen();
+    } else if (!fullscreen && bare && m_WindowedPlace) {
+        const Place place = *std::exchange(m_WindowedPlace, std::nullopt);
+        m_FrontCopy->Place(place.corner, place.size);
+    } else if (!fullscreen) {
+        FitWorkArea();
+    }
+}
+
+void Window::CoverScreen() {
+    if (SDL_Rect bounds; SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(m_Window), 0), &bounds) == 0)
+        m_FrontCopy->Place({bounds.x, bounds.y}, {bounds.w, bounds.h});
+}
+
+void Window::FitWorkArea() {
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return;
+    // Unknown until a window manager has framed the window, and none where none runs.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(m_Window, &top, &left, &bottom, &right);
+    IVec2 size{}, corner{};
+    SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    SDL_GetWindowPosition(m_Window, &corner.x, &corner.y);
+    const IVec2 frame(left + right, top + bottom);
+    const IVec2 fits = glm::max(glm::min(size, IVec2(usable.w, usable.h) - frame), m_SmallestSize);
+    const IVec2 from(usable.x + left, usable.y + top);
+    const IVec2 to = from + IVec2(usable.w, usable.h) - frame - fits;
+    const IVec2 place = glm::clamp(corner, from, glm::max(from, to));
+    if (fits != size)
+        SDL_SetWindowSize(m_Window, fits.x, fits.y);
+    if (place != corner)
+        SDL_SetWindowPosition(m_Window, place.x, place.y);
 }
 
 } // namespace plumette

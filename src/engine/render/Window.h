@@ -3,6 +3,7 @@
 #include "base/Math.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -49,6 +50,7 @@ public:
     Vec2 ToScreen(Vec2 windowPoint) const;
 
     void SetIcon(const Image& icon);
+    void SetTitle(const std::string& title);
     /// Gives the desktop back. A full-screen window becomes a window first, as a minimised full-screen
     /// window leaves the screen black on some desktops; it becomes full-screen again once restored.
     void Minimize();
@@ -75,8 +77,18 @@ public:
 
 private:
     struct FrontCopy;
+    class XErrors;
 
     void Close();
+    /// Shows the whole screen through the front copy, which lets a back buffer of another size than the
+    /// window take the window's.
+    void PresentWhole(IVec2 drawable);
+    /// Draws the whole screen into a back buffer of `area`, fitted to it.
+    void CopyWhole(IVec2 area);
+    /// Keeps a window, with its frame, inside the desktop beside its panels, as after full screen.
+    void FitWorkArea();
+    /// Where no window manager runs, makes the window cover the screen by itself.
+    void CoverScreen();
     /// Draws the screen over `place` of the window's back buffer, or only its boxes `within`, which are
     /// given only where the screen fills the window unscaled.
     void Copy(const PixelBox& place, std::span<const PixelBox> within);
@@ -86,13 +98,25 @@ private:
     bool m_IsOffscreen;
     /// Whether it left full screen to be minimised, and goes back once restored.
     bool m_ReturnsToFullscreen = false;
-    /// Set where the window system can show a part of the back buffer, which then is never swapped.
+    std::unique_ptr<XErrors> m_XErrors;
+    /// Set where the window system can show a part of the back buffer, which then is swapped only to follow
+    /// the window's size.
     std::unique_ptr<FrontCopy> m_FrontCopy;
+    /// The back buffer's, once a drawing since the last swap has shown it.
+    std::optional<IVec2> m_BackBufferSize;
     std::unique_ptr<ScreenPresenter> m_Presenter;
     /// Whether the back buffer holds all that was last shown, so that only what changed is copied into it.
     bool m_BackBufferIsCurrent = false;
     /// Since the last frame shown.
     bool m_HasResized = false;
+    IVec2 m_SmallestSize = kSmallestSize;
+    /// Where a window went full-screen from, where no window manager keeps that.
+    struct Place {
+        IVec2 corner, size;
+    };
+    std::optional<Place> m_WindowedPlace;
+    /// The size below the smallest that the window last went back from.
+    IVec2 m_TooSmall{0};
 };
 
 } // namespace plumette
