@@ -25,6 +25,8 @@ struct State {
     bool paused = false;
     bool focused = true;
     bool fullscreen = false;
+    /// Until the frame loop gives it to the window.
+    std::optional<std::string> title;
     int frameRate = 60;
     int qualityLevel = 1;
     std::optional<Rect> safeArea;
@@ -63,6 +65,8 @@ public:
             const Requests requests = TakeRequests();
             if (requests.quit)
                 return;
+            if (auto title = std::exchange(s_State.title, std::nullopt))
+                m_Window.SetTitle(*title);
             if (requests.minimize) {
                 m_Window.Minimize();
                 m_HideUnlessMinimizedAt = Clock::now() + kTimeToMinimize;
@@ -189,6 +193,10 @@ void Quit() {
 
 void Minimize() {
     s_State.requests.minimize = true;
+}
+
+void SetTitle(std::string title) {
+    s_State.title = std::move(title);
 }
 
 void RequestRaise() {

@@ -37,6 +37,9 @@ void Minimize();
 /// Safe to call from any thread, and from a signal handler.
 void RequestRaise();
 
+/// Names the window in the desktop's task bar and title bar, as in the game's language.
+void SetTitle(std::string title);
+
 /// What the game has asked for and the owner of the frame loop has yet to do.
 struct Requests {
     bool quit = false;

@@ -4,6 +4,7 @@
 #include "content/localisation/LocalizationService.h"
 #include "content/localisation/text/LocalizedTextUtility.h"
 #include "data/saving/SaveManager.h"
+#include "engine/Application.h"
 #include "engine/text/Font.h"
 #include "platform/desktop/SystemDialog.h"
 
@@ -21,6 +22,14 @@ std::optional<Locale> LegacyLanguage(int number) {
     if (number >= 0 && number < std::ssize(kFromZero))
         return Locale::Parse(kFromZero[number]);
     return Locale::Parse(number == 61 ? "ms" : number == 62 ? "hi" : "");
+}
+
+/// The window's title is the game's name in the game's language; the desktop breaks no title, so it takes no
+/// marks.
+void NameWindow() {
+    const auto service = CoreServices::Get<ILocalizationService>();
+    if (const auto title = service ? service->FindText("APP_TITLE") : std::nullopt)
+        Application::SetTitle(Replace(*title, LocalizedTextUtility::ZERO_WIDTH_SPACE, ""));
 }
 
 } // namespace
@@ -46,8 +55,10 @@ bool LocalizationInitializer::ContainsFontForLanguage(const std::vector<Localize
 }
 
 void LocalizationInitializer::InitializeModule() {
-    CoreServices::Set<ILocalizationService>(
-        std::make_shared<LocalizationService>(Instantiate(m_Settings->Fonts)));
+    const auto service = std::make_shared<LocalizationService>(Instantiate(m_Settings->Fonts));
+    service->LocaleUpdated.Add(&NameWindow);
+    CoreServices::Set<ILocalizationService>(service);
+    NameWindow();
     // The system's dialogs find the breaks in a line by themselves, so they take no marks.
     SystemDialogs::SetTextSource([](std::string_view key) -> std::optional<std::string> {
         const auto service = CoreServices::Get<ILocalizationService>();
