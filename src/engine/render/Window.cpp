@@ -450,7 +450,7 @@ void Window::SetFullscreen(bool fullscreen) {
         return;
     // With no window manager to make it full-screen, the window is only told that it is; it covers the
     // screen by itself, and goes back to where it was.
-    const bool bare = m_FrontCopy && !m_FrontCopy->HasWindowManager();
+    const bool bare = m_FrontCopy && !m_FrontCopy->HasWindowManager() && fullscreen != IsFullscreen();
     SDL_Rect before{};
     SDL_GetWindowPosition(m_Window, &before.x, &before.y);
     SDL_GetWindowSize(m_Window, &before.w, &before.h);
