@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <future>
 #include <mutex>
@@ -213,6 +215,33 @@ TEST(DesktopWindow, ShowsWhatTheHubDrewThroughResizesAndFullScreenWithoutAWindow
                                      "full screen: as drawn", "window again: as drawn",
                                      "toggled while dragged: as drawn"));
     EXPECT_THAT(errors.Saying("X server"), testing::IsEmpty());
+}
+
+// Xlib's own handler ends the program at a refused request; the game's logs it and goes on.
+TEST(DesktopWindow, LogsARequestThatTheXServerRefusesAndGoesOn) {
+    const VirtualDisplay display;
+    const TempFolder data;
+    LoggedErrors errors;
+    Game game({.window = {.title = "Refused", .size = {400, 300}},
+               .platform = {.dataDir = data.Path(), .headless = true},
+               .scene = ""});
+    // SDL loaded it for the window. The handler serves every connection of the process.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(xlib, nullptr);
+    const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    const auto map = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(xlib, "XMapWindow"));
+    const auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(xlib, "XSync"));
+    const auto close = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
+    void* connection = open(nullptr);
+    ASSERT_NE(connection, nullptr);
+
+    // No window has that number.
+    map(connection, 1);
+    sync(connection, 0);
+    close(connection);
+    dlclose(xlib);
+
+    EXPECT_THAT(errors.Saying("X server refused"), testing::ElementsAre(testing::HasSubstr("BadWindow")));
 }
 
 /// Makes each change to the window once it has shown a frame, noting what `note` says about it once the
