@@ -64,7 +64,9 @@ public:
     /// The desktop restored it.
     void OnRestored();
 
-    /// The smallest that the desktop lets the player make it.
+    /// The smallest that the desktop lets the player make it, and where no window manager keeps to it, the
+    /// window itself. Every screen lays out from 4:3 to 21:9 at any size, as the world scales to the height;
+    /// at 480 pixels high the smallest texts, in the parents' area, are about 8 pixels high.
     static constexpr IVec2 kSmallestSize{640, 480};
 
     /// Gives the screen the size that the window's drawable area has now; call it when that changed.
@@ -110,10 +112,10 @@ private:
     /// Since the last frame shown.
     bool m_HasResized = false;
     IVec2 m_SmallestSize = kSmallestSize;
-    /// Where a window went full-screen from, where no window manager keeps that.
     struct Place {
         IVec2 corner, size;
     };
+    /// Where the window went full-screen from, where no window manager keeps that.
     std::optional<Place> m_WindowedPlace;
     /// The size below the smallest that the window last went back from.
     IVec2 m_TooSmall{0};
