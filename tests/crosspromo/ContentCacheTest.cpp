@@ -1,4 +1,6 @@
+#include "base/Checksum.h"
 #include "base/Files.h"
+#include "base/Format.h"
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "crosspromo/network/VeltoNetworkService.h"
 #include "engine/render/Image.h"
@@ -12,6 +14,9 @@
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <chrono>
 
 namespace plumette {
 namespace {
@@ -22,6 +27,69 @@ using Provider = VeltoNetworkContentProvider;
 
 std::string Picture(Color32 colour) {
     return Image(4, 2, colour).EncodePng();
+}
+
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>(value >> (24 - 8 * i));
+}
+
+std::string Chunk(std::string_view type, std::string_view data) {
+    std::string chunk;
+    AppendBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
+    chunk += type;
+    chunk += data;
+    AppendBigEndian(chunk, Crc32(chunk.substr(4)));
+    return chunk;
+}
+
+/// A PNG of `width` by `height` clear pixels, made without holding them: a few bytes whose data would fill
+/// memory once decoded. Its data is one block of fixed codes, a zero and then copies of 258 bytes from one
+/// back, which shrinks them about 160 times.
+std::string ClearPng(std::uint32_t width, std::uint32_t height) {
+    const std::uint64_t raw = std::uint64_t(height) * (1 + 4ull * width);
+    std::string deflated;
+    std::uint32_t bits = 0;
+    int count = 0;
+    const auto put = [&](std::uint32_t value, int length) {
+        bits |= value << count;
+        for (count += length; count >= 8; count -= 8, bits >>= 8)
+            deflated += static_cast<char>(bits & 0xff);
+    };
+    // Codes go out from their highest bit.
+    const auto code = [&](std::uint32_t value, int length) {
+        for (int bit = length - 1; bit >= 0; --bit)
+            put(value >> bit & 1, 1);
+    };
+    const auto zero = [&] { code(0x30, 8); };
+    put(0b011, 3);
+    zero();
+    std::uint64_t left = raw - 1;
+    for (; left >= 258; left -= 258) {
+        code(0xc5, 8);
+        code(0, 5);
+    }
+    for (; left > 0; --left)
+        zero();
+    code(0, 7);
+    put(0, 7);
+
+    std::string header;
+    AppendBigEndian(header, width);
+    AppendBigEndian(header, height);
+    header += std::string("\x08\x06\0\0\0", 5);
+    std::string data("\x78\x01", 2);
+    data += deflated;
+    // The checksum of so many zeros.
+    AppendBigEndian(data, static_cast<std::uint32_t>(raw % 65521) << 16 | 1);
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
+}
+
+/// The most memory that the process has held so far, in MiB.
+double PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 /// The content server of the test services, with the network started on it.
@@ -149,6 +217,82 @@ TEST_F(ContentCache, KeepsNoPictureThatDoesNotDecodeOrWeighsTooMuch) {
     // A video is not decoded here, and may weigh more.
     EXPECT_TRUE(Files::Exists(Data() / "prod/clip.mp4"));
     EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+}
+
+TEST_F(ContentCache, APictureThatDecodesSlowlyOrClaimsMoreThanItHoldsDoesNotHoldUpTheFrame) {
+    const std::string signature = Picture({}).substr(0, 8);
+    // A chunk that claims 2 GiB, and carries 8 bytes.
+    const std::string claim("\x7f\xff\xff\xffzzZz\0\0\0\0\0\0\0\0", 16);
+    const std::string small = Picture(Color32{1, 2, 3, 255});
+    // Colours that change along the rows decode as slowly as any picture of their size.
+    Image gradient(CachedDownloadRequest::kLargestPictureSide, 1536);
+    for (int y = 0; y < gradient.Height(); ++y)
+        for (int x = 0; x < gradient.Width(); ++x)
+            gradient.At(x, y) = Color32(x / 8 % 256, y / 6 % 256, 128, 255);
+    const std::string large = gradient.EncodePng();
+    std::vector<std::string> uris;
+    for (int i = 0; i < 4; ++i) {
+        m_Services.ServeContent(FormatText("prod/claim{0}.png", i), signature + claim);
+        m_Services.ServeContent(FormatText("prod/claim_after_header{0}.png", i),
+                                small.substr(0, 33) + claim + small.substr(33));
+        m_Services.ServeContent(FormatText("prod/large{0}.png", i), large);
+        for (const char* name : {"claim{0}.png", "claim_after_header{0}.png", "large{0}.png"})
+            uris.push_back(Address(FormatText(name, i)));
+    }
+    std::vector<std::string> errors;
+    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+
+    // One at a time: a headless frame waits a while for each request that has no answer yet.
+    std::size_t done = 0;
+    for (const std::string& uri : uris)
+        Provider::Download({uri}, [&] { ++done; });
+    std::chrono::steady_clock::duration longest{};
+    for (const auto start = std::chrono::steady_clock::now();
+         done < uris.size() && std::chrono::steady_clock::now() - start < std::chrono::seconds(90);) {
+        const auto frame = std::chrono::steady_clock::now();
+        StepFrames();
+        longest = std::max(longest, std::chrono::steady_clock::now() - frame);
+    }
+    ASSERT_EQ(done, uris.size());
+    const double longestMs = std::chrono::duration<double, std::milli>(longest).count();
+    std::cout << "longest frame: " << longestMs << " ms\n";
+    EXPECT_LT(longestMs, 250);
+    EXPECT_THAT(errors, AllOf(SizeIs(8), Each("Not a picture")));
+    EXPECT_EQ(Provider::GetTextureForUri("large3.png")->Size(), gradient.Size());
+    EXPECT_FALSE(Files::Exists(Data() / "prod/claim_after_header0.png"));
+}
+
+TEST_F(ContentCache, KeepsNoPictureWhoseHeaderClaimsMoreThanACreativeNeeds) {
+    const std::string bomb = ClearPng(8000, 8000);
+    ASSERT_LT(bomb.size(), 2u << 20);
+    std::vector<std::string> uris;
+    for (int i = 0; i < 5; ++i) {
+        m_Services.ServeContent(FormatText("prod/bomb{0}.png", i), bomb);
+        uris.push_back(Address(FormatText("bomb{0}.png", i)));
+    }
+    // The largest creative still comes in whole.
+    m_Services.ServeContent("prod/screen.png", ClearPng(1024, 768));
+    uris.push_back(Address("screen.png"));
+    // A cache kept before its pictures were bounded may hold one.
+    Files::Write(Data() / "prod/kept_bomb.png", bomb);
+    uris.push_back(Address("kept_bomb.png"));
+    std::vector<std::string> errors;
+    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+
+    const double before = PeakMiB();
+    ASSERT_TRUE(Fetch(uris));
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 5; ++i)
+        textures.push_back(Provider::GetTextureForUri(FormatText("bomb{0}.png", i)));
+    EXPECT_EQ(Provider::GetTextureForUri("kept_bomb.png")->Size(), IVec2(0, 0));
+    EXPECT_EQ(Provider::GetTextureForUri("screen.png")->Size(), IVec2(1024, 768));
+    const double grown = PeakMiB() - before;
+    std::cout << "peak grew by " << grown << " MiB\n";
+    // Each would take 244 MiB decoded, and twice that as it is decoded.
+    EXPECT_LT(grown, 100);
+    EXPECT_THAT(errors, AllOf(SizeIs(5), Each("Too large a picture")));
+    EXPECT_THAT(textures, Each(IsNull()));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/bomb0.png"));
 }
 
 TEST_F(ContentCache, FindsANameThatNeedsEscaping) {

@@ -3,12 +3,14 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "native/Utils.h"
 #include "platform/network/WebRequest.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,6 +52,16 @@ void CachedDownloadRequest::CheckFirstByte() {
     UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckFirstByte);
 }
 
+/// A successful answer, with the figures of its transfer, which count only once it has been checked.
+struct CachedDownloadRequest::Answer {
+    std::string body;
+    double elapsed = 0;
+    std::optional<std::string> server;
+    /// Set by the decoding thread: after `isPicture`, which the game's thread reads only once this is.
+    std::atomic<bool> decoded = false;
+    bool isPicture = false;
+};
+
 void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
     UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckFirstByte);
     const auto keep = weak_from_this().lock();
@@ -62,20 +74,55 @@ void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
         Failed(*this);
         return;
     }
-    const std::string& body = request.Body();
-    if (!IsVideo(m_LocalUri) && !Image::Decode(body)) {
+    const auto answer = std::make_shared<Answer>();
+    answer->body = request.Body();
+    answer->elapsed = m_DownloadTracker.CurrentTimeElapsed(true);
+    answer->server = request.GetResponseHeader("Server");
+    if (IsVideo(m_LocalUri))
+        return Complete(*answer);
+    if (!FitsAsPicture(answer->body)) {
+        const auto size = Image::ReadSize(answer->body);
+        m_Error = size && size->x > 0 && size->y > 0 ? "Too large a picture" : "Not a picture";
+        Failed(*this);
+        return;
+    }
+    // A picture that decodes slowly, or fails only after long, must not hold up the frame.
+    m_Decoding = answer;
+    UpdateRunner::UpdateCallback.Add(this, &CachedDownloadRequest::CheckDecoded);
+    Texture::RunOnDecodingThread([answer] {
+        answer->isPicture = Image::Decode(answer->body).has_value();
+        answer->decoded.store(true, std::memory_order_release);
+    });
+}
+
+void CachedDownloadRequest::CheckDecoded() {
+    if (!m_Decoding || !m_Decoding->decoded.load(std::memory_order_acquire))
+        return;
+    UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckDecoded);
+    const auto keep = weak_from_this().lock();
+    const std::shared_ptr<Answer> answer = std::exchange(m_Decoding, nullptr);
+    if (!answer->isPicture) {
         m_Error = "Not a picture";
         Failed(*this);
         return;
     }
-    m_KBsDownloaded = body.size() / 1024;
-    const double elapsed = m_DownloadTracker.CurrentTimeElapsed(true);
-    m_DataTransferSpeed = elapsed > 0 ? std::trunc(double(m_KBsDownloaded) / elapsed) : 0;
-    m_DownloadTime = std::trunc(elapsed * 1000);
-    if (const auto server = request.GetResponseHeader("Server"))
-        m_SeverInfo = *server;
-    m_DownloadedBytes.emplace(body.begin(), body.end());
+    Complete(*answer);
+}
+
+void CachedDownloadRequest::Complete(Answer& answer) {
+    m_KBsDownloaded = answer.body.size() / 1024;
+    m_DataTransferSpeed = answer.elapsed > 0 ? std::trunc(double(m_KBsDownloaded) / answer.elapsed) : 0;
+    m_DownloadTime = std::trunc(answer.elapsed * 1000);
+    if (answer.server)
+        m_SeverInfo = *answer.server;
+    m_DownloadedBytes.emplace(answer.body.begin(), answer.body.end());
     Completed(*this);
+}
+
+bool CachedDownloadRequest::FitsAsPicture(std::string_view bytes) {
+    const auto size = Image::ReadSize(bytes);
+    return size && size->x > 0 && size->y > 0 && size->x <= kLargestPictureSide &&
+           size->y <= kLargestPictureSide && std::int64_t(size->x) * size->y <= kMostPicturePixels;
 }
 
 bool CachedDownloadRequest::IsVideo(const std::filesystem::path& file) {

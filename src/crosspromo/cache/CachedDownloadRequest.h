@@ -43,6 +43,14 @@ public:
     /// Whether the address's file is a video; everything else that the cache keeps is a picture, and a
     /// download that does not decode as one fails.
     static bool IsVideo(const std::filesystem::path& file);
+    /// The largest picture that the cache keeps. The largest creative fills a 4:3 screen, 1024 by 768, and
+    /// is drawn from twice that on a large screen; more would only take memory, as a few hundred kilobytes
+    /// that claim 8000 by 8000 pixels would take a quarter of a gigabyte once decoded.
+    static constexpr int kLargestPictureSide = 2048;
+    static constexpr std::int64_t kMostPicturePixels = 2048 * 1536;
+    /// Whether the header of a picture claims a size within those bounds; false when it has none. Read
+    /// before the picture is decoded.
+    static bool FitsAsPicture(std::string_view bytes);
 
     /// Completes at once from the file when there is one; otherwise asks the server.
     void Send();
@@ -73,8 +81,13 @@ public:
     Event<CachedDownloadRequest&> Failed;
 
 private:
+    struct Answer;
+
     void CheckFirstByte();
     void OnRequestCompleted(WebRequest& request);
+    /// Takes the answer once its picture has been decoded on another thread.
+    void CheckDecoded();
+    void Complete(Answer& answer);
     void Fail(std::string error);
 
     std::string m_RemoteUri;
@@ -94,6 +107,8 @@ private:
     DurationTracker m_ResponseTracker;
     DurationTracker m_DownloadTracker;
     std::shared_ptr<WebRequest> m_Request;
+    /// The answer whose picture is being decoded, which the decoding thread shares.
+    std::shared_ptr<Answer> m_Decoding;
 };
 
 } // namespace plumette

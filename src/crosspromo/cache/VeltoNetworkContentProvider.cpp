@@ -343,8 +343,10 @@ std::optional<fs::path> VeltoNetworkContentProvider::GetLocalPath(std::string_vi
 
 std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path& filePath) {
     std::optional<Image> image;
-    if (Files::Exists(filePath))
-        image = Image::Load(filePath);
+    // A cache kept before its pictures were bounded may hold one that is far too large to decode.
+    if (const auto bytes = Files::Exists(filePath) ? Files::Read(filePath) : std::nullopt;
+        bytes && CachedDownloadRequest::FitsAsPicture(*bytes))
+        image = Image::Decode(*bytes);
     auto texture = Texture::Create(image.value_or(Image()));
     texture->Name = std::string(kTexturePrefix) + filePath.filename().string();
     texture->Wrap = TextureWrap::Clamp;

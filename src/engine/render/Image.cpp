@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <malloc.h>
 
 namespace plumette {
@@ -49,6 +50,7 @@ Stream AppendTo(std::string& bytes) {
 /// The largest picture that is decoded: a side that a texture can have, and 256 MiB of pixels. A header
 /// that claims more is damage, or a picture far larger than any screen, whose pixels would not fit in memory.
 constexpr std::uint32_t kLargestSide = 16384;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::uint64_t kMostPixels = 64 << 20;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
@@ -60,7 +62,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
 
 /// The width and height that a PNG's or JPEG's header claims; nothing when it is not found.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> ClaimedSize(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+    if (bytes.starts_with(kPngSignature) && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
         return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
     if (!bytes.starts_with("\xff\xd8"))
         return std::nullopt;
@@ -93,6 +95,27 @@ bool IsTooLarge(std::string_view bytes) {
                     std::uint64_t(size->first) * size->second > kMostPixels);
 }
 
+/// Whether each chunk of a PNG that the decoder reads, up to the end of its image data, is all there. The
+/// decoder reads a chunk that it does not know a piece at a time until its claimed length is used up, so a
+/// few bytes that claim 2 GiB would hold it for seconds before it finds them missing. What follows the
+/// image data it never reads.
+bool ChunksFit(std::string_view bytes) {
+    bool inData = false;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        const bool isData = type == "IDAT";
+        if ((inData && !isData) || type == "IEND")
+            return true;
+        inData = isData;
+        // Length, type, data and checksum.
+        const std::uint64_t length = BigEndian(bytes, at, 4);
+        if (length + 12 > bytes.size() - at)
+            return false;
+        at += length + 12;
+    }
+    return true;
+}
+
 } // namespace
 
 Image::Image(int width, int height, Color32 fill)
@@ -104,7 +127,7 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.empty() || IsTooLarge(bytes))
+    if (bytes.empty() || IsTooLarge(bytes) || (bytes.starts_with(kPngSignature) && !ChunksFit(bytes)))
         return std::nullopt;
     StartCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
@@ -121,6 +144,14 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     for (int y = 0; y < image.Height(); ++y)
         std::memcpy(&image.At(0, y), RowFromBottom(*surface, y), image.Width() * sizeof(Color32));
     return image;
+}
+
+std::optional<IVec2> Image::ReadSize(std::string_view bytes) {
+    const auto size = ClaimedSize(bytes);
+    if (!size)
+        return std::nullopt;
+    constexpr std::uint32_t kMost = std::numeric_limits<int>::max();
+    return IVec2(std::min(size->first, kMost), std::min(size->second, kMost));
 }
 
 std::string Image::EncodePng() const {

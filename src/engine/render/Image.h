@@ -40,6 +40,9 @@ public:
     /// on a side or 64 Mi pixels in all.
     static std::optional<Image> Load(const std::filesystem::path& file);
     static std::optional<Image> Decode(std::string_view bytes);
+    /// The width and height that a PNG's or JPEG's header claims, read without decoding, so that a reader can
+    /// refuse a picture larger than its use before it is decoded. Nothing when no such header is found.
+    static std::optional<IVec2> ReadSize(std::string_view bytes);
 
     std::string EncodePng() const;
     /// A plain write, for screenshots. For a player's data, write `EncodePng()` atomically.

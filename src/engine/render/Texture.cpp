@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "base/BackgroundWork.h"
 #include "base/Log.h"
 #include "engine/scene/Time.h"
 
@@ -634,6 +635,16 @@ void Texture::UploadStagedWithin(std::chrono::microseconds time) {
 
 bool Texture::IsDecodingIdle() {
     return DecodeQueue::Get().IsIdle();
+}
+
+void Texture::RunOnDecodingThread(std::function<void()> work) {
+    BackgroundWork::Begin();
+    DecodeQueue::Get().Push(std::make_shared<DecodeJob>([work = std::move(work)] {
+        const struct Ending {
+            ~Ending() { BackgroundWork::End(); }
+        } ending;
+        work();
+    }));
 }
 
 std::size_t Texture::StagedCount() {

@@ -90,6 +90,10 @@ public:
     static std::size_t StagedCount();
     /// Whether the decoding threads have nothing asked of them, running or waiting.
     static bool IsDecodingIdle();
+    /// Runs `work` on the decoding threads, after the pictures asked for before it: for a reader of pictures
+    /// from outside, whose decoding the frame must not wait for and whose result it takes in a later frame.
+    /// It is background work until it ends, which a scripted run waits for before each frame.
+    static void RunOnDecodingThread(std::function<void()> work);
 
     /// Lets go of the GPU's copy of a picture that can be read again and that has been neither drawn nor
     /// staged for `frames`: it is decoded anew when it is next staged or drawn. Returns the bytes freed.

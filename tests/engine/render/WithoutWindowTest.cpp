@@ -1,3 +1,4 @@
+#include "base/Checksum.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -5,6 +6,7 @@
 #include "support/PixelTest.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -128,6 +130,44 @@ TEST(Images, RefuseHeadersThatClaimMoreThanMemoryHolds) {
     EXPECT_FALSE(Image::Decode(ClaimingPng(60000, 60000)));
     // The fixture's checksum is right: claiming its own size, the picture still decodes.
     EXPECT_TRUE(Image::Decode(ClaimingPng(2, 2)));
+}
+
+/// A chunk of `type` that claims `length` bytes of data, of which it carries `data`.
+std::string Chunk(std::string_view type, std::uint32_t length, std::string_view data = "") {
+    std::string chunk;
+    for (int i = 0; i < 4; ++i)
+        chunk += static_cast<char>(length >> (24 - 8 * i));
+    chunk += type;
+    chunk += data;
+    const std::uint32_t crc = Crc32(chunk.substr(4));
+    for (int i = 0; i < 4; ++i)
+        chunk += static_cast<char>(crc >> (24 - 8 * i));
+    return chunk;
+}
+
+TEST(Images, RefuseAChunkThatClaimsMoreThanIsLeftWithoutReadingOn) {
+    const std::string png = Image(4, 4, Color32{1, 2, 3, 255}).EncodePng();
+    // The signature and the header, then the rest.
+    const std::string head = png.substr(0, 33), rest = png.substr(33);
+    const std::string signature = png.substr(0, 8);
+    struct Case {
+        std::string name, bytes;
+        bool decodes;
+    };
+    const std::vector<Case> cases{
+        {"one chunk of 2 GiB", signature + Chunk("zzZz", 0x7fffffff).substr(0, 16), false},
+        {"2 GiB after the header", head + Chunk("zzZz", 0x7fffffff, "abcd").substr(0, 16) + rest, false},
+        {"the image data one byte short", png.substr(0, png.size() - 13), false},
+        {"an unknown chunk of its length", head + Chunk("zzZz", 5, "hello") + rest, true},
+        // The end is never read, and a picture cut within it reads as it always did.
+        {"the end cut short", png.substr(0, png.size() - 4), true},
+    };
+    for (const Case& test : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Image::Decode(test.bytes).has_value(), test.decodes) << test.name;
+        // Reading on through a claim takes the decoder seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200)) << test.name;
+    }
 }
 
 TEST(Images, ResizeByTheMeanOfWhatEachPixelCoversWhereClearPixelsLeaveNoFringe) {
