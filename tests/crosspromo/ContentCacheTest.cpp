@@ -225,7 +225,7 @@ TEST_F(ContentCache, APictureThatDecodesSlowlyOrClaimsMoreThanItHoldsDoesNotHold
     const std::string claim("\x7f\xff\xff\xffzzZz\0\0\0\0\0\0\0\0", 16);
     const std::string small = Picture(Color32{1, 2, 3, 255});
     // Colours that change along the rows decode as slowly as any picture of their size.
-    Image gradient(CachedDownloadRequest::kLargestPictureSide, 1536);
+    Image gradient(2048, 1536);
     for (int y = 0; y < gradient.Height(); ++y)
         for (int x = 0; x < gradient.Width(); ++x)
             gradient.At(x, y) = Color32(x / 8 % 256, y / 6 % 256, 128, 255);
