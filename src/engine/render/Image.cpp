@@ -60,33 +60,60 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
     return value;
 }
 
-/// The width and height that a PNG's or JPEG's header claims; nothing when it is not found.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> ClaimedSize(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature) && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
-        return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    if (!bytes.starts_with("\xff\xd8"))
-        return std::nullopt;
-    // The segments before the frame's header, which holds precision, height and width. Like the decoder,
-    // this passes over stray bytes between them.
+/// What a JPEG's segments before its first scan tell: the size that its frame claims, and where the scan's
+/// data begins. Like the decoder, this passes over stray bytes between segments.
+struct JpegHeader {
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> size;
+    std::optional<std::size_t> dataAt;
+};
+
+JpegHeader ReadJpegHeader(std::string_view bytes) {
+    JpegHeader header;
     for (std::size_t at = 2; at + 4 <= bytes.size();) {
         const auto marker = static_cast<unsigned char>(bytes[at + 1]);
         if (bytes[at] != '\xff' || marker == 0xff) {
             ++at;
             continue;
         }
-        if (marker == 0xda || marker == 0xd9)
-            return std::nullopt;
+        if (marker == 0xd9)
+            break;
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
             at += 2;
             continue;
         }
+        const std::size_t next = at + 2 + BigEndian(bytes, at + 2, 2);
+        if (marker == 0xda) {
+            if (header.size && next <= bytes.size())
+                header.dataAt = next;
+            break;
+        }
         const bool isFrame =
             marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (isFrame && at + 9 <= bytes.size())
-            return std::pair(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
-        at += 2 + BigEndian(bytes, at + 2, 2);
+        if (isFrame && !header.size && at + 9 <= bytes.size())
+            header.size = std::pair(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        at = next;
     }
-    return std::nullopt;
+    return header;
+}
+
+/// The width and height that a PNG's or JPEG's header claims; nothing when it is not found.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> ClaimedSize(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature) && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xff\xd8"))
+        return std::nullopt;
+    return ReadJpegHeader(bytes).size;
+}
+
+/// Whether a JPEG's data could hold the blocks of 8 by 8 pixels that its frame claims: each takes a bit at
+/// the least. The decoder makes up what is missing, so that a few hundred bytes that claim 8000 by 8000
+/// pixels would have it make up a quarter of a gigabyte of grey, for seconds.
+bool JpegDataFits(std::string_view bytes) {
+    const JpegHeader header = ReadJpegHeader(bytes);
+    if (!header.size || !header.dataAt)
+        return true;
+    const std::uint64_t blocks = std::uint64_t(header.size->first + 7) / 8 * ((header.size->second + 7) / 8);
+    return (bytes.size() - *header.dataAt) * 8 >= blocks;
 }
 
 bool IsTooLarge(std::string_view bytes) {
@@ -127,7 +154,8 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.empty() || IsTooLarge(bytes) || (bytes.starts_with(kPngSignature) && !ChunksFit(bytes)))
+    if (bytes.empty() || IsTooLarge(bytes) || (bytes.starts_with(kPngSignature) && !ChunksFit(bytes)) ||
+        (bytes.starts_with("\xff\xd8") && !JpegDataFits(bytes)))
         return std::nullopt;
     StartCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);

@@ -1,4 +1,5 @@
 #include "base/Checksum.h"
+#include "base/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -145,8 +146,22 @@ std::string Chunk(std::string_view type, std::uint32_t length, std::string_view 
     return chunk;
 }
 
-TEST(Images, RefuseAChunkThatClaimsMoreThanIsLeftWithoutReadingOn) {
+/// The JPEG with its frame's header claiming `width` by `height` pixels.
+std::string ClaimingJpeg(std::string jpeg, std::uint16_t width, std::uint16_t height) {
+    const std::size_t frame = jpeg.find("\xff\xc0");
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width);
+    return jpeg;
+}
+
+TEST(Images, RefuseWhatClaimsMoreThanItHoldsWithoutReadingOn) {
     const std::string png = Image(4, 4, Color32{1, 2, 3, 255}).EncodePng();
+    const std::string jpeg = Files::ReadOrThrow("tests/fuzz/seeds/Picture/small.jpg");
+    const std::size_t scan = jpeg.find("\xff\xda");
+    const std::size_t dataBytes =
+        jpeg.size() - (scan + 2 + (std::uint8_t(jpeg[scan + 2]) << 8 | std::uint8_t(jpeg[scan + 3])));
     // The signature and the header, then the rest.
     const std::string head = png.substr(0, 33), rest = png.substr(33);
     const std::string signature = png.substr(0, 8);
@@ -161,6 +176,12 @@ TEST(Images, RefuseAChunkThatClaimsMoreThanIsLeftWithoutReadingOn) {
         {"an unknown chunk of its length", head + Chunk("zzZz", 5, "hello") + rest, true},
         // The end is never read, and a picture cut within it reads as it always did.
         {"the end cut short", png.substr(0, png.size() - 4), true},
+        {"a JPEG", jpeg, true},
+        // The decoder would make up the missing blocks of 8 by 8 pixels.
+        {"a JPEG of a few hundred bytes that claims 8000 by 8000 pixels", ClaimingJpeg(jpeg, 8000, 8000),
+         false},
+        {"a JPEG that claims one block for each bit of its data", ClaimingJpeg(jpeg, 64, 8 * dataBytes),
+         true},
     };
     for (const Case& test : cases) {
         const auto start = std::chrono::steady_clock::now();
