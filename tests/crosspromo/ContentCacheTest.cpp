@@ -1,4 +1,3 @@
-#include "base/Checksum.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
@@ -9,12 +8,12 @@
 #include "native/Utils.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/device/DeviceInfo.h"
+#include "support/ServedPictures.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
@@ -27,69 +26,6 @@ using Provider = VeltoNetworkContentProvider;
 
 std::string Picture(Color32 colour) {
     return Image(4, 2, colour).EncodePng();
-}
-
-void AppendBigEndian(std::string& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>(value >> (24 - 8 * i));
-}
-
-std::string Chunk(std::string_view type, std::string_view data) {
-    std::string chunk;
-    AppendBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
-    chunk += type;
-    chunk += data;
-    AppendBigEndian(chunk, Crc32(chunk.substr(4)));
-    return chunk;
-}
-
-/// A PNG of `width` by `height` clear pixels, made without holding them: a few bytes whose data would fill
-/// memory once decoded. Its data is one block of fixed codes, a zero and then copies of 258 bytes from one
-/// back, which shrinks them about 160 times.
-std::string ClearPng(std::uint32_t width, std::uint32_t height) {
-    const std::uint64_t raw = std::uint64_t(height) * (1 + 4ull * width);
-    std::string deflated;
-    std::uint32_t bits = 0;
-    int count = 0;
-    const auto put = [&](std::uint32_t value, int length) {
-        bits |= value << count;
-        for (count += length; count >= 8; count -= 8, bits >>= 8)
-            deflated += static_cast<char>(bits & 0xff);
-    };
-    // Codes go out from their highest bit.
-    const auto code = [&](std::uint32_t value, int length) {
-        for (int bit = length - 1; bit >= 0; --bit)
-            put(value >> bit & 1, 1);
-    };
-    const auto zero = [&] { code(0x30, 8); };
-    put(0b011, 3);
-    zero();
-    std::uint64_t left = raw - 1;
-    for (; left >= 258; left -= 258) {
-        code(0xc5, 8);
-        code(0, 5);
-    }
-    for (; left > 0; --left)
-        zero();
-    code(0, 7);
-    put(0, 7);
-
-    std::string header;
-    AppendBigEndian(header, width);
-    AppendBigEndian(header, height);
-    header += std::string("\x08\x06\0\0\0", 5);
-    std::string data("\x78\x01", 2);
-    data += deflated;
-    // The checksum of so many zeros.
-    AppendBigEndian(data, static_cast<std::uint32_t>(raw % 65521) << 16 | 1);
-    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
-}
-
-/// The most memory that the process has held so far, in MiB.
-double PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 /// The content server of the test services, with the network started on it.

@@ -10,14 +10,19 @@
 #include "data/server/DataServerClient.h"
 #include "drive/Driver.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/menu/MenuHelpers.h"
 #include "game/menu/states/MainMenuContext.h"
 #include "platform/ads/MediationSdk.h"
+#include "support/ServedPictures.h"
 #include "support/TestServices.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <sstream>
 
 namespace plumette {
 namespace {
@@ -66,6 +71,67 @@ protected:
             game.Wait(10);
         });
         EXPECT_THAT(m_Services.Requests(FormatText("/{0}/", folder)), testing::Not(testing::IsEmpty()));
+    }
+
+    /// What a launch online took until the content cache had nothing left under way: wall seconds, the
+    /// longest frame from the end of the one before, and the most memory that the game's process held.
+    struct Figures {
+        double seconds = 0, longestFrameMs = 0, peakMiB = 0;
+        int downloads = 0;
+    };
+
+    Figures MeasureContentLaunch(std::string_view profile) {
+        const std::filesystem::path file = m_Folder / profile / "figures.txt";
+        const auto launch = [&] {
+            using Clock = std::chrono::steady_clock;
+            struct Frames {
+                Clock::time_point start = Clock::now(), last = start;
+                Clock::duration longest{};
+            };
+            const auto frames = std::make_shared<Frames>();
+            Driver game({.dataDir = m_Folder / profile, .settingsFile = m_Services.SettingsFile()});
+            World::AddSystem(Phase::Audio, [frames] {
+                const auto now = Clock::now();
+                frames->longest = std::max(frames->longest, now - frames->last);
+                frames->last = now;
+            });
+            int ended = 0;
+            VeltoNetworkContentProvider::DownloadCompleted.Add([&](CachedDownloadRequest&) { ++ended; });
+            VeltoNetworkContentProvider::DownloadFailed.Add([&](CachedDownloadRequest&) { ++ended; });
+            game.SetNetwork(true);
+            game.WaitView("MAIN_MENU", 600);
+            const auto settled = [&] {
+                return ended > 0 && VeltoNetworkContentProvider::ActiveRequestsCount() == 0;
+            };
+            game.WaitUntil(settled, "the content", 600);
+            game.Wait(5);
+            game.WaitUntil(settled, "the content", 600);
+            using Milliseconds = std::chrono::duration<double, std::milli>;
+            Files::Write(file, FormatText("{0} {1} {2} {3}",
+                                          Milliseconds(frames->last - frames->start).count() / 1000,
+                                          Milliseconds(frames->longest).count(), PeakMiB(), ended));
+            game.Finish();
+            return int{HasFailure()};
+        };
+        EXPECT_EQ(InFreshProcess(launch), 0);
+        Figures figures;
+        std::istringstream(Files::Read(file).value_or("")) >> figures.seconds >> figures.longestFrameMs >>
+            figures.peakMiB >> figures.downloads;
+        std::cout << profile << ": " << figures.seconds << " s, longest frame " << figures.longestFrameMs
+                  << " ms, peak " << figures.peakMiB << " MiB, " << figures.downloads << " downloads\n";
+        return figures;
+    }
+
+    /// The pictures that the services serve, by their paths.
+    static std::vector<std::string> ServedPictures() {
+        std::vector<std::string> paths;
+        const std::filesystem::path art = "tools/services/content/art";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+            const std::filesystem::path path = entry.path().lexically_relative(art);
+            if (path.extension() == ".svg" && *path.begin() != "clips")
+                paths.push_back(std::filesystem::path(path).replace_extension(".png").generic_string());
+        }
+        return paths;
     }
 
     std::filesystem::path DataFolder(std::string_view profile = "first") const {
@@ -249,6 +315,25 @@ TEST_F(RemoteServices, AContentAddressInTheSavesFolderCannotForgeTheSave) {
     Launch(Link::Offline, [](Driver&) {
         EXPECT_FALSE(SaveManager::Instance().ContainsEncryptedKey("FORGED_BY_THE_SERVER"));
     });
+}
+
+TEST_F(RemoteServices, ServedPicturesThatClaimMoreThanTheyHoldNeitherStallTheLaunchNorFillMemory) {
+    const Figures shipped = MeasureContentLaunch("shipped");
+    const std::vector<std::string> pictures = ServedPictures();
+    ASSERT_GE(pictures.size(), 40u);
+    for (const std::string& path : pictures)
+        m_Services.ServeContent(path, ClaimingChunkPng());
+    const Figures claims = MeasureContentLaunch("claims");
+    // A decoder that reads on through each claim takes seconds over it.
+    EXPECT_LT(claims.longestFrameMs, std::max(1000.0, 2 * shipped.longestFrameMs));
+    EXPECT_LT(claims.seconds, 2 * shipped.seconds + 10);
+
+    // Icons of a few hundred kilobytes that would take 244 MiB each once decoded.
+    const std::string bomb = ClearPng(8000, 8000);
+    for (const std::string& path : pictures)
+        m_Services.ServeContent(path, Contains(path, "_icon") ? bomb : ClaimingChunkPng());
+    const Figures bombs = MeasureContentLaunch("bombs");
+    EXPECT_LT(bombs.peakMiB, shipped.peakMiB + 100);
 }
 
 TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback) {
