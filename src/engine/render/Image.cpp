@@ -50,8 +50,10 @@ Stream AppendTo(std::string& bytes) {
 /// The largest picture that is decoded: a side that a texture can have, and 256 MiB of pixels. A header
 /// that claims more is damage, or a picture far larger than any screen, whose pixels would not fit in memory.
 constexpr std::uint32_t kLargestSide = 16384;
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::uint64_t kMostPixels = 64 << 20;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegStart = "\xff\xd8";
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
@@ -100,7 +102,7 @@ JpegHeader ReadJpegHeader(std::string_view bytes) {
 std::optional<std::pair<std::uint32_t, std::uint32_t>> ClaimedSize(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature) && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
         return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    if (!bytes.starts_with("\xff\xd8"))
+    if (!bytes.starts_with(kJpegStart))
         return std::nullopt;
     return ReadJpegHeader(bytes).size;
 }
@@ -155,7 +157,7 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.empty() || IsTooLarge(bytes) || (bytes.starts_with(kPngSignature) && !ChunksFit(bytes)) ||
-        (bytes.starts_with("\xff\xd8") && !JpegDataFits(bytes)))
+        (bytes.starts_with(kJpegStart) && !JpegDataFits(bytes)))
         return std::nullopt;
     StartCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
