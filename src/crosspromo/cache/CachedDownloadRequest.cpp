@@ -5,13 +5,15 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "native/Utils.h"
+#include "platform/network/Network.h"
 #include "platform/network/WebRequest.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 namespace plumette {
@@ -57,9 +59,9 @@ struct CachedDownloadRequest::Answer {
     std::string body;
     double elapsed = 0;
     std::optional<std::string> server;
-    /// Set by the decoding thread: after `isPicture`, which the game's thread reads only once this is.
-    std::atomic<bool> decoded = false;
-    bool isPicture = false;
+    /// Whether the body decodes as a picture, which the decoding thread tells.
+    std::promise<bool> decoded;
+    std::future<bool> isPicture = decoded.get_future();
 };
 
 void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
@@ -90,18 +92,25 @@ void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
     m_Decoding = answer;
     UpdateRunner::UpdateCallback.Add(this, &CachedDownloadRequest::CheckDecoded);
     Texture::RunOnDecodingThread([answer] {
-        answer->isPicture = Image::Decode(answer->body).has_value();
-        answer->decoded.store(true, std::memory_order_release);
+        bool isPicture = false;
+        try {
+            isPicture = Image::Decode(answer->body).has_value();
+        } catch (const std::bad_alloc&) {
+            // What does not fit in memory now is no picture to keep.
+        }
+        answer->decoded.set_value(isPicture);
     });
 }
 
 void CachedDownloadRequest::CheckDecoded() {
-    if (!m_Decoding || !m_Decoding->decoded.load(std::memory_order_acquire))
+    // A headless frame takes no time, and waits a while for the decoding as it does for an answer.
+    const std::chrono::milliseconds patience(Network::WaitPerFrameMilliseconds());
+    if (!m_Decoding || m_Decoding->isPicture.wait_for(patience) != std::future_status::ready)
         return;
     UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckDecoded);
     const auto keep = weak_from_this().lock();
     const std::shared_ptr<Answer> answer = std::exchange(m_Decoding, nullptr);
-    if (!answer->isPicture) {
+    if (!answer->isPicture.get()) {
         m_Error = "Not a picture";
         Failed(*this);
         return;
