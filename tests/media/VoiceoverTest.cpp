@@ -152,6 +152,43 @@ TEST_F(VoiceoverTest, AskingForThePlayingLineLeavesItAlone) {
     EXPECT_EQ(heard.TakePeak(), 0);
 }
 
+TEST(VoiceoverSequenceItems, NeighboursWrapOnlyAtTheEndsOfALoopingList) {
+    const std::vector<std::string> abc{"a", "b", "c"};
+    struct Case {
+        int index;
+        bool isLooping;
+        std::string next, previous;
+    };
+    for (const auto& [index, isLooping, next, previous] :
+         {Case{0, false, "b", ""}, Case{0, true, "b", "c"}, Case{2, false, "", "b"}, Case{2, true, "a", "b"},
+          Case{3, true, "", "c"}, Case{4, true, "", ""}, Case{-1, false, "a", ""}, Case{-1, true, "a", ""}}) {
+        SCOPED_TRACE(testing::Message() << index << (isLooping ? " looping" : ""));
+        EXPECT_EQ(VoiceoverSequence::GetNextItem(abc, index, isLooping), next);
+        EXPECT_EQ(VoiceoverSequence::GetPreviousItem(abc, index, isLooping), previous);
+    }
+    EXPECT_EQ(VoiceoverSequence::GetNextItem(std::vector<std::string>(), 0, true), "");
+    EXPECT_EQ(VoiceoverSequence::GetPreviousItem(std::vector<std::string>(), 0, true), "");
+}
+
+TEST_F(VoiceoverTest, ASequenceIsSetToTheFirstCopyOfALineAndIgnoresOthers) {
+    DefineLine("A", 1);
+    DefineLine("B", 1);
+    DefineLine("C", 1);
+    Define("Tale", "type: VoiceoverSequence, m_IsLooping: true, m_Voiceovers: [Voiceovers/A, Voiceovers/B, "
+                   "Voiceovers/A]");
+    const auto tale = Resources::Load<VoiceoverSequence>("Voiceovers/Tale");
+    const auto a = Resources::Load<VoiceoverResource>("Voiceovers/A");
+    const auto b = Resources::Load<VoiceoverResource>("Voiceovers/B");
+    tale->SetCurrent(b);
+    EXPECT_EQ(tale->Current(), b);
+    EXPECT_EQ(tale->GetNextVoiceover(), a);
+    tale->SetCurrent(Resources::Load<VoiceoverResource>("Voiceovers/C"));
+    EXPECT_EQ(tale->Current(), b);
+    tale->SetCurrent(a);
+    EXPECT_TRUE(tale->IsCurrentFirst());
+    EXPECT_EQ(tale->GetPreviousVoiceover(), a);
+}
+
 TEST_F(VoiceoverTest, DelaysGapsAndRestsAreKept) {
     DefineLine("Slow", 1, "m_DelayDuration: 1, m_PostPlaybackDelayDuration: 1, m_DisableDuration: 3");
     DefineLine("Next", 0.1f);

@@ -99,9 +99,11 @@ VoiceoverResourcePtr VoiceoverSequence::At(std::ptrdiff_t index) const {
     return index >= 0 && index < std::ssize(Voiceovers) ? Voiceovers[index] : nullptr;
 }
 
-VoiceoverResourcePtr VoiceoverSequence::Neighbour(int step) const {
-    const auto count = std::ssize(Voiceovers);
-    return At(IsLooping && count > 0 ? (m_CurrentIndex + step + count) % count : m_CurrentIndex + step);
+void VoiceoverSequence::SetCurrent(const VoiceoverResourcePtr& line) {
+    const auto found =
+        std::ranges::find_if(Voiceovers, [&](const auto& each) { return AreEqual(each, line); });
+    if (found != Voiceovers.end())
+        m_CurrentIndex = static_cast<int>(found - Voiceovers.begin());
 }
 
 bool VoiceoverSequence::HasSameSettings(const VoiceoverResource& other) const {

@@ -13,6 +13,7 @@ public:
 
     /// Null when none is in play.
     virtual VoiceoverResourcePtr Current() const = 0;
+    virtual void SetCurrent(const VoiceoverResourcePtr& line) = 0;
     AudioClipPtr GetAudioClip() override;
     void Reset() override;
 
@@ -35,6 +36,7 @@ public:
     static void Describe(Fields<RandomVoiceover>& fields);
 
     VoiceoverResourcePtr Current() const override { return m_CurrentVoiceover; }
+    void SetCurrent(const VoiceoverResourcePtr& line) override { m_CurrentVoiceover = line; }
     VoiceoverResourcePtr GetPreviousVoiceover() const { return m_PreviousVoiceover; }
     /// Draws the next line and makes it the current one.
     VoiceoverResourcePtr GetNextVoiceover();
@@ -67,11 +69,40 @@ public:
     bool IsCurrentFirst() const { return m_CurrentIndex == 0; }
     bool IsCurrentLast() const { return m_CurrentIndex + 1 >= std::ssize(Voiceovers); }
 
+    /// Moves to the first line equal to `line`; nothing changes when there is none.
+    void SetCurrent(const VoiceoverResourcePtr& line) override;
+
     // Neither moves the sequence on.
-    VoiceoverResourcePtr GetNextVoiceover() const { return Neighbour(1); }
-    VoiceoverResourcePtr GetPreviousVoiceover() const { return Neighbour(-1); }
+    VoiceoverResourcePtr GetNextVoiceover() const {
+        return GetNextItem(Voiceovers, m_CurrentIndex, IsLooping);
+    }
+    VoiceoverResourcePtr GetPreviousVoiceover() const {
+        return GetPreviousItem(Voiceovers, m_CurrentIndex, IsLooping);
+    }
     void Advance() { ++m_CurrentIndex; }
     void Reset() override;
+
+    /// The item after `index`; with looping the last one is followed by the first. Nothing when `index` lies
+    /// past the end.
+    template <class T>
+    static T GetNextItem(const std::vector<T>& list, int index, bool isLooping) {
+        const int count = static_cast<int>(list.size());
+        if (count == 0 || index >= count)
+            return T{};
+        const int next = isLooping ? (index + 1) % count : index + 1;
+        return next >= 0 && next < count ? list[next] : T{};
+    }
+
+    /// The item before `index`; with looping the first one is preceded by the last. Nothing when `index` lies
+    /// before the start.
+    template <class T>
+    static T GetPreviousItem(const std::vector<T>& list, int index, bool isLooping) {
+        const int count = static_cast<int>(list.size());
+        if (count == 0 || index < 0)
+            return T{};
+        const int previous = index - 1 < 0 && isLooping ? count - 1 : index - 1;
+        return previous >= 0 && previous < count ? list[previous] : T{};
+    }
 
     /// Joins the ends for GetNextVoiceover and GetPreviousVoiceover. The scheduler stops after the last line.
     bool IsLooping = false;
@@ -81,7 +112,6 @@ protected:
 
 private:
     VoiceoverResourcePtr At(std::ptrdiff_t index) const;
-    VoiceoverResourcePtr Neighbour(int step) const;
 
     int m_CurrentIndex = 0;
 };
