@@ -71,7 +71,11 @@ TEST_F(AudioManagerTest, AnEarlierFadeOutNeverStopsALaterTrack) {
 
 TEST_F(AudioManagerTest, MutingSilencesFadesAtOnceButNotTheNarrator) {
     int changes = 0;
-    audio.OnMusicStatusChanged.Add([&changes] { ++changes; });
+    const Callback<bool> count = [&changes] { ++changes; };
+    audio.OnMusicStatusChanged.Add(count);
+    audio.OnMusicStatusChanged.Add(count);
+    audio.OnSFXStatusChanged.Add(count);
+    audio.OnSFXStatusChanged.Add(count);
     audio.PlayMusic(low, 0.5f);
     audio.PlayLoopingSFX("Brush", high, 1);
     StepSeconds(0.3f);
@@ -82,7 +86,7 @@ TEST_F(AudioManagerTest, MutingSilencesFadesAtOnceButNotTheNarrator) {
     audio.PlaySFX(FlatClip("Tap", 1));
     audio.PlayUISFX(FlatClip("Tap", 1));
     EXPECT_EQ(PeakOver(2), 0);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
     audio.NarratorAudioSource()->PlayOneShot(FlatClip("Line", 0.2f, 0.2f));
     EXPECT_FLOAT_EQ(PeakOver(0.3f), 0.2f);
 
@@ -90,6 +94,7 @@ TEST_F(AudioManagerTest, MutingSilencesFadesAtOnceButNotTheNarrator) {
     EXPECT_FLOAT_EQ(LevelAfter(kMoment), 0.05f);
     audio.MuteSFX(false);
     EXPECT_FLOAT_EQ(LevelAfter(kMoment), 0.45f);
+    EXPECT_EQ(changes, 4);
 }
 
 TEST_F(AudioManagerTest, PausingHoldsBothSidesOfACrossFadeAndATrackAskedForMeanwhile) {

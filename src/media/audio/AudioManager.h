@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "framework/core/DistinctEvent.h"
 
 #include <map>
 #include <optional>
@@ -52,8 +53,9 @@ public:
     bool IsSFXMuted() const { return m_IsSFXMuted; }
     void MuteMusic(bool mute = true);
     void MuteSFX(bool mute = true);
-    Event<bool> OnMusicStatusChanged;
-    Event<bool> OnSFXStatusChanged;
+    /// With the new mute state. A handler subscribed twice is called once.
+    DistinctEvent<bool> OnMusicStatusChanged;
+    DistinctEvent<bool> OnSFXStatusChanged;
 
     // Effects, on a pool of sources. A delayed effect replaces one that is still waiting.
     void PlaySFX(std::string_view path, bool localized = false, float delay = 0, float volume = 1);
