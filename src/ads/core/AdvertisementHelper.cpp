@@ -76,8 +76,7 @@ AdvertisementHelperConfiguration& AdvertisementHelper::Configuration() {
 
 void AdvertisementHelper::InitConfiguration() {
     m_Configuration = DynamicConfiguration::Create<AdvertisementHelperConfiguration>();
-    m_Configuration->ServerResponseReceived.Add(
-        [](DynamicConfiguration&) { OnResponseReceivedFromServer(); });
+    m_Configuration->ServerResponseReceived.AddOnce(&AdvertisementHelper::OnResponseReceivedFromServer);
     m_Configuration->Load();
 }
 

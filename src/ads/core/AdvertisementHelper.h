@@ -9,6 +9,7 @@
 #include "base/Event.h"
 #include "parents/gate/AgeGate.h"
 
+#include "framework/core/DistinctEvent.h"
 #include <deque>
 #include <functional>
 #include <map>
@@ -49,21 +50,21 @@ public:
     static constexpr const char* PROMO_TOGGLE_KEY = "AdvertisementPromoKey";
     static constexpr double DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE = 60.0;
 
-    // Events. Subscribe with AddOnce, so that a handler is listed once.
+    // Events. A handler subscribed twice is listed once.
 
     /// A service has shown the ad of a show request; before the request finishes.
-    static inline Event<> OnAdSuccess;
+    static inline DistinctEvent<> OnAdSuccess;
     /// A show request ends without an ad, whatever the cause; before it finishes.
-    static inline Event<> OnAdFailure;
+    static inline DistinctEvent<> OnAdFailure;
     /// Every show request finishes with this, ad or not, before the next request is taken up.
-    static inline Event<> OnAdResult;
+    static inline DistinctEvent<> OnAdResult;
     /// Every listed service is initialised; raised again at each later completion.
-    static inline Event<> AdvertisementsReady;
-    static inline Event<> OnServerResponseReceivedCallback;
+    static inline DistinctEvent<> AdvertisementsReady;
+    static inline DistinctEvent<> OnServerResponseReceivedCallback;
     /// After each service attempt of a preload request, with the location.
-    static inline Event<bool, std::string> OnPreloadResult;
-    static inline Event<bool, std::string> OnRewardPreloadResult;
-    static inline Event<AdRewardInfo::eRewardResult, const AdRewardInfo&> OnAdRewardResult;
+    static inline DistinctEvent<bool, std::string> OnPreloadResult;
+    static inline DistinctEvent<bool, std::string> OnRewardPreloadResult;
+    static inline DistinctEvent<AdRewardInfo::eRewardResult, const AdRewardInfo&> OnAdRewardResult;
 
     /// Asked before each service attempt of a show request; replaceable.
     static inline std::function<bool()> CanShowAdvertisements = [] { return true; };

@@ -3,6 +3,7 @@
 #include "ads/config/AdConfig.h"
 #include "crosspromo/button/VeltoNetworkHubButtonConfiguration.h"
 #include "crosspromo/button/VeltoNetworkHubButtonService.h"
+#include "framework/core/DistinctEvent.h"
 #include "framework/core/Observer.h"
 #include "telemetry/core/TelemetryEvent.h"
 #include "toolkit/timing/Timer.h"
@@ -68,10 +69,11 @@ public:
     const std::string& TemplatePathCache() const { return m_TemplatePathCache; }
     bool CanShowHubButton() const { return m_CanShowHubButton; }
 
-    Event<> OnVeltoNetworkHubButtonTapped;
-    Event<> OnVeltoNetworkHubButtonOpening;
-    Event<> OnVeltoNetworkHubButtonFinished;
-    Event<eVeltoNetworkHubButtonStatus> OnVeltoNetworkHubButtonStatusChanged;
+    // A handler subscribed twice to one of these is called once.
+    DistinctEvent<> OnVeltoNetworkHubButtonTapped;
+    DistinctEvent<> OnVeltoNetworkHubButtonOpening;
+    DistinctEvent<> OnVeltoNetworkHubButtonFinished;
+    DistinctEvent<eVeltoNetworkHubButtonStatus> OnVeltoNetworkHubButtonStatusChanged;
 
     void OnNotify(ISubject& subject, const Value& args) override;
 

@@ -3,6 +3,7 @@
 #include "base/Value.h"
 #include "framework/core/Singleton.h"
 
+#include "framework/core/DistinctEvent.h"
 #include <deque>
 #include <set>
 
@@ -91,8 +92,8 @@ public:
     /// Null before the start-up load.
     SaveManagerConfiguration* Configuration() const { return m_Configuration.get(); }
 
-    /// Raised at the end of the start-up load.
-    Event<> OnLoad;
+    /// Raised at the end of the start-up load. A handler subscribed twice is called once.
+    DistinctEvent<> OnLoad;
 
 protected:
     void Initialize() override;

@@ -4,6 +4,7 @@
 #include "data/server/DataServerClientCache.h"
 #include "data/server/DataServerClientLocale.h"
 #include "data/server/DataServerRequest.h"
+#include "framework/core/DistinctEvent.h"
 #include "framework/core/Singleton.h"
 
 namespace plumette {
@@ -19,8 +20,8 @@ public:
     /// What becomes of a second request for a queued key: it fails, or it shares the first one's answer.
     enum class eDataServerCallbackMode { Single, Additive };
 
-    /// Raised at the end of Initialize.
-    static inline Event<> OnDataServerInitialized;
+    /// Raised at the end of Initialize. A handler subscribed twice is called once.
+    static inline DistinctEvent<> OnDataServerInitialized;
 
     /// "XX" while unknown.
     static std::string ClientCountryCode();

@@ -78,7 +78,8 @@ void OnServiceAdded(TelemetryService& service) {
 void Initialize() {
     if (std::exchange(TheFacade().isInitialized, true))
         return;
-    Configuration();
+    // Having run, Initialize returns at once: a new document changes nothing here.
+    Configuration().Updated.AddOnce(&Initialize);
     if (const auto localization = CoreServices::Get<ILocalizationService>())
         localization->LocaleUpdated.AddOnce(&UpdateUserProperties);
     TelemetryServiceManager::ServiceAdded().AddOnce(&OnServiceAdded);
