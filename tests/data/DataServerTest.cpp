@@ -1,6 +1,7 @@
 // The data server's client against the local data server, with only the start-up steps that it needs.
 
 #include "data/server/DataServerClient.h"
+#include "data/server/DataServerClientConfiguration.h"
 #include "framework/core/Veltolog.h"
 #include "framework/startup/ModuleInitializer.h"
 #include "native/device/VeltoInternetReachability.h"
@@ -57,6 +58,25 @@ protected:
     TestPlatform m_Platform;
     LogCapture m_Log;
 };
+
+TEST(DataServerSettings, AnEmptyDocumentKeepsTheAddressesAndAMissingOneGoesBackToItsDefault) {
+    const TestPlatform platform;
+    struct Settings : DataServerClientConfiguration {
+        using DataServerClientConfiguration::LoadFromJsonFile;
+    } settings;
+    const std::string shipped = settings.ProductionURL();
+    const auto load = [&settings](std::string_view text) {
+        JSONFile document;
+        document.ParseData(text);
+        settings.LoadFromJsonFile(document);
+    };
+    load(R"({"ProductionURL": "https://a.test/", "DevelopmentURL": "https://b.test/"})");
+    load("{}");
+    EXPECT_EQ(settings.ProductionURL(), "https://a.test/");
+    EXPECT_EQ(settings.DevelopmentURL(), "https://b.test/");
+    load(R"({"DevelopmentURL": "https://c.test/"})");
+    EXPECT_EQ(settings.ProductionURL(), shipped);
+}
 
 TEST_F(DataServer, AQueryThatFailsAfterItsTimeoutFailsTheQueueAgain) {
     const std::vector<std::tuple<std::string, services::Behaviour, std::string>> lateEnds{

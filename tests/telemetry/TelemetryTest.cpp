@@ -157,6 +157,26 @@ TEST(InstallReferrer, DetailsThatTheStoreGivesAreKeptEvenWhenTheyCannotBeRead) {
     EXPECT_TRUE(logged.empty());
 }
 
+TEST(AnalyticsSettings, AnEmptyDocumentLeavesThemAsTheyWere) {
+    const TestPlatform platform;
+    struct Settings : AmplitudeConfiguration {
+        using AmplitudeConfiguration::LoadFromJsonFile;
+    } settings;
+    const auto load = [&settings](std::string_view text) {
+        JSONFile document;
+        document.ParseData(text);
+        settings.LoadFromJsonFile(document);
+    };
+    load(R"({"Enabled": true, "ApiKey": "k", "UseID": false, "TelemetryBlacklist": ["Secret"],
+             "TrackingOptions": {"disableCity": false}})");
+    load("{}");
+    EXPECT_TRUE(settings.Enabled);
+    EXPECT_EQ(settings.ApiKey, "k");
+    EXPECT_FALSE(settings.UseID);
+    EXPECT_EQ(settings.TelemetryBlacklist, std::vector<std::string>{"Secret"});
+    EXPECT_FALSE(settings.TrackingOptions.at("disableCity"));
+}
+
 TEST_F(Telemetry, ANailEventTimesItsWorkAndRoundsHalvesToEven) {
     UpdateRunner::CreateInstance();
     NailTelemetryEvent nail("Nail");

@@ -16,6 +16,8 @@ public:
 
 protected:
     void LoadFromJsonFile(const JSONFile& document) override {
+        if (document.Values().empty())
+            return;
         m_ProductionURL = document.GetStringValue("ProductionURL", DefaultUrl());
         m_DevelopmentURL = document.GetStringValue("DevelopmentURL", DefaultUrl());
     }

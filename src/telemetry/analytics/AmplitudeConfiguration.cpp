@@ -6,6 +6,8 @@
 namespace plumette {
 
 void AmplitudeConfiguration::LoadFromJsonFile(const JSONFile& document) {
+    if (document.Values().empty())
+        return;
     Enabled = document.GetBoolValue("Enabled");
     ApiKey = document.GetStringValue("ApiKey");
     InternalDevApiKey = document.GetStringValue("InternalDevApiKey");
