@@ -1,9 +1,11 @@
 #include "ads/console/AdvertisementConsole.h"
 #include "engine/canvas/AnchoredRect.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Templates.h"
 #include "support/TestPlatform.h"
 #include "ui/buttons/VUIButton.h"
+#include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
 #include "ui/toggles/VUIToggleButton.h"
 
@@ -69,6 +71,11 @@ TEST_F(AdvertisementConsoleWindow, ShowsEachLevelInItsColourFiltersAndClears) {
     const Rect screen = m_Console->GetComponent<canvas::AnchoredRect>()->WorldArea();
     EXPECT_NEAR(area.width / screen.width, 1 / 1.3f, 0.01f);
     EXPECT_NEAR((screen.Max().y - area.Max().y) / screen.height, 100 / 1080.0f, 0.01f);
+    // Over it lies one pixel of black at 0.7, shared by every console window.
+    const auto& background = m_Console->Find("Window")->GetComponent<VUIImage>()->GetSprite()->texture;
+    ASSERT_EQ(background, GUIWindow::Background());
+    EXPECT_EQ(background->Size(), IVec2(1, 1));
+    EXPECT_EQ(Color32(background->GetPixel(0, 0)), Color32(0, 0, 0, 179));
 
     Choose("SUCCESS");
     EXPECT_THAT(Shown(), testing::ElementsAre("loaded", "shown"));

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Veltolog.h"
+#include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
 #include "ui/toggles/VUIToggle.h"
 
@@ -79,6 +80,10 @@ void AdvertisementConsole::DrawConsoleWindow(int id) {
     const Rect& area = WindowRect();
     m_Window->SetAnchors({area.x / screen.x, 1 - (area.y + area.height) / screen.y},
                          {(area.x + area.width) / screen.x, 1 - area.y / screen.y});
+}
+
+VUIImage* AdvertisementConsole::BackgroundImage() {
+    return m_Window ? m_Window->Object().GetComponent<VUIImage>().Get() : nullptr;
 }
 
 void AdvertisementConsole::MakeRows() {

@@ -6,6 +6,7 @@
 
 namespace plumette {
 
+class VUIImage;
 class VUIText;
 class VUIToggleGroup;
 
@@ -59,6 +60,7 @@ protected:
     void OnDestroy() override;
     void OnLateFrame() override;
     void DrawConsoleWindow(int id) override;
+    VUIImage* BackgroundImage() override;
 
 private:
     void MakeRows();

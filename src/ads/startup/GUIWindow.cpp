@@ -3,7 +3,9 @@
 #include "engine/canvas/controls/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "toolkit/touch/TouchManager.h"
+#include "ui/elements/VUIImage.h"
 
 namespace plumette {
 
@@ -11,6 +13,8 @@ void GUIWindow::OnCreate() {
     const auto screen = Vec2(Screen::Size());
     const float width = screen.x / SIZE_DIVISOR, height = screen.y / SIZE_DIVISOR;
     s_WindowRect = {(screen.x - width) * 0.5f, TOP_EDGE, width, height};
+    if (!s_Background)
+        s_Background = Texture::Create(Image(1, 1, Color{0, 0, 0, BACKGROUND_ALPHA}));
 }
 
 void GUIWindow::OnDestroy() {
@@ -36,6 +40,11 @@ void GUIWindow::DrawWindow(std::optional<Vec2> pointer) {
 }
 
 void GUIWindow::DrawConsoleWindow(int /*id*/) {
+    if (VUIImage* image = BackgroundImage();
+        image && (!image->GetSprite() || image->GetSprite()->texture != s_Background)) {
+        image->SetTexture(s_Background);
+        image->SetColor(Color::White());
+    }
     s_FontSize = std::min(Screen::Width(), Screen::Height()) / 40;
 }
 

@@ -5,6 +5,9 @@
 
 namespace plumette {
 
+class Texture;
+class VUIImage;
+
 namespace canvas {
 class EventSystem;
 }
@@ -28,6 +31,8 @@ public:
     static constexpr float BACKGROUND_ALPHA = 0.7f;
 
     static const Rect& WindowRect() { return s_WindowRect; }
+    /// One pixel of black at BACKGROUND_ALPHA, which the content stretches over the whole window.
+    static const std::shared_ptr<Texture>& Background() { return s_Background; }
     static int FontSize() { return s_FontSize; }
     bool IsBlockingTouches() const { return m_IsBlockingTouches; }
 
@@ -43,11 +48,14 @@ protected:
     virtual void DrawConsoleWindow(int id);
     virtual void EnableTouches();
     virtual void DisableTouches();
+    /// Where the window's background is shown; none for a window without content of its own.
+    virtual VUIImage* BackgroundImage() { return nullptr; }
 
 private:
     // Shared by every window.
     static inline int s_FontSize = 16;
     static inline Rect s_WindowRect;
+    static inline std::shared_ptr<Texture> s_Background;
     static inline Ref<canvas::EventSystem> s_EventSystem;
 
     bool m_IsBlockingTouches = false;
