@@ -57,7 +57,7 @@ TEST(Creatives, OtherCountriesKeepThePathsAndPicksFollowTheWeights) {
     LoadShipped<Creatives>(kCreatives);
     const auto bakery = Creatives::GetAppMetadata("BKY");
     EXPECT_EQ(bakery->VideoURIInfo->Creatives.at(0).URI, "720/BKY_video_a_720.mp4");
-    EXPECT_EQ(bakery->IconURI(), "");
+    EXPECT_EQ(bakery->IconURI(), std::nullopt);
     int second = 0;
     for (int pick = 0; pick < 2000; ++pick)
         second += bakery->SetWeightSelectedURI(bakery->IconURIInfo) == "b";

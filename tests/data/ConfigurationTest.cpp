@@ -222,7 +222,7 @@ TEST(ConfigurationRecords, CreativesArePickedInProportionToTheirWeights) {
     std::map<std::string, int> picks;
     for (int i = 0; i < 4000; ++i) {
         uris.CalculateWeightedCreative();
-        ++picks[uris.WeightSelectedURI];
+        ++picks[uris.WeightSelectedURI.value_or("none")];
     }
     EXPECT_NEAR(picks["a"], 1000, 100);
     EXPECT_EQ(picks["a"] + picks["b"], 4000);

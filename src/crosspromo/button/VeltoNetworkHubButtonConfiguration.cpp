@@ -65,7 +65,8 @@ std::string VeltoNetworkHubButtonConfiguration::ExpandIconName(std::string_view 
     if (!metadata)
         return {};
     metadata->SetWeightSelectedURI(metadata->IconURIInfo);
-    return metadata->IconURI();
+    // The button's texture lookup refuses no name: an icon never picked is named by the empty text.
+    return metadata->IconURI().value_or("");
 }
 
 std::vector<std::string>

@@ -17,7 +17,7 @@ struct ConfigURIs;
 /// say, it reads, writes and deletes only inside its own folder.
 ///
 ///     VeltoNetworkContentProvider::Download(uris, [this] { ShowIcons(); });
-///     ... VeltoNetworkContentProvider::GetTextureForUri(metadata->IconURI())
+///     ... VeltoNetworkContentProvider::GetTextureForUri(*metadata->IconURI())
 class VeltoNetworkContentProvider {
 public:
     /// In the unit of Utils::GetAvailableFreeSpace, bytes.

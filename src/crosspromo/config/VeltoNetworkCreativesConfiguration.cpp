@@ -34,9 +34,9 @@ std::optional<ConfigURIs> ReadList(const ValueTable& app, std::string_view key) 
 
 } // namespace
 
-std::string AppMetadata::SetWeightSelectedURI(std::optional<ConfigURIs>& list) {
+std::optional<std::string> AppMetadata::SetWeightSelectedURI(std::optional<ConfigURIs>& list) {
     if (!list)
-        return "";
+        return std::nullopt;
     list->CalculateWeightedCreative();
     return list->WeightSelectedURI;
 }

@@ -36,20 +36,21 @@ public:
         /// An address to open in place of the store page.
         std::string Url;
 
-        /// A new weighted pick from `list`, which becomes its last pick; empty text when the list is absent.
-        std::string SetWeightSelectedURI(std::optional<ConfigURIs>& list);
+        /// A new weighted pick from `list`, which becomes its last pick; none when the list is absent, and
+        /// the earlier pick when no creative has any weight.
+        std::optional<std::string> SetWeightSelectedURI(std::optional<ConfigURIs>& list);
 
-        // The last pick of each list, or empty text before the first.
-        std::string VideoURI() const { return Picked(VideoURIInfo); }
-        std::string IconURI() const { return Picked(IconURIInfo); }
-        std::string ImageURI() const { return Picked(ImageURIInfo); }
-        std::string BannerURI() const { return Picked(BannerURIInfo); }
-        std::string LogoURI() const { return Picked(LogoURIInfo); }
-        std::string ScreenshotURI() const { return Picked(ScreenshotURIInfo); }
+        // The last pick of each list; none before the first.
+        std::optional<std::string> VideoURI() const { return Picked(VideoURIInfo); }
+        std::optional<std::string> IconURI() const { return Picked(IconURIInfo); }
+        std::optional<std::string> ImageURI() const { return Picked(ImageURIInfo); }
+        std::optional<std::string> BannerURI() const { return Picked(BannerURIInfo); }
+        std::optional<std::string> LogoURI() const { return Picked(LogoURIInfo); }
+        std::optional<std::string> ScreenshotURI() const { return Picked(ScreenshotURIInfo); }
 
     private:
-        static std::string Picked(const std::optional<ConfigURIs>& list) {
-            return list ? list->WeightSelectedURI : std::string();
+        static std::optional<std::string> Picked(const std::optional<ConfigURIs>& list) {
+            return list ? list->WeightSelectedURI : std::nullopt;
         }
     };
 

@@ -35,7 +35,8 @@ std::string CrossPromoAppData::AppFullTitle() const {
 
 std::string CrossPromoAppData::TrayIconImagePath() const {
     const ConfigURIs* icons = IconURIs();
-    return icons ? icons->WeightSelectedURI : std::string();
+    // An icon never picked has no path; the tray asks the content cache with it, which refuses none.
+    return icons ? icons->WeightSelectedURI.value_or("") : std::string();
 }
 
 bool CrossPromoAppData::CheckUserInterest() const {

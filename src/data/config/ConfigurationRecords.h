@@ -67,8 +67,8 @@ struct ConfigURIs {
     void CalculateWeightedCreative();
 
     std::vector<CreativeInfo> Creatives;
-    /// Empty until a pick succeeds.
-    std::string WeightSelectedURI;
+    /// None until a pick succeeds.
+    std::optional<std::string> WeightSelectedURI;
 };
 
 } // namespace plumette

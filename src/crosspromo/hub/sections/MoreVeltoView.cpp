@@ -28,7 +28,7 @@ struct PickedCreative {
 };
 
 PickedCreative Pick(AppMetadata& app, std::optional<ConfigURIs>& list) {
-    std::string name = app.SetWeightSelectedURI(list);
+    std::string name = app.SetWeightSelectedURI(list).value_or("");
     auto texture = name.empty() ? nullptr : VeltoNetworkContentProvider::GetTextureForUri(name);
     return {std::move(name), std::move(texture)};
 }
@@ -170,7 +170,7 @@ void MoreVeltoView::SetupLogo(Ref<UILogo> logo) const {
     AppMetadata& app = *m_CachedAd->App;
     PickedCreative picked = Pick(app, app.LogoURIInfo);
     // The icon's own texture stays with the icon; the logo carries a new one for the gate.
-    auto icon = VeltoNetworkContentProvider::GetTextureForUri(app.IconURI());
+    auto icon = VeltoNetworkContentProvider::GetTextureForUri(app.IconURI().value_or(""));
     if (picked.texture && icon)
         logo->SetupIcon(std::move(icon), picked.texture, app.StoreKey.value_or(""), app.Name, picked.name);
 }
@@ -205,14 +205,14 @@ void MoreVeltoVideoPopupView::CachedAd(const CachedAdPtr& cachedAd) {
         OnDownloadFailed();
         return;
     }
-    StartDownload(cachedAd->App->SetWeightSelectedURI(cachedAd->App->VideoURIInfo));
+    StartDownload(cachedAd->App->SetWeightSelectedURI(cachedAd->App->VideoURIInfo).value_or(""));
 }
 
 void MoreVeltoVideoPopupView::OnCreativeDownloaded(CachedDownloadRequest& request) {
     const std::string path = request.LocalUri().string();
-    if (m_CachedAd && m_CachedAd->App && !m_CachedAd->App->VideoURI().empty() &&
-        path.find(std::filesystem::path(m_CachedAd->App->VideoURI()).filename().string()) !=
-            std::string::npos) {
+    const auto video = m_CachedAd && m_CachedAd->App ? m_CachedAd->App->VideoURI() : std::nullopt;
+    if (video && !video->empty() &&
+        path.find(std::filesystem::path(*video).filename().string()) != std::string::npos) {
         auto resource = std::make_shared<videos::VideoResource>();
         resource->Source = VideoSource::Url;
         resource->Url = path;
@@ -237,7 +237,7 @@ void MoreVeltoVideoPopupView::CreateLayout(const CachedAdPtr& cachedAd) {
     SetupButtons(m_VideoTapableButton.Get(), m_DownloadButton.Get(), m_UIIcon.Get());
     SetupIcon(m_UIIcon, true);
     SetupLogo(m_AppLogo);
-    UserActivity::CreativesDisplayed(cachedAd->App->Name, cachedAd->App->VideoURI(), true);
+    UserActivity::CreativesDisplayed(cachedAd->App->Name, cachedAd->App->VideoURI().value_or(""), true);
     if (m_VideoPlayer)
         m_VideoPlayer->ShowVideoAd(cachedAd);
 }
@@ -248,7 +248,7 @@ bool MoreVeltoVideoPopupView::ShouldTurnOffVeltoBranding() const {
 
 void MoreVeltoVideoPopupView::OnButtonClicked(const UIIcon::IconMetadata& tappedApp) {
     if (m_CachedAd && m_CachedAd->App) {
-        const std::string creative = m_CachedAd->App->VideoURI();
+        const std::string creative = m_CachedAd->App->VideoURI().value_or("");
         UserActivity::CreativesTapped(m_CachedAd->App->Name, creative);
         AgeGateTelemetry::AddProperty("creative_name", creative);
         UserActivity::AddToHubTelemery("app_name", m_CachedAd->App->Name);
@@ -360,16 +360,16 @@ void MoreVeltoImagePopupView::CachedAd(const CachedAdPtr& cachedAd) {
         OnDownloadFailed();
         return;
     }
-    StartDownload(cachedAd->App->SetWeightSelectedURI(cachedAd->App->ImageURIInfo));
+    StartDownload(cachedAd->App->SetWeightSelectedURI(cachedAd->App->ImageURIInfo).value_or(""));
 }
 
 void MoreVeltoImagePopupView::OnCreativeDownloaded(CachedDownloadRequest& request) {
     const std::string path = request.LocalUri().string();
     auto texture = VeltoNetworkContentProvider::LoadTexture(request.LocalUri());
     const bool usable = texture && texture->Width() > 0;
-    if (m_CachedAd && m_CachedAd->App && usable && !m_CachedAd->App->ImageURI().empty() &&
-        path.find(std::filesystem::path(m_CachedAd->App->ImageURI()).filename().string()) !=
-            std::string::npos) {
+    const auto image = m_CachedAd && m_CachedAd->App ? m_CachedAd->App->ImageURI() : std::nullopt;
+    if (usable && image && !image->empty() &&
+        path.find(std::filesystem::path(*image).filename().string()) != std::string::npos) {
         FreeCachedTexture(m_CachedAd->Image.Texture);
         m_CachedAd->Image = {.Path = path, .Texture = std::move(texture), .IsReady = true};
         if (!request.LoadedFromCache())
@@ -394,7 +394,7 @@ void MoreVeltoImagePopupView::CreateLayout(const CachedAdPtr& cachedAd) {
         m_StaticImage->SetSprite(GraphicExtensions::SpriteFromTexture(cachedAd->Image.Texture));
         m_ShownImage = cachedAd->Image.Texture;
     }
-    UserActivity::CreativesDisplayed(cachedAd->App->Name, cachedAd->App->ImageURI(), false);
+    UserActivity::CreativesDisplayed(cachedAd->App->Name, cachedAd->App->ImageURI().value_or(""), false);
 }
 
 bool MoreVeltoImagePopupView::ShouldTurnOffVeltoBranding() const {
@@ -403,7 +403,7 @@ bool MoreVeltoImagePopupView::ShouldTurnOffVeltoBranding() const {
 
 void MoreVeltoImagePopupView::OnButtonClicked(const UIIcon::IconMetadata& tappedApp) {
     if (m_CachedAd && m_CachedAd->App) {
-        const std::string creative = m_CachedAd->App->ImageURI();
+        const std::string creative = m_CachedAd->App->ImageURI().value_or("");
         UserActivity::CreativesTapped(m_CachedAd->App->Name, creative);
         AgeGateTelemetry::AddProperty("creative_name", creative);
         UserActivity::AddToHubTelemery("app_name", m_CachedAd->App->Name);
