@@ -28,7 +28,12 @@ TEST(UpdatePrompt, AForcedUpdateLeadsOnlyToTheStore) {
     AnnounceDuringStartUp(game, R"({"IsEnabled": true, "IsForced": true})");
     game.Tap("Buttons/ConfirmButton");
     game.Wait(1);
+    // Neither the back key, pressed once for the prompt and once for the screen under it, nor the
+    // background closes it.
     game.Back();
+    game.Wait(1);
+    game.Back();
+    game.Wait(1);
     game.Tap("20,20");
     game.Tap("Buttons/ConfirmButton");
     game.Wait(1);

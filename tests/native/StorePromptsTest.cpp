@@ -1,9 +1,13 @@
+#include "content/localisation/LocalizationService.h"
+#include "data/saving/SaveManager.h"
 #include "data/server/DataServerRequest.h"
+#include "framework/core/Services.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "native/rating/AppDistributionPlatform.h"
 #include "native/rating/RateThisAppConfiguration.h"
 #include "native/rating/RateThisAppManager.h"
 #include "native/updates/AppUpdater.h"
+#include "native/updates/UpdatesView.h"
 #include "platform/AppInfo.h"
 #include "platform/desktop/Browser.h"
 #include "platform/desktop/SystemDialog.h"
@@ -13,6 +17,7 @@
 #include "platform/plugins/StorePlugins.h"
 #include "support/LocalServer.h"
 #include "support/TestPlatform.h"
+#include "support/TestScene.h"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +146,22 @@ TEST(AppUpdater, AStartTimeGivenWithItsZoneIsTakenInTheDevicesOwn) {
         updater.Configuration().OnDataServerResponse({.Data = json});
         EXPECT_EQ(updater.IsUpdateAvailable(), available) << json;
     }
+}
+
+TEST(UpdateTexts, TheTitlesAndTheRecommendingMessageNameTheProductAndAMissingTextIsItsKey) {
+    const TestPlatform platform;
+    AddTestAsset("configs/Configs/Localization.json", R"({"SupportedLocales": ["en"]})");
+    AddTestAsset("strings/Configs/Localization/en/strings.json",
+                 R"({"UPDATE_PROMPT_ACCEPT_BUTTON": "Get {0}", "UPDATE_RECOMMENDED_TITLE": "{0} is new",
+                     "UPDATE_REQUIRED_MESSAGE": "Please update {0}", "UPDATE_REQUIRED_TITLE": "Update"})");
+    SaveManager::PrewarmInstance();
+    CoreServices::Set<ILocalizationService>(std::make_shared<LocalizationService>());
+    namespace Texts = UpdatesLocalization;
+    EXPECT_EQ(Texts::UpdatePromptAcceptButton(), "Get {0}");
+    EXPECT_EQ(Texts::UpdateRecommendedTitle(), std::string(AppInfo::kProductName) + " is new");
+    EXPECT_EQ(Texts::UpdateRequiredMessage(), "Please update {0}");
+    EXPECT_EQ(Texts::UpdateRequiredTitle(), "Update");
+    EXPECT_EQ(Texts::GetLocalizedString("UPDATE_NOWHERE"), "UPDATE_NOWHERE");
 }
 
 TEST(AppleStore, OpensThePageOfTheNumberThatTheLookupGives) {

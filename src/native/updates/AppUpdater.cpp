@@ -7,11 +7,11 @@ namespace plumette {
 void UpdatesConfiguration::LoadFromJsonFile(const JSONFile& configuration) {
     IsEnabled = configuration.GetBoolValue("IsEnabled");
     IsForced = configuration.GetBoolValue("IsForced");
-    MinOperatingSystemVersion =
-        VersionUtility::TryParseVersion(configuration.GetStringValue("MinOperatingSystemVersion", "0.0"));
+    MinOperatingSystemVersion = VersionUtility::TryParseVersion(
+        configuration.GetStringValue("MinOperatingSystemVersion", "0.0").value_or(""));
     // Compared with the device's local clock: a time given with its zone is brought into the device's.
     bool zoned = false;
-    const auto start = DateTime::Parse(configuration.GetStringValue("StartDate"), &zoned);
+    const auto start = DateTime::Parse(configuration.GetStringValue("StartDate").value_or(""), &zoned);
     StartDate = !start ? DateTime::Min() : zoned ? Clock::ToLocal(*start) : *start;
 }
 

@@ -4,10 +4,18 @@
 
 namespace plumette {
 
+/// The prompt's texts. A title, and the recommending message, put the product's name in place of "{0}".
 namespace UpdatesLocalization {
 
-/// The key itself when it has no text. "{0}" in a text is the product's name.
+/// The key itself when it has no text.
 std::string GetLocalizedString(std::string_view key);
+
+std::string UpdatePromptAcceptButton();
+std::string UpdatePromptDeferButton();
+std::string UpdateRecommendedMessage();
+std::string UpdateRecommendedTitle();
+std::string UpdateRequiredMessage();
+std::string UpdateRequiredTitle();
 
 } // namespace UpdatesLocalization
 
@@ -16,6 +24,9 @@ class UpdatesView : public View {
 public:
     /// Confirming leaves the prompt on screen. A required update offers no way on.
     void ShowPrompt(Callback<> onConfirmed, bool isRequired);
+    /// Nothing without a flow.
+    static void TriggerFlowAction(std::string_view action, ValueTable parameters = {});
+    static void TriggerCloseFlowAction();
 
 protected:
     void OnViewOpened() override;
