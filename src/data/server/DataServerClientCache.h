@@ -29,7 +29,8 @@ public:
 
     /// The key's files, for every place that the player has been to.
     std::vector<std::filesystem::path> GetAllFilePaths(std::string_view key) const;
-    /// The country of each of those files.
+    /// The country of each of those files: the folder above its region's, so that an answer once fetched in a
+    /// country with data-protection rules keeps the consent question asked wherever the player is now.
     std::vector<std::string> GetUsedCountryCodes(std::string_view key) const;
 
 private:
