@@ -134,7 +134,9 @@ protected:
 
 TEST_F(VideoScreen, PausesSeeksAndClosesBeforeTellingItsCaller) {
     m_Video->UIControlsMask = 15;
+    EXPECT_EQ(m_Video->GetViewCount(5), 5);
     m_Video->SetViewCount(1);
+    EXPECT_EQ(m_Video->GetViewCount(5), 1);
     Open();
     m_Game.Wait(0.3f);
     EXPECT_GT(Screen::Capture().At(512, 384).r, 240);

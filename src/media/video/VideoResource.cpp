@@ -64,8 +64,8 @@ void VideoResource::SetName(const std::string& name) {
         m_Clip->name = name;
 }
 
-int VideoResource::ViewCount() const {
-    return ViewCounts::Get(GetName());
+int VideoResource::GetViewCount(int defaultValue) const {
+    return ViewCounts::Get(GetName(), defaultValue);
 }
 
 void VideoResource::SetViewCount(int count) {

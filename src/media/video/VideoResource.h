@@ -41,7 +41,9 @@ public:
     void SetName(const std::string& name);
 
     /// How often a video of this name has been watched to its end.
-    int ViewCount() const;
+    int ViewCount() const { return GetViewCount(0); }
+    /// `defaultValue` when the video was never counted.
+    int GetViewCount(int defaultValue) const;
     void SetViewCount(int count);
     bool IsSkippable() const { return ViewCount() >= ViewsBeforeSkipEnabled; }
 

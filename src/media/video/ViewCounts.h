@@ -7,8 +7,9 @@ namespace plumette::ViewCounts {
 
 constexpr const char* VIEW_COUNT_SUFFIX = "_ViewCount";
 
-inline int Get(const std::string& videoName) {
-    return Preferences::GetInt(videoName + VIEW_COUNT_SUFFIX);
+/// `defaultValue` when the video was never counted.
+inline int Get(const std::string& videoName, int defaultValue = 0) {
+    return Preferences::GetInt(videoName + VIEW_COUNT_SUFFIX, defaultValue);
 }
 
 inline void Set(const std::string& videoName, int count) {
