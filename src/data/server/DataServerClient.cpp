@@ -251,7 +251,7 @@ std::string DataServerClient::QueryUrl(const ValueList& keys) const {
     parameters.push_back("s=" + Uri::Escape(Replace(*VeltoJson::jsonEncode(keys), " ", "")));
     if (const std::string groups = ABTest::ParameterURIContent(false, false); !groups.empty())
         parameters.push_back(std::string(ABTest::PARAMETER_URI) + "=" + groups);
-    parameters.push_back("uuid=" + Uri::Escape(HardwareManager::Instance().UUID()));
+    parameters.push_back("uuid=" + Uri::Escape(HardwareManager::Instance().UUID().value_or("")));
     return m_ServerUrl + "query?" + Join(parameters, "&");
 }
 

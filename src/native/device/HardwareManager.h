@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 #include "native/device/DeviceType.h"
 
+#include <optional>
 #include <string>
 
 namespace plumette {
@@ -28,8 +29,8 @@ public:
     float GetDeviceScreenSize() const;
     bool IsTablet() const;
 
-    /// The player's private id.
-    const std::string& UUID() const { return m_UUID; }
+    /// The player's private id; none while cloud saving is still loading it.
+    const std::optional<std::string>& UUID() const { return m_UUID; }
     /// Such as "10".
     std::string GetOSVersion() const;
     /// -1 on any other system.
@@ -56,7 +57,7 @@ private:
     float m_ScreenRatio;
     std::string m_HardwareLocale;
     int m_HardwareMemory;
-    std::string m_UUID;
+    std::optional<std::string> m_UUID;
 };
 
 } // namespace plumette

@@ -41,7 +41,8 @@ void InitializeSDK() {
     client.ChildDirectedControls = true;
     client.TrackSessionEvents = configuration.TrackSessionEvents;
     client.Initialize(Device::IsInternal() ? configuration.InternalDevApiKey : configuration.ApiKey,
-                      configuration.UseID ? std::optional(HardwareManager::Instance().UUID()) : std::nullopt);
+                      configuration.UseID ? std::optional(HardwareManager::Instance().UUID().value_or(""))
+                                          : std::nullopt);
     client.ServerUrl = configuration.ServerUrlOverride;
     client.Logging = configuration.DebugLogging;
     client.SetOnceUserProperty("INSTALL_DATE", Clock::UtcNow().ToString("dd/MM/yyyy"));
