@@ -71,7 +71,7 @@ TEST(JSONFile, GettersTruncateAndDoNotConvert) {
     const JSONFile document = Document(R"({"Count": -3.9, "Name": null})");
     EXPECT_EQ(document.GetIntValue("Count"), -3);
     EXPECT_EQ(document.GetIntValue("Absent", 7), 7);
-    EXPECT_EQ(document.GetStringValue("Name", "default"), "");
+    EXPECT_EQ(document.GetStringValue("Name", "default"), std::nullopt);
     EXPECT_THROW(document.GetStringValue("Count"), InvalidCast);
     EXPECT_THROW(document.GetBoolValue("Name"), InvalidCast);
 }

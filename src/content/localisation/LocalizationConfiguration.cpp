@@ -38,7 +38,7 @@ LocalizationConfiguration::LocalizationConfiguration() {
 }
 
 void LocalizationConfiguration::LoadFromJsonFile(const JSONFile& document) {
-    m_DefaultLocale = Locale::Parse(document.GetStringValue("DefaultLocale", "en"));
+    m_DefaultLocale = Locale::Parse(document.GetStringValue("DefaultLocale", "en").value_or(""));
     m_LocaleFallbacks = TextsOf(document.GetObjectValue("LocaleFallbacks"));
     m_CustomFallbacks = TextsOf(document.GetObjectValue("CustomFallbacks"));
     m_SupportedLocales.clear();

@@ -107,9 +107,9 @@ void VeltoNetworkHubButtonConfiguration::LoadFromJsonFile(const JSONFile& docume
     m_IconCountToReprioritizeInstalledApps = document.GetIntValue(
         Keys::IconCountToReprioritizeInstalledApps, Defaults::IconCountToReprioritizeInstalledApps);
     m_MaxNbIconToShow = document.GetIntValue(Keys::MaxNbIconToShow, Defaults::MaxNbIconToShow);
-    m_CycleType = document.GetStringValue(Keys::CycleType, Defaults::CycleType);
-    m_Mask = document.GetStringValue(Keys::Mask);
-    m_Outline = document.GetStringValue(Keys::Outline);
+    m_CycleType = document.GetStringValue(Keys::CycleType, Defaults::CycleType).value_or("");
+    m_Mask = document.GetStringValue(Keys::Mask).value_or("");
+    m_Outline = document.GetStringValue(Keys::Outline).value_or("");
 
     if (document.ContainsKey(Keys::Apps)) {
         std::vector<std::string> apps;

@@ -123,9 +123,12 @@ void JSONFile::ParseData(std::string_view json) {
     m_Values = VeltoJson::hashtableFromJson(DecodeChars(json));
 }
 
-std::string JSONFile::GetStringValue(std::string_view key, std::string_view defaultValue) const {
+std::optional<std::string> JSONFile::GetStringValue(std::string_view key,
+                                                    std::string_view defaultValue) const {
     const Value value = GetObjectValue(key, defaultValue);
-    return value.IsNull() ? "" : value.As<std::string>();
+    if (value.IsNull())
+        return std::nullopt;
+    return value.As<std::string>();
 }
 
 int JSONFile::GetIntValue(std::string_view key, int defaultValue) const {

@@ -33,8 +33,8 @@ public:
 
     // These do not convert: a value of another kind throws InvalidCast.
 
-    /// A stored null gives the empty text, not the default.
-    std::string GetStringValue(std::string_view key, std::string_view defaultValue = "") const;
+    /// A stored null gives none, not the default.
+    std::optional<std::string> GetStringValue(std::string_view key, std::string_view defaultValue = "") const;
     /// Truncates towards zero.
     int GetIntValue(std::string_view key, int defaultValue = 0) const;
     float GetFloatValue(std::string_view key, float defaultValue = 0) const;

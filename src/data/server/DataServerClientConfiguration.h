@@ -18,8 +18,8 @@ protected:
     void LoadFromJsonFile(const JSONFile& document) override {
         if (document.Values().empty())
             return;
-        m_ProductionURL = document.GetStringValue("ProductionURL", DefaultUrl());
-        m_DevelopmentURL = document.GetStringValue("DevelopmentURL", DefaultUrl());
+        m_ProductionURL = document.GetStringValue("ProductionURL", DefaultUrl()).value_or("");
+        m_DevelopmentURL = document.GetStringValue("DevelopmentURL", DefaultUrl()).value_or("");
     }
 
 private:

@@ -34,7 +34,7 @@ void NetworkConfiguration::LoadFromJsonFile(const JSONFile& jsonFile) {
     if (jsonFile.Values().empty())
         return;
     m_Enabled = jsonFile.GetBoolValue("Enabled", true);
-    m_PublicKey = jsonFile.GetStringValue("PublicKey", ShippedPublicKey());
+    m_PublicKey = jsonFile.GetStringValue("PublicKey", ShippedPublicKey()).value_or("");
     if (const Value urls = jsonFile.GetObjectValue("HostUrls"); urls.Is<ValueList>())
         m_HostUrls = ToList<std::string>(urls.As<ValueList>());
 }

@@ -9,8 +9,8 @@ void AmplitudeConfiguration::LoadFromJsonFile(const JSONFile& document) {
     if (document.Values().empty())
         return;
     Enabled = document.GetBoolValue("Enabled");
-    ApiKey = document.GetStringValue("ApiKey");
-    InternalDevApiKey = document.GetStringValue("InternalDevApiKey");
+    ApiKey = document.GetStringValue("ApiKey").value_or("");
+    InternalDevApiKey = document.GetStringValue("InternalDevApiKey").value_or("");
     DebugLogging = document.GetBoolValue("DebugLogging");
     TrackSessionEvents = document.GetBoolValue("TrackSession");
     TelemetryEnabled = document.GetBoolValue("TelemetryEnabled");
@@ -21,7 +21,8 @@ void AmplitudeConfiguration::LoadFromJsonFile(const JSONFile& document) {
         if (const auto isOn = value.ToBool(); isOn && !option.empty())
             TrackingOptions[option] = *isOn;
     }
-    ServerUrlOverride = document.GetStringValue("ServerUrlOverride", PlatformSettings::Text("analytics.url"));
+    ServerUrlOverride =
+        document.GetStringValue("ServerUrlOverride", PlatformSettings::Text("analytics.url")).value_or("");
 }
 
 } // namespace plumette

@@ -25,8 +25,8 @@ void VeltoTelemetryWrapperConfiguration::LoadFromJsonFile(const JSONFile& docume
     IsServiceDebuggingEnabled = document.GetBoolValue("EnableServiceDebug");
     IsServiceLoggingEnabled = document.GetBoolValue("EnableServiceLogging");
     IsSearchAdAttributesEnabled = document.GetBoolValue("EnableSearchAdsAttributes");
-    AppNameLocalizationKey = document.GetStringValue("AppTitleLocalizationKey", "APP_TITLE");
-    EmailRecipient = document.GetStringValue("EmailRecipient", "telemetry@velto.example");
+    AppNameLocalizationKey = document.GetStringValue("AppTitleLocalizationKey", "APP_TITLE").value_or("");
+    EmailRecipient = document.GetStringValue("EmailRecipient", "telemetry@velto.example").value_or("");
     TimerCutoff = document.GetIntValue("TimerCutoff", kSixtyDays);
 
     ListOfServices = GetTextList(document, "ListOfServices");
