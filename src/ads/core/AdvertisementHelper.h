@@ -6,10 +6,9 @@
 
 #include "ads/config/AdConfig.h"
 #include "ads/records/AdRequest.h"
-#include "base/Event.h"
+#include "framework/core/DistinctEvent.h"
 #include "parents/gate/AgeGate.h"
 
-#include "framework/core/DistinctEvent.h"
 #include <deque>
 #include <functional>
 #include <map>

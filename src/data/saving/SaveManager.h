@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Value.h"
+#include "framework/core/DistinctEvent.h"
 #include "framework/core/Singleton.h"
 
-#include "framework/core/DistinctEvent.h"
 #include <deque>
 #include <set>
 
