@@ -92,10 +92,11 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Handle(const SDL_Event& event) {
-        if (event.type == m_WakeEvent)
+        if (event.type == m_WakeEvent || m_Closed)
             return;
-        if (event.type == SDL_QUIT)
-            Quit();
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+            Close();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindow(event.window.event);
         else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -104,6 +105,17 @@ private:
                 m_Window.SetFullscreen(!m_Window.IsFullscreen());
         } else
             m_Devices.Handle(event, m_Window.Size());
+    }
+
+    /// A window closed by the desktop, or a desktop that ends the game, is a phone's app sent away and then
+    /// ended: the game is told that it leaves, and saves what it saves then, before it quits. Nothing that
+    /// follows is passed on, so that no late event brings it back.
+    void Close() {
+        m_Closed = true;
+        m_Devices.CancelAll();
+        SetFocused(false);
+        SetPaused(true);
+        Quit();
     }
 
     void HandleWindow(int change) {
@@ -174,6 +186,7 @@ private:
     Clock::time_point m_LastStart = Clock::now();
     Clock::time_point m_NextStart = m_LastStart;
     bool m_MustPresent = true;
+    bool m_Closed = false;
     /// A window that no window manager minimises is hidden instead, once it has had time to be.
     static constexpr auto kTimeToMinimize = std::chrono::milliseconds(500);
     std::optional<Clock::time_point> m_HideUnlessMinimizedAt;

@@ -26,7 +26,8 @@ struct ScreenRotation {
 /// The running program as a whole: its frame loop and its standing with the desktop.
 namespace Application {
 
-/// Runs frames, paced to the target rate, until the window is closed or `Quit` is called. Calls
+/// Runs frames, paced to the target rate, until the window is closed or `Quit` is called. A window that the
+/// desktop closes first loses the focus and pauses the game, as when it is sent away. Calls
 /// `afterFirstPicture` once the first frame is on the screen: what that frame does not need waits for it.
 void Run(Window& window, const std::function<void()>& afterFirstPicture = {});
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace plumette {
@@ -79,5 +80,9 @@ private:
     pid_t m_WindowManager = 0;
     TempFolder m_Home;
 };
+
+/// Asks the window with this title to close, as a window manager does for its close button or Alt+F4,
+/// once the window is shown. False when no such window came within the time.
+bool AskWindowToClose(std::string_view title, int seconds = 30);
 
 } // namespace plumette
