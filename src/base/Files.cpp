@@ -123,6 +123,16 @@ void Remove(const fs::path& path) {
     fs::remove_all(path);
 }
 
+fs::path SetAside(const fs::path& path) {
+    fs::path aside = path.string() + ".damaged";
+    std::error_code absent;
+    for (int number = 2; fs::exists(fs::symlink_status(aside, absent)); ++number)
+        aside = path.string() + ".damaged" + std::to_string(number);
+    Begin(Step::Rename, path);
+    fs::rename(path, aside);
+    return aside;
+}
+
 void SetFaultHook(FaultHook hook) {
     const std::scoped_lock lock(g_HookMutex);
     g_FaultHook = std::move(hook);

@@ -24,6 +24,9 @@ void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 void Append(const std::filesystem::path& file, std::string_view bytes);
 /// Removes a file, or a folder with its content. One that is missing is no failure. Throws.
 void Remove(const std::filesystem::path& path);
+/// Moves a damaged file, or whatever stands in its place, to the first free one of "NAME.damaged",
+/// "NAME.damaged2"..., so that no evidence is overwritten, and returns where it went. Throws.
+std::filesystem::path SetAside(const std::filesystem::path& path);
 
 enum class Step { Read, MakeFolder, Create, Write, Sync, Rename, Remove };
 

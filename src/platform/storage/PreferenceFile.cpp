@@ -37,14 +37,6 @@ PreferenceValue Decode(const Json& value) {
     return number;
 }
 
-/// The first of "NAME.damaged", "NAME.damaged2"... that is free, so that no evidence is overwritten.
-fs::path DamagedName(const fs::path& path) {
-    fs::path name = path.string() + ".damaged";
-    for (int number = 2; fs::exists(name); ++number)
-        name = fmt::format("{}.damaged{}", path.string(), number);
-    return name;
-}
-
 /// Of the preferences alone, whatever blanks the file has.
 std::string ChecksumOf(const Json& preferences) {
     return Checksum(preferences.dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -61,8 +53,13 @@ struct Copy {
 
 Copy ReadCopy(const fs::path& path) {
     using enum Copy::State;
-    if (!fs::exists(path))
+    std::error_code absent;
+    const fs::file_status status = fs::symlink_status(path, absent);
+    if (!fs::exists(status))
         return {};
+    // A folder, say, in the file's place holds no preferences, and only stands in the way of writing them.
+    if (!fs::is_regular_file(fs::status(path, absent)))
+        return {Unreadable};
     const std::string text = Files::ReadOrThrow(path);
     try {
         Json document = Json::parse(text);
@@ -83,8 +80,7 @@ Copy ReadCopy(const fs::path& path) {
 }
 
 void SetAside(const fs::path& path) {
-    const fs::path aside = DamagedName(path);
-    fs::rename(path, aside);
+    const fs::path aside = Files::SetAside(path);
     Log::Warning("{} is damaged and was set aside as {}", path.string(), aside.filename().string());
 }
 
