@@ -1,6 +1,7 @@
 // Each kind of file that the game keeps in its data folder, damaged in turn: the game starts, says so in its
 // log, and keeps what the other files hold.
 
+#include "base/Checksum.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
@@ -170,10 +171,17 @@ protected:
     /// everything else and to say so.
     void ExpectKeptDespite(const fs::path& file,
                            const std::function<std::string(const std::string&)>& damage) {
-        const fs::path data = m_Folder / "data";
+        ExpectKeptAfter(file, [&](const fs::path& data) {
+            Files::Write(data / file, damage(Files::ReadOrThrow(data / file)));
+        });
+    }
+
+    /// The same with a damage to the whole folder, which names `file` as damaged.
+    void ExpectKeptAfter(const fs::path& file, const std::function<void(const fs::path&)>& damage) {
+        const fs::path data = DataFolder();
         fs::remove_all(data);
         fs::copy(m_Folder / "prepared", data, fs::copy_options::recursive);
-        Files::Write(data / file, damage(Files::ReadOrThrow(data / file)));
+        damage(data);
         const int failed =
             testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         const int status = InFreshProcess([&] {
@@ -188,6 +196,8 @@ protected:
         });
         EXPECT_EQ(status, 0);
     }
+
+    fs::path DataFolder() const { return m_Folder / "data"; }
 
     const TempFolder m_Folder;
     Json m_Kept;
@@ -229,6 +239,66 @@ TEST_F(DamagedFiles, AChangeThatStillReadsIsTold) {
     for (const auto& [file, damage] : damages) {
         SCOPED_TRACE(file);
         ExpectKeptDespite(file, damage);
+    }
+}
+
+/// Both copies of the id as `change` makes them.
+std::function<void(const fs::path&)> BothIdCopies(std::string (*change)(const std::string&)) {
+    return [change](const fs::path& data) {
+        for (const fs::path& file : {data / "device-id", data / "device-id.spare"})
+            Files::Write(file, change(Files::ReadOrThrow(file)));
+    };
+}
+
+std::string IdOf(const std::string& copy) {
+    return copy.substr(0, copy.find('\n'));
+}
+
+/// A folder in the place of the file.
+std::function<void(const fs::path&)> FolderFor(const char* file) {
+    return [file](const fs::path& data) {
+        fs::remove(data / file);
+        Files::Write(data / file / "something", "");
+    };
+}
+
+// The id in the copies still reads where their checks fail: it is kept, as the secure values that it signs
+// are, and what was damaged is set aside rather than written over. A folder in the place of a file is set
+// aside as well.
+TEST_F(DamagedFiles, AnIdThatStillReadsIsKeptAndAFolderInPlaceOfAFileIsSetAside) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"spare gone, a checksum digit changed",
+         [](const fs::path& data) {
+             fs::remove(data / "device-id.spare");
+             std::string copy = Files::ReadOrThrow(data / "device-id");
+             char& digit = copy.at(IdOf(copy).size() + 1);
+             digit = digit == '0' ? '1' : '0';
+             Files::Write(data / "device-id", copy);
+         }},
+        {"Windows line ends", BothIdCopies([](const std::string& copy) {
+             std::string windows;
+             for (const char c : copy)
+                 windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return windows;
+         })},
+        {"no final newlines",
+         BothIdCopies([](const std::string& copy) { return copy.substr(0, copy.size() - 1); })},
+        {"upper case, with matching checksums", BothIdCopies([](const std::string& copy) {
+             const std::string id = ToUpper(IdOf(copy));
+             return fmt::format("{}\n{}\n", id, Checksum(id));
+         })},
+        {"a folder for device-id", FolderFor("device-id")},
+        {"a folder for preferences.json", FolderFor("preferences.json")},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const char* file =
+            std::string_view(name).ends_with("preferences.json") ? "preferences.json" : "device-id";
+        ExpectKeptAfter(file, damage);
+        EXPECT_TRUE(fs::exists(DataFolder() / (std::string(file) + ".damaged"))) << "nothing was set aside";
+        const std::string id = m_Kept["deviceId"];
+        for (const char* copy : {"device-id", "device-id.spare"})
+            EXPECT_EQ(Files::Read(DataFolder() / copy), fmt::format("{}\n{}\n", id, Checksum(id))) << copy;
     }
 }
 

@@ -88,6 +88,8 @@ void SaveManager::Load() {
         return;
     m_IsBusy = true;
     const ScopeExit done([this] { m_IsBusy = false; });
+    // Before anything reads a secure value, which the id enciphers or signs.
+    SecureFileStorage::SettleDeviceId();
     m_CloudStorage->Init();
     m_CloudStorage->Sync();
     // The file comes first, so that the document's filters can test secure values.

@@ -43,7 +43,37 @@ bool TryWrite(const std::function<void()>& write) {
     }
 }
 
+/// The first of the ids that signs the saved file or its backup.
+std::optional<std::string> IdThatSigns(const std::vector<std::string>& ids) {
+    for (const std::filesystem::path& file : {GetSignedSaveFilePath(), GetBackupPath()}) {
+        const auto text = Files::Read(file);
+        if (!text)
+            continue;
+        for (const std::string& id : ids) {
+            if (SignedSaveFile(file, {id}).Verifies(*text))
+                return id;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void SettleDeviceId() {
+    const std::vector<std::string> ids = DeviceInfo::UndecidedIds();
+    if (ids.empty())
+        return;
+    const auto signer = IdThatSigns(ids);
+    if (!signer && (Files::Exists(GetSignedSaveFilePath()) || Files::Exists(GetBackupPath())))
+        Log::Warning("No copy of the device's id signs {}, so the game goes on with {}",
+                     GetSignedSaveFilePath().filename().string(), ids.front());
+    try {
+        DeviceInfo::KeepUniqueId(signer.value_or(ids.front()));
+    } catch (const std::system_error& failure) {
+        // The id holds for this run, and the copies are looked at again at the next launch.
+        Log::Warning("The device's id could not be written again: {}", failure.what());
+    }
+}
 
 std::filesystem::path GetSignedSaveFilePath() {
     return Folders::InternalFiles() / "SaveManager" / "appSaveFile.ssf";
@@ -54,6 +84,7 @@ std::filesystem::path GetBackupPath() {
 }
 
 std::unique_ptr<SignedSaveFile> LoadFile() {
+    SettleDeviceId();
     const std::filesystem::path path = GetSignedSaveFilePath(), backupPath = GetBackupPath();
     auto file = LoadSignedSaveFile(path);
     const bool isDamaged = Files::Exists(path) && (!file || !file->IsTrusted());

@@ -9,6 +9,11 @@ namespace plumette::SecureFileStorage {
 std::filesystem::path GetSignedSaveFilePath();
 std::filesystem::path GetBackupPath();
 
+/// Where the two copies of the device's id leave it in doubt, keeps the one that the saved file or its
+/// backup verifies with, else the most trusted, so that the secure values are not lost to a damaged copy.
+/// Nothing once the id is settled.
+void SettleDeviceId();
+
 /// The saved file, else its backup, else an empty one when nothing is saved. Null when something is saved
 /// that cannot be used, so that it is not overwritten.
 std::unique_ptr<SignedSaveFile> LoadFile();

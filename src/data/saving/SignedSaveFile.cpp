@@ -55,19 +55,32 @@ void SignedSaveFile::LoadFrom(const std::filesystem::path& source) {
     LoadFromText(text);
 }
 
-void SignedSaveFile::LoadFromText(std::string_view text) {
+std::optional<SignedSaveFile::Document> SignedSaveFile::Parse(std::string_view text) {
     const Value document = VeltoJson::jsonDecode(WithoutByteOrderMark(text));
     if (!document.Is<ValueTable>())
-        return;
+        return std::nullopt;
     const Value& signedPart = document.Member("Signed");
     const Value& data = signedPart.Member("Data");
-    Content content{signedPart.Is<ValueTable>() ? signedPart.Member("Version").ToInt().value_or(0)
-                                                : kUnsignedVersion,
-                    data.GetOr(ValueTable())};
-
-    const std::string signature = ComputeSignature(content);
     const auto* embeddedText = document.Member("Signature").TryGet<std::string>();
-    const auto embedded = embeddedText ? FromBase64(*embeddedText) : std::nullopt;
+    return Document{
+        {signedPart.Is<ValueTable>() ? signedPart.Member("Version").ToInt().value_or(0) : kUnsignedVersion,
+         data.GetOr(ValueTable())},
+        data,
+        embeddedText ? FromBase64(*embeddedText) : std::nullopt};
+}
+
+bool SignedSaveFile::Verifies(std::string_view text) const {
+    const auto document = Parse(text);
+    return document && document->embedded == ComputeSignature(document->content);
+}
+
+void SignedSaveFile::LoadFromText(std::string_view text) {
+    auto document = Parse(text);
+    if (!document)
+        return;
+    Content& content = document->content;
+    const std::string signature = ComputeSignature(content);
+    const auto& embedded = document->embedded;
     m_IsTrusted = embedded == signature;
     if (m_IsTrusted) {
         m_Content = std::move(content);
@@ -79,7 +92,8 @@ void SignedSaveFile::LoadFromText(std::string_view text) {
     const auto holdsNumber = [](const auto& entry) { return entry.second.IsNumber(); };
     if (content.version != 1 || std::ranges::none_of(content.data, holdsNumber))
         throw InvalidSignatureException(signature, embedded,
-                                        data.IsNull() ? std::nullopt : VeltoJson::jsonEncode(data));
+                                        document->data.IsNull() ? std::nullopt
+                                                                : VeltoJson::jsonEncode(document->data));
     m_Content = {kCurrentVersion, std::move(content.data)};
     Save();
 }

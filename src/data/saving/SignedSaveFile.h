@@ -38,6 +38,8 @@ public:
     /// Like Load, from a copy of the file.
     void LoadFrom(const std::filesystem::path& source);
     void LoadFromText(std::string_view text);
+    /// Whether the text is a signed file that these salts sign, as Load would find; it loads nothing.
+    bool Verifies(std::string_view text) const;
     void Save() override;
 
     const ValueTable& Data() const override { return m_Content.data; }
@@ -58,6 +60,14 @@ private:
         ValueTable data;
     };
 
+    /// A document as read: what it holds and the signature that it carries. Nothing for one that is no JSON
+    /// object.
+    struct Document {
+        Content content;
+        Value data;
+        std::optional<std::string> embedded;
+    };
+    static std::optional<Document> Parse(std::string_view text);
     std::string ComputeSignature(const Content& content) const;
 
     std::filesystem::path m_FilePath;

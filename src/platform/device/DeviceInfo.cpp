@@ -46,64 +46,124 @@ struct sysinfo SystemFigures() {
     return figures;
 }
 
-/// One copy of the device id. Its second line is a checksum of the first, which a copy written by an older
-/// release lacks. Such a copy is read as it always was, and written again with the line at once.
+/// One copy of the device id: the id on its first line and a checksum of it on the second, which a copy
+/// written by an older release lacks. The lines are read trimmed of blanks and line ends, so that an editor
+/// that changed those loses nothing.
 struct IdCopy {
-    enum class State { Damaged, Unchecked, Checked };
+    enum class State { Missing, NoId, FailsChecksum, Older, Checked };
 
+    fs::path file;
+    State state = State::Missing;
+    /// In the form that the game writes, lower case; empty without one.
     std::string id;
-    State state = State::Damaged;
+    /// The id as it stands in the file, where that differs.
+    std::string asWritten;
+    /// The file is just what the game writes for `id`.
+    bool isExact = false;
 };
 
 std::string IdFileText(const std::string& id) {
     return fmt::format("{}\n{}\n", id, Checksum(id));
 }
 
+bool IsIdForm(std::string_view text) {
+    return text.size() == kUniqueIdLength &&
+           text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
 IdCopy ReadIdCopy(const fs::path& file) {
+    using enum IdCopy::State;
+    IdCopy copy{file};
+    std::error_code absent;
+    if (!fs::exists(fs::symlink_status(file, absent)))
+        return copy;
     const std::string text = Files::Read(file).value_or("");
-    const auto [id, rest] = SplitOnce(text, "\n");
-    IdCopy copy{std::string(id)};
-    if (id.size() != kUniqueIdLength || id.find_first_not_of("0123456789abcdef") != std::string::npos)
-        copy.state = IdCopy::State::Damaged;
-    else if (rest.empty())
-        copy.state = IdCopy::State::Unchecked;
+    const auto [first, rest] = SplitOnce(text, "\n");
+    const std::string_view written = Trim(first), checksum = Trim(SplitOnce(rest, "\n").first);
+    if (!IsIdForm(written)) {
+        copy.state = NoId;
+        return copy;
+    }
+    copy.id = ToLower(written);
+    if (written != copy.id)
+        copy.asWritten = written;
+    if (Trim(rest).empty())
+        copy.state = Older;
     else
-        copy.state = text == IdFileText(copy.id) ? IdCopy::State::Checked : IdCopy::State::Damaged;
+        copy.state = checksum == Checksum(written) || checksum == Checksum(copy.id) ? Checked : FailsChecksum;
+    copy.isExact = text == IdFileText(copy.id);
     return copy;
 }
 
-/// Saves are signed with the id, so losing it loses them: it is kept twice, and a lost or damaged copy is
-/// written again from the other. A copy whose checksum fails is never written over one whose checksum holds,
-/// even when its id still looks like one.
-std::string LoadUniqueId() {
-    const std::array files{Folders::Data() / "device-id", Folders::Data() / "device-id.spare"};
-    const std::array copies{ReadIdCopy(files[0]), ReadIdCopy(files[1])};
+/// What the copies said at the start, while they leave the id in doubt.
+struct IdChoice {
+    std::array<IdCopy, 2> copies;
+    std::vector<std::string> candidates;
+};
 
-    std::string id, source;
-    for (const auto state : {IdCopy::State::Checked, IdCopy::State::Unchecked}) {
-        for (std::size_t i = 0; i < copies.size() && id.empty(); ++i) {
-            if (copies[i].state == state) {
-                id = copies[i].id;
-                source = files[i].filename();
+/// Makes both copies hold `id`. A copy that holds anything else, but nothing or an older release's form of
+/// the same id, is damaged: it is set aside before it is written over.
+void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, std::string_view source) {
+    for (const IdCopy& copy : copies) {
+        if (copy.isExact && copy.id == id)
+            continue;
+        const bool isOlder = copy.state == IdCopy::State::Older && copy.id == id && copy.asWritten.empty();
+        if (copy.state != IdCopy::State::Missing && !isOlder) {
+            const fs::path aside = Files::SetAside(copy.file);
+            Log::Warning("{} is damaged: it was set aside as {} and written again from {}",
+                         copy.file.string(), aside.filename().string(), source);
+        }
+        Files::Write(copy.file, IdFileText(id));
+    }
+}
+
+/// Saves are signed with the id, so losing it loses them: it is kept twice, and a lost or damaged copy is
+/// written again from the other. The id is never given up while a copy holds one: where no copy is whole, or
+/// two whole ones disagree, nothing is written until a signed save has said which id is the device's
+/// (`KeepUniqueId`).
+std::string LoadUniqueId() {
+    using enum IdCopy::State;
+    const std::array copies{ReadIdCopy(Folders::Data() / "device-id"),
+                            ReadIdCopy(Folders::Data() / "device-id.spare")};
+
+    // A copy whose checksum holds, else one from before there were checksums, else one whose checksum
+    // fails; the file before the spare.
+    std::vector<std::string> candidates;
+    for (const auto state : {Checked, Older, FailsChecksum}) {
+        for (const IdCopy& copy : copies) {
+            if (copy.state != state)
+                continue;
+            for (const std::string& id : {copy.id, copy.asWritten}) {
+                if (!id.empty() && std::ranges::find(candidates, id) == candidates.end())
+                    candidates.push_back(id);
             }
         }
     }
-    if (id.empty()) {
+    if (candidates.empty()) {
         std::random_device entropy;
-        id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-        source = "a new id";
+        const std::string id =
+            fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        WriteIdCopies(copies, id, "a new id");
+        return id;
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (copies[i].state == IdCopy::State::Checked && copies[i].id == id)
-            continue;
-        // Missing is a first launch or a lost copy, and a copy of the same id without a checksum was written
-        // by an older release; anything else is damage.
-        const bool isOlder = copies[i].state == IdCopy::State::Unchecked && copies[i].id == id;
-        if (Files::Exists(files[i]) && !isOlder)
-            Log::Warning("{} is damaged and was written again from {}", files[i].string(), source);
-        Files::Write(files[i], IdFileText(id));
+    // A copy whose checksum holds is trusted unless the other holds another id and passes too; without one,
+    // the same goes for copies written before there were checksums.
+    std::vector<const IdCopy*> whole, older;
+    for (const IdCopy& copy : copies) {
+        if (copy.isExact)
+            whole.push_back(&copy);
+        else if (copy.state == Older && copy.asWritten.empty())
+            older.push_back(&copy);
     }
-    return id;
+    if (whole.empty())
+        whole = older;
+    const auto agrees = [&](const IdCopy* copy) { return copy->id == whole.front()->id; };
+    if (!whole.empty() && std::ranges::all_of(whole, agrees)) {
+        WriteIdCopies(copies, whole.front()->id, whole.front()->file.filename().string());
+        return whole.front()->id;
+    }
+    PerRun<IdChoice>() = {copies, candidates};
+    return candidates.front();
 }
 
 std::string ProcessorName() {
@@ -195,6 +255,22 @@ BatteryStatus ParseBatteryStatus(std::string_view text) {
 
 DeviceFacts& Facts() {
     return PerRun<MeasuredFacts>();
+}
+
+std::vector<std::string> UndecidedIds() {
+    Facts();
+    return PerRun<IdChoice>().candidates;
+}
+
+void KeepUniqueId(const std::string& id) {
+    IdChoice& choice = PerRun<IdChoice>();
+    if (std::ranges::find(choice.candidates, id) == choice.candidates.end())
+        throw std::invalid_argument(fmt::format("{} is not one of the ids that the copies hold", id));
+    Facts().uniqueId = id;
+    const auto holder = std::ranges::find_if(
+        choice.copies, [&](const IdCopy& copy) { return copy.id == id || copy.asWritten == id; });
+    const IdChoice decided = std::exchange(choice, {});
+    WriteIdCopies(decided.copies, id, holder->file.filename().string());
 }
 
 std::string AndroidVersion() {

@@ -57,6 +57,15 @@ namespace DeviceInfo {
 /// Writable, so that a test can be any device.
 DeviceFacts& Facts();
 
+/// The ids that the two copies of the device's id hold, most trusted first, while they leave it in doubt:
+/// no copy passes its checksum, or two that pass disagree. Empty once the id is settled. Meanwhile the first
+/// is the device's, and neither copy is written.
+std::vector<std::string> UndecidedIds();
+/// Settles the device's id on one of the undecided ids, the one that a signed save verifies with, and
+/// writes both copies again. A copy that held anything else is first set aside as ".damaged". Throws
+/// std::system_error where the disk refuses.
+void KeepUniqueId(const std::string& id);
+
 /// The release that belongs to the API level, such as "10".
 std::string AndroidVersion();
 /// Such as "Android OS 10 / API-29 (Linux 6.1.0)".
