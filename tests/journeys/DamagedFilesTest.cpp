@@ -30,6 +30,8 @@ using Json = nlohmann::json;
 constexpr std::array kColors{Color32(200, 40, 90), Color32(30, 160, 220)};
 constexpr int kFingers = 5;
 constexpr IVec2 kNailSize{128, 256};
+/// A secure value of the game's kind, which the device's id signs; such keys are named anew in each run.
+constexpr std::string_view kSecureKey = "KeptSecureValue";
 
 std::string DesignRecord(int design) {
     return fmt::format(R"({{"m_ChallengeName":"Kept{}","m_VersionNumber":1,"m_Nails":[]}})", design);
@@ -55,6 +57,9 @@ Json Prepare(const fs::path& data) {
                        *thumbnail, nails, "FreeStyle");
         album.FinishSaving();
     }
+    SaveManager::Instance().AddEncryptedKey(kSecureKey);
+    SaveManager::Instance().Save(kSecureKey, "kept");
+    SaveManager::Instance().Save();
     game.Wait(2);
     Json kept{{"level", progression.CurrentLevel()},
               {"deviceId", DeviceInfo::Facts().uniqueId},
@@ -102,6 +107,8 @@ void ExpectKept(Driver& game, const Json& kept, const fs::path& damaged) {
     EXPECT_FALSE(UserPreferences::MusicEnabled());
     EXPECT_EQ(DeviceInfo::Facts().uniqueId, kept["deviceId"]);
     EXPECT_EQ(SaveManager::Instance().Load("VELTO_UNIQUE_USER_ID", ""), kept["userId"]);
+    SaveManager::Instance().AddEncryptedKey(kSecureKey);
+    EXPECT_EQ(SaveManager::Instance().Load(kSecureKey, ""), "kept") << "a secure value";
     // A secure value, which each launch raises.
     EXPECT_GE(SaveManager::Instance().Load("SecondsSinceServerResponse", 0),
               kept["secondsSinceServerResponse"]);
