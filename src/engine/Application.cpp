@@ -107,15 +107,11 @@ private:
             m_Devices.Handle(event, m_Window.Size());
     }
 
-    /// A window closed by the desktop, or a desktop that ends the game, is a phone's app sent away and then
-    /// ended: the game is told that it leaves, and saves what it saves then, before it quits. Nothing that
-    /// follows is passed on, so that no late event brings it back.
+    /// Nothing that follows is passed on, so that no late event brings the game back.
     void Close() {
         m_Closed = true;
         m_Devices.CancelAll();
-        SetFocused(false);
-        SetPaused(true);
-        Quit();
+        Application::Close();
     }
 
     void HandleWindow(int change) {
@@ -202,6 +198,14 @@ void Run(Window& window, const std::function<void()>& afterFirstPicture) {
 
 void Quit() {
     s_State.requests.quit = true;
+}
+
+// A window closed by the desktop, or a desktop that ends the game, is a phone's app sent away and then ended:
+// the game is told that it leaves, and saves what it saves then, before it quits.
+void Close() {
+    SetFocused(false);
+    SetPaused(true);
+    Quit();
 }
 
 void Minimize() {

@@ -26,13 +26,15 @@ struct ScreenRotation {
 /// The running program as a whole: its frame loop and its standing with the desktop.
 namespace Application {
 
-/// Runs frames, paced to the target rate, until the window is closed or `Quit` is called. A window that the
-/// desktop closes first loses the focus and pauses the game, as when it is sent away. Calls
+/// Runs frames, paced to the target rate, until the window is closed (`Close`) or `Quit` is called. Calls
 /// `afterFirstPicture` once the first frame is on the screen: what that frame does not need waits for it.
 void Run(Window& window, const std::function<void()>& afterFirstPicture = {});
 
 // These take effect after the current frame.
 void Quit();
+/// What a window closed by the desktop does: the game loses the focus and is paused, as when it is sent
+/// away, and then quits.
+void Close();
 void Minimize();
 /// Brings the window to the front, where the desktop allows, as when the game is started a second time.
 /// Safe to call from any thread, and from a signal handler.

@@ -279,6 +279,15 @@ void Driver::Finish() {
     CheckLog();
 }
 
+void Driver::CloseWindow() {
+    Input::CancelAll();
+    m_Finger.reset();
+    Application::Close();
+    if (!Application::TakeRequests().quit)
+        throw DriveFailure("closing the window did not quit the game");
+    Finish();
+}
+
 void Driver::Kill() {
     SaveDevice();
     CheckLog();

@@ -139,6 +139,8 @@ public:
     void Resize(IVec2 size);
     /// Quits the game and checks what it logged on the way out.
     void Finish();
+    /// Closes the window as the desktop does, and then finishes.
+    void CloseWindow();
     /// Ends the process at once, with status 0: the game gets no chance to save.
     [[noreturn]] void Kill();
     /// Kills the process as `Kill` does, from whichever thread takes the step, just before the given step

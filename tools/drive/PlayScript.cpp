@@ -224,6 +224,7 @@ const Command kCommands[] = {
      [](Words&) { return Call{&Driver::LeaveAndReturn}; }},
     {"restart [SCENE]", "quits the game and launches it again", nullptr},
     {"kill [SCENE]", "ends the game without warning and launches it again", nullptr},
+    {"close [SCENE]", "closes the window as the desktop does and launches the game again", nullptr},
 };
 
 void ReadLine(Words words, const std::string& where, PlayScript& script) {
@@ -237,7 +238,8 @@ void ReadLine(Words words, const std::string& where, PlayScript& script) {
         if (command->read) {
             script.launches.back().steps.push_back({where, command->read(words).action});
         } else {
-            script.launches.back().isKilled = name == "kill";
+            using enum PlayScript::End;
+            script.launches.back().end = name == "kill" ? Kill : name == "close" ? Close : Quit;
             script.launches.emplace_back().scene = words.IsEmpty() ? "" : words.Text();
         }
         if (!words.IsEmpty())
@@ -263,9 +265,12 @@ int PlayLaunch(const PlayScript::Launch& launch, DriverOptions options) {
             return 1;
         }
     }
-    if (launch.isKilled)
+    if (launch.end == PlayScript::End::Kill)
         driver.Kill();
-    driver.Finish();
+    if (launch.end == PlayScript::End::Close)
+        driver.CloseWindow();
+    else
+        driver.Finish();
     return 0;
 }
 

@@ -18,10 +18,13 @@ struct PlayScript {
         std::function<void(Driver&)> run;
     };
 
-    /// What happens in one launch of the game. `restart` and `kill` each end one.
+    /// How a launch ends, for all but the last, which quits.
+    enum class End { Quit, Kill, Close };
+
+    /// What happens in one launch of the game. `restart`, `kill` and `close` each end one.
     struct Launch {
         std::vector<Step> steps;
-        bool isKilled = false;
+        End end = End::Quit;
         /// Empty for the scene of the options.
         std::string scene;
     };
