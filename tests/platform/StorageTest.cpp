@@ -1,3 +1,4 @@
+#include "base/Checksum.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/scene/World.h"
@@ -242,6 +243,37 @@ TEST(Platform, ADeviceIdWrittenWithoutAChecksumIsKeptAndGainsOne) {
     Files::Write(files[0], WithFirstDigitChanged(Files::ReadOrThrow(files[0])));
     platform.Restart();
     EXPECT_EQ(DeviceInfo::Facts().uniqueId, older);
+}
+
+// What signs the saves decides where the copies leave the id in doubt; until then nothing is written, and
+// once it has, the next launch sets nothing aside, whatever form of the id signed.
+TEST(Platform, ADoubtfulDeviceIdIsKeptInTheFormThatSigns) {
+    const std::string lower = "0123456789abcdef0123456789abcdef", upper = ToUpper(lower);
+    TestPlatform platform;
+    const fs::path files[] = {platform.DataDir() / "device-id", platform.DataDir() / "device-id.spare"};
+    for (const std::string& signer : {lower, upper}) {
+        platform.Stop();
+        for (const fs::path& file : files)
+            Files::Write(file, fmt::format("{}\r\n{}\r\n", upper, Checksum(upper)));
+        platform.Restart();
+        EXPECT_THAT(DeviceInfo::UndecidedIds(), testing::ElementsAre(lower, upper));
+        EXPECT_EQ(Files::Read(files[0]), fmt::format("{}\r\n{}\r\n", upper, Checksum(upper)));
+
+        DeviceInfo::KeepUniqueId(signer);
+        EXPECT_EQ(DeviceInfo::Facts().uniqueId, signer);
+        EXPECT_TRUE(DeviceInfo::UndecidedIds().empty());
+        // The game writes only the lower-case form, so another is looked at again, and kept again.
+        const LogCapture log;
+        platform.Restart();
+        EXPECT_EQ(DeviceInfo::UndecidedIds().empty(), signer == lower);
+        if (signer != lower)
+            DeviceInfo::KeepUniqueId(signer);
+        EXPECT_EQ(DeviceInfo::Facts().uniqueId, signer);
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+        for (const fs::path& file : files)
+            EXPECT_EQ(Files::Read(file), fmt::format("{}\n{}\n", signer, Checksum(signer))) << signer;
+    }
+    EXPECT_TRUE(fs::exists(platform.DataDir() / "device-id.damaged2")) << "each damaged copy is kept aside";
 }
 
 TEST(PlatformSettings, AFileReplacesOnlyWhatItNames) {

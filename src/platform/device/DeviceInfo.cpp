@@ -56,10 +56,13 @@ struct IdCopy {
     State state = State::Missing;
     /// In the form that the game writes, lower case; empty without one.
     std::string id;
-    /// The id as it stands in the file, where that differs.
-    std::string asWritten;
-    /// The file is just what the game writes for `id`.
+    /// The id as it stands in the file.
+    std::string written;
+    /// The file is just what the game writes for `written`.
     bool isExact = false;
+
+    /// An older release's copy, or one that the game wrote, of the id in the form that it writes.
+    bool IsWhole() const { return written == id && (isExact || state == State::Older); }
 };
 
 std::string IdFileText(const std::string& id) {
@@ -85,13 +88,12 @@ IdCopy ReadIdCopy(const fs::path& file) {
         return copy;
     }
     copy.id = ToLower(written);
-    if (written != copy.id)
-        copy.asWritten = written;
+    copy.written = written;
     if (Trim(rest).empty())
         copy.state = Older;
     else
         copy.state = checksum == Checksum(written) || checksum == Checksum(copy.id) ? Checked : FailsChecksum;
-    copy.isExact = text == IdFileText(copy.id);
+    copy.isExact = text == IdFileText(copy.written);
     return copy;
 }
 
@@ -105,9 +107,9 @@ struct IdChoice {
 /// the same id, is damaged: it is set aside before it is written over.
 void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, std::string_view source) {
     for (const IdCopy& copy : copies) {
-        if (copy.isExact && copy.id == id)
+        if (copy.isExact && copy.written == id)
             continue;
-        const bool isOlder = copy.state == IdCopy::State::Older && copy.id == id && copy.asWritten.empty();
+        const bool isOlder = copy.state == IdCopy::State::Older && copy.written == id;
         if (copy.state != IdCopy::State::Missing && !isOlder) {
             const fs::path aside = Files::SetAside(copy.file);
             Log::Warning("{} is damaged: it was set aside as {} and written again from {}",
@@ -133,8 +135,8 @@ std::string LoadUniqueId() {
         for (const IdCopy& copy : copies) {
             if (copy.state != state)
                 continue;
-            for (const std::string& id : {copy.id, copy.asWritten}) {
-                if (!id.empty() && std::ranges::find(candidates, id) == candidates.end())
+            for (const std::string& id : {copy.id, copy.written}) {
+                if (std::ranges::find(candidates, id) == candidates.end())
                     candidates.push_back(id);
             }
         }
@@ -150,10 +152,8 @@ std::string LoadUniqueId() {
     // the same goes for copies written before there were checksums.
     std::vector<const IdCopy*> whole, older;
     for (const IdCopy& copy : copies) {
-        if (copy.isExact)
-            whole.push_back(&copy);
-        else if (copy.state == Older && copy.asWritten.empty())
-            older.push_back(&copy);
+        if (copy.IsWhole())
+            (copy.state == Older ? older : whole).push_back(&copy);
     }
     if (whole.empty())
         whole = older;
@@ -268,7 +268,7 @@ void KeepUniqueId(const std::string& id) {
         throw std::invalid_argument(fmt::format("{} is not one of the ids that the copies hold", id));
     Facts().uniqueId = id;
     const auto holder = std::ranges::find_if(
-        choice.copies, [&](const IdCopy& copy) { return copy.id == id || copy.asWritten == id; });
+        choice.copies, [&](const IdCopy& copy) { return copy.id == id || copy.written == id; });
     const IdChoice decided = std::exchange(choice, {});
     WriteIdCopies(decided.copies, id, holder->file.filename().string());
 }
