@@ -103,15 +103,19 @@ struct IdChoice {
     std::vector<std::string> candidates;
 };
 
-/// Makes both copies hold `id`. A copy that holds anything else, but nothing or an older release's form of
-/// the same id, is damaged: it is set aside before it is written over.
-void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, std::string_view source) {
+/// Makes both copies hold `id`, which `holder` held, or which is new without one. A copy that holds anything
+/// else, but nothing or an older release's form of the same id, is damaged: it is set aside before it is
+/// written over.
+void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, const fs::path& holder = {}) {
     for (const IdCopy& copy : copies) {
         if (copy.isExact && copy.written == id)
             continue;
         const bool isOlder = copy.state == IdCopy::State::Older && copy.written == id;
         if (copy.state != IdCopy::State::Missing && !isOlder) {
             const fs::path aside = Files::SetAside(copy.file);
+            const std::string source = holder.empty()        ? "a new id"
+                                       : holder == copy.file ? "the id in it"
+                                                             : holder.filename().string();
             Log::Warning("{} is damaged: it was set aside as {} and written again from {}",
                          copy.file.string(), aside.filename().string(), source);
         }
@@ -145,7 +149,7 @@ std::string LoadUniqueId() {
         std::random_device entropy;
         const std::string id =
             fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-        WriteIdCopies(copies, id, "a new id");
+        WriteIdCopies(copies, id);
         return id;
     }
     // A copy whose checksum holds is trusted unless the other holds another id and passes too; without one,
@@ -159,7 +163,7 @@ std::string LoadUniqueId() {
         whole = older;
     const auto agrees = [&](const IdCopy* copy) { return copy->id == whole.front()->id; };
     if (!whole.empty() && std::ranges::all_of(whole, agrees)) {
-        WriteIdCopies(copies, whole.front()->id, whole.front()->file.filename().string());
+        WriteIdCopies(copies, whole.front()->id, whole.front()->file);
         return whole.front()->id;
     }
     PerRun<IdChoice>() = {copies, candidates};
@@ -267,10 +271,10 @@ void KeepUniqueId(const std::string& id) {
     if (std::ranges::find(choice.candidates, id) == choice.candidates.end())
         throw std::invalid_argument(fmt::format("{} is not one of the ids that the copies hold", id));
     Facts().uniqueId = id;
-    const auto holder = std::ranges::find_if(
-        choice.copies, [&](const IdCopy& copy) { return copy.id == id || copy.written == id; });
     const IdChoice decided = std::exchange(choice, {});
-    WriteIdCopies(decided.copies, id, holder->file.filename().string());
+    const auto holder = std::ranges::find_if(
+        decided.copies, [&](const IdCopy& copy) { return copy.id == id || copy.written == id; });
+    WriteIdCopies(decided.copies, id, holder->file);
 }
 
 std::string AndroidVersion() {
