@@ -185,12 +185,9 @@ protected:
 
     /// The same with a damage to the whole folder, which names `file` as damaged.
     void ExpectKeptAfter(const fs::path& file, const std::function<void(const fs::path&)>& damage) {
-        const fs::path data = DataFolder();
-        fs::remove_all(data);
-        fs::copy(m_Folder / "prepared", data, fs::copy_options::recursive);
+        const fs::path data = CopyOfPrepared();
         damage(data);
-        const int failed =
-            testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const int failed = FailureCount();
         const int status = InFreshProcess([&] {
             Driver game(
                 {.dataDir = data, .outDir = m_Folder.Path(), .verbose = std::getenv("VERBOSE") != nullptr});
@@ -198,13 +195,24 @@ protected:
             game.WaitView("MAIN_MENU");
             ExpectKept(game, m_Kept, file);
             game.Finish();
-            return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() >
-                   failed;
+            return FailureCount() > failed;
         });
         EXPECT_EQ(status, 0);
     }
 
     fs::path DataFolder() const { return m_Folder / "data"; }
+
+    /// Of this test so far; a launch in a copy of the process starts with them.
+    static int FailureCount() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    /// The data folder, as the preparing launch left it.
+    fs::path CopyOfPrepared() const {
+        fs::remove_all(DataFolder());
+        fs::copy(m_Folder / "prepared", DataFolder(), fs::copy_options::recursive);
+        return DataFolder();
+    }
 
     const TempFolder m_Folder;
     Json m_Kept;
@@ -306,6 +314,36 @@ TEST_F(DamagedFiles, AnIdThatStillReadsIsKeptAndAFolderInPlaceOfAFileIsSetAside)
         const std::string id = m_Kept["deviceId"];
         for (const char* copy : {"device-id", "device-id.spare"})
             EXPECT_EQ(Files::Read(DataFolder() / copy), fmt::format("{}\n{}\n", id, Checksum(id))) << copy;
+    }
+}
+
+// While the id is written again, some copy holds it at every step: a launch killed at any of them leaves
+// the next one the id, and the secure values that it signs.
+TEST_F(DamagedFiles, AnIdBeingWrittenAgainSurvivesAKillAtEachStep) {
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(fmt::format("killed at step {}", step));
+        const fs::path data = CopyOfPrepared();
+        fs::remove(data / "device-id.spare");
+        Files::Write(data / "device-id", Files::ReadOrThrow(data / "device-id") + "\n");
+        ASSERT_EQ(InFreshProcess([&] {
+                      Driver game({.dataDir = data, .outDir = m_Folder.Path()});
+                      game.KillAtFileStep(step);
+                      game.WaitView("MAIN_MENU");
+                      return 1;
+                  }),
+                  0)
+            << "the launch was not killed";
+        const int failed = FailureCount();
+        const int status = InFreshProcess([&] {
+            Driver game({.dataDir = data, .outDir = m_Folder.Path()});
+            game.WaitView("MAIN_MENU");
+            SaveManager::Instance().AddEncryptedKey(kSecureKey);
+            EXPECT_EQ(DeviceInfo::Facts().uniqueId, m_Kept["deviceId"]);
+            EXPECT_EQ(SaveManager::Instance().Load(kSecureKey, ""), "kept");
+            game.Finish();
+            return FailureCount() > failed;
+        });
+        EXPECT_EQ(status, 0);
     }
 }
 

@@ -105,21 +105,27 @@ struct IdChoice {
 
 /// Makes both copies hold `id`, which `holder` held, or which is new without one. A copy that holds anything
 /// else, but nothing or an older release's form of the same id, is damaged: it is set aside before it is
-/// written over.
+/// written over. The copies that need no setting aside are written first, so that some copy holds the id
+/// at every step.
 void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, const fs::path& holder = {}) {
-    for (const IdCopy& copy : copies) {
-        if (copy.isExact && copy.written == id)
-            continue;
+    const auto isDamaged = [&](const IdCopy& copy) {
         const bool isOlder = copy.state == IdCopy::State::Older && copy.written == id;
-        if (copy.state != IdCopy::State::Missing && !isOlder) {
-            const fs::path aside = Files::SetAside(copy.file);
-            const std::string source = holder.empty()        ? "a new id"
-                                       : holder == copy.file ? "the id in it"
-                                                             : holder.filename().string();
-            Log::Warning("{} is damaged: it was set aside as {} and written again from {}",
-                         copy.file.string(), aside.filename().string(), source);
+        return copy.state != IdCopy::State::Missing && !isOlder;
+    };
+    for (const bool damaged : {false, true}) {
+        for (const IdCopy& copy : copies) {
+            if ((copy.isExact && copy.written == id) || isDamaged(copy) != damaged)
+                continue;
+            if (damaged) {
+                const fs::path aside = Files::SetAside(copy.file);
+                const std::string source = holder.empty()        ? "a new id"
+                                           : holder == copy.file ? "the id in it"
+                                                                 : holder.filename().string();
+                Log::Warning("{} is damaged: it was set aside as {} and written again from {}",
+                             copy.file.string(), aside.filename().string(), source);
+            }
+            Files::Write(copy.file, IdFileText(id));
         }
-        Files::Write(copy.file, IdFileText(id));
     }
 }
 
