@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <future>
 
 namespace plumette {
@@ -34,8 +36,20 @@ struct NotesTheWayOut : Component {
     std::string* seen = nullptr;
 };
 
-TEST(WindowClose, ClosingTheWindowLeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps) {
-    const VirtualDisplay display;
+struct Closing {
+    const char* name;
+    VirtualDisplay::Desktop desktop;
+    std::function<bool()> close;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+    *out << closing.name;
+}
+
+class WindowClose : public testing::TestWithParam<Closing> {};
+
+TEST_P(WindowClose, LeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps) {
+    const VirtualDisplay display(GetParam().desktop);
     const TempFolder data;
     const int status = InFreshProcess([&] {
         std::string seen;
@@ -46,9 +60,9 @@ TEST(WindowClose, ClosingTheWindowLeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps
             LoadTestScene(
                 "[{name: Camera, position: [0, 0, -100], components: {Camera: {}}}, {name: Watcher}]");
             ObjectAt("Watcher").AddComponent<NotesTheWayOut>()->seen = &seen;
-            auto close = std::async(std::launch::async, [] { return AskWindowToClose("Closing"); });
+            auto close = std::async(std::launch::async, GetParam().close);
             Application::Run(game.GetWindow());
-            EXPECT_TRUE(close.get()) << "the window never showed";
+            EXPECT_TRUE(close.get()) << "the window could not be closed";
             EXPECT_LT(Time::UnscaledNow(), 30) << "the window did not close when asked";
         }
         EXPECT_EQ(seen, "focus false pause true quit ");
@@ -61,6 +75,18 @@ TEST(WindowClose, ClosingTheWindowLeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps
                 .scene = ""});
     EXPECT_EQ(Preferences::GetString("KeptOnLeaving"), "kept");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    By, WindowClose,
+    testing::Values(
+        Closing{"TheDesktopsRequest", VirtualDisplay::Desktop::Bare,
+                [] { return AskWindowToClose("Closing"); }},
+        Closing{"AltF4", VirtualDisplay::Desktop::WithWindowManager,
+                [] {
+                    return std::system(
+                               "xdotool search --sync --name Closing windowfocus --sync key alt+F4") == 0;
+                }}),
+    [](const auto& closing) { return std::string(closing.param.name); });
 
 } // namespace
 } // namespace plumette
