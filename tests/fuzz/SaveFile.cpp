@@ -10,12 +10,15 @@
 
 using namespace plumette;
 
-std::string PlatformSettings::Text(std::string_view key) {
-    return std::string(key);
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    fuzz::Sandbox();
+    // The salts are settings of the game, which is not running here.
+    static const bool salted = [] {
+        const auto settings = fuzz::Sandbox() / "settings.yaml";
+        Files::Write(settings, "saveFile: {saltPrefix: prefix, saltSuffix: suffix}");
+        PlatformSettings::Load(settings, {});
+        return true;
+    }();
+    (void)salted;
     // Without a path, an old file's upgrade fails at its write.
     SignedSaveFile file("", {"device"});
     try {
