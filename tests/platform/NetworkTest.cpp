@@ -121,7 +121,8 @@ TEST_F(WebRequests, FollowAFewRedirectsToHostsThatTheyMayContactAndSayOnceWhenOn
         EXPECT_TRUE(request->IsNetworkError()) << path;
         EXPECT_EQ(request->Body(), "") << path;
     }
-    EXPECT_EQ(loops, 2 * (1 + WebRequest::kMostRedirects));
+    // An address that looped is not asked again in the run.
+    EXPECT_EQ(loops, 1 + WebRequest::kMostRedirects);
     EXPECT_EQ(m_Hits, 3) << "nothing was fetched from " << elsewhere;
     EXPECT_EQ(
         std::ranges::count_if(log.lines, [](const std::string& line) { return Contains(line, "redirects"); }),

@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
+#include <set>
+
 namespace plumette {
 namespace {
 
@@ -37,10 +39,14 @@ struct SharedConnections {
     Connections connections{Libcurl().curl_multi_init(), CurlFree<&Curl::curl_multi_cleanup>()};
 };
 
-/// Whether a run has said that a server sent a request round in circles; once is enough.
-struct RedirectLoopTold {
+/// The addresses that a server sent round in circles. A loop is the server's fault, which each request to
+/// them would repeat, hop by hop, so they are not asked again in the run; and saying so once is enough.
+struct RedirectLoops {
+    std::set<std::string, std::less<>> addresses;
     bool told = false;
 };
+
+constexpr const char* kTooManyRedirects = "Too many redirects";
 
 std::string HostOf(const std::string& url) {
     const std::unique_ptr<CURLU, CurlFree<&Curl::curl_url_cleanup>> parts(Libcurl().curl_url());
@@ -265,6 +271,8 @@ void WebRequest::Send() {
         Fail("Malformed URL");
     else if (!Network::MayContact(host))
         Fail(kNoConnection);
+    else if (PerRun<RedirectLoops>().addresses.contains(m_Url))
+        Fail(kTooManyRedirects);
     else if (!m_IsNetworkError)
         m_Transfer = std::make_unique<Transfer>(*this);
     Platform::Poll([self = shared_from_this()] { return self->Poll(); });
@@ -312,10 +320,12 @@ bool WebRequest::Poll() {
 bool WebRequest::FollowRedirect(const std::string& url) {
     const std::string host = HostOf(url);
     if (++m_Redirects > kMostRedirects) {
-        // A loop is a fault of the server's, which every request to it would repeat.
-        if (!std::exchange(PerRun<RedirectLoopTold>().told, true))
-            Log::Warning("Gave up {} after {} redirects, at {}", m_Url, kMostRedirects, url);
-        Fail("Too many redirects");
+        RedirectLoops& loops = PerRun<RedirectLoops>();
+        loops.addresses.insert(m_Url);
+        if (!std::exchange(loops.told, true))
+            Log::Warning("Gave up {} after {} redirects, at {}, and will not ask again", m_Url,
+                         kMostRedirects, url);
+        Fail(kTooManyRedirects);
         return false;
     }
     if (host.empty() || !Network::MayContact(host)) {

@@ -26,7 +26,8 @@ public:
 
     /// Throws for a name or value with a line break in it.
     void SetRequestHeader(std::string_view name, std::string_view value);
-    /// An empty or malformed address ends as a network error without touching the network.
+    /// An empty or malformed address ends as a network error without touching the network, and so does one
+    /// that redirects went round in circles from earlier in the run.
     void Send();
     /// Ends the request as a network error. Completed still follows, in a later frame.
     void Abort();
