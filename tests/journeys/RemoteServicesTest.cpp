@@ -16,6 +16,7 @@
 #include "game/menu/MenuHelpers.h"
 #include "game/menu/states/MainMenuContext.h"
 #include "platform/ads/MediationSdk.h"
+#include "platform/network/WebRequest.h"
 #include "support/ServedPictures.h"
 #include "support/TestServices.h"
 
@@ -343,6 +344,18 @@ TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback
     Launch(Link::Online, [](Driver& game) { game.Wait(20); });
     EXPECT_THAT(m_Services.Requests("/prod/"), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(m_Services.Requests("/elsewhere/"), testing::IsEmpty());
+}
+
+TEST_F(RemoteServices, AContentAddressThatRedirectsInCirclesIsAskedOnceARun) {
+    m_Services.SetBehaviour({.affects = "/prod/", .redirect = m_Services.Origin() + "{path}"});
+    Launch(Link::Online, [](Driver& game) { game.Wait(30); });
+    std::map<std::string, int> hops;
+    for (const std::string& request : m_Services.Requests("GET /prod/"))
+        ++hops[request.substr(0, request.find(' ', 4))];
+    // The tray, the hub and the hub button ask for several of the same pictures, the hub button in one batch.
+    EXPECT_THAT(hops, testing::SizeIs(testing::Gt(10)));
+    for (const auto& [address, count] : hops)
+        EXPECT_EQ(count, 1 + WebRequest::kMostRedirects) << address;
 }
 
 TEST_F(RemoteServices, AHubButtonEntryOfTheWrongKindShowsNoButtonAndLeavesTheMenuWhole) {

@@ -32,6 +32,8 @@ struct State {
     std::size_t requestCount = 0;
     std::size_t completedCount = 0;
     std::vector<std::shared_ptr<CachedDownloadRequest>> activeRequests;
+    /// Requests of the current batch for an address that an earlier one of it is still asking for.
+    std::vector<std::shared_ptr<CachedDownloadRequest>> repeats;
     std::vector<std::shared_ptr<CachedDownloadRequest>> completedDownloads;
     /// Escaped absolute address to file.
     std::map<std::string, fs::path, std::less<>> available;
@@ -191,6 +193,40 @@ void CheckBatch(CachedDownloadRequest& last) {
     StartNextBatch();
 }
 
+void OnRequestCompleted(CachedDownloadRequest& request);
+void OnRequestFailed(CachedDownloadRequest& request);
+
+void Send(const std::shared_ptr<CachedDownloadRequest>& request) {
+    request->Completed.Add(&OnRequestCompleted);
+    request->Failed.Add(&OnRequestFailed);
+    TheState().activeRequests.push_back(request);
+    request->Send();
+}
+
+/// Whether the request waits for one before it in its batch, for the same address.
+bool WaitsAsARepeat(const std::shared_ptr<CachedDownloadRequest>& request) {
+    State& state = TheState();
+    const auto sameAddress = [&](const auto& other) { return other->RemoteUri() == request->RemoteUri(); };
+    if (std::ranges::none_of(state.activeRequests, sameAddress) &&
+        std::ranges::none_of(state.repeats, sameAddress))
+        return false;
+    state.repeats.push_back(request);
+    return true;
+}
+
+/// A batch may name an address more than once. Its repeats are sent one after the other, so that what the
+/// first learnt, such as a server's redirect loop, spares the others the same exchange.
+void SendRepeatOf(const std::string& uri) {
+    auto& repeats = TheState().repeats;
+    const auto next =
+        std::ranges::find_if(repeats, [&](const auto& repeat) { return repeat->RemoteUri() == uri; });
+    if (next == repeats.end())
+        return;
+    const auto request = *next;
+    repeats.erase(next);
+    Send(request);
+}
+
 void OnRequestCompleted(CachedDownloadRequest& request) {
     State& state = TheState();
     const auto keep = TakeActive(request);
@@ -201,6 +237,7 @@ void OnRequestCompleted(CachedDownloadRequest& request) {
     ++state.completedCount;
     CheckBatch(request);
     VeltoNetworkContentProvider::DownloadCompleted(request);
+    SendRepeatOf(request.RemoteUri());
 }
 
 void OnRequestFailed(CachedDownloadRequest& request) {
@@ -213,6 +250,7 @@ void OnRequestFailed(CachedDownloadRequest& request) {
                                                     {"ErrorCode", FormatText("{0}", request.ResponseCode())},
                                                     {"Filename", request.RemoteUri()}});
     VeltoNetworkContentProvider::DownloadFailed(request);
+    SendRepeatOf(request.RemoteUri());
 }
 
 void StartNextBatch() {
@@ -235,10 +273,8 @@ void StartNextBatch() {
     }
     for (const std::string& uri : uris) {
         const auto request = std::make_shared<CachedDownloadRequest>(uri);
-        request->Completed.Add(&OnRequestCompleted);
-        request->Failed.Add(&OnRequestFailed);
-        state.activeRequests.push_back(request);
-        request->Send();
+        if (!WaitsAsARepeat(request))
+            Send(request);
     }
 }
 
