@@ -219,6 +219,7 @@ void ApplySettings(DeviceFacts& facts) {
     if (const auto memory = PlatformSettings::Number("device.memoryMegabytes"))
         facts.memoryMegabytes = static_cast<int>(*memory);
     facts.freeBytes = PlatformSettings::Number("device.freeBytes");
+    facts.diskBytes = PlatformSettings::Number("device.diskBytes");
     facts.installedApps = PlatformSettings::List("device.installedApps");
 }
 
@@ -325,6 +326,15 @@ std::string CountryCode() {
 std::int64_t FreeBytes() {
     if (const auto bytes = Facts().freeBytes)
         return *bytes;
+    if (const auto disk = Facts().diskBytes) {
+        std::int64_t used = 0;
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(Folders::Data(), error)) {
+            if (const auto size = entry.is_regular_file(error) ? entry.file_size(error) : 0; !error)
+                used += static_cast<std::int64_t>(size);
+        }
+        return std::max<std::int64_t>(*disk - used, 0);
+    }
     return static_cast<std::int64_t>(fs::space(Folders::Data()).available);
 }
 

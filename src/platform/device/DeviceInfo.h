@@ -46,6 +46,8 @@ struct DeviceFacts {
 
     /// When set, these replace what the functions of DeviceInfo would measure.
     std::optional<std::int64_t> freeBytes;
+    /// The size of a disk that holds the data folder alone: what the folder holds is no longer free.
+    std::optional<std::int64_t> diskBytes;
     std::optional<Battery> battery;
     std::optional<float> dpi;
     std::optional<bool> hasCamera;
