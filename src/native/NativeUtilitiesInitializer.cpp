@@ -1,6 +1,7 @@
 #include "native/NativeUtilitiesInitializer.h"
 
 #include "content/localisation/text/LocalizedTextUtility.h"
+#include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "engine/scene/SceneObject.h"
 #include "native/Utils.h"
 #include "native/popup/NativePopupProxy.h"
@@ -34,6 +35,9 @@ std::string NativeUtilitiesInitializer::GetLocalizedText(std::string_view key,
 }
 
 void NativeUtilitiesInitializer::InitializeModule() {
+    // The content cache may have filled the disk in an earlier run: it gives way before the game does.
+    if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace)
+        VeltoNetworkContentProvider::GiveWay(m_Settings->RequiredFreeSpace);
     if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace) {
         ShowInsufficientFreeSpaceDialog(*m_Settings, {this, &NativeUtilitiesInitializer::OnFailure});
         return;

@@ -231,6 +231,97 @@ TEST_F(ContentCache, KeepsNoPictureWhoseHeaderClaimsMoreThanACreativeNeeds) {
     EXPECT_FALSE(Files::Exists(Data() / "prod/bomb0.png"));
 }
 
+/// A picture that no encoder can make much smaller than its pixels.
+std::string Noise(int side, int seed) {
+    Image image(side, side);
+    std::uint32_t state = 2463534242u + seed;
+    for (Color32& pixel : image.Pixels()) {
+        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+        pixel = Color32(state & 255, state >> 8 & 255, state >> 16 & 255, 255);
+    }
+    return image.EncodePng();
+}
+
+TEST_F(ContentCache, KeepsNoPictureThatCarriesMoreThanItsImage) {
+    const std::string png = Picture(Color32{1, 2, 3, 255});
+    m_Services.ServeContent("prod/tail.png", png + std::string(100, 'x'));
+    m_Services.ServeContent("prod/padded.png",
+                            png + std::string(CachedDownloadRequest::kMostBytesBeyondPicture + 1, 'x'));
+    std::vector<std::string> errors;
+    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    ASSERT_TRUE(Fetch({Address("tail.png"), Address("padded.png")}));
+    EXPECT_THAT(errors, ElementsAre("More than a picture"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/tail.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/padded.png"));
+}
+
+TEST(PictureExtent, EndsAtThePicturesEndMarker) {
+    const std::string png = Picture(Color32{1, 2, 3, 255});
+    // Start, a segment that holds a thumbnail's end marker, a scan with a stuffed byte and a restart, end.
+    const std::string jpeg = std::string("\xFF\xD8\xFF\xE1\x00\x06\xFF\xD9\x00\x00", 10) +
+                             std::string("\xFF\xDA\x00\x02\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xD9", 13);
+    const std::vector<std::pair<std::string, std::optional<std::size_t>>> cases{
+        {png, png.size()},
+        {png + "trailing", png.size()},
+        {png.substr(0, png.size() - 1), std::nullopt},
+        {jpeg, jpeg.size()},
+        {jpeg + "trailing", jpeg.size()},
+        {jpeg.substr(0, jpeg.size() - 2), std::nullopt},
+        {"GIF89a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [bytes, extent] : cases)
+        EXPECT_EQ(CachedDownloadRequest::PictureExtent(bytes), extent) << bytes.size();
+}
+
+TEST_F(ContentCache, TheOldestFilesGiveWaySoThatTheGameKeepsTheRoomThatItNeeds) {
+    const std::vector<std::string> names{"a.png", "b.png", "c.png", "d.png"};
+    std::vector<std::string> pictures;
+    for (const std::string& name : names) {
+        pictures.push_back(Noise(512, static_cast<int>(pictures.size())));
+        m_Services.ServeContent("prod/" + name, pictures.back());
+    }
+    const std::int64_t picture = std::ssize(pictures.front());
+    ASSERT_GT(picture, 500'000);
+    // Room for two and a half pictures beyond what the game must keep.
+    DeviceInfo::Facts().diskBytes = 0;
+    const std::int64_t used = -DeviceInfo::FreeBytes();
+    DeviceInfo::Facts().diskBytes = used + Provider::LeastFreeSpaceAfterWrite() + picture * 5 / 2;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(Fetch({Address(name)}));
+        EXPECT_GE(Utils::GetAvailableFreeSpace(), Provider::LeastFreeSpaceAfterWrite()) << name;
+    }
+    EXPECT_FALSE(Files::Exists(Data() / "prod/a.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/b.png"));
+    EXPECT_EQ(Files::Read(Data() / "prod/c.png"), pictures[2]);
+    EXPECT_EQ(Files::Read(Data() / "prod/d.png"), pictures[3]);
+    // What gave way has no picture to give.
+    EXPECT_FALSE(Provider::GetTextureForUri("a.png"));
+    EXPECT_TRUE(Provider::GetTextureForUri("d.png"));
+
+    // Nothing gives way to a batch's own files: one too many is not kept.
+    m_Services.ServeContent("prod/e.png", Noise(512, 4));
+    ASSERT_TRUE(Fetch({Address("a.png"), Address("b.png"), Address("e.png")}));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/a.png"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/b.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/c.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/e.png"));
+    EXPECT_FALSE(Provider::GetTextureForUri("e.png"));
+    EXPECT_TRUE(m_Log.Contains("No room to save"));
+    EXPECT_GE(Utils::GetAvailableFreeSpace(), Provider::LeastFreeSpaceAfterWrite());
+}
+
+TEST_F(ContentCache, TheOldestFilesGiveWaySoThatTheCacheKeepsUnderItsCap) {
+    const std::string clip(40 << 20, 'v');
+    for (const std::string name : {"1.mp4", "2.mp4", "3.mp4"}) {
+        m_Services.ServeContent("prod/" + std::string(name), clip);
+        ASSERT_TRUE(Fetch({Address(name)}));
+    }
+    EXPECT_FALSE(Files::Exists(Data() / "prod/1.mp4"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/2.mp4"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/3.mp4"));
+}
+
 TEST_F(ContentCache, FindsANameThatNeedsEscaping) {
     ASSERT_TRUE(Fetch({Address("my icon.png")}));
     EXPECT_TRUE(Files::Exists(Data() / "prod/my icon.png"));
@@ -249,10 +340,16 @@ TEST_F(ContentCache, WritesNothingAtTheStorageFloorAndSaysSoOnce) {
     EXPECT_THAT(debugTypes, ElementsAre("VeltoNetworkHubImageDiskWriteFail"));
 }
 
-TEST_F(ContentCache, OneByteAboveTheFloorIsEnough) {
+TEST_F(ContentCache, AboveTheFloorEachWriteStillLeavesTheGameTheRoomThatItNeeds) {
     DeviceInfo::Facts().freeBytes = Provider::MIN_REQUIRED_SPACE + 1;
     ASSERT_TRUE(Fetch({Address("BKY_icon.png")}));
-    EXPECT_TRUE(Files::Exists(Data() / "prod/BKY_icon.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/BKY_icon.png"));
+    EXPECT_THAT(debugTypes, IsEmpty());
+
+    const std::int64_t picture = std::ssize(Picture(Color32{200, 100, 50, 255}));
+    DeviceInfo::Facts().freeBytes = Provider::LeastFreeSpaceAfterWrite() + picture;
+    ASSERT_TRUE(Fetch({Address("PTL_icon.png")}));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/PTL_icon.png"));
     EXPECT_THAT(debugTypes, IsEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerClient.h"
 #include "drive/Driver.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "framework/core/Services.h"
@@ -39,7 +40,9 @@ protected:
 
     void Launch(Link link, const std::function<void(Driver&)>& play, std::string_view profile = "first") {
         const auto launch = [&] {
-            Driver game({.dataDir = m_Folder / profile, .settingsFile = m_Services.SettingsFile()});
+            Driver game(
+                {.dataDir = m_Folder / profile,
+                 .settingsFile = m_SettingsFile.empty() ? m_Services.SettingsFile() : m_SettingsFile});
             game.SetNetwork(link == Link::Online);
             if (!m_ExpectedError.empty())
                 game.ExpectError(m_ExpectedError);
@@ -141,6 +144,8 @@ protected:
 
     TempFolder m_Folder;
     TestServices m_Services;
+    /// In place of the services' own, when set.
+    std::filesystem::path m_SettingsFile;
     /// An error that each launch must log, and the only one that it may.
     std::string m_ExpectedError;
 };
@@ -344,6 +349,53 @@ TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback
     Launch(Link::Online, [](Driver& game) { game.Wait(20); });
     EXPECT_THAT(m_Services.Requests("/prod/"), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(m_Services.Requests("/elsewhere/"), testing::IsEmpty());
+}
+
+/// The data folder on a disk of 40 MiB, and served icons of a tiny picture followed by 15 MiB of other bytes.
+class RemoteServicesOnASmallDisk : public RemoteServices {
+protected:
+    static constexpr std::size_t kMiB = 1 << 20;
+
+    RemoteServicesOnASmallDisk() {
+        m_Padded = Image(4, 4, Color32{200, 100, 50, 255}).EncodePng();
+        m_Padded.append(15 * kMiB, 'x');
+        for (const std::string& name : m_PaddedIcons)
+            m_Services.ServeContent("prod/" + name, m_Padded);
+        m_SettingsFile = m_Folder / "small-disk.yaml";
+        Files::Write(m_SettingsFile, Replace(m_Services.Settings(), "\ndevice:\n",
+                                             FormatText("\ndevice:\n  diskBytes: {0}\n", 40 * kMiB)));
+    }
+
+    std::uintmax_t CachedBytes() const {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder() / "prod"))
+            bytes += entry.is_regular_file() ? entry.file_size() : 0;
+        return bytes;
+    }
+
+    const std::vector<std::string> m_PaddedIcons{"BKY_icon.png", "OCN_icon.png", "PNY_icon.png"};
+    std::string m_Padded;
+};
+
+TEST_F(RemoteServicesOnASmallDisk, ServedPicturesLeaveTheGameTheRoomThatItNeedsToStart) {
+    LaunchWithContentUnder("prod");
+    for (const std::string& name : m_PaddedIcons)
+        EXPECT_FALSE(Files::Exists(DataFolder() / "prod" / name)) << name;
+    EXPECT_TRUE(Files::Exists(DataFolder() / "prod/TWX_icon.png"));
+    EXPECT_LT(CachedBytes(), 4 * kMiB);
+    // Each reaches the menu.
+    Launch(Link::Online, [](Driver&) {});
+    Launch(Link::Offline, [](Driver&) {});
+}
+
+TEST_F(RemoteServicesOnASmallDisk, ACacheThatFilledTheDiskGivesWayBeforeTheGameDoes) {
+    // As kept by a cache that had no bounds, with the album beside it.
+    for (const std::string& name : m_PaddedIcons)
+        Files::Write(DataFolder() / "prod" / name, m_Padded);
+    Files::Write(DataFolder() / "Gallery/Hand0.json", "a design");
+    Launch(Link::Offline, [](Driver&) {});
+    EXPECT_LT(CachedBytes(), 16 * kMiB);
+    EXPECT_EQ(Files::Read(DataFolder() / "Gallery/Hand0.json"), "a design");
 }
 
 TEST_F(RemoteServices, AContentAddressThatRedirectsInCirclesIsAskedOnceARun) {

@@ -82,6 +82,12 @@ void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
     answer->server = request.GetResponseHeader("Server");
     if (IsVideo(m_LocalUri))
         return Complete(*answer);
+    if (answer->body.size() - PictureExtent(answer->body).value_or(answer->body.size()) >
+        kMostBytesBeyondPicture) {
+        m_Error = "More than a picture";
+        Failed(*this);
+        return;
+    }
     if (!FitsAsPicture(answer->body)) {
         const auto size = Image::ReadSize(answer->body);
         m_Error = size && size->x > 0 && size->y > 0 ? "Too large a picture" : "Not a picture";

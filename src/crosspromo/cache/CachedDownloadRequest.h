@@ -51,6 +51,12 @@ public:
     /// Whether the header of a picture claims a size within those bounds; false when it has none. Read
     /// before the picture is decoded.
     static bool FitsAsPicture(std::string_view bytes);
+    /// The bytes at the head of a PNG or JPEG file that its picture takes, through its end marker; nothing
+    /// for another format, or when no end is found.
+    static std::optional<std::size_t> PictureExtent(std::string_view bytes);
+    /// What a picture file may carry beyond its picture, as some tools leave a little there. A download with
+    /// more is no picture of ours, and is not kept.
+    static constexpr std::size_t kMostBytesBeyondPicture = 16 << 10;
 
     /// Completes at once from the file when there is one; otherwise asks the server.
     void Send();

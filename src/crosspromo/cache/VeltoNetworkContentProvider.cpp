@@ -7,6 +7,7 @@
 #include "data/config/ConfigurationRecords.h"
 #include "engine/render/Texture.h"
 #include "framework/core/Veltolog.h"
+#include "native/NativeUtilitiesInitializer.h"
 #include "native/Utils.h"
 #include "platform/PerRun.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -111,6 +112,62 @@ std::set<fs::path>& WrittenFiles() {
     return *written;
 }
 
+/// The files that the cache wrote and that are still there, oldest first, with their sizes.
+std::vector<std::pair<fs::path, std::int64_t>> WrittenOldestFirst() {
+    std::vector<std::tuple<fs::file_time_type, fs::path, std::int64_t>> found;
+    std::error_code error;
+    for (const fs::path& file : WrittenFiles()) {
+        const auto size = fs::file_size(file, error);
+        const auto time = error ? fs::file_time_type() : fs::last_write_time(file, error);
+        if (!error)
+            found.emplace_back(time, file, static_cast<std::int64_t>(size));
+    }
+    std::ranges::sort(found);
+    std::vector<std::pair<fs::path, std::int64_t>> files;
+    for (auto& [time, file, size] : found)
+        files.emplace_back(std::move(file), size);
+    return files;
+}
+
+/// Deletes the oldest files that the cache wrote, bar those spared, until `enough` says so; whether it did.
+bool GiveWayUntil(const std::function<bool()>& enough, const std::set<fs::path>& spared = {}) {
+    if (enough())
+        return true;
+    State& state = TheState();
+    bool done = false, changed = false;
+    std::error_code error;
+    for (const auto& [file, size] : WrittenOldestFirst()) {
+        if (spared.contains(file) || !CachedDownloadRequest::LiesPlainlyIn(file, Folder()))
+            continue;
+        if (!fs::remove(file, error) && error)
+            continue;
+        WrittenFiles().erase(file);
+        changed = true;
+        // What is gone has no picture to give in this run either.
+        std::erase_if(state.available, [&](const auto& entry) { return entry.second == file; });
+        if ((done = enough()))
+            break;
+    }
+    if (changed)
+        TrySaveWrittenList();
+    return done;
+}
+
+/// Whether `bytes` more for `file` fit under the cap and above the least free space, once the oldest other
+/// files that the cache wrote, bar the spared ones, have given way where they must.
+bool MakeRoom(const fs::path& file, std::int64_t bytes, std::set<fs::path> spared) {
+    spared.insert(file);
+    const auto fits = [&] {
+        std::int64_t cached = 0;
+        for (const auto& [other, size] : WrittenOldestFirst())
+            cached += other == file ? 0 : size;
+        return cached + bytes <= VeltoNetworkContentProvider::kMostCacheBytes &&
+               Utils::GetAvailableFreeSpace() - bytes >=
+                   VeltoNetworkContentProvider::LeastFreeSpaceAfterWrite();
+    };
+    return GiveWayUntil(fits, spared);
+}
+
 void StartNextBatch();
 
 std::shared_ptr<CachedDownloadRequest> TakeActive(CachedDownloadRequest& request) {
@@ -146,6 +203,7 @@ bool CheckStorage(CachedDownloadRequest& last) {
 
 void WriteDownloads() {
     State& state = TheState();
+    std::set<fs::path> batch;
     for (const auto& download : state.completedDownloads) {
         const auto& bytes = download->DownloadedBytes();
         if (!bytes || bytes->empty()) {
@@ -162,6 +220,13 @@ void WriteDownloads() {
             state.available.erase(download->RemoteUri());
             continue;
         }
+        // The batch's own files stay, and the game keeps the room that it needs.
+        if (!MakeRoom(file.lexically_normal(), std::ssize(*bytes), batch)) {
+            Veltolog::LogWarning("No room to save " + file.string());
+            state.available.erase(download->RemoteUri());
+            continue;
+        }
+        batch.insert(file.lexically_normal());
         try {
             // Listed before it exists, so that no file of the cache is ever left off the list.
             if (WrittenFiles().insert(file.lexically_normal()).second)
@@ -337,6 +402,15 @@ void VeltoNetworkContentProvider::Download(const std::vector<std::string>& uris,
     if (queueCleanup)
         QueueCachedAssetsCleanup(uris);
     StartNextBatch();
+}
+
+std::int64_t VeltoNetworkContentProvider::LeastFreeSpaceAfterWrite() {
+    const std::int64_t launch = FrameworkSettings::GetOrDefault<NativeUtilitiesSettings>()->RequiredFreeSpace;
+    return std::max<std::int64_t>(launch, 0) + kSpareSpace;
+}
+
+void VeltoNetworkContentProvider::GiveWay(std::int64_t bytes) {
+    GiveWayUntil([bytes] { return Utils::GetAvailableFreeSpace() >= bytes; });
 }
 
 void VeltoNetworkContentProvider::RequiresCachedAssetCleanup() {

@@ -13,8 +13,9 @@ struct ConfigURIs;
 
 /// The download cache of the studio's promotional pictures and videos. Batches run one after the other; a
 /// file that is in the cache's folder is never asked for again; nothing is written while the storage is
-/// nearly full; and the files that it wrote and no module still needs are deleted. Whatever the addresses
-/// say, it reads, writes and deletes only inside its own folder.
+/// nearly full; and the files that it wrote and no module still needs are deleted. Its files never weigh
+/// more than a cap together, nor leave the game less room than it needs to start: the oldest of them give
+/// way first. Whatever the addresses say, it reads, writes and deletes only inside its own folder.
 ///
 ///     VeltoNetworkContentProvider::Download(uris, [this] { ShowIcons(); });
 ///     ... VeltoNetworkContentProvider::GetTextureForUri(*metadata->IconURI())
@@ -22,6 +23,14 @@ class VeltoNetworkContentProvider {
 public:
     /// In the unit of Utils::GetAvailableFreeSpace, bytes.
     static constexpr std::int64_t MIN_REQUIRED_SPACE = 1'000'000;
+    /// What the files that the cache wrote may weigh together: a video and the pictures of a few screens.
+    static constexpr std::int64_t kMostCacheBytes = 96 << 20;
+    /// The free space that each write leaves beyond what the game needs to start, for the album and saves.
+    static constexpr std::int64_t kSpareSpace = 16 << 20;
+    /// The free space that a write of the cache must leave.
+    static std::int64_t LeastFreeSpaceAfterWrite();
+    /// Deletes the oldest files that the cache wrote until `bytes` are free, so that the game can start.
+    static void GiveWay(std::int64_t bytes);
 
     /// Queues a batch. `callback` runs once every address has completed or failed, at once when all come
     /// from files. With `queueCleanup` the list is also handed in as a keep-list.
