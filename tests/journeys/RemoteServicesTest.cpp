@@ -398,16 +398,28 @@ TEST_F(RemoteServicesOnASmallDisk, ACacheThatFilledTheDiskGivesWayBeforeTheGameD
     EXPECT_EQ(Files::Read(DataFolder() / "Gallery/Hand0.json"), "a design");
 }
 
-TEST_F(RemoteServices, AContentAddressThatRedirectsInCirclesIsAskedOnceARun) {
-    m_Services.SetBehaviour({.affects = "/prod/", .redirect = m_Services.Origin() + "{path}"});
-    Launch(Link::Online, [](Driver& game) { game.Wait(30); });
-    std::map<std::string, int> hops;
-    for (const std::string& request : m_Services.Requests("GET /prod/"))
-        ++hops[request.substr(0, request.find(' ', 4))];
+TEST_F(RemoteServices, AContentAddressIsAskedOnceARunAlsoWhenItRedirectsInCircles) {
+    // How often each content address was asked for, by the requests after the first `from`.
+    const auto asked = [&](std::size_t from) {
+        const std::vector<std::string> requests = m_Services.Requests("GET /prod/");
+        std::map<std::string, int> counts;
+        for (std::size_t i = from; i < requests.size(); ++i)
+            ++counts[requests[i].substr(0, requests[i].find(' ', 4))];
+        return counts;
+    };
     // The tray, the hub and the hub button ask for several of the same pictures, the hub button in one batch.
-    EXPECT_THAT(hops, testing::SizeIs(testing::Gt(10)));
-    for (const auto& [address, count] : hops)
-        EXPECT_EQ(count, 1 + WebRequest::kMostRedirects) << address;
+    const std::vector<std::pair<std::string, int>> cases{{"", 1}, {m_Services.Origin() + "{path}", 5}};
+    ASSERT_EQ(1 + WebRequest::kMostRedirects, 5);
+    for (const auto& [redirect, times] : cases) {
+        SCOPED_TRACE(redirect);
+        m_Services.SetBehaviour({.affects = "/prod/", .redirect = redirect});
+        const std::size_t from = m_Services.Requests("GET /prod/").size();
+        Launch(
+            Link::Online, [](Driver& game) { game.Wait(30); }, redirect.empty() ? "plain" : "looped");
+        EXPECT_THAT(asked(from), testing::SizeIs(testing::Gt(10)));
+        for (const auto& [address, count] : asked(from))
+            EXPECT_EQ(count, times) << address;
+    }
 }
 
 TEST_F(RemoteServices, AHubButtonEntryOfTheWrongKindShowsNoButtonAndLeavesTheMenuWhole) {

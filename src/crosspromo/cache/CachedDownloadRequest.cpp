@@ -140,6 +140,23 @@ bool CachedDownloadRequest::FitsAsPicture(std::string_view bytes) {
            size->y <= kLargestPictureSide && std::int64_t(size->x) * size->y <= kMostPicturePixels;
 }
 
+void CachedDownloadRequest::EndAs(const CachedDownloadRequest& first, bool completed) {
+    m_Error = first.m_Error;
+    m_IsHttpError = first.m_IsHttpError;
+    m_IsNetworkError = first.m_IsNetworkError;
+    m_ResponseCode = first.m_ResponseCode;
+    m_LoadedFromCache = first.m_LoadedFromCache;
+    m_ResponseTime = first.m_ResponseTime;
+    m_DownloadTime = first.m_DownloadTime;
+    m_KBsDownloaded = first.m_KBsDownloaded;
+    m_DataTransferSpeed = first.m_DataTransferSpeed;
+    m_SeverInfo = first.m_SeverInfo;
+    if (completed)
+        Completed(*this);
+    else
+        Failed(*this);
+}
+
 bool CachedDownloadRequest::IsVideo(const std::filesystem::path& file) {
     const std::string extension = ToLower(file.extension().string());
     constexpr std::array<std::string_view, 4> kVideos{".mp4", ".webm", ".mov", ".m4v"};

@@ -60,6 +60,9 @@ public:
 
     /// Completes at once from the file when there is one; otherwise asks the server.
     void Send();
+    /// Ends as `first`, an ended request for the same address, without asking the server again: with its
+    /// figures and outcome, but without bytes of its own to write.
+    void EndAs(const CachedDownloadRequest& first, bool completed);
 
     /// The escaped absolute address, or the text as given when it is no address.
     const std::string& RemoteUri() const { return m_RemoteUri; }

@@ -279,17 +279,20 @@ bool WaitsAsARepeat(const std::shared_ptr<CachedDownloadRequest>& request) {
     return true;
 }
 
-/// A batch may name an address more than once. Its repeats are sent one after the other, so that what the
-/// first learnt, such as a server's redirect loop, spares the others the same exchange.
-void SendRepeatOf(const std::string& uri) {
+/// A batch may name an address more than once. Its repeats end as the first request for it did, without
+/// asking the server again, one after the other.
+void EndRepeatsOf(const CachedDownloadRequest& first, bool completed) {
     auto& repeats = TheState().repeats;
-    const auto next =
-        std::ranges::find_if(repeats, [&](const auto& repeat) { return repeat->RemoteUri() == uri; });
+    const auto next = std::ranges::find_if(
+        repeats, [&](const auto& repeat) { return repeat->RemoteUri() == first.RemoteUri(); });
     if (next == repeats.end())
         return;
     const auto request = *next;
     repeats.erase(next);
-    Send(request);
+    request->Completed.Add(&OnRequestCompleted);
+    request->Failed.Add(&OnRequestFailed);
+    TheState().activeRequests.push_back(request);
+    request->EndAs(first, completed);
 }
 
 void OnRequestCompleted(CachedDownloadRequest& request) {
@@ -302,7 +305,7 @@ void OnRequestCompleted(CachedDownloadRequest& request) {
     ++state.completedCount;
     CheckBatch(request);
     VeltoNetworkContentProvider::DownloadCompleted(request);
-    SendRepeatOf(request.RemoteUri());
+    EndRepeatsOf(request, true);
 }
 
 void OnRequestFailed(CachedDownloadRequest& request) {
@@ -315,7 +318,7 @@ void OnRequestFailed(CachedDownloadRequest& request) {
                                                     {"ErrorCode", FormatText("{0}", request.ResponseCode())},
                                                     {"Filename", request.RemoteUri()}});
     VeltoNetworkContentProvider::DownloadFailed(request);
-    SendRepeatOf(request.RemoteUri());
+    EndRepeatsOf(request, false);
 }
 
 void StartNextBatch() {
