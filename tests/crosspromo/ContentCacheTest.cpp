@@ -299,14 +299,19 @@ TEST_F(ContentCache, TheOldestFilesGiveWaySoThatTheGameKeepsTheRoomThatItNeeds) 
     EXPECT_FALSE(Provider::GetTextureForUri("a.png"));
     EXPECT_TRUE(Provider::GetTextureForUri("d.png"));
 
-    // Nothing gives way to a batch's own files: one too many is not kept.
+    // Nothing gives way to a batch's own files: of three, the one that comes in last is not kept, and the
+    // pictures decode in any order.
     m_Services.ServeContent("prod/e.png", Noise(512, 4));
     ASSERT_TRUE(Fetch({Address("a.png"), Address("b.png"), Address("e.png")}));
-    EXPECT_TRUE(Files::Exists(Data() / "prod/a.png"));
-    EXPECT_TRUE(Files::Exists(Data() / "prod/b.png"));
     EXPECT_FALSE(Files::Exists(Data() / "prod/c.png"));
-    EXPECT_FALSE(Files::Exists(Data() / "prod/e.png"));
-    EXPECT_FALSE(Provider::GetTextureForUri("e.png"));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/d.png"));
+    int kept = 0;
+    for (const std::string name : {"a.png", "b.png", "e.png"}) {
+        const bool exists = Files::Exists(Data() / "prod" / name);
+        EXPECT_EQ(Provider::GetTextureForUri(name) != nullptr, exists) << name;
+        kept += exists;
+    }
+    EXPECT_EQ(kept, 2);
     EXPECT_TRUE(m_Log.Contains("No room to save"));
     EXPECT_GE(Utils::GetAvailableFreeSpace(), Provider::LeastFreeSpaceAfterWrite());
 }
