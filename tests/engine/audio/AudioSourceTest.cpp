@@ -1,8 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
+#include "base/Files.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
 #include "support/SoundCapture.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +159,22 @@ TEST_F(AudioSourceTest, ADeviceTakesTheClockOverFromTheFrames) {
     const auto frame = Mixer::Instance().Frame();
     StepFrames(3);
     EXPECT_EQ(Mixer::Instance().Frame(), frame);
+}
+
+TEST(AudioDevice, WhatTheSoundLibrarySaysOfAMissingCardGoesIntoTheLogAlone) {
+    // A configuration of its own, so that the card is missing on any machine.
+    const TempFolder folder;
+    Files::Write(folder / "asound.conf", "pcm.!default {type hw card \"missing\"}\n");
+    setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const LogCapture log;
+    testing::internal::CaptureStderr();
+    {
+        const AudioDevice device;
+        EXPECT_FALSE(device.IsOpen());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(log.Contains("The sound library:")) << testing::PrintToString(log.lines);
 }
 
 } // namespace
