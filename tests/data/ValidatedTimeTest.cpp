@@ -207,24 +207,43 @@ TEST_F(TrustedClock, CallersShareOneRequestWhichBadAnswersEndEarly) {
     EXPECT_EQ(m_Server.requests.size(), 5u);
 }
 
-TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsAnErrorAndNoneSetIsNone) {
+TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsAWarningAtEachAttemptAndNoneSetIsNone) {
     Launch(kDeviceTime, false);
     Destroy(&ValidatedTime::Instance().Object());
     Network::SetOnline(true);
     // A headless run reaches loopback only, so the look-up of any other name fails.
     const std::pair<std::string, std::size_t> cases[] = {{"time.invalid", 5}, {"", 0}};
-    for (const auto& [host, errors] : cases) {
+    for (const auto& [host, attempts] : cases) {
         PlatformSettings::Set("timeServer.host", host);
-        m_Log.errors.clear();
+        m_Log.lines.clear();
         NtpClient client;
         bool timedOut = false;
         client.RequestInternetTime([](DateTime) {}, [&] { timedOut = true; }, 1);
         EXPECT_TRUE(StepUntil([&] { return timedOut; }, 6)) << host;
-        EXPECT_THAT(m_Log.errors, testing::SizeIs(errors)) << host;
-        EXPECT_THAT(m_Log.errors, testing::Each(testing::HasSubstr("Could not find the time server")))
-            << host;
+        EXPECT_THAT(m_Log.errors, testing::IsEmpty()) << host;
+        EXPECT_THAT(m_Log.lines, testing::SizeIs(attempts)) << host;
+        EXPECT_THAT(m_Log.lines, testing::Each(testing::HasSubstr("Could not find the time server"))) << host;
     }
     EXPECT_THAT(m_Server.requests, testing::IsEmpty());
+}
+
+TEST_F(TrustedClock, AnOfflineDeviceIsToldOfOnceInTheTerminalHoweverOftenTheClockAsks) {
+    Launch(kDeviceTime, false);
+    Destroy(&ValidatedTime::Instance().Object());
+    Network::SetOnline(true);
+    PlatformSettings::Set("timeServer.host", "time.invalid");
+    const auto previous = Log::SetSink(Log::QuietSink());
+    testing::internal::CaptureStderr();
+    NtpClient client;
+    for (int request = 0; request < 3; ++request) {
+        bool timedOut = false;
+        client.RequestInternetTime([](DateTime) {}, [&] { timedOut = true; }, 1);
+        EXPECT_TRUE(StepUntil([&] { return timedOut; }, 6));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    Log::SetSink(previous);
+    EXPECT_THAT(said, testing::StartsWith("warning: Could not find the time server \"time.invalid\""));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 } // namespace
