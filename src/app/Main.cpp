@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         return *status;
     if (!verbose)
         Log::SetSink(Log::QuietSink());
+    options.platform.verbose = verbose;
 
     try {
         Game game(std::move(options));

@@ -24,6 +24,9 @@ struct PlatformOptions {
     /// For tests and the driver: no browser opens, nothing is written outside the data folder, only loopback
     /// addresses are reached, the device reads as offline until told otherwise, and the clock follows frames.
     bool headless = false;
+    /// The desktop's programs that the game starts, such as the opener of links and the browser it starts,
+    /// may write on the terminal; otherwise what they say is dropped.
+    bool verbose = false;
 };
 
 /// Everything outside the engine that the game stands on: folders, preferences, clock, device, network and

@@ -84,22 +84,55 @@ TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
 }
 
 TEST(Browser, APageThatTheDesktopCannotOpenIsReportedWithItsAddressNotAsOpened) {
+    // The opener's own account of what it tried reaches the terminal only in a verbose run.
+    for (const bool verbose : {false, true}) {
+        TempFolder folder;
+        PutOpenerOnPath(folder,
+                        "#!/bin/sh\necho 'no browser here'\necho 'no method available' >&2\nexit 3\n");
+        Platform desktop({.assetDir = "assets", .dataDir = folder / "data", .verbose = verbose});
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+
+        WebViewPlugin::ShowWebView("https://example.com/help");
+        ASSERT_TRUE(SystemDialogs::Current());
+        EXPECT_EQ(SystemDialogs::Current()->message, "The page has opened in your web browser.");
+        // A frame's time passes in each frame, so that the opener's start is not taken for a browser.
+        const bool reported = StepUntil(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+                return SystemDialogs::Current() &&
+                       SystemDialogs::Current()->message != "The page has opened in your web browser.";
+            },
+            30);
+        const std::string said =
+            testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(reported);
+        EXPECT_EQ(SystemDialogs::Current()->message,
+                  "The page could not be opened. Its address is:\nhttps://example.com/help");
+        EXPECT_EQ(said.find("no browser here") != std::string::npos, verbose) << said;
+        EXPECT_EQ(said.find("no method available") != std::string::npos, verbose) << said;
+    }
+}
+
+TEST(Browser, ABrowserThatEndsBadlyLongAfterThePageWasHandedOverIsNoFailureToOpen) {
     TempFolder folder;
-    PutOpenerOnPath(folder, "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
+    // An opener that starts the browser itself waits for it, and ends as it ends.
+    PutOpenerOnPath(folder, "#!/bin/sh\nwhile [ ! -e \"$0.closed\" ]; do sleep 0.01; done\nexit 4\n");
     Platform desktop({.assetDir = "assets", .dataDir = folder / "data"});
+    const LogCapture log;
 
     WebViewPlugin::ShowWebView("https://example.com/help");
-    ASSERT_TRUE(SystemDialogs::Current());
-    EXPECT_EQ(SystemDialogs::Current()->message, "The page has opened in your web browser.");
-    ASSERT_TRUE(StepUntil(
-        [] {
+    StepSeconds(3);
+    Files::Write(folder / "xdg-open.closed", "");
+    EXPECT_TRUE(StepUntil(
+        [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return SystemDialogs::Current() &&
-                   SystemDialogs::Current()->message != "The page has opened in your web browser.";
+            return log.Contains("ended with status 4");
         },
         30));
-    EXPECT_EQ(SystemDialogs::Current()->message,
-              "The page could not be opened. Its address is:\nhttps://example.com/help");
+    ASSERT_TRUE(SystemDialogs::Current());
+    EXPECT_EQ(SystemDialogs::Current()->message, "The page has opened in your web browser.");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST(DomainFilter, ADomainCoversItsSubdomainsAndTheWhiteListComesFirst) {

@@ -11,6 +11,7 @@
 #include "platform/storage/Folders.h"
 
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,14 +51,29 @@ void StepAsideIfFullscreen() {
 }
 
 /// The opener ends once it has handed the page to a browser, or has found none; a browser that it starts
-/// itself may keep it waiting until the browser closes.
+/// itself may keep it waiting until the browser closes. One still running after this long has handed the page
+/// over, and how that browser ends later is no failure to open the page.
 constexpr float kSecondsToHandOver = 1.5f;
+
+/// Starts the opener with its output, and that of the browser that it starts, dropped unless the run is
+/// verbose: it explains at length each browser that it could not find.
+int Spawn(pid_t& child, char* const arguments[]) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!Platform::Options().verbose) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
+    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
 
 void HandToDesktop(std::string target, Failed failed) {
     std::string opener = "xdg-open";
     char* const arguments[] = {opener.data(), target.data(), nullptr};
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ)) {
+    if (const int error = Spawn(child, arguments)) {
         Log::Warning("Cannot open {}: {}: {}", target, opener, std::strerror(error));
         // As when the opener fails, the caller hears of it after it has handed the page over.
         Platform::NextFrame([failed = std::move(failed), target = std::move(target)] {
@@ -68,17 +84,23 @@ void HandToDesktop(std::string target, Failed failed) {
     }
     const double started = Time::UnscaledNow();
     Platform::Poll([child, target = std::move(target), failed = std::move(failed), started,
-                    steppedAside = false]() mutable {
+                    handedOver = false]() mutable {
         int status = 0;
         const pid_t ended = waitpid(child, &status, WNOHANG);
         if (ended == 0) {
-            if (!std::exchange(steppedAside, true) && Time::UnscaledNow() - started > kSecondsToHandOver)
+            if (!handedOver && Time::UnscaledNow() - started > kSecondsToHandOver) {
+                handedOver = true;
                 StepAsideIfFullscreen();
+            }
             return false;
         }
-        if (ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            if (!steppedAside)
-                StepAsideIfFullscreen();
+        const bool succeeded = ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (handedOver) {
+            if (!succeeded)
+                Log::Message("The browser that showed {} ended with status {}", target,
+                             WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        } else if (succeeded) {
+            StepAsideIfFullscreen();
         } else {
             Log::Warning("The desktop could not open {} ({} ended with status {})", target, "xdg-open",
                          WIFEXITED(status) ? WEXITSTATUS(status) : -1);
