@@ -6,8 +6,11 @@
 #include "drive/Driver.h"
 #include "drive/Gate.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
@@ -30,6 +33,7 @@
 #include "telemetry/core/VeltoTelemetry.h"
 #include "ui/text/VUIText.h"
 
+#include <SDL2/SDL_events.h>
 #include <gmock/gmock.h>
 
 namespace plumette {
@@ -196,6 +200,30 @@ TEST_F(Parents, TheSettingsShowTheirTextsAndGiveTheGameItsCamerasBack) {
     game.Back();
     game.WaitView("MAIN_MENU");
     EXPECT_TRUE(CameraManager::Instance().MainCamera()->IsActiveAndEnabled());
+}
+
+TEST_F(Parents, TheWheelScrollsTheListUnderThePointerBetweenItsEnds) {
+    Go("GO_TO_SETTINGS", "SETTINGS");
+    game.Tap("HowToPlay/Header");
+    game.Wait(1);
+    const auto& list = *ObjectAt("Settings/Screen/List").GetComponent<canvas::ScrollView>();
+    ASSERT_FLOAT_EQ(list.VerticalNormalizedPosition(), 1);
+    // As the desktop reports it, in the pixels of a window the size of the screen.
+    const Vec2 size(Screen::Size());
+    InputDevices devices([size](Vec2 point) { return Vec2(point.x, 1 - point.y) * size; });
+    const auto turn = [&](int notches, int y) {
+        devices.Handle({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .mouseX = 512, .mouseY = y}}, size);
+        game.Step(2);
+        return list.VerticalNormalizedPosition();
+    };
+    const float down = turn(-2, 384);
+    EXPECT_LT(down, 1);
+    EXPECT_GT(down, 0);
+    EXPECT_FLOAT_EQ(turn(1, 384), (1 + down) / 2);
+    EXPECT_FLOAT_EQ(turn(-1000, 384), 0);
+    EXPECT_FLOAT_EQ(turn(1000, 384), 1);
+    // Over the title above the list, the wheel moves nothing.
+    EXPECT_FLOAT_EQ(turn(-2, 20), 1);
 }
 
 TEST_F(Parents, TheSettingsFollowTheirDocumentAndTheGamesHooks) {

@@ -33,7 +33,7 @@ struct KeyChanged {
 struct Typed {
     std::string text;
 };
-using Report = std::variant<Pressed, Moved, Released, AllCanceled, KeyChanged, Typed>;
+using Report = std::variant<Pressed, Moved, Released, AllCanceled, KeyChanged, Typed, WheelTurn>;
 
 using Keys = std::bitset<static_cast<std::size_t>(Key::Erase) + 1>;
 
@@ -52,6 +52,7 @@ struct State {
         pressedKeys.reset();
         releasedKeys.reset();
         typed.clear();
+        wheel.reset();
         secondsSinceLift += deltaSeconds;
 
         const auto apply = [this](const auto& report) { return Apply(report); };
@@ -138,6 +139,12 @@ struct State {
         return true;
     }
 
+    bool Apply(const WheelTurn& report) {
+        const Vec2 notches = wheel ? wheel->notches : Vec2();
+        wheel = WheelTurn{report.position, notches + report.notches};
+        return true;
+    }
+
     std::deque<Report> queue;
     std::vector<Touch> touches;
     /// Parallel to `touches`.
@@ -147,6 +154,7 @@ struct State {
     bool multiTouch = true;
     Keys heldKeys, pressedKeys, releasedKeys;
     std::string typed;
+    std::optional<WheelTurn> wheel;
 };
 
 State& TheInput() {
@@ -190,6 +198,10 @@ bool KeyReleased(Key key) {
 
 std::string_view TypedText() {
     return TheInput().typed;
+}
+
+std::optional<WheelTurn> Wheel() {
+    return TheInput().wheel;
 }
 
 bool IsMultiTouchEnabled() {
@@ -244,6 +256,10 @@ void ReleaseKey(Key key) {
 
 void Type(std::string_view text) {
     Reports().emplace_back(Typed{std::string(text)});
+}
+
+void TurnWheel(Vec2 position, Vec2 notches) {
+    Reports().emplace_back(WheelTurn{position, notches});
 }
 
 bool HasQueuedReports() {

@@ -3,6 +3,7 @@
 #include "base/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,6 +26,13 @@ struct Touch {
 
 enum class Key { Back, Submit, Up, Down, Left, Right, Erase };
 
+/// The mouse wheel turned while no button was held, with the pointer where it was.
+struct WheelTurn {
+    Vec2 position{};
+    /// Notches: y away from the user, x to the right.
+    Vec2 notches{};
+};
+
 /// The fingers and keys of the current frame. The mouse counts as a finger.
 ///
 /// Reports from devices and tests are queued. A finger or key changes once per frame at most, so a
@@ -39,6 +47,8 @@ bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 std::string_view TypedText();
+/// The wheel's turns in this frame, where it was last turned; none when it did not turn.
+std::optional<WheelTurn> Wheel();
 
 /// While off, a finger that comes down beside another is ignored.
 bool IsMultiTouchEnabled();
@@ -61,6 +71,7 @@ void CancelAll();
 void PressKey(Key key);
 void ReleaseKey(Key key);
 void Type(std::string_view text);
+void TurnWheel(Vec2 position, Vec2 notches);
 
 bool HasQueuedReports();
 

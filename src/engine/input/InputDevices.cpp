@@ -67,8 +67,15 @@ void InputDevices::Handle(const SDL_Event& event, Vec2 windowSize) {
         }
         break;
     case SDL_MOUSEWHEEL:
-        // Some desktops turn Shift+wheel into a sideways scroll.
-        TurnWheel(static_cast<float>(event.wheel.y != 0 ? event.wheel.y : -event.wheel.x));
+        if (m_Pointer) {
+            // Some desktops turn Shift+wheel into a sideways scroll.
+            TurnWheel(static_cast<float>(event.wheel.y != 0 ? event.wheel.y : -event.wheel.x));
+        } else {
+            // Otherwise it scrolls what is under the pointer.
+            const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            Input::TurnWheel(pixel(event.wheel.mouseX, event.wheel.mouseY),
+                             direction * Vec2(event.wheel.x, event.wheel.y));
+        }
         break;
     case SDL_FINGERDOWN:
         if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)

@@ -12,7 +12,7 @@ namespace plumette {
 /// Reports the touch screen, the mouse and the keyboard to `Input`.
 ///
 /// While the mouse button is held, the wheel puts a second finger beside the pointer: turning the wheel
-/// spreads or pinches the pair, and with Shift it turns the pair.
+/// spreads or pinches the pair, and with Shift it turns the pair. Otherwise the wheel scrolls.
 class InputDevices {
 public:
     /// Maps a point of the window (0..1 from its top left) to screen pixels.

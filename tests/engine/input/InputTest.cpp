@@ -118,5 +118,21 @@ TEST_F(Devices, TheWheelPinchesAndTurnsWhileTheButtonIsHeld) {
     EXPECT_EQ(Input::TouchCount(), 1) << "an idle wheel lifts its finger";
 }
 
+TEST_F(Devices, WithoutTheButtonTheWheelTurnsWhereThePointerIsAndAFlippedOneTheOtherWay) {
+    Send({.wheel = {.type = SDL_MOUSEWHEEL, .y = 2, .mouseX = 50, .mouseY = 10}});
+    Send({.wheel = {.type = SDL_MOUSEWHEEL,
+                    .x = 1,
+                    .direction = SDL_MOUSEWHEEL_FLIPPED,
+                    .mouseX = 50,
+                    .mouseY = 10}});
+    Run(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    ASSERT_TRUE(Input::Wheel());
+    EXPECT_EQ(Input::Wheel()->position, Vec2(101, 179));
+    EXPECT_EQ(Input::Wheel()->notches, Vec2(-1, 2));
+    Run(1);
+    EXPECT_FALSE(Input::Wheel());
+}
+
 } // namespace
 } // namespace plumette

@@ -97,6 +97,8 @@ void EventSystem::OnFrame() {
         if (Current() == this)
             HandleTouch(touch);
     }
+    if (const auto turn = Input::Wheel(); turn && Current() == this)
+        HandleWheel(*turn);
     if (Current() == this)
         HandleKeys();
 }
@@ -135,6 +137,17 @@ void EventSystem::HandleTouch(const Touch& touch) {
         Drag(*pointer);
     if (touch.IsOver())
         pointer->Release(touch.phase == TouchPhase::Canceled);
+}
+
+void EventSystem::HandleWheel(const WheelTurn& turn) {
+    const Ref<Graphic> graphic = Canvas::GraphicAt(turn.position);
+    SceneObject* const target = NearestWith<ScrollHandler>(graphic ? &graphic->Object() : nullptr);
+    if (!target)
+        return;
+    PointerEvent event{.position = turn.position, .pressPosition = turn.position};
+    if (const Ref<Canvas> canvas = Canvas::Holding(*target))
+        event.worldPosition = canvas->ScreenToWorld(turn.position);
+    Send(target, &ScrollHandler::OnScroll, event, turn.notches);
 }
 
 void EventSystem::Press(Pointer& pointer, SceneObject* hit) {

@@ -7,7 +7,8 @@
 
 namespace plumette {
 struct Touch;
-}
+struct WheelTurn;
+} // namespace plumette
 
 namespace plumette::canvas {
 
@@ -52,6 +53,7 @@ private:
     };
 
     void HandleTouch(const Touch& touch);
+    void HandleWheel(const WheelTurn& turn);
     void Press(Pointer& pointer, SceneObject* hit);
     void Drag(Pointer& pointer);
     void CancelPointers();

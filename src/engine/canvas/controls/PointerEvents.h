@@ -43,4 +43,13 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
+/// The mouse wheel, turned over the object or one below it.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+
+    /// `notches`: y away from the user, x to the right.
+    virtual void OnScroll(const PointerEvent& event, Vec2 notches) = 0;
+};
+
 } // namespace plumette::canvas

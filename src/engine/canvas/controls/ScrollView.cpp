@@ -18,6 +18,8 @@ constexpr float kSpeedResponse = 15;
 constexpr float kRestSpeed = 5;
 constexpr float kRestDistance = 0.5f;
 constexpr float kRevealMargin = 16;
+/// How far a notch of the wheel moves the content, about two lines of text.
+constexpr float kUnitsPerNotch = 80;
 
 } // namespace
 
@@ -98,6 +100,18 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (m_Drag && m_Drag->pointerId == event.pointerId)
         m_Drag.reset();
+}
+
+void ScrollView::OnScroll(const PointerEvent&, Vec2 notches) {
+    if (!m_Content || m_Drag)
+        return;
+    // Turning the wheel towards the user brings up what lies below, or to the right in a sideways list.
+    Vec2 shift = -notches * kUnitsPerNotch;
+    if (Horizontal && !Vertical)
+        shift.x -= shift.y;
+    shift *= Freedom();
+    StopMovement();
+    MoveContent(shift + Overshoot(shift));
 }
 
 void ScrollView::OnLateFrame() {

@@ -6,8 +6,9 @@
 namespace plumette::canvas {
 
 /// Lets a finger drag and fling `content` inside its parent, the viewport; it springs back from the ends.
-/// `thumb`, if given, shows within its own parent which part is in view, and hides when all of it is.
-class ScrollView : public Element, public DragHandler {
+/// The mouse wheel moves it too, within the ends. `thumb`, if given, shows within its own parent which part
+/// is in view, and hides when all of it is.
+class ScrollView : public Element, public DragHandler, public ScrollHandler {
 public:
     static void Describe(Fields<ScrollView>& fields);
 
@@ -28,6 +29,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event, Vec2 notches) override;
 
     bool Horizontal = false;
     bool Vertical = true;
