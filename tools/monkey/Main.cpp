@@ -9,7 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace plumette {
 namespace {
@@ -57,6 +59,26 @@ void PlayFreeStyle(Driver& driver, int design) {
     driver.ReturnToMenu(60);
 }
 
+/// What a run that fails made in the data folder goes again, so that the folder can be used once more; only
+/// the failure's screenshot stays, where the failure says it is.
+void RemoveWhatWasMade(const std::filesystem::path& dataDir, bool madeDataDir,
+                       const std::filesystem::path& outDir) {
+    namespace fs = std::filesystem;
+    // Whatever cannot go stays: the run has failed already.
+    std::error_code ignored;
+    const fs::path inData = outDir.lexically_relative(dataDir);
+    const bool keepsScreenshots =
+        fs::exists(outDir / "failure.png", ignored) && !inData.empty() && *inData.begin() != "..";
+    if (madeDataDir && !keepsScreenshots) {
+        fs::remove_all(dataDir, ignored);
+        return;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir, ignored)) {
+        if (!keepsScreenshots || entry.path().filename() != *inData.begin())
+            fs::remove_all(entry.path(), ignored);
+    }
+}
+
 } // namespace
 } // namespace plumette
 
@@ -64,13 +86,18 @@ int main(int argc, char** argv) {
     using namespace plumette;
 
     DriverOptions options;
-    std::string firstRun = "tests/journeys/first-run.play";
+    // The build puts it beside the program.
+    std::filesystem::path firstRun =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "first-run.play";
     int clubDesigns = 12;
     int freeStyleDesigns = 10;
 
     CLI::App parser("Plays a child's many designs into a data folder, by touches.", "plumette-late-save");
     parser.add_option("DIR", options.dataDir, "An empty or new folder for the saves")->required();
-    parser.add_option("--first-run", firstRun, "The script of the first-time steps")->type_name("FILE");
+    parser
+        .add_option("--first-run", firstRun,
+                    "The script of the first-time steps (beside the program by default)")
+        ->type_name("FILE");
     parser.add_option("--club", clubDesigns, "How many club designs to play after the first")->type_name("N");
     parser.add_option("--free-style", freeStyleDesigns, "How many free-style designs to play")
         ->type_name("N");
@@ -81,21 +108,30 @@ int main(int argc, char** argv) {
         return *status;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
+    // Set once the data folder is ours to fill.
+    std::optional<bool> madeDataDir;
+    const auto failed = [&](int status) {
+        if (madeDataDir)
+            RemoveWhatWasMade(options.dataDir, *madeDataDir, options.outDir);
+        return status;
+    };
     try {
+        std::ifstream text(firstRun);
+        if (!text)
+            throw std::runtime_error("cannot read " + firstRun.string());
+        const bool isNew = !std::filesystem::exists(options.dataDir);
         std::filesystem::create_directories(options.dataDir);
         if (!std::filesystem::is_empty(options.dataDir))
             throw std::runtime_error(options.dataDir.string() + " is not empty");
+        madeDataDir = isNew;
         if (options.outDir.empty())
             options.outDir = options.dataDir / "screenshots";
         std::filesystem::create_directories(options.outDir);
-        std::ifstream text(firstRun);
-        if (!text)
-            throw std::runtime_error("cannot read " + firstRun);
         DriverOptions scripted = options;
         scripted.waitsForThreads = true;
-        if (const int status = PlayScript::Parse(text, firstRun).Play(scripted))
-            return status;
-        return InFreshProcess([&] {
+        if (const int status = PlayScript::Parse(text, firstRun.string()).Play(scripted))
+            return failed(status);
+        const int status = InFreshProcess([&] {
             Driver driver(options);
             try {
                 driver.WaitView("MAIN_MENU");
@@ -115,8 +151,9 @@ int main(int argc, char** argv) {
             }
             return 0;
         });
+        return status == 0 ? 0 : failed(status);
     } catch (const std::exception& error) {
         fmt::print(stderr, "plumette-late-save: {}\n", error.what());
-        return 2;
+        return failed(2);
     }
 }
