@@ -22,3 +22,14 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
     cmake --build "build/$preset" ${1:+--target "$@"}
 }
+
+# build_quietly PRESET [TARGET...]: as build, but what the build says is shown only when it fails, so that
+# the game's own output comes first.
+build_quietly() {
+    local output
+    [[ -f build/$1/build.ninja ]] || echo "Building the game; the first build takes several minutes" >&2
+    output=$(build "$@" 2>&1) || {
+        printf '%s\n' "$output" >&2
+        return 1
+    }
+}
