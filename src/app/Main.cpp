@@ -49,9 +49,12 @@ int main(int argc, char** argv) {
                     "A camera device, or a video file in its place")
         ->type_name("SOURCE");
     bool verbose = false;
-    parser.add_flag("-v,--verbose", verbose, "Print the whole log, not only warnings and errors");
+    parser.add_flag("-v,--verbose", verbose,
+                    "Print the whole log, not only warnings and errors, and what the sound library and the "
+                    "opener of links say");
     parser.footer(
-        "The mouse is a finger. While you hold something, the wheel resizes it and Shift+wheel turns it.\n"
+        "The mouse is a finger, and the wheel scrolls a list or page. While you hold something, the wheel\n"
+        "resizes it and Shift+wheel turns it.\n"
         "Escape goes back, and F11 goes in and out of full screen.");
     if (const auto status = ParseCommandLine(parser, argc, argv))
         return *status;
