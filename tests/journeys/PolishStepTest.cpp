@@ -1,12 +1,15 @@
 // Painting through the polish step, with touches on the shipped scenes.
 
 #include "drive/Driver.h"
+#include "engine/input/InputDevices.h"
+#include "engine/render/Screen.h"
 #include "game/hands/model/HandController.h"
 #include "game/nails/Nail.h"
 #include "game/nails/layers/NailCanvasLayer.h"
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/trays/ScrollItemController.h"
 
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 namespace plumette {
@@ -99,6 +102,31 @@ TEST_F(PolishStep, TheEraserGivesWayToABrushSizeOrAColour) {
     Choose(red);
     EXPECT_EQ(Canvas().BrushScale(), medium);
     EXPECT_EQ(PaintedShare(), 0);
+    driver.Finish();
+}
+
+TEST_F(PolishStep, TheWheelOverTheTrayBringsTheNextColoursToTheMiddleOneANotch) {
+    OpenNail("Middle");
+    auto& tray = *driver.Find("Scroller")->GetComponent<ScrollItemController>();
+    const int first = tray.GetSelectedComponentIndex();
+    // As the desktop reports it, in the pixels of a window the size of the screen.
+    const Vec2 size(Screen::Size());
+    InputDevices devices([size](Vec2 point) { return Vec2(point.x, 1 - point.y) * size; });
+    const auto turn = [&](int notches, int x) {
+        devices.Handle({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .mouseX = x, .mouseY = 384}}, size);
+        driver.Step();
+    };
+    turn(-1, 942);
+    turn(-1, 942);
+    driver.Wait(1);
+    EXPECT_EQ(tray.GetSelectedComponentIndex(), first + 2);
+    turn(1, 942);
+    driver.Wait(1);
+    EXPECT_EQ(tray.GetSelectedComponentIndex(), first + 1);
+    // Over the nail, the wheel moves no tray.
+    turn(-1, 512);
+    driver.Wait(1);
+    EXPECT_EQ(tray.GetSelectedComponentIndex(), first + 1);
     driver.Finish();
 }
 

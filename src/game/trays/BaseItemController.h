@@ -67,6 +67,8 @@ public:
     virtual bool OnTouchStart(ScrollTouchController& touch) = 0;
     virtual void OnTouchMoved(ScrollTouchController& touch) = 0;
     virtual void OnTouchEnd(ScrollTouchController& touch) = 0;
+    /// The mouse wheel, turned over the tray: `notches` away from the user. True when it scrolled.
+    virtual bool OnWheelTurned(float /*notches*/) { return false; }
 
     void OnNotify(ISubject& subject, const Value& args) override;
 

@@ -1,6 +1,7 @@
 #include "game/trays/ScrollItemController.h"
 
 #include "base/Log.h"
+#include "engine/scene/Time.h"
 #include "game/scene/GenericFunctions.h"
 #include "game/trays/ScrollTouchController.h"
 #include "game/trays/scrolling/MomentumScrollBehaviour.h"
@@ -319,6 +320,26 @@ void ScrollItemController::SnapToItem(const std::string& itemId) {
         SnapToItem(index);
     else
         Log::Warning("SnapToItem: Invalid index to snap to, requested name was: {}", itemId);
+}
+
+bool ScrollItemController::OnWheelTurned(float notches) {
+    // Notches that follow one another quickly go on from the entry that the one before asked for, which the
+    // tray may not have reached yet.
+    constexpr double kStillTurningSeconds = 0.5;
+    const int steps = RoundToInt(-notches);
+    if (steps == 0 || ItemCount() == 0 || IsItemContainerDragged())
+        return false;
+    const double now = Time::UnscaledNow();
+    const bool goesOn = now - m_WheelSeconds < kStillTurningSeconds;
+    int target = (goesOn ? m_WheelTarget : GetSelectedComponentIndex()) + steps;
+    target = IsLoopable ? (target % ItemCount() + ItemCount()) % ItemCount()
+                        : std::clamp(target, 0, ItemCount() - 1);
+    if (!CanScrollToIndex(target))
+        return false;
+    ScrollTo(ScrollVelocity(), target);
+    m_WheelTarget = target;
+    m_WheelSeconds = now;
+    return true;
 }
 
 bool ScrollItemController::CanScrollToIndex(int index) const {

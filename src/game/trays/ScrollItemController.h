@@ -98,6 +98,8 @@ public:
     bool OnTouchStart(ScrollTouchController& touch) override;
     void OnTouchMoved(ScrollTouchController& touch) override;
     void OnTouchEnd(ScrollTouchController& touch) override;
+    /// A notch towards the user brings the next entry to the middle.
+    bool OnWheelTurned(float notches) override;
 
     // For the behaviours and the drag-out manager.
     /// Makes a slot show an entry.
@@ -151,6 +153,9 @@ private:
     float m_PaddingPerItem = 0;
     int m_CurrentDataItemIndex = 0;
     int m_PreviousDataItemIndex = 0;
+    /// The entry that the wheel last asked for, and when.
+    int m_WheelTarget = 0;
+    double m_WheelSeconds = -1e9;
 };
 
 } // namespace plumette

@@ -82,4 +82,8 @@ void ScrollTouchController::OnTouchEnded(const TouchEvent& /*touch*/) {
     m_TouchSubState = TouchSubStates::TouchFail;
 }
 
+bool ScrollTouchController::OnWheelTurned(float notches) {
+    return m_ScrollItemController && m_ScrollItemController->OnWheelTurned(notches);
+}
+
 } // namespace plumette

@@ -9,7 +9,7 @@ class BaseItemController;
 
 /// A tray's touch surface: a collider over its whole stretch, nearer than the slots, that decides when a
 /// finger's movement becomes a scroll.
-class ScrollTouchController : public BaseTouchable, public ITouchable {
+class ScrollTouchController : public BaseTouchable, public ITouchable, public IWheelScrollable {
 public:
     enum class TouchStates { TouchStart, TouchMove, TouchEnd, TouchFail };
     /// TouchFail until it scrolls; TouchOutside, for good, once it has left the stretch sideways.
@@ -34,6 +34,7 @@ public:
     bool OnTouchBegan(const TouchEvent& touch) override;
     void OnTouchMoved(const TouchEvent& touch) override;
     void OnTouchEnded(const TouchEvent& touch) override;
+    bool OnWheelTurned(float notches) override;
 
 protected:
     void OnStart() override;

@@ -26,6 +26,16 @@ protected:
     ~IButton() = default;
 };
 
+/// A component that the mouse wheel scrolls, turned over its object's collider.
+class IWheelScrollable {
+public:
+    /// `notches`: away from the user. True when it scrolled.
+    virtual bool OnWheelTurned(float notches) = 0;
+
+protected:
+    ~IWheelScrollable() = default;
+};
+
 /// The owner of a component that follows fingers. A cancelled finger is reported as ended.
 class ITouchable {
 public:

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/core/Veltolog.h"
+#include "toolkit/touch/TouchComponents.h"
 
 namespace plumette {
 namespace {
@@ -181,6 +182,8 @@ void TouchManager::OnFrame() {
             touch.phase = TouchPhase::Canceled;
         HandleEvent(touch);
     }
+    if (const auto turn = Input::Wheel(); turn && m_IsHandlingTouches)
+        OfferWheel(*turn);
     RetireRemovedHandlers();
 }
 
@@ -224,6 +227,28 @@ void TouchManager::Offer(const TouchEvent& touch) {
             return;
         handler->m_ClaimedTouches.push_back(touch);
         AddIfAbsent(m_ActiveTouchHandlers, handler.Get());
+        if (handler->m_swallowsTouches)
+            return;
+    }
+}
+
+void TouchManager::OfferWheel(const WheelTurn& turn) {
+    if (!IsInsideACamera(turn.position))
+        return;
+    std::vector<sTouchHit> hits;
+    HitTest({.position = turn.position}, hits);
+    SortTouchHitsToBeProcessed(hits);
+    for (const sTouchHit& hit : hits) {
+        const Ref<TouchHandler> handler =
+            hit.ColliderTransform ? HandlerOf(hit.ColliderTransform->Object()) : nullptr;
+        if (!handler || !handler->m_IsEnabled || !IsAllowed(*handler))
+            continue;
+        for (IWheelScrollable* scrollable :
+             hit.ColliderTransform->Object().GetComponents<IWheelScrollable>()) {
+            if (scrollable->OnWheelTurned(turn.notches.y))
+                return;
+        }
+        // What would keep a finger from the objects behind keeps the wheel from them too.
         if (handler->m_swallowsTouches)
             return;
     }

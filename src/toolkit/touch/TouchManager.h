@@ -86,6 +86,8 @@ private:
     void CancelLostFingers();
     void HandleEvent(const TouchEvent& touch);
     void Offer(const TouchEvent& touch);
+    /// To what a finger coming down there would be offered first.
+    void OfferWheel(const WheelTurn& turn);
     void Dispatch(const TouchEvent& touch);
     void RetireRemovedHandlers();
     bool IsInsideACamera(Vec2 position) const;
