@@ -43,8 +43,7 @@ void SequenceChallenge::Reset() {
         if (std::string word = GetLocalizedText("AGEGATE_" + digit); !word.empty())
             words.push_back(std::move(word));
     }
-    // Each language lists in its own way: Japanese and Chinese with "、".
-    m_Prompt = Join(words, VUIText::GetLocalizedText("AGEGATE_SEPARATOR", ", "));
+    m_Prompt = Join(words, ", ");
     m_Title = GetLocalizedText("AGEGATE_NUMBERS");
 }
 
