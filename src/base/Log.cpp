@@ -43,7 +43,8 @@ Sink SetSink(Sink sink) {
 Sink QuietSink() {
     // A sink runs under the log's lock, so the set needs none of its own.
     return [said = std::unordered_set<std::string>{}](LogLevel level, std::string_view text) mutable {
-        if (level == LogLevel::Message || (level == LogLevel::Warning && !said.emplace(text).second))
+        const bool repeatable = level == LogLevel::Warning || level == LogLevel::Error;
+        if (level == LogLevel::Message || (repeatable && !said.emplace(text).second))
             return;
         Print(level, text);
     };

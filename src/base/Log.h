@@ -19,8 +19,9 @@ void Write(LogLevel level, std::string_view text);
 /// Sends every line to `sink` and returns the sink it replaces. An empty sink means standard error.
 Sink SetSink(Sink sink);
 
-/// What a terminal shows by default: warnings and errors, but each distinct warning only once, so that a
-/// fault met again and again does not bury the rest.
+/// What a terminal shows by default: warnings, errors and exceptions, but each distinct warning or error only
+/// once, so that a fault met again and again, such as a time server that an offline device cannot find, does
+/// not bury the rest. `--verbose` shows every line.
 Sink QuietSink();
 
 template <class... Args>

@@ -207,7 +207,7 @@ TEST_F(TrustedClock, CallersShareOneRequestWhichBadAnswersEndEarly) {
     EXPECT_EQ(m_Server.requests.size(), 5u);
 }
 
-TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsAWarningAtEachAttemptAndNoneSetIsNone) {
+TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsAnErrorAtEachAttemptAndNoneSetIsNone) {
     Launch(kDeviceTime, false);
     Destroy(&ValidatedTime::Instance().Object());
     Network::SetOnline(true);
@@ -215,14 +215,14 @@ TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsAWarningAtEachAttemptAndNoneS
     const std::pair<std::string, std::size_t> cases[] = {{"time.invalid", 5}, {"", 0}};
     for (const auto& [host, attempts] : cases) {
         PlatformSettings::Set("timeServer.host", host);
-        m_Log.lines.clear();
+        m_Log.errors.clear();
         NtpClient client;
         bool timedOut = false;
         client.RequestInternetTime([](DateTime) {}, [&] { timedOut = true; }, 1);
         EXPECT_TRUE(StepUntil([&] { return timedOut; }, 6)) << host;
-        EXPECT_THAT(m_Log.errors, testing::IsEmpty()) << host;
-        EXPECT_THAT(m_Log.lines, testing::SizeIs(attempts)) << host;
-        EXPECT_THAT(m_Log.lines, testing::Each(testing::HasSubstr("Could not find the time server"))) << host;
+        EXPECT_THAT(m_Log.errors, testing::SizeIs(attempts)) << host;
+        EXPECT_THAT(m_Log.errors, testing::Each(testing::HasSubstr("Could not find the time server")))
+            << host;
     }
     EXPECT_THAT(m_Server.requests, testing::IsEmpty());
 }
@@ -242,7 +242,7 @@ TEST_F(TrustedClock, AnOfflineDeviceIsToldOfOnceInTheTerminalHoweverOftenTheCloc
     }
     const std::string said = testing::internal::GetCapturedStderr();
     Log::SetSink(previous);
-    EXPECT_THAT(said, testing::StartsWith("warning: Could not find the time server \"time.invalid\""));
+    EXPECT_THAT(said, testing::StartsWith("error: Could not find the time server \"time.invalid\""));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 

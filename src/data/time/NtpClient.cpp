@@ -58,8 +58,8 @@ private:
         m_IpAddresses = std::move(addresses);
         if (!m_IpAddresses.empty())
             m_Outcome = Outcome::Resolved;
-        else // The game is often played offline; a terminal shows the warning once.
-            Log::Warning("Could not find the time server \"{}\": the device may be offline", m_HostName);
+        else // The game is often played offline; a terminal shows the line once.
+            Log::Error("Could not find the time server \"{}\": the device may be offline", m_HostName);
     }
 
     void OnReply(const std::optional<std::string>& reply) {
