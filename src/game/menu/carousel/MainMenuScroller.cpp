@@ -88,14 +88,7 @@ void MainMenuScroller::Initialize(eMainMenuCollectionSectionId section) {
         m_CollectionToHubHint->Initialize({this, &MainMenuScroller::GoToHub});
 
     RepositionAround(*m_ScrollingAnchors.at(0));
-    const auto standOn =
-        section == eMainMenuCollectionSectionId::NONE ? eMainMenuCollectionSectionId::HUB : section;
-    // The search for a place never looks in the section in the middle, which the ring now stands on; that
-    // one is only centred.
-    if (MainMenuScrollingAnchor& central = Central(); central.CollectionId() == EnumName(standOn))
-        StartAutoScroll(central, central.Center().x, 0, {}, 0);
-    else
-        ScrollTo(standOn, 0);
+    ScrollTo(section == eMainMenuCollectionSectionId::NONE ? eMainMenuCollectionSectionId::HUB : section, 0);
     OnFrame();
 }
 
@@ -160,14 +153,8 @@ float MainMenuScroller::LayOutTowards(MainMenuScrollingAnchor& central, Vec3 pos
 }
 
 void MainMenuScroller::ScrollTo(Vec3 position, float seconds, Callback<> onComplete, float xOffset) {
-    MainMenuScrollingAnchor& central = Central();
-    const float targetX = LayOutTowards(central, position);
-    StartAutoScroll(central, targetX, seconds, std::move(onComplete), xOffset);
-}
-
-void MainMenuScroller::StartAutoScroll(MainMenuScrollingAnchor& central, float targetX, float seconds,
-                                       Callback<> onComplete, float xOffset) {
-    m_ScrolledAnchor = &central;
+    m_ScrolledAnchor = &Central();
+    const float targetX = LayOutTowards(*m_ScrolledAnchor, position);
     // First, since a finger that ends starts the momentum.
     m_TouchComponent->getTouchHandler().CancelAllTouches();
     m_Motion = Motion::AutoScroll;

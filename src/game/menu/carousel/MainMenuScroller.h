@@ -72,9 +72,6 @@ private:
     void RepositionAround(MainMenuScrollingAnchor& section);
     /// Joins up the sections on the shorter way to `x`, and returns where `x` is then.
     float LayOutTowards(MainMenuScrollingAnchor& central, Vec3 position);
-    /// Moves the ring so that `targetX`, measured with `central` where it stands now, comes to x = -xOffset.
-    void StartAutoScroll(MainMenuScrollingAnchor& central, float targetX, float seconds,
-                         Callback<> onComplete, float xOffset);
     void MoveRing(float distance, bool wrap);
     void StepMomentum();
     void StepAutoScroll();
