@@ -1,6 +1,6 @@
 #pragma once
 
-// An event that holds each of its handlers once.
+// Events that hold each of their handlers once.
 
 #include "base/Event.h"
 
@@ -17,6 +17,28 @@ public:
     template <class Owner, class F>
     void Add(const Owner& owner, F function) {
         this->AddOnce(Subscriber(owner, std::move(function)));
+    }
+};
+
+/// An event to which a handler that is already there is not added again: it keeps the place of its first
+/// subscription.
+template <class... Args>
+class FirstComeEvent : public Event<Args...> {
+public:
+    using Subscriber = typename Event<Args...>::Subscriber;
+
+    void Add(Subscriber subscriber) {
+        if (!this->Contains(subscriber))
+            Event<Args...>::Add(std::move(subscriber));
+    }
+    template <class Owner, class F>
+    void Add(const Owner& owner, F function) {
+        Add(Subscriber(owner, std::move(function)));
+    }
+    void AddOnce(Subscriber subscriber) { Add(std::move(subscriber)); }
+    template <class Owner, class F>
+    void AddOnce(const Owner& owner, F method) {
+        Add(Subscriber(owner, method));
     }
 };
 
