@@ -74,12 +74,16 @@ TEST(Veltolog, ListenersGetTheTagsSplitAtBlanksCommasAndSemicolons) {
     std::vector<std::vector<std::string>> heard;
     struct Owner : Tracked {
     } owner;
-    Veltolog::VeltologLogger().Add(&owner, [&heard](const std::vector<std::string>& tags,
-                                                    std::string_view message, std::string_view stack) {
-        EXPECT_FALSE(stack.empty());
-        heard.push_back(tags);
-        heard.back().emplace_back(message);
-    });
+    const Callback<const std::vector<std::string>&, std::string_view, std::string_view> listener(
+        &owner,
+        [&heard](const std::vector<std::string>& tags, std::string_view message, std::string_view stack) {
+            EXPECT_FALSE(stack.empty());
+            heard.push_back(tags);
+            heard.back().emplace_back(message);
+        });
+    // The same listener added twice is held once.
+    Veltolog::VeltologLogger().Add(listener);
+    Veltolog::VeltologLogger().Add(listener);
     Veltolog::LogWarning("CloudSaving", "slow");
     Veltolog::LogFormat(" Ads, Video ;;Timer ", "{0} of {1}", 2, 3);
     Veltolog::LogError("broken");

@@ -39,8 +39,8 @@ std::string CallStack() {
     return names ? fmt::to_string(fmt::join(std::span(names.get(), count), "\n")) : "";
 }
 
-Event<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger() {
-    static Event<const std::vector<std::string>&, std::string_view, std::string_view> listeners;
+DistinctEvent<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger() {
+    static DistinctEvent<const std::vector<std::string>&, std::string_view, std::string_view> listeners;
     return listeners;
 }
 

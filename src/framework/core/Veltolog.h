@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "framework/core/DistinctEvent.h"
 
 /// The modules' logger. Every line goes to the program's log; the tags, which name the module and are
 /// separated by blanks, commas or semicolons, reach only the listeners. Formats take "{0}" placeholders.
@@ -20,8 +21,8 @@ constexpr std::string_view DISPLAY_TIME_KEY = "VELTOLOG_DISPLAY_TIME";
 std::string Serialize(const std::vector<std::string>& tags);
 bool Contains(const std::vector<std::string>& tags, const std::vector<std::string>& within);
 
-/// Listeners get the tags, the message and the call stack as text.
-Event<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger();
+/// Listeners get the tags, the message and the call stack as text. Each is held once.
+DistinctEvent<const std::vector<std::string>&, std::string_view, std::string_view>& VeltologLogger();
 
 void Write(LogLevel level, std::string_view tags, std::string_view message);
 /// The calls that led here, one a line.

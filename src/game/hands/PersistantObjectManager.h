@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/DistinctEvent.h"
 #include "framework/core/Singleton.h"
 #include "game/GameEnums.h"
 
@@ -64,8 +65,8 @@ public:
 
     std::shared_ptr<Texture> ModelPreviewPicture;
     std::shared_ptr<Texture> NailsPreviewPicture;
-    /// Raised once and then emptied. Subscribe with AddOnce.
-    Event<> OnPreviewWindowLoadComplete;
+    /// Raised once and then emptied.
+    FirstComeEvent<> OnPreviewWindowLoadComplete;
 
 private:
     void OnBackgroundLoaded();

@@ -2,6 +2,7 @@
 
 #include "engine/motion/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/DistinctEvent.h"
 #include "game/GameEnums.h"
 #include "game/nails/polish/DrawingService.h"
 
@@ -77,8 +78,8 @@ public:
     /// Scales the parent. Figures and stickers follow it without taking the nail's width.
     void SetScale(float scale);
 
-    /// With the shape's id. Subscribe with AddOnce.
-    Event<const std::string&, PolygonCollider2D*> OnShapeUpdatedCallback;
+    /// With the shape's id.
+    DistinctEvent<const std::string&, PolygonCollider2D*> OnShapeUpdatedCallback;
 
 private:
     /// Hands the layers that do not draw the shape themselves, such as the figures and stickers, the shape

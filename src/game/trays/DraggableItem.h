@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/DistinctEvent.h"
 #include "game/trays/TouchedItem.h"
 
 namespace plumette {
@@ -17,8 +18,8 @@ public:
     void OnTouchMoved(const TouchEvent& touch) override;
     void OnTouchEnded(const TouchEvent& touch) override;
 
-    Event<DraggableItem&> OnItemTapped;
-    Event<DraggableItem&> OnItemDropped;
+    DistinctEvent<DraggableItem&> OnItemTapped;
+    DistinctEvent<DraggableItem&> OnItemDropped;
 
 protected:
     bool SwallowsTouches() const override { return m_SwallowsTouches; }

@@ -2,6 +2,7 @@
 
 // Pulling an item out of its tray. The touched slot itself follows the finger, and a copy takes its place.
 
+#include "framework/core/DistinctEvent.h"
 #include "game/trays/ScrollItemController.h"
 
 namespace plumette {
@@ -29,7 +30,7 @@ public:
     void OnTouchMoved(const TouchEvent& touch) override;
     void OnTouchEnded(const TouchEvent& touch) override;
 
-    Event<DraggableItemContainer&> OnItemDraggedOut;
+    DistinctEvent<DraggableItemContainer&> OnItemDraggedOut;
     /// With the copy.
     Event<ItemContainer&> ContainerCloned;
 

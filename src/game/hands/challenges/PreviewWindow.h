@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/motion/Tween.h"
+#include "framework/core/DistinctEvent.h"
 #include "framework/core/Observer.h"
 #include "game/nails/FeedbackData.h"
 #include "toolkit/timing/Timer.h"
@@ -71,8 +72,7 @@ public:
 
     void OnNotify(ISubject& subject, const Value& args) override;
 
-    /// Subscribe with AddOnce.
-    Event<> OnMinimizeCompleted;
+    DistinctEvent<> OnMinimizeCompleted;
     Event<> OnFeedbackIconUpdated;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/DistinctEvent.h"
 #include "game/GameEnums.h"
 #include "game/trays/DraggableItem.h"
 
@@ -28,7 +29,7 @@ public:
     void CheckStatus() const;
 
     Ref<Nail> CopyNailInstance;
-    Event<DraggableNailItem&> OnItemDragStart;
+    DistinctEvent<DraggableNailItem&> OnItemDragStart;
 
 protected:
     void OnStart() override;

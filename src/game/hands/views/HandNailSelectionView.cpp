@@ -190,8 +190,8 @@ void HandNailSelectionView::OpenView(const ValueTable& parameters) {
     OpenViewVOHandling();
     if (!Design().IsClubDesign() || FromViewKey() == kPhotoView)
         return;
-    Event<> whenLoaded;
-    Event<>& ready = Design().GetPreviewWindow() ? whenLoaded : Design().OnPreviewWindowLoadComplete;
+    FirstComeEvent<> whenLoaded;
+    FirstComeEvent<>& ready = Design().GetPreviewWindow() ? whenLoaded : Design().OnPreviewWindowLoadComplete;
     ready.AddOnce(this, &HandNailSelectionView::DisplayPreviewWindow);
     if (FtuxStep() <= eFtuxStepsType::FIRST_DAILY_MANI_INTRO)
         ready.AddOnce(this, &HandNailSelectionView::StartFTUX);

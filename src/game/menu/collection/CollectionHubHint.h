@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/scene/Component.h"
+#include "framework/core/DistinctEvent.h"
 
 namespace plumette {
 
@@ -25,9 +26,9 @@ public:
     bool CanShow = false;
     bool IsInPayoff = false;
     /// When it has slid in.
-    Event<> OnHintShown;
+    DistinctEvent<> OnHintShown;
     /// As it starts to slide out: true when its button was pressed.
-    Event<bool> OnHintHidden;
+    DistinctEvent<bool> OnHintHidden;
 
 private:
     void Hide(bool pressed);

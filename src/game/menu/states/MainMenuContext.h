@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/assets/IAssetHandle.h"
+#include "framework/core/DistinctEvent.h"
 #include "game/menu/states/ViewStateMachine.h"
 
 namespace plumette {
@@ -53,8 +54,8 @@ public:
     void ShowSettings();
 
     // Raised once, when the effect arrives.
-    Event<> OnOverlayReady;
-    Event<> OnGodRaysReady;
+    FirstComeEvent<> OnOverlayReady;
+    FirstComeEvent<> OnGodRaysReady;
     bool CanUpdateDailyManiCardState = true;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/DistinctEvent.h"
 #include "framework/core/Observer.h"
 
 namespace plumette {
@@ -24,8 +25,8 @@ public:
     /// It has been changed in the current design.
     bool IsModified = false;
 
-    Event<SceneObject&> OnObjectAddedCallback;
-    Event<SceneObject&> OnObjectRemovedCallback;
+    DistinctEvent<SceneObject&> OnObjectAddedCallback;
+    DistinctEvent<SceneObject&> OnObjectRemovedCallback;
 };
 
 } // namespace plumette

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/DistinctEvent.h"
 #include "game/trays/stickers/TransformableController.h"
 
 namespace plumette {
@@ -21,7 +22,7 @@ public:
     void OnTouchMoved(const TouchEvent&) override {}
     void OnTouchEnded(const TouchEvent& touch) override;
 
-    Event<> OnManagerTouchBegan;
+    DistinctEvent<> OnManagerTouchBegan;
 
 protected:
     void OnCreate() override;
