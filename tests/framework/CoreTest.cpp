@@ -37,6 +37,15 @@ TEST(Observers, APassWalksTheLiveListAndSkipsTheDead) {
                 testing::ElementsAre(1, 0, 1, 1));
 }
 
+TEST(Observers, NotificationsAreEqualOnlyWhenTheyShareTheirArguments) {
+    const sNotification ended("ON_ANIMATION_ENDED", {Value("Idle")});
+    const sNotification copy = ended;
+    EXPECT_EQ(copy, ended);
+    EXPECT_NE(sNotification("ON_ANIMATION_ENDED", {Value("Idle")}), ended);
+    EXPECT_NE(sNotification("ON_PLAY_ANIMATION"), sNotification("ON_PLAY_ANIMATION"));
+    EXPECT_EQ(sNotification(), sNotification());
+}
+
 struct Listener : Component {
     static void Describe(Fields<Listener>& fields) {
         fields.Method("OnGameEventExample1", &Listener::OnGameEventExample1);

@@ -29,7 +29,7 @@ C: {length: 1}
 
     void OnNotify(ISubject&, const Value& args) override {
         const auto& notification = *args.TryGet<sNotification>();
-        heard.push_back(notification.Key + " " + notification.args.at(1).ToString());
+        heard.push_back(notification.Key + " " + notification.args->at(1).ToString());
     }
 
     static float X() { return ObjectAt("Doll/Root").GetTransform().LocalPosition().x; }

@@ -26,12 +26,18 @@ public:
     virtual void OnNotify(ISubject& subject, const Value& args) = 0;
 };
 
-/// A payload that is an upper-case name with arguments. Send it as `Value::Of(sNotification{"NAME"})`.
+/// A payload that is an upper-case name with arguments. Send it as `Value::Of(sNotification("NAME"))`.
 struct sNotification {
-    std::string Key;
-    ValueList args{};
+    sNotification() = default;
+    explicit sNotification(std::string key, ValueList parameters = {})
+        : Key(std::move(key)), args(std::make_shared<const ValueList>(std::move(parameters))) {}
 
-    bool operator==(const sNotification&) const = default;
+    std::string Key;
+    /// Shared by the copies of one notification; null when none was given.
+    std::shared_ptr<const ValueList> args;
+
+    /// The same name, and the very same arguments: two notifications made apart differ.
+    bool operator==(const sNotification& other) const { return Key == other.Key && args == other.args; }
 };
 
 /// The observer list of a plain object, or of a component that cannot derive from Subject.

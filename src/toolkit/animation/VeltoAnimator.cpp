@@ -309,7 +309,7 @@ std::shared_ptr<AnimationClip> VeltoAnimator::FindClip(std::string_view name) {
 }
 
 void VeltoAnimator::Notify(const char* key, const std::string& animationName) {
-    NotifyObservers(Value::Of(sNotification{key, {Value::Of(Ref(&Object())), animationName}}));
+    NotifyObservers(Value::Of(sNotification(key, {Value::Of(Ref(&Object())), animationName})));
 }
 
 } // namespace plumette

@@ -358,7 +358,7 @@ Routine AutoLoader::Announce() {
         co_await EndOfFrame{};
     } while (m_IsApplicationPaused);
     NotifyObservers(
-        Value::Of(sNotification{std::string(AUTO_LOAD_COMPLETE_KEY), {Value::Of(m_GeneratedObject)}}));
+        Value::Of(sNotification(std::string(AUTO_LOAD_COMPLETE_KEY), {Value::Of(m_GeneratedObject)})));
     ItemLoaded(m_GeneratedObject);
 }
 

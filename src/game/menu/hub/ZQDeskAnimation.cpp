@@ -81,7 +81,7 @@ void ZQDeskAnimation::OnNotify(ISubject& subject, const Value& args) {
     const auto notification = args.TryGet<sNotification>();
     if (&subject == m_ZQAnimator.Get() && notification &&
         notification->Key == VeltoAnimator::kOnAnimationEnded)
-        OnClipEnded(notification->args.back().ToString());
+        OnClipEnded(notification->args->back().ToString());
 }
 
 void ZQDeskAnimation::OnClipEnded(std::string_view clip) {
