@@ -14,11 +14,31 @@
 namespace plumette {
 namespace {
 
+BOOST_DEFINE_ENUM_CLASS(TimerName, NAIL, NEXT_BUTTON)
+BOOST_DEFINE_ENUM_CLASS(SectionName, ALBUM, NAIL)
+
 TEST(TypeSafeEnum, ConvertsToItsNameAndBackAndRefusesOtherTexts) {
     const std::string name = TypeSafeEnum(ClearMode::Nothing);
     EXPECT_EQ(name, "Nothing");
     EXPECT_EQ(ClearMode(TypeSafeEnum<ClearMode>(name)), ClearMode::Nothing);
-    EXPECT_THROW(TypeSafeEnum<ClearMode>("nothing"), std::invalid_argument);
+    EXPECT_THROW(TypeSafeEnum<ClearMode>("nothing"), InvalidCast);
+}
+
+TEST(TypeSafeEnum, ANameAloneFindsTheEnumerationUsedLastThatHasIt) {
+    EXPECT_FALSE(AnyTypeSafeEnum::TryGetValue("NAIL"));
+    EXPECT_THROW(AnyTypeSafeEnum::ImplicitOperator("NAIL"), InvalidCast);
+
+    EXPECT_EQ(std::string(TypeSafeEnum(TimerName::NEXT_BUTTON)), "NEXT_BUTTON");
+    EXPECT_EQ(AnyTypeSafeEnum::ImplicitOperator("NAIL").As<TimerName>(), TimerName::NAIL);
+    EXPECT_EQ(TypeSafeEnum<SectionName>::Values().size(), 2u);
+    const AnyTypeSafeEnum nail = AnyTypeSafeEnum::ImplicitOperator("NAIL");
+    EXPECT_EQ(nail.As<SectionName>(), SectionName::NAIL);
+    EXPECT_FALSE(nail.As<TimerName>());
+    EXPECT_EQ(nail.Value(), "NAIL");
+    // Each enumeration still finds its own.
+    EXPECT_EQ(TimerName(TypeSafeEnum<TimerName>("NAIL")), TimerName::NAIL);
+    EXPECT_EQ(AnyTypeSafeEnum::ImplicitOperator("NEXT_BUTTON").As<TimerName>(), TimerName::NEXT_BUTTON);
+    EXPECT_FALSE(AnyTypeSafeEnum::TryGetValue("nail"));
 }
 
 struct Sums {
