@@ -72,6 +72,8 @@ TEST(AspectRules, BlendOrSetTheirRootsOnCreation) {
     EXPECT_THAT(PositionOf("Switched"), IsAt(7, 8));
     EXPECT_THAT(ScaleOf("Switched"), IsAt(0, 0));
     EXPECT_TRUE(ObjectAt("Switched").IsActive());
+    EXPECT_EQ(ComponentAt<AspectRatioTransformer>("Blended").m_PreviousAspectRatio, 1500);
+    EXPECT_EQ(ComponentAt<BinaryAspectRatioTransformer>("Switched").m_PreviousAspectRatio, 1500);
 }
 
 TEST(EdgeAnchors, FollowTheViewAtOnce) {

@@ -106,6 +106,7 @@ void AspectRatioTransformer::sTransformer::Apply(int currentAspect) const {
 void AspectRatioTransformer::Describe(Fields<AspectRatioTransformer>& fields) {
     fields.Add("m_RescaleOnAwake", &AspectRatioTransformer::m_RescaleOnAwake);
     fields.Add("m_Transformers", &AspectRatioTransformer::m_Transformers);
+    fields.Add("m_PreviousAspectRatio", &AspectRatioTransformer::m_PreviousAspectRatio);
     fields.Method("Rescale", &AspectRatioTransformer::Rescale);
 }
 
@@ -115,8 +116,11 @@ void AspectRatioTransformer::OnCreate() {
 }
 
 void AspectRatioTransformer::Rescale() {
+    if (m_Transformers.empty())
+        return;
+    m_PreviousAspectRatio = CurrentAspectKey();
     for (const sTransformer& transformer : m_Transformers)
-        transformer.Apply(CurrentAspectKey());
+        transformer.Apply(m_PreviousAspectRatio);
 }
 
 void BinaryAspectRatioTransformer::sScaler::Describe(Fields<sScaler>& fields) {
@@ -180,6 +184,7 @@ void BinaryAspectRatioTransformer::sTransformer::Apply(int currentAspect) const 
 void BinaryAspectRatioTransformer::Describe(Fields<BinaryAspectRatioTransformer>& fields) {
     fields.Add("m_RescaleOnAwake", &BinaryAspectRatioTransformer::m_RescaleOnAwake);
     fields.Add("m_Transformers", &BinaryAspectRatioTransformer::m_Transformers);
+    fields.Add("m_PreviousAspectRatio", &BinaryAspectRatioTransformer::m_PreviousAspectRatio);
     fields.Method("Rescale", &BinaryAspectRatioTransformer::Rescale);
 }
 
@@ -189,8 +194,11 @@ void BinaryAspectRatioTransformer::OnCreate() {
 }
 
 void BinaryAspectRatioTransformer::Rescale() {
+    if (m_Transformers.empty())
+        return;
+    m_PreviousAspectRatio = CurrentAspectKey();
     for (const sTransformer& transformer : m_Transformers)
-        transformer.Apply(CurrentAspectKey());
+        transformer.Apply(m_PreviousAspectRatio);
 }
 
 } // namespace plumette

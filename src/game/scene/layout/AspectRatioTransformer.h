@@ -48,6 +48,9 @@ public:
 
     void Rescale();
 
+    /// The key of the screen that the last Rescale with rules saw.
+    int m_PreviousAspectRatio = 0;
+
 protected:
     void OnCreate() override;
 
@@ -104,6 +107,9 @@ public:
     static void Describe(Fields<BinaryAspectRatioTransformer>& fields);
 
     void Rescale();
+
+    /// The key of the screen that the last Rescale with rules saw.
+    int m_PreviousAspectRatio = 0;
 
 protected:
     void OnCreate() override;
