@@ -115,6 +115,10 @@ void Transform::RotateAround(Vec3 point, float degrees) {
     SetAngle(Angle() + degrees);
 }
 
+void Transform::Rotate(Vec3 degrees) {
+    SetLocalEulerAngles(AnglesOf(RotationOf(m_Angles) * RotationOf(degrees)));
+}
+
 const Mat4& Transform::LocalToWorld() const {
     if (m_Moved) {
         const Mat3 turn = RotationOf(m_Angles);

@@ -40,6 +40,8 @@ public:
     void SetUp(Vec3 direction);
     /// Swings the object about the z axis through `point`.
     void RotateAround(Vec3 point, float degrees);
+    /// Turns the object further by these angles, about its own axes.
+    void Rotate(Vec3 degrees);
 
     const Mat4& LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }

@@ -188,15 +188,21 @@ TEST(ScreenScalers, SuitAWideScreen) {
   components:
     TransformToScreenRatio:
       m_ScreenRatioTransforms: [{m_ScreenRatio: iPad_4_3, m_Scale: 9}, {m_Scale: 2, m_PositionOffset: [5, 0]}]
+- name: Turned
+  rotation: 90
+  components: {TransformToScreenRatio: {m_ScreenRatioTransforms: [{m_RotationOffset: [90, 0, 0]}]}}
 )");
     StepFrames();
     EXPECT_THAT(ScaleOf("Backdrop"), IsAt(1.333, 1));
     EXPECT_THAT(PositionOf("Backdrop"), IsAt(128, 0));
     EXPECT_THAT(ScaleOf("Button"), IsAt(2, 2));
 
+    // Both axes grow from the default width.
     ComponentAt<TransformToScreenRatio>("Uneven").ApplyTransform(true, true, true);
-    EXPECT_THAT(ScaleOf("Uneven"), IsAt(2, 6));
+    EXPECT_THAT(ScaleOf("Uneven"), IsAt(2, 2));
     EXPECT_THAT(PositionOf("Uneven"), IsAt(5, 0));
+    // The offset turns the object about its own axes: its x axis now lies along the world's y.
+    EXPECT_LT(glm::distance(ObjectAt("Turned").GetTransform().Up(), Vec3(0, 0, 1)), 1e-4);
 }
 
 TEST(ScreenScalers, FitAgainWhenTheScreenChangesSize) {

@@ -128,13 +128,17 @@ void TransformToScreenRatio::ApplyTransform(bool applyScale, bool applyPositionO
         return;
 
     Transform& transform = GetTransform();
-    if (applyScale)
-        transform.SetLocalScale(m_DefaultScale *
-                                Vec3(Vec2(rule->m_ScaleXFactor, rule->m_ScaleYFactor) * rule->m_Scale, 1));
+    // Both axes grow from the default width, so that a rule's factors alone set the proportions.
+    if (applyScale) {
+        const Vec2 scale =
+            m_DefaultScale.x * rule->m_Scale * Vec2(rule->m_ScaleXFactor, rule->m_ScaleYFactor);
+        transform.SetLocalScale({scale, m_DefaultScale.z});
+    }
     if (applyPositionOffset)
         transform.SetLocalPosition(m_DefaultPosition + rule->m_PositionOffset);
+    // Each application turns the object again.
     if (applyRotationOffset)
-        transform.SetLocalEulerAngles(transform.LocalEulerAngles() + rule->m_RotationOffset);
+        transform.Rotate(rule->m_RotationOffset);
 }
 
 void TransformToScreenRatio::SaveCurrentTransformAsDefault() {
