@@ -262,7 +262,8 @@ TEST_F(MotionTest, ASecondTransitionEndsTheFirstAndGoesOnWithoutAJump) {
     Load("TransitionController: {}");
     auto& controller = *it->GetComponent<TransitionController>();
     int ends = 0;
-    controller.Reposition(*it, Pose{{0, 0, 0}, 350}, Pose{{100, 0, 0}, 30}, 1, {}, [&] { ++ends; });
+    controller.Reposition(*it, Pose{{0, 0, 0}, Pose::Turn(350)}, Pose{{100, 0, 0}, Pose::Turn(30)}, 1, {},
+                          [&] { ++ends; });
     StepFrames(11);
     EXPECT_NEAR(it->Position().x, 25, 0.01);
     EXPECT_NEAR(DeltaAngle(it->Angle(), 0), 0, 0.1);
@@ -274,6 +275,27 @@ TEST_F(MotionTest, ASecondTransitionEndsTheFirstAndGoesOnWithoutAJump) {
     StepSeconds(1.1f);
     EXPECT_EQ(it->Position(), Vec3(0, 80, 0));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MotionTest, ATransitionTurnsAboutAnyAxisAndComparesAnglesWithoutWrapping) {
+    Load("TransitionController: {}");
+    auto& controller = *it->GetComponent<TransitionController>();
+    using Data = TransitionController::RepositionRoutineData;
+    const auto differ = [&](Pose from, Pose to) {
+        return TransitionController::AreRepositionDataDeltasSignificant(
+            std::make_shared<Data>(Data{it, from, to}));
+    };
+    EXPECT_TRUE(differ({{}, Pose::Turn(359)}, {{}, Pose::Turn(1)}));
+    EXPECT_FALSE(differ({{0.1f, 0, 0}, Pose::Turn(0.05f), Vec3(1.05f)}, {}));
+    EXPECT_FALSE(TransitionController::AreRepositionDataDeltasSignificant(nullptr));
+
+    controller.Reposition(*it, Pose{}, Pose{{}, Pose::Turn(Vec3(60, 0, 0))}, 1);
+    StepSeconds(0.5f);
+    EXPECT_GT(it->EulerAngles().x, 5);
+    EXPECT_LT(it->EulerAngles().x, 55);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(it->EulerAngles().x, 60, 1e-3);
+    EXPECT_NEAR(glm::distance(it->Up(), Vec3(0, 0.5f, std::sqrt(0.75f))), 0, 1e-4);
 }
 
 TEST_F(MotionTest, ATransitionOfNoTimeEndsInTheCallAndLeavesNothingBehind) {

@@ -61,7 +61,7 @@ Vec2 Rotated(Vec2 vector, float degrees) {
 void Reposition(Transform& hand, TransitionController::Pose to, float duration, Callback<float> onProgress,
                 Callback<> onComplete) {
     PersistantObjectManager::Instance().GetTransitionController().Reposition(
-        hand, {hand.Position(), hand.Angle(), hand.LocalScale()}, to, duration, std::move(onProgress),
+        hand, TransitionController::Pose::Of(hand), to, duration, std::move(onProgress),
         std::move(onComplete));
 }
 
@@ -297,8 +297,9 @@ void HandController::ZoomOnFinger(float duration, float zoomLevel, eFingerType n
 
     if (playZoomAudio)
         AudioManager::Instance().PlaySFX(kFingerZoomIn);
-    Reposition(hand, {{position, hand.Position().z}, angle, {scale, scale, 1}}, duration,
-               std::move(onProgress), std::move(onComplete));
+    Reposition(hand,
+               {{position, hand.Position().z}, TransitionController::Pose::Turn(angle), {scale, scale, 1}},
+               duration, std::move(onProgress), std::move(onComplete));
 }
 
 void HandController::ZoomOnHand(float duration, Callback<float> onProgress, Callback<> onComplete,
@@ -318,7 +319,8 @@ void HandController::MoveHand(Vec3 endPosition, float endAngle, Vec3 endScale, f
     if (std::exchange(m_ViewState, eViewState::HAND_VIEW) != eViewState::HAND_VIEW && playZoomAudio)
         AudioManager::Instance().PlaySFX(kFingerZoomOut);
     NotifyObservers();
-    Reposition(m_HandInstance->GetTransform(), {endPosition, endAngle, endScale}, duration,
+    Reposition(m_HandInstance->GetTransform(),
+               {endPosition, TransitionController::Pose::Turn(endAngle), endScale}, duration,
                std::move(onProgress), std::move(onComplete));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "toolkit/animation/InterpolationAnimation.h"
 
+#include <glm/ext/quaternion_float.hpp>
+
 namespace plumette {
 
 /// Moves, turns and scales other objects from one pose to another, one transition for each object.
@@ -13,14 +15,15 @@ public:
     /// Gets the eased ratio, and at last 1.
     using RepositionUpdateDelegate = Callback<float>;
 
-    /// A world position, a world angle in degrees and a local scale.
+    /// A world position, a world rotation and a local scale.
     struct Pose {
         static Pose Of(const Transform& anchor);
-        Pose WithAngle(float degrees) const { return {position, degrees, scale}; }
-        Pose WithScale(Vec3 newScale) const { return {position, angle, newScale}; }
+        /// The rotation of these Euler angles, in degrees, as a transform takes them.
+        static glm::quat Turn(Vec3 degrees);
+        static glm::quat Turn(float degrees) { return Turn(Vec3(0, 0, degrees)); }
 
         Vec3 position{};
-        float angle = 0;
+        glm::quat rotation{1, 0, 0, 0};
         Vec3 scale{1};
     };
 
@@ -47,11 +50,24 @@ public:
     void Reposition(Transform& thisTransform, const Transform& fromAnchor, const Transform& toAnchor,
                     float duration, RepositionUpdateDelegate onUpdate = {}, Callback<> onComplete = {},
                     EaseType ease = EaseType::Quad);
+    /// The anchors' places and scales, with these rotations.
+    void Reposition(Transform& thisTransform, const Transform& fromAnchor, const Transform& toAnchor,
+                    glm::quat fromQuaternion, glm::quat toQuaternion, float duration,
+                    RepositionUpdateDelegate onUpdate = {}, Callback<> onComplete = {},
+                    EaseType ease = EaseType::Quad);
+    /// The anchors' places and rotations, with these scales.
+    void Reposition(Transform& thisTransform, const Transform& fromAnchor, const Transform& toAnchor,
+                    Vec3 fromScale, Vec3 toScale, float duration, RepositionUpdateDelegate onUpdate = {},
+                    Callback<> onComplete = {}, EaseType ease = EaseType::Quad);
 
     /// Null when the object is not moving.
     Entry FindExistingRepositionData(const Transform& transformToCheck) const;
     /// Stops the transition where it stands, and reports its end.
     void RemoveRepositionData(Entry entry);
+    /// Whether any part of the place, the angles (each in [0, 360), not wrapped) or the scale changes by more
+    /// than `delta`. False without an entry or once its object is gone.
+    static bool AreRepositionDataDeltasSignificant(const Entry& repositionData,
+                                                   float delta = kRepositionDataDelta);
 
 private:
     Routine RepositionTransform(Entry entry);
