@@ -5,6 +5,7 @@
 #include "game/nails/NailActivityUtilities.h"
 #include "game/nails/layers/NailPatternsLayer.h"
 #include "game/nails/layers/NailStickersLayer.h"
+#include "game/nails/steps/trays/VazaZevodScrollData.h"
 #include "game/trays/stickers/Sticker.h"
 
 #include <gmock/gmock.h>
@@ -231,6 +232,26 @@ TEST_F(ChallengeTest, TheManagerJudgesEachStepOfTheCurrentDesignAndNoneInFreeSty
     EXPECT_TRUE(manager.CheckNailRequirementsMet(Hand(), kFinger));
     Put({"Daisy", {0, 150}, 0, 1});
     EXPECT_FALSE(manager.StickerRequirementsMet(Hand(), kFinger));
+}
+
+TEST_F(ChallengeTest, AStepTrayOffersWhatTheClubDesignUsesInThatStepWhateverHandIsLoaded) {
+    VazaZevodScrollData& tray = *Spawn<VazaZevodScrollData>();
+    tray.Initialize(STICKERS);
+    EXPECT_THAT(tray.GetForcedRewards(), testing::IsEmpty());
+
+    ChallengeManager::Instance().SetCurrentChallenge("BeachToes");
+    StepFrames(3);
+    const std::pair<eNailViewActivity, std::set<std::string>> steps[] = {
+        {STICKERS, {"SeaDolphin", "SeaStarfish"}},
+        {CHARACTER, {"FriendTurtle"}},
+        {POLISH, {"Blue_00BBE4", "GlitterBlue_00BBE4", "Yellow_FFF798", "Blue_57C4C4"}},
+        {PATTERNS, {"PatternWaves", "PatternEmpty", "PatternFish", "Grey_FFFFFF", ""}},
+        {TOP_COAT, {}},
+        {SHAPES, {}}};
+    for (const auto& [step, ids] : steps) {
+        tray.Initialize(step);
+        EXPECT_EQ(tray.GetForcedRewards(), ids) << EnumName(step);
+    }
 }
 
 TEST_F(ChallengeTest, ATrayRowWearsTheDesignOfItsClub) {

@@ -14,19 +14,6 @@ using namespace StepContext;
 const Vec3 RAINBOW_RIPPLE_OFFSET{-20, -7.5f, -0.1f};
 const Vec3 RAINBOW_RIPPLE_SCALE{0.75f, 0.75f, 1};
 
-/// Every item that any finger of the club design needs in a step, and the colours of its patterns.
-std::set<std::string> GetForcedRewards(eNailViewActivity activity) {
-    std::set<std::string> ids;
-    for (const auto& [finger, nail] : Hand().NailInstance()) {
-        for (const Challenge::ActivityID& target : Targets(activity, finger)) {
-            ids.insert(target.ItemID);
-            if (activity == eNailViewActivity::PATTERNS)
-                ids.insert(target.ColorID);
-        }
-    }
-    return ids;
-}
-
 } // namespace
 
 void VazaZevodScrollDataItem::Describe(Fields<VazaZevodScrollDataItem>& fields) {
@@ -101,10 +88,17 @@ void VazaZevodScrollDataItem::UpdatePulse(float value) {
 }
 
 void VazaZevodScrollDataItem::FreestyleFTUXSequence() {
+    if (m_Outline)
+        m_Outline->Object().SetActive(false);
+    // An entry waits for one load at a time: asked again, it goes on at once if the load has arrived.
+    if (m_RainbowAnimatorHandle) {
+        if (m_RainbowAnimatorHandle->IsLoaded())
+            OnRainbowLoaded();
+        return;
+    }
     // The catalogue counts its users, so all entries share one load, which ends with the last ripple.
     m_RainbowAnimatorHandle =
         AssetLoaderExtension::Load(this, "RainbowRipples", {this, &VazaZevodScrollDataItem::OnRainbowLoaded});
-    m_Outline->Object().SetActive(false);
 }
 
 void VazaZevodScrollDataItem::OnRainbowLoaded() {
@@ -169,7 +163,36 @@ void VazaZevodScrollData::Describe(Fields<VazaZevodScrollData>& fields) {
 }
 
 void VazaZevodScrollData::Initialize(eNailViewActivity activity) {
-    m_ForcedRewards = GetForcedRewards(activity);
+    m_CurrentActivity = activity;
+    m_ForcedRewards = GetForcedRewards();
+}
+
+std::set<std::string> VazaZevodScrollData::GetForcedRewards() const {
+    std::set<std::string> ids;
+    const auto& challenge = ChallengeManager::Instance().CurrentChallenge();
+    if (!challenge)
+        return ids;
+    for (const auto& [finger, targets] : challenge->AllChallengeNailData()) {
+        switch (m_CurrentActivity) {
+        case eNailViewActivity::POLISH: ids.merge(GetActivityItems(targets.PolishIDs, false)); break;
+        case eNailViewActivity::PATTERNS: ids.merge(GetActivityItems(targets.PatternIDs, true)); break;
+        case eNailViewActivity::CHARACTER: ids.merge(GetActivityItems(targets.CharacterIDs, false)); break;
+        case eNailViewActivity::STICKERS: ids.merge(GetActivityItems(targets.StickerIDs, false)); break;
+        default: break;
+        }
+    }
+    return ids;
+}
+
+std::set<std::string>
+VazaZevodScrollData::GetActivityItems(std::span<const Challenge::ActivityID> activityIDs, bool addColorIds) {
+    std::set<std::string> ids;
+    for (const Challenge::ActivityID& target : activityIDs) {
+        ids.insert(target.ItemID);
+        if (addColorIds)
+            ids.insert(target.ColorID);
+    }
+    return ids;
 }
 
 void VazaZevodScrollData::Initialization(bool forceInitialized) {

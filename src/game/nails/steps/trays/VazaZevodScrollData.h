@@ -5,6 +5,7 @@
 #include "content/assets/AssetLoader.h"
 #include "engine/motion/Tween.h"
 #include "game/GameEnums.h"
+#include "game/hands/challenges/Challenge.h"
 #include "game/trays/ScrollData.h"
 #include "toolkit/pooling/Pool.h"
 
@@ -76,6 +77,10 @@ public:
 
     /// Tells it which step it serves, ahead of the building.
     void Initialize(eNailViewActivity activity);
+    /// What the current club design needs in the step, earned or not; for patterns, their colours too.
+    std::set<std::string> GetForcedRewards() const;
+    static std::set<std::string> GetActivityItems(std::span<const Challenge::ActivityID> activityIDs,
+                                                  bool addColorIds);
     void Initialization(bool forceInitialized) override;
     void InitializeForChallenge(const std::function<bool(const std::string&)>& isChallengeItem);
 
@@ -104,6 +109,7 @@ private:
     Ref<SceneObject> m_NewEffectPoolingAnchor;
 
     std::optional<Pool<Outline>> m_NewEffectPool;
+    eNailViewActivity m_CurrentActivity{};
     std::set<std::string> m_ForcedRewards;
 };
 
