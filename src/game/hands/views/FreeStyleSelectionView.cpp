@@ -87,7 +87,6 @@ void FreeStyleSelectionView::Choose(eExtremityType extremity, Transform& selecte
     design.SetExtrimityType(extremity);
     design.SetBackground(ExtremityUtilities::FreeStyleBackgroundIndex(extremity));
     VoiceoverManager::Instance().Stop();
-    m_IdleVOTimer.Stop();
     AudioManager::Instance().PlaySFX(m_ExtremitySelectedClip);
     TouchManager::Instance().CancelAllTouches();
     m_ManicureButton->SetEnabled(false);
