@@ -122,8 +122,11 @@ Vec3 GetOffset(eExtremityType extremity, float depthOffset, bool ignoreXOffset) 
 }
 
 Ref<Nail> GetNailTemplate(eExtremityType extremity, eFingerType finger) {
+    const bool isListed = (extremity == eExtremityType::HAND || extremity == eExtremityType::FOOT) &&
+                          finger >= eFingerType::THUMB && finger <= eFingerType::LITTLE_FINGER;
     Ref<SceneObject> source =
-        Templates::Find(std::string(kNailTemplatePath) + NailTemplateName(extremity, finger));
+        isListed ? Templates::Find(std::string(kNailTemplatePath) + NailTemplateName(extremity, finger))
+                 : nullptr;
     if (!source) {
         Log::Error("Loading the default template for the preview window's {}-{}", EnumName(extremity),
                    EnumName(finger));

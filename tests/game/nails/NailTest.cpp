@@ -111,6 +111,15 @@ TEST_F(NailTest, EveryShapeOfEveryNailIsDrawnWithinItsCollider) {
     }
 }
 
+TEST_F(NailTest, AFingerOutsideTheTableGetsThePreviewWindowsDefaultNailAndSaysSo) {
+    const LogCapture log;
+    const Ref<Nail> nail = ExtremityUtilities::GetNailTemplate(HAND, eFingerType(7));
+    ASSERT_TRUE(nail);
+    EXPECT_THAT(nail->Object().Name(), testing::HasSubstr("PreviewNail"));
+    EXPECT_EQ(nail->NailType(), eFingerType(7));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("HAND-7")));
+}
+
 TEST_F(NailTest, APreviewNailTakesAColourWholeAndLosesItOnReset) {
     const Ref<Nail> nail = AddNail("PreviewWindow/Prefabs/Nails/FingerNail", {300, 0});
     const Color32 bare = PixelAt(Shot(), {320, 150});
