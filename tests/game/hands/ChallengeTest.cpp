@@ -254,6 +254,20 @@ TEST_F(ChallengeTest, AStepTrayOffersWhatTheClubDesignUsesInThatStepWhateverHand
     }
 }
 
+TEST_F(ChallengeTest, AStepsPraiseIsRecordedUnderTheNamesOfTheDesignTheFingerAndTheStep) {
+    ChallengeManager& manager = ChallengeManager::Instance();
+    manager.SetCurrentChallenge("BeachToes");
+    StepFrames(3);
+    EXPECT_FALSE(manager.HasActivityPayoffPlayed(eFingerType::THUMB, POLISH));
+    manager.SaveActivityPayoff(kFinger, PATTERNS, true);
+    EXPECT_TRUE(manager.HasActivityPayoffPlayed(kFinger, PATTERNS));
+    EXPECT_THAT(manager.CurrentChallenge()->m_ChallengeActivityHeartData,
+                testing::ElementsAre(testing::Pair("BeachToesINDEX_FINGERPATTERNS", true),
+                                     testing::Pair("BeachToesTHUMBPOLISH", false)));
+    manager.ResetActivityPayoffInformation();
+    EXPECT_FALSE(manager.HasActivityPayoffPlayed(kFinger, PATTERNS));
+}
+
 TEST_F(ChallengeTest, ATrayRowWearsTheDesignOfItsClub) {
     ChallengeManager::Instance();
     StepFrames(3);

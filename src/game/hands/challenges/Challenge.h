@@ -115,8 +115,9 @@ public:
     static bool CharacterPresence(const Nails& allNails, std::string_view itemID);
     static bool StickerPresence(const Nails& allNails, std::string_view itemID);
 
-    /// The steps whose praise has been given in this visit.
-    std::map<std::pair<eFingerType, eNailViewActivity>, bool> m_ChallengeActivityHeartData;
+    /// The steps whose praise has been given in this visit, by the design's name, the finger's and the
+    /// step's, as "BeachToesTHUMBPOLISH".
+    std::map<std::string, bool> m_ChallengeActivityHeartData;
 
 private:
     static constexpr std::string_view kLogTag = "[Challenge]";

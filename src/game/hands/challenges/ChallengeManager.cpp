@@ -184,13 +184,18 @@ bool ChallengeManager::CheckStickerRequirement(std::string_view itemID, Transfor
     return m_CurrentChallenge && m_CurrentChallenge->CheckStickerRequirement(itemID, sticker, finger);
 }
 
+std::string ChallengeManager::ActivityPayoffKey(eFingerType finger, eNailViewActivity activity) const {
+    return m_CurrentChallenge->ChallengeName() + EnumName(finger) + EnumName(activity);
+}
+
 bool ChallengeManager::HasActivityPayoffPlayed(eFingerType finger, eNailViewActivity activity) const {
-    return m_CurrentChallenge && m_CurrentChallenge->m_ChallengeActivityHeartData[{finger, activity}];
+    return m_CurrentChallenge &&
+           m_CurrentChallenge->m_ChallengeActivityHeartData[ActivityPayoffKey(finger, activity)];
 }
 
 void ChallengeManager::SaveActivityPayoff(eFingerType finger, eNailViewActivity activity, bool payoffPlayed) {
     if (m_CurrentChallenge)
-        m_CurrentChallenge->m_ChallengeActivityHeartData[{finger, activity}] = payoffPlayed;
+        m_CurrentChallenge->m_ChallengeActivityHeartData[ActivityPayoffKey(finger, activity)] = payoffPlayed;
 }
 
 void ChallengeManager::ResetActivityPayoffInformation() {

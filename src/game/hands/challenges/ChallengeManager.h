@@ -64,6 +64,7 @@ protected:
 
 private:
     void LoadAllChallenges();
+    std::string ActivityPayoffKey(eFingerType finger, eNailViewActivity activity) const;
 
     std::vector<std::shared_ptr<Challenge>> m_Challenges;
     std::shared_ptr<Challenge> m_CurrentChallenge;
