@@ -54,7 +54,9 @@ TEST(Lookups, MergingStopsAtADuplicateUnlessItMayOverwrite) {
 
 TEST(Extensions, ConvertNames) {
     EXPECT_EQ(ToTitleCaseInvariant("LATN x-RAY"), "Latn X-ray");
+    EXPECT_EQ(ToTitleCaseInvariant(""), std::nullopt);
     EXPECT_EQ(EnumToAssetName("_LEFT__HAND_"), "LeftHand");
+    EXPECT_EQ(EnumToAssetName(""), "");
     EXPECT_EQ(AssetNameToEnum("GreenLevel2B"), "GREEN_LEVEL_2B");
     EXPECT_TRUE(EndsWithAnyOf("a.PNG", {".jpg", ".png"}, LetterCase::Ignore));
     EXPECT_FALSE(EndsWithAnyOf("a.PNG", {".jpg", ".png"}));

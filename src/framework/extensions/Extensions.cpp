@@ -40,7 +40,9 @@ bool ContainsAnyOf(std::string_view text, const std::vector<std::string>& substr
     return MatchesAny(text, substrings, letterCase, Contains);
 }
 
-std::string ToTitleCaseInvariant(std::string_view text, char32_t delimiter) {
+std::optional<std::string> ToTitleCaseInvariant(std::string_view text, char32_t delimiter) {
+    if (text.empty())
+        return std::nullopt;
     std::u32string title = ToCodePoints(text);
     for (std::size_t i = 0; i < title.size(); ++i) {
         const bool opensWord = i == 0 || (title[i - 1] == delimiter && title[i] != delimiter);
@@ -50,7 +52,7 @@ std::string ToTitleCaseInvariant(std::string_view text, char32_t delimiter) {
 }
 
 std::string EnumToAssetName(std::string_view name) {
-    return Replace(ToTitleCaseInvariant(name, '_'), "_", "");
+    return Replace(ToTitleCaseInvariant(name, '_').value_or(""), "_", "");
 }
 
 std::string AssetNameToEnum(std::string_view name) {

@@ -45,8 +45,8 @@ bool EndsWithAnyOf(std::string_view text, const std::vector<std::string>& suffix
 bool ContainsAnyOf(std::string_view text, const std::vector<std::string>& substrings,
                    LetterCase letterCase = LetterCase::Exact);
 
-/// "LATN CYRL" gives "Latn Cyrl".
-std::string ToTitleCaseInvariant(std::string_view text, char32_t delimiter = ' ');
+/// "LATN CYRL" gives "Latn Cyrl"; the empty text gives none.
+std::optional<std::string> ToTitleCaseInvariant(std::string_view text, char32_t delimiter = ' ');
 /// "NAIL_POLISH" gives "NailPolish".
 std::string EnumToAssetName(std::string_view name);
 /// "GreenApple2" gives "GREEN_APPLE_2".
