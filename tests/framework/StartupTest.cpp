@@ -4,6 +4,7 @@
 #include "framework/metadata/ProjectMetadata.h"
 #include "framework/startup/AppInitializer.h"
 #include "framework/startup/ModuleInitializer.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,16 @@ TEST(Startup, QuitAsksTheFrameLoopToEnd) {
     EXPECT_FALSE(Application::TakeRequests().quit);
     AppInitializer::Quit();
     EXPECT_TRUE(Application::TakeRequests().quit);
+}
+
+TEST(Versions, AModulesFolderThatIsMissingGivesNoListAndOneThatIsEmptyGivesAnEmptyOne) {
+    const TempFolder folder;
+    const LogCapture log;
+    EXPECT_EQ(ProjectMetadata::GetModulesMetadata(folder / "Absent"), std::nullopt);
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("Absent")));
+    const auto none = ProjectMetadata::GetModulesMetadata(folder.Path());
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
 }
 
 TEST(Versions, AreParsedAndComparedByTheirNumbers) {

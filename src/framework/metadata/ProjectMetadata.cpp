@@ -61,7 +61,8 @@ std::filesystem::path ProjectMetadata::ExternalModulesPath() {
     return Resources::PackedFolder() / "ExternalModules";
 }
 
-std::vector<ModuleMetadata> ProjectMetadata::GetModulesMetadata(const std::filesystem::path& folder) {
+std::optional<std::vector<ModuleMetadata>>
+ProjectMetadata::GetModulesMetadata(const std::filesystem::path& folder) {
     std::vector<ModuleMetadata> modules;
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
@@ -71,8 +72,10 @@ std::vector<ModuleMetadata> ProjectMetadata::GetModulesMetadata(const std::files
         file.Load(entry.path());
         modules.push_back(GetMetadata(file));
     }
-    if (error)
+    if (error) {
         Log::Error("{}: {}", folder.string(), error.message());
+        return std::nullopt;
+    }
     return modules;
 }
 

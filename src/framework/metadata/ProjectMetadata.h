@@ -59,10 +59,14 @@ public:
 
     // Rebuilding the list from the "version.xml" files below a folder is for authoring; the game never does.
     static std::filesystem::path ExternalModulesPath();
-    static std::vector<ModuleMetadata>
+    /// None, and an error logged, when the folder is missing.
+    static std::optional<std::vector<ModuleMetadata>>
     GetModulesMetadata(const std::filesystem::path& folder = ExternalModulesPath());
     static ModuleMetadata GetMetadata(const VersionXmlFile& file);
-    void UpdateProjectMetadataInfo() { m_ModulesMetadata = GetModulesMetadata(); }
+    /// With no folder the list is empty, so that lookups still answer.
+    void UpdateProjectMetadataInfo() {
+        m_ModulesMetadata = GetModulesMetadata().value_or(std::vector<ModuleMetadata>{});
+    }
 
 private:
     std::vector<ModuleMetadata> m_ModulesMetadata;
