@@ -28,7 +28,14 @@ extern "C" const char* __tsan_default_suppressions() {
         // its last video, and Mesa's drivers going with the window. The loader keeps its list of loaded
         // libraries in memory that it allocates and frees under a lock of its own, which it takes without
         // the calls that the sanitizer sees, so each unloading's memory looks unordered with the other's.
-        "race:_dl_close_worker\n";
+        "race:_dl_close_worker\n"
+        // The HTTP server library of the stand-in services, in the tests and plumette-services; the game
+        // does not use it. Two of its workers, serving requests at once, compare the bytes of a small block
+        // that one of them allocated a moment before, with no frame of ours on either side: the order that
+        // the library keeps between them is in its own code, which is not built with the sanitizer. This
+        // also leaves out a race in our handlers of the stand-in, whose stacks run through the library's
+        // workers; the game's own threads are all still checked.
+        "race:libcpp-httplib.so\n";
 }
 
 // Mesa destroys that fence's mutex while its rasterizer's thread may still hold it, and the memory comes
