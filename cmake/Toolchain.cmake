@@ -38,3 +38,8 @@ if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "-fsanitize=thr
     add_library(plumette_thread_sanitizer OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizer.cpp)
     link_libraries(plumette_thread_sanitizer)
 endif()
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "-fsanitize=address")
+    # And the leaks of system libraries that are not ours to free.
+    add_library(plumette_address_sanitizer OBJECT ${CMAKE_CURRENT_LIST_DIR}/AddressSanitizer.cpp)
+    link_libraries(plumette_address_sanitizer)
+endif()
