@@ -1,8 +1,10 @@
 #include "base/Format.h"
 #include "base/Text.h"
+#include "content/localisation/LocalizationService.h"
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerRequest.h"
 #include "engine/assets/Resources.h"
+#include "framework/core/Services.h"
 #include "framework/startup/ModuleInitializer.h"
 #include "media/audio/AudioManager.h"
 #include "native/device/VeltoInternetReachability.h"
@@ -41,6 +43,23 @@ TEST_F(ParentsArea, AProductMatchesItsQuestionAndNeverRepeats) {
         EXPECT_EQ(ParseInt(words.at(0)).value() * ParseInt(words.at(2)).value(),
                   ParseInt(challenge.Answer()));
         EXPECT_NE(challenge.Answer(), previous);
+    }
+}
+
+// The digits are spelled in the player's language and listed with ", " in every one, Japanese and
+// Chinese too.
+TEST_F(ParentsArea, TheNumbersToEnterAreSpelledAndListedWithACommaAndABlank) {
+    SaveManager::PrewarmInstance();
+    const auto service = std::make_shared<LocalizationService>();
+    CoreServices::Set<ILocalizationService>(service);
+    for (const char* locale : {"en", "ru", "ja", "zh-Hant"}) {
+        service->SetLocale(*Locale::Parse(locale));
+        SequenceChallenge challenge;
+        challenge.Reset();
+        const auto words = Split(challenge.Prompt(), ", ");
+        ASSERT_EQ(words.size(), 4u) << locale << ": " << challenge.Prompt();
+        for (size_t i = 0; i < words.size(); ++i)
+            EXPECT_EQ(words[i], service->GetText("AGEGATE_" + challenge.Answer().substr(i, 1))) << locale;
     }
 }
 
