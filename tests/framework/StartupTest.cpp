@@ -81,6 +81,31 @@ TEST(Startup, AHaltOnTheLastStepIsNotLiftedByALateReportFromAnother) {
     EXPECT_THAT(log.errors, ElementsAre("Step: No luck."));
 }
 
+TEST(Startup, AResourceInstanceIsANewCopyOfTheResourceAndNoneWithoutOneOfThatType) {
+    StartUp("[]");
+    AddTestAsset("templates/Banner.yaml", "children: [{name: Ribbon}]");
+    const auto copy = InitializerUtility::CreateResourceInstance<Step>("Quick");
+    ASSERT_TRUE(copy);
+    copy->Initialize();
+    EXPECT_TRUE(copy->IsInitialized());
+    EXPECT_FALSE(Resources::Load<Step>("Quick")->IsInitialized());
+
+    const LogCapture log;
+    InitializerUtility::CreateResourceInstance<Step>("Broken")->Initialize();
+    EXPECT_THAT(log.lines, ElementsAre("Step: No luck."));
+
+    const Ref<SceneObject> banner = InitializerUtility::CreateResourceInstance<SceneObject>("Banner");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->Path(), "Banner(Clone)");
+    EXPECT_EQ(banner->Children().size(), 1u);
+    EXPECT_EQ(InitializerUtility::CreateResourceInstance<SceneObject>("Banner")->Path(), "Banner(Clone)");
+
+    for (const std::string_view path : {"", "Absent", "Initialization/GameInitializer"})
+        EXPECT_FALSE(InitializerUtility::CreateResourceInstance<Step>(path)) << path;
+    EXPECT_FALSE(InitializerUtility::CreateResourceInstance<SceneObject>(""));
+    EXPECT_FALSE(InitializerUtility::CreateResourceInstance<SceneObject>("Absent"));
+}
+
 TEST(Startup, QuitAsksTheFrameLoopToEnd) {
     EXPECT_FALSE(Application::TakeRequests().quit);
     AppInitializer::Quit();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Scenes.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Templates.h"
 #include "framework/startup/ModuleInitializer.h"
 
 namespace plumette {
@@ -52,6 +53,20 @@ void InitializeOnLoad();
 
 /// For steps that make scene objects.
 namespace InitializerUtility {
+
+/// A new copy of the settings asset or the template of type T at the path, which itself stays as it is;
+/// null for an empty path, or when there is none of that type there.
+template <class T>
+auto CreateResourceInstance(std::string_view path) {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        const std::shared_ptr<Template> source = path.empty() ? nullptr : Resources::Load<Template>(path);
+        return source ? plumette::Instantiate(source->Root()) : Ref<SceneObject>();
+    } else {
+        static_assert(std::is_base_of_v<SettingsAsset, T>, "a settings asset or a template");
+        const std::shared_ptr<T> source = path.empty() ? nullptr : Resources::Load<T>(path);
+        return source ? SettingsAsset::Copy(*source) : std::shared_ptr<T>();
+    }
+}
 
 /// Copies of the templates, without the empty entries.
 std::vector<Ref<SceneObject>> Instantiate(const std::vector<Ref<SceneObject>>& targets);
