@@ -326,6 +326,22 @@ TEST(TextLineBreakFormatter, MovesOneCharacterDownWithThePunctuation) {
     }
 }
 
+TEST(TextLineBreakFormatter, PrintsALayoutsCountsLinesAndExtentsAndEachOfItsSettingsALineEach) {
+    const LogCapture log;
+    const TextLayout layout("ab\ncd", {.fontSize = 20, .alignment = TextAlignment::Right});
+    TextLineBreakFormatter::PrintTextGenerator(layout);
+    TextLineBreakFormatter::PrintTextGenerationSettings(layout.Style());
+    ASSERT_EQ(log.lines.size(), 13u);
+    EXPECT_THAT(std::vector(log.lines.begin(), log.lines.begin() + 2),
+                testing::ElementsAre("characterCount: 5", "lineCount: 2"));
+    EXPECT_THAT(log.lines[2], testing::StartsWith("line 0: characters 0 to 3, left "));
+    EXPECT_THAT(log.lines[3], testing::StartsWith("line 1: characters 3 to 5, left "));
+    EXPECT_EQ(log.lines[4], fmt::format("extents: {} x {}", layout.Size().x, layout.Size().y));
+    EXPECT_THAT(std::vector(log.lines.begin() + 5, log.lines.end()),
+                testing::ElementsAre("font: default", "fontSize: 20", "scaleFactor: 1", "fontStyle: Normal",
+                                     "alignment: Right", "lineSpacing: 1", "wrapWidth: 0", "richText: true"));
+}
+
 TEST_F(UiFramework, ATextTakesAStyleThatItDoesNotShowAndGetsItsOwnBackAfterAPlainLocale) {
     AddTestAsset("configs/Configs/Localization.json", R"({"SupportedLocales": ["en", "zh"]})");
     AddTestAsset("strings/Configs/Localization/en/strings.json", R"({"A": "a"})");

@@ -1,5 +1,6 @@
 #include "ui/text/TextLineBreakFormatter.h"
 
+#include "base/Enum.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/canvas/layout/Layout.h"
@@ -39,6 +40,28 @@ std::u32string InsertBreaks(std::u32string_view content, std::span<const TextLay
         broken.insert(at + shift++, 1, U'\n');
     }
     return broken;
+}
+
+void PrintTextGenerator(const TextLayout& generator) {
+    Log::Message("characterCount: {}", generator.Characters().size());
+    Log::Message("lineCount: {}", generator.Lines().size());
+    for (size_t i = 0; i < generator.Lines().size(); ++i) {
+        const TextLayout::Line& line = generator.Lines()[i];
+        Log::Message("line {}: characters {} to {}, left {}, width {}, top {}, baseline {}, height {}", i,
+                     line.start, line.end, line.left, line.width, line.top, line.baseline, line.height);
+    }
+    Log::Message("extents: {} x {}", generator.Size().x, generator.Size().y);
+}
+
+void PrintTextGenerationSettings(const TextStyle& settings) {
+    Log::Message("font: {}", settings.font ? settings.font->Name() : "default");
+    Log::Message("fontSize: {}", settings.fontSize);
+    Log::Message("scaleFactor: {}", settings.scale);
+    Log::Message("fontStyle: {}", EnumName(settings.fontStyle));
+    Log::Message("alignment: {}", EnumName(settings.alignment));
+    Log::Message("lineSpacing: {}", settings.lineSpacing);
+    Log::Message("wrapWidth: {}", settings.wrapWidth);
+    Log::Message("richText: {}", settings.richText);
 }
 
 } // namespace plumette::TextLineBreakFormatter
