@@ -261,14 +261,18 @@ TEST_F(Saving, DeferredSavesTakeAFrameEachAndDropOtherTypes) {
 TEST_F(Saving, ServedOverridesChangeWhatIsReadAndNotWhatIsStored) {
     Store().Save("LEVEL", 1);
     Store().Save("Bad", 7);
+    Store().Save("Gone", "stored");
     Store().Configuration()->OnDataServerResponse(
-        {R"({"SaveManagerOverrides": {"LEVEL": 5, "Bad": "abc"}})"});
+        {R"({"SaveManagerOverrides": {"LEVEL": 5, "Bad": "abc", "Gone": null}})"});
     Store().Configuration()->OnDataServerResponse({R"({"SaveManagerOverrides": {"Half": 2.5}})"});
     EXPECT_EQ(Store().Load("LEVEL", 0), 5);
     EXPECT_EQ(Store().Load("LEVEL", "x"), "5");
     EXPECT_EQ(Store().Load("Half", 0), 2);
     EXPECT_EQ(Store().Load("Bad", 0), 7);
     EXPECT_TRUE(m_Log.Contains("Override Bad is invalid!"));
+    EXPECT_EQ(Store().Load("Gone", std::nullopt), std::nullopt);
+    EXPECT_EQ(Store().Load("Gone", "default"), "");
+    EXPECT_EQ(Store().Load("LEVEL", std::nullopt), "5");
     EXPECT_EQ(Preferences::GetInt("LEVEL"), 1);
 }
 

@@ -132,6 +132,10 @@ std::string SaveManager::Load(std::string_view key, std::string_view defaultValu
 }
 
 std::optional<std::string> SaveManager::Load(std::string_view key, std::nullopt_t) const {
+    // An override of null is a text of none, whatever is stored; the other forms read it as the empty text.
+    if (const Value* forced = m_Configuration ? m_Configuration->Overrides().Find(key) : nullptr;
+        forced && forced->IsNull())
+        return std::nullopt;
     return Find<std::string>(key);
 }
 
