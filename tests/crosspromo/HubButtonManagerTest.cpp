@@ -183,6 +183,17 @@ TEST_F(HubButtonOnAScreen, ComesOnTheScreenThatAskedOnceItsAdIsPreloadedAndGoesW
     EXPECT_FALSE(manager.Button());
 }
 
+TEST_F(HubButtonOnAScreen, AMistypedCycleNameIsReportedAndTheButtonStillComesWithItsFirstApp) {
+    VeltoNetworkHubButtonManager& manager = Start(ButtonDocument("SessionCycles"));
+    manager.ShowHubButton("MainMenu", &Screen());
+    Preloaded();
+    ASSERT_TRUE(manager.Button());
+    EXPECT_EQ(manager.Button()->GetCurrentImage(), "AAA");
+    EXPECT_TRUE(m_Log.Contains("\"SessionCycles\" is not a cycle type"));
+    StepSeconds(1);
+    EXPECT_EQ(manager.Button()->CurrentStatus(), eStatus::DISPLAYED);
+}
+
 TEST_F(HubButtonOnAScreen, ShowsNothingWhereTheLocationDoesNotAllowItOrAnotherScreenIsOn) {
     VeltoNetworkHubButtonManager& manager = Start();
     manager.ShowHubButton("InGame", &Screen());

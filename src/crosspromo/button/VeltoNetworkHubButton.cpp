@@ -28,6 +28,9 @@ Wait WaitFor(float seconds, bool unscaled) {
     return unscaled ? Wait(UnscaledSeconds{seconds}) : Wait(Seconds{seconds});
 }
 
+// A cycle name that names no type is reported and read as NoCycle, rather than thrown on: the button is
+// shown from the main menu's and the nail selection's own set-up, which a served document with a
+// mistyped name would otherwise cut short.
 VeltoNetworkHubCycle::eType ParseCycleType(std::string_view name) {
     try {
         return VeltoNetworkHubCycle::CycleType(name);
