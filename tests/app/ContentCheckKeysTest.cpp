@@ -21,7 +21,7 @@ void ForEachStringKey(const DataNode& node, const std::function<void(const DataN
 } // namespace
 
 TEST_F(ContentCheck, EveryStringKeyHasAnEnglishText) {
-    const StringTable english = JsonContentProvider().GetStrings(*Locale::Parse("en"));
+    const LocalizedStrings english = JsonContentProvider().GetStrings(*Locale::Parse("en"));
     for (const char* kind : {"scenes", "templates", "settings"}) {
         ForEachFile(kind, ".yaml", [&](const std::string& path) {
             ForEachStringKey(DataNode::ParseFile(*Resources::FindFile(kind, path, {".yaml"})),

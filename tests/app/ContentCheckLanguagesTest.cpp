@@ -83,18 +83,18 @@ bool IsShown(const std::string& key, const std::vector<Locale>& locales) {
 
 TEST_F(ContentCheck, EveryLocaleTranslatesEveryEnglishKeyWithItsPlaceholders) {
     const LocalizationService service;
-    const StringTable english = JsonContentProvider().GetStrings(*Locale::Parse("en"));
+    const LocalizedStrings english = JsonContentProvider().GetStrings(*Locale::Parse("en"));
     ASSERT_FALSE(english.empty());
     for (const Locale& locale : SupportedLocales(service)) {
-        const StringTable strings = JsonContentProvider().GetStrings(locale);
+        const LocalizedStrings strings = JsonContentProvider().GetStrings(locale);
         for (const auto& [key, text] : english) {
             const auto found = strings.find(key);
-            if (found == strings.end()) {
-                ADD_FAILURE() << locale.ID() << " lacks the key " << key;
+            if (found == strings.end() || !found->second || !text) {
+                ADD_FAILURE() << locale.ID() << " lacks the key " << key << " or a text for it";
                 continue;
             }
-            EXPECT_EQ(Placeholders(found->second), Placeholders(text))
-                << locale.ID() << " " << key << " changes the placeholders or markup of \"" << text << "\"";
+            EXPECT_EQ(Placeholders(*found->second), Placeholders(*text))
+                << locale.ID() << " " << key << " changes the placeholders or markup of \"" << *text << "\"";
         }
         for (const auto& [key, text] : strings)
             EXPECT_TRUE(english.contains(key)) << locale.ID() << " gives " << key << ", which English lacks";
@@ -146,7 +146,7 @@ TEST_F(ContentCheck, EveryCharacterOfALocaleIsInItsFonts) {
     const std::vector<Locale> locales = SupportedLocales(service);
     for (const Locale& locale : locales) {
         for (const auto& [key, text] : JsonContentProvider().GetStrings(locale)) {
-            if (const char32_t missing = IsShown(key, locales) ? FirstMissingCharacter(text) : 0)
+            if (const char32_t missing = IsShown(key, locales) ? FirstMissingCharacter(text.value_or("")) : 0)
                 ADD_FAILURE() << locale.ID() << " " << key << ": no font has " << CharacterName(missing);
         }
         for (const char* document : kLocalizedDocuments) {

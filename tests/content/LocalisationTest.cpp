@@ -158,6 +158,25 @@ TEST_F(Localisation, TheDeviceChoosesOnceAndTheMostSpecificTextWins) {
     EXPECT_EQ(Start().GetLocale()->ID(), "de");
 }
 
+TEST_F(Localisation, AKeyGivenWithoutATextHidesTheLessSpecificTextAndIsNoneInAnotherLocale) {
+    AddTestAsset("strings/Configs/Localization/fr/strings.json", R"({"C": null})");
+    AddTestAsset("configs/Configs/LocalizationOverrides.json",
+                 R"({"en": {"A": "new a", "B": "new b"}, "fr": {"B": null}})");
+    AddTestAsset("strings/Configs/Localization/de/strings.json", R"({"C": null, "E": "e"})");
+    LocalizationService& service = Start();
+    ASSERT_EQ(service.GetLocale()->ID(), "fr");
+    // Over English, which has texts for both.
+    EXPECT_EQ(service.GetText("C", "default"), "default");
+    EXPECT_EQ(service.GetText("B", "default"), "default");
+    EXPECT_EQ(service.GetText("A"), "un\ndeux");
+    EXPECT_EQ(service.GetText("C", *service.GetLocale(), "default"), "default");
+
+    const Locale german = Tag("de");
+    EXPECT_EQ(service.GetText("C", german, "default"), std::nullopt);
+    EXPECT_EQ(service.GetText("E", german, "default"), "e");
+    EXPECT_EQ(service.GetText("Z", german, "default"), "default");
+}
+
 TEST_F(Localisation, FallbackChainsEndDespiteCycles) {
     const LocalizationService& service = Start();
     EXPECT_EQ(service.GetFallbacks(Tag("pt-BR")),

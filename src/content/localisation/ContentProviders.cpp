@@ -7,18 +7,18 @@
 
 namespace plumette {
 
-void MergeStrings(StringTable& table, StringTable strings) {
+void MergeStrings(LocalizedStrings& table, LocalizedStrings strings) {
     strings.merge(table);
     table = std::move(strings);
 }
 
-StringTable IContentProvider::GetStrings(const Locale& locale, std::string_view fileName) const {
+LocalizedStrings IContentProvider::GetStrings(const Locale& locale, std::string_view fileName) const {
     const std::string folder = GetFolder(locale);
     const auto texts =
         fileName.empty()
             ? Resources::LoadAllTexts(folder)
             : std::vector{Resources::LoadText(folder + '/' + std::string(fileName)).value_or("")};
-    StringTable table;
+    LocalizedStrings table;
     for (const std::string& text : texts) {
         if (!text.empty())
             MergeStrings(table, Read(text));
@@ -35,10 +35,10 @@ std::string XmlContentProvider::GetVeltoLocaleID(const Locale& locale) {
     return ToUpper(Replace(locale.ID(), "-", "_"));
 }
 
-StringTable XmlContentProvider::Read(std::string_view content) const {
+LocalizedStrings XmlContentProvider::Read(std::string_view content) const {
     XmlElement document;
     document.children.push_back(XmlElement::Parse(content));
-    StringTable table;
+    LocalizedStrings table;
     for (const XmlElement* entry : document.Descendants("LocalizedString")) {
         const XmlElement* key = entry->Child("Key");
         const XmlElement* value = entry->Child("Value");
@@ -48,15 +48,13 @@ StringTable XmlContentProvider::Read(std::string_view content) const {
     return table;
 }
 
-StringTable JsonContentProvider::Read(std::string_view content) const {
+LocalizedStrings JsonContentProvider::Read(std::string_view content) const {
     const Value document = VeltoJson::jsonDecode(content);
     if (!document.Is<ValueTable>())
         throw std::runtime_error("A string table is no JSON object: " + VeltoJson::getLastErrorSnippet());
-    StringTable table;
-    for (const auto& [key, text] : document.As<ValueTable>()) {
-        if (!text.IsNull())
-            table[key] = text.As<std::string>();
-    }
+    LocalizedStrings table;
+    for (const auto& [key, text] : document.As<ValueTable>())
+        table[key] = text.IsNull() ? std::nullopt : std::optional(text.As<std::string>());
     return table;
 }
 

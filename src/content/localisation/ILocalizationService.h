@@ -32,16 +32,22 @@ public:
     /// The rule that replaces `font` in this locale, or null.
     virtual const LocalizedFont* GetFont(const Locale& locale, const Font* font) const = 0;
 
+    /// The current locale's text of the key; none for a key that its tables give without one.
     virtual std::optional<std::string> FindText(std::string_view key) const = 0;
+    /// The key's entry in a locale's tables: nothing for a key that they lack, and an entry of none for one
+    /// that they give without a text. For the current locale, a key without a text counts as lacking.
     /// Slow for any but the current locale, whose tables it reads anew.
-    virtual std::optional<std::string> FindText(std::string_view key, const Locale& locale) const = 0;
+    virtual std::optional<std::optional<std::string>> FindEntry(std::string_view key,
+                                                                const Locale& locale) const = 0;
 
     std::string GetText(std::string_view key, std::string_view defaultValue = "") const {
         return FindText(key).value_or(std::string(defaultValue));
     }
-    std::string GetText(std::string_view key, const Locale& locale,
-                        std::string_view defaultValue = "") const {
-        return FindText(key, locale).value_or(std::string(defaultValue));
+    /// The default for a key that the locale lacks, none for one that it gives without a text.
+    std::optional<std::string> GetText(std::string_view key, const Locale& locale,
+                                       std::optional<std::string> defaultValue = "") const {
+        const auto entry = FindEntry(key, locale);
+        return entry ? *entry : defaultValue;
     }
 
     /// Raised each time a locale is applied, even the same one: its texts may have changed.

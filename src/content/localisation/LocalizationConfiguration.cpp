@@ -16,11 +16,23 @@ StringTable TextsOf(const Value& value) {
     return texts;
 }
 
+/// The members that are texts, and those that are null, which hide the shipped text.
+LocalizedStrings StringsOf(const Value& value) {
+    LocalizedStrings strings;
+    for (const auto& [key, member] : value.GetOr(ValueTable())) {
+        if (member.IsNull())
+            strings[key] = std::nullopt;
+        else if (const auto* text = member.TryGet<std::string>())
+            strings[key] = *text;
+    }
+    return strings;
+}
+
 } // namespace
 
-StringTable OverridesConfiguration::Get(const std::string& localeID) const {
+LocalizedStrings OverridesConfiguration::Get(const std::string& localeID) const {
     const auto found = m_Content.find(localeID);
-    return found == m_Content.end() ? StringTable() : found->second;
+    return found == m_Content.end() ? LocalizedStrings() : found->second;
 }
 
 void OverridesConfiguration::LoadFromJsonFile(const JSONFile& document) {
@@ -28,7 +40,7 @@ void OverridesConfiguration::LoadFromJsonFile(const JSONFile& document) {
     for (const auto& [localeID, texts] : document.Values()) {
         // The document's version hash overrides nothing.
         if (localeID != JSONFile::kHashKey)
-            m_Content[localeID] = TextsOf(texts);
+            m_Content[localeID] = StringsOf(texts);
     }
 }
 

@@ -10,13 +10,13 @@ class OverridesConfiguration : public FilterableConfiguration {
 public:
     std::string Key() const override { return "LocalizationOverrides"; }
     /// The ID must match exactly.
-    StringTable Get(const std::string& localeID) const;
+    LocalizedStrings Get(const std::string& localeID) const;
 
 protected:
     void LoadFromJsonFile(const JSONFile& document) override;
 
 private:
-    std::map<std::string, StringTable> m_Content;
+    std::map<std::string, LocalizedStrings> m_Content;
 };
 
 /// Which locales the game supports and how the others fall back. Updated also tells of new overrides.
@@ -33,7 +33,7 @@ public:
     /// The locale, its listed fallbacks, itself with fewer parts, and the custom fallbacks of all those.
     /// The default locale is not added.
     std::vector<Locale> GetFallbacks(const Locale& locale) const;
-    StringTable GetOverrides(const Locale& locale) const { return m_Overrides->Get(locale.ID()); }
+    LocalizedStrings GetOverrides(const Locale& locale) const { return m_Overrides->Get(locale.ID()); }
 
 protected:
     void LoadFromJsonFile(const JSONFile& document) override;

@@ -65,11 +65,11 @@ void LocalizationService::SetPreferredLocale(const std::optional<Locale>& locale
     localization::UserPreferences::SetPreferredLocale(locale);
 }
 
-StringTable LocalizationService::LoadContent(const Locale& locale) const {
+LocalizedStrings LocalizationService::LoadContent(const Locale& locale) const {
     const XmlContentProvider xml;
     const JsonContentProvider json;
     const std::vector<Locale> chain = GetFallbacks(locale);
-    StringTable content;
+    LocalizedStrings content;
     for (const Locale& link : chain | std::views::reverse) {
         for (const IContentProvider* provider : std::array<const IContentProvider*, 2>{&xml, &json}) {
             MergeStrings(content, provider->GetStrings(link));
@@ -91,19 +91,30 @@ const LocalizedFont* LocalizationService::GetFont(const Locale& locale, const Fo
 }
 
 std::optional<std::string> LocalizationService::FindText(std::string_view key) const {
-    return m_Locale ? LookUp(m_Content, key, *m_Locale) : std::nullopt;
+    const auto found = m_Locale ? m_Content.find(key) : m_Content.end();
+    if (found == m_Content.end() || !found->second)
+        return std::nullopt;
+    return Process(*found->second, *m_Locale);
 }
 
-std::optional<std::string> LocalizationService::FindText(std::string_view key, const Locale& locale) const {
-    return m_Locale == locale ? FindText(key) : LookUp(LoadContent(locale), key, locale);
-}
-
-std::optional<std::string> LocalizationService::LookUp(const StringTable& content, std::string_view key,
-                                                       const Locale& locale) const {
+std::optional<std::optional<std::string>> LocalizationService::FindEntry(std::string_view key,
+                                                                         const Locale& locale) const {
+    using Entry = std::optional<std::optional<std::string>>;
+    if (m_Locale == locale) {
+        const std::optional<std::string> text = FindText(key);
+        return text ? Entry(std::in_place, text) : std::nullopt;
+    }
+    const LocalizedStrings content = LoadContent(locale);
     const auto found = content.find(key);
     if (found == content.end())
         return std::nullopt;
-    return m_Processor.IsSupported(locale) ? m_Processor.Process(found->second) : found->second;
+    if (!found->second)
+        return Entry(std::in_place, std::nullopt);
+    return Entry(std::in_place, Process(*found->second, locale));
+}
+
+std::string LocalizationService::Process(const std::string& text, const Locale& locale) const {
+    return m_Processor.IsSupported(locale) ? m_Processor.Process(text) : text;
 }
 
 } // namespace plumette

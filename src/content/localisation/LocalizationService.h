@@ -34,7 +34,8 @@ public:
     const LocalizedFont* GetFont(const Locale& locale, const Font* font) const override;
 
     std::optional<std::string> FindText(std::string_view key) const override;
-    std::optional<std::string> FindText(std::string_view key, const Locale& locale) const override;
+    std::optional<std::optional<std::string>> FindEntry(std::string_view key,
+                                                        const Locale& locale) const override;
 
     LocalizationConfiguration& Configuration() const { return *m_Configuration; }
 
@@ -42,9 +43,8 @@ private:
     /// Applies the first that is supported of the player's, the device's and the default locale.
     void Refresh();
     std::optional<Locale> FindSupported(const Locale& locale) const;
-    StringTable LoadContent(const Locale& locale) const;
-    std::optional<std::string> LookUp(const StringTable& content, std::string_view key,
-                                      const Locale& locale) const;
+    LocalizedStrings LoadContent(const Locale& locale) const;
+    std::string Process(const std::string& text, const Locale& locale) const;
 
     std::shared_ptr<LocalizationConfiguration> m_Configuration;
     struct IgnoringCase {
@@ -53,7 +53,7 @@ private:
     std::map<std::string, LocalizedFont, IgnoringCase> m_Fonts;
     AndroidInterop m_Platform;
     SegmentationProcessor m_Processor;
-    StringTable m_Content;
+    LocalizedStrings m_Content;
     std::optional<Locale> m_Locale;
 };
 
