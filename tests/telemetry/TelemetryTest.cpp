@@ -19,6 +19,7 @@
 #include "telemetry/analytics/AmplitudeTelemetryService.h"
 #include "telemetry/core/TelemetryServiceManager.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "telemetry/core/VeltoTelemetryWrapperConfiguration.h"
 #include "telemetry/producers/GooglePlayTelemetry.h"
 #include "toolkit/timing/UpdateRunner.h"
 
@@ -175,6 +176,24 @@ TEST(AnalyticsSettings, AnEmptyDocumentLeavesThemAsTheyWere) {
     EXPECT_FALSE(settings.UseID);
     EXPECT_EQ(settings.TelemetryBlacklist, std::vector<std::string>{"Secret"});
     EXPECT_FALSE(settings.TrackingOptions.at("disableCity"));
+}
+
+TEST(TelemetrySettings, TheirTextsAndServicesAreNoneUntilADocumentGivesThemAndAServedNullIsNone) {
+    const TestPlatform platform;
+    struct Settings : VeltoTelemetryWrapperConfiguration {
+        using VeltoTelemetryWrapperConfiguration::LoadFromJsonFile;
+    } settings;
+    EXPECT_EQ(settings.AppNameLocalizationKey, std::nullopt);
+    EXPECT_EQ(settings.EmailRecipient, std::nullopt);
+    EXPECT_EQ(settings.ListOfServices, std::nullopt);
+
+    JSONFile document;
+    document.ParseData(R"({"AppTitleLocalizationKey": null, "ListOfServices": []})");
+    settings.LoadFromJsonFile(document);
+    EXPECT_EQ(settings.AppNameLocalizationKey, std::nullopt);
+    EXPECT_EQ(settings.EmailRecipient, "telemetry@velto.example");
+    EXPECT_EQ(settings.ListOfServices, std::vector<std::string>{});
+    TelemetryServiceManager::UpdateActiveServices({}, true);
 }
 
 TEST_F(Telemetry, ANailEventTimesItsWorkAndRoundsHalvesToEven) {

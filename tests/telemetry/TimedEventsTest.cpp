@@ -45,6 +45,19 @@ protected:
     std::vector<Report> m_Reports;
 };
 
+TEST(TelemetryTimers, ASavedTextKeyThatHoldsNoTextReadsAsNoneAndAMissingOneLeavesTheField) {
+    TelemetryTimer timer("Painting", R"({"colour": "red"})");
+    timer.SetEventId("7");
+    timer.FromHashtable(
+        {{std::string(TelemetryTimer::EVENT_ID), 12}, {std::string(TelemetryTimer::ACCUMULATED_TIME), 2.5}});
+    EXPECT_EQ(timer.EventName(), "Painting");
+    EXPECT_EQ(timer.EventId(), "");
+    EXPECT_EQ(timer.AccumulatedTime(), 2.5f);
+    const ValueTable saved = timer.ToHashtable();
+    EXPECT_TRUE(saved.Find(TelemetryTimer::EVENT_ID)->IsNull());
+    EXPECT_EQ(saved.Find(TelemetryTimer::PARAMETERS_JSON)->As<std::string>(), R"({"colour": "red"})");
+}
+
 TEST_F(TimedEvents, RestartingARunningTimerReportsItAndStartsAFreshOneWithTheNextId) {
     TelemetryParameters parameters{{"tool", "brush"}, {"colour", "red"}};
     m_Manager->StartTimedEvent("Manicure", parameters);

@@ -25,12 +25,12 @@ void VeltoTelemetryWrapperConfiguration::LoadFromJsonFile(const JSONFile& docume
     IsServiceDebuggingEnabled = document.GetBoolValue("EnableServiceDebug");
     IsServiceLoggingEnabled = document.GetBoolValue("EnableServiceLogging");
     IsSearchAdAttributesEnabled = document.GetBoolValue("EnableSearchAdsAttributes");
-    AppNameLocalizationKey = document.GetStringValue("AppTitleLocalizationKey", "APP_TITLE").value_or("");
-    EmailRecipient = document.GetStringValue("EmailRecipient", "telemetry@velto.example").value_or("");
+    AppNameLocalizationKey = document.GetStringValue("AppTitleLocalizationKey", "APP_TITLE");
+    EmailRecipient = document.GetStringValue("EmailRecipient", "telemetry@velto.example");
     TimerCutoff = document.GetIntValue("TimerCutoff", kSixtyDays);
 
     ListOfServices = GetTextList(document, "ListOfServices");
-    TelemetryServiceManager::UpdateActiveServices(ListOfServices, !document.ContainsKey("ListOfServices"));
+    TelemetryServiceManager::UpdateActiveServices(*ListOfServices, !document.ContainsKey("ListOfServices"));
 
     if (document.ContainsKey("ModulesUserProperties")) {
         ModulesUserProperties = DefaultModules();

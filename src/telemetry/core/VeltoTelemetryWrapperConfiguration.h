@@ -2,6 +2,8 @@
 
 #include "data/config/FilterableConfiguration.h"
 
+#include <optional>
+
 namespace plumette {
 
 /// The document "Telemetry". Loading it also decides which services are active.
@@ -15,11 +17,13 @@ public:
     bool IsServiceDebuggingEnabled = false;
     bool IsServiceLoggingEnabled = false;
     bool IsSearchAdAttributesEnabled = false;
-    std::string AppNameLocalizationKey;
-    std::string EmailRecipient;
+    /// None before the first document, and where it holds null.
+    std::optional<std::string> AppNameLocalizationKey;
+    std::optional<std::string> EmailRecipient;
     /// In seconds.
     int TimerCutoff = 0;
-    std::vector<std::string> ListOfServices;
+    /// None before the first document.
+    std::optional<std::vector<std::string>> ListOfServices;
     /// The modules whose versions are reported.
     std::vector<std::string> ModulesUserProperties = DefaultModules();
 

@@ -32,7 +32,7 @@ void TelemetryTimer::Update() {
         VeltoTelemetry::LogEvent("DEBUG.Timer.DeltaTime",
                                  {{"AccumulatedTime", FormatFloat(m_AccumulatedTime)},
                                   {"UnscaledDeltaTime", FormatFloat(delta)},
-                                  {"EventName", m_EventName}});
+                                  {"EventName", EventName()}});
         return;
     }
     m_AccumulatedTime += delta;
@@ -46,10 +46,10 @@ ValueTable TelemetryTimer::ToHashtable() const {
 }
 
 void TelemetryTimer::FromHashtable(const ValueTable& table) {
-    const auto readText = [&table](std::string_view key, std::string& field) {
+    const auto readText = [&table](std::string_view key, std::optional<std::string>& field) {
         if (const Value* value = table.Find(key)) {
             const auto* text = value->TryGet<std::string>();
-            field = text ? *text : std::string();
+            field = text ? std::optional(*text) : std::nullopt;
         }
     };
     readText(EVENT_NAME, m_EventName);
@@ -68,11 +68,11 @@ TelemetryParameters TelemetryTimer::HashtableToDictionary(const ValueTable& tabl
 }
 
 TelemetryParameters TelemetryTimer::ParametersDictionary() const {
-    return HashtableToDictionary(VeltoJson::hashtableFromJson(m_ParametersJson));
+    return HashtableToDictionary(VeltoJson::hashtableFromJson(ParametersJson()));
 }
 
 std::string TelemetryTimer::ParametersString() const {
-    const Value document = VeltoJson::jsonDecode(m_ParametersJson);
+    const Value document = VeltoJson::jsonDecode(ParametersJson());
     const auto* table = document.TryGet<ValueTable>();
     if (!table)
         return "";

@@ -16,9 +16,10 @@ public:
 
     TelemetryTimer(std::string eventName, std::string parametersJson);
 
-    const std::string& EventName() const { return m_EventName; }
-    const std::string& EventId() const { return m_EventId; }
-    const std::string& ParametersJson() const { return m_ParametersJson; }
+    /// Each the empty text where a saved timer held none.
+    std::string EventName() const { return m_EventName.value_or(""); }
+    std::string EventId() const { return m_EventId.value_or(""); }
+    std::string ParametersJson() const { return m_ParametersJson.value_or(""); }
     float AccumulatedTime() const { return m_AccumulatedTime; }
     bool IsStarted() const { return m_IsStarted; }
     bool IsHandlingPauseManager() const { return m_IsHandlingPauseManager; }
@@ -32,7 +33,8 @@ public:
     void Update();
 
     ValueTable ToHashtable() const;
-    /// Missing keys leave their field as it is.
+    /// Missing keys leave their field as it is, and one that holds no text reads as none, which is written
+    /// back as null.
     void FromHashtable(const ValueTable& table);
 
     /// The start parameters; empty when they are not a JSON object.
@@ -42,9 +44,9 @@ public:
     static TelemetryParameters HashtableToDictionary(const ValueTable& table);
 
 private:
-    std::string m_EventName;
-    std::string m_EventId;
-    std::string m_ParametersJson;
+    std::optional<std::string> m_EventName;
+    std::optional<std::string> m_EventId;
+    std::optional<std::string> m_ParametersJson;
     float m_AccumulatedTime = 0;
     bool m_IsStarted = false;
     bool m_IsHandlingPauseManager = false;
