@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <thread>
 
 namespace plumette {
 namespace {
@@ -198,6 +199,35 @@ TEST_F(ContentCache, APictureThatDecodesSlowlyOrClaimsMoreThanItHoldsDoesNotHold
     EXPECT_FALSE(Files::Exists(Data() / "prod/claim_after_header0.png"));
 }
 
+// The frame that asks for a batch's pictures leaves their decoding to the decoding threads.
+TEST_F(ContentCache, ABatchsPicturesAreDecodedBesideTheFrameThatAsksForThem) {
+    const std::string slow = ClearPng(2048, 1536);
+    std::vector<std::string> uris;
+    for (int i = 0; i < 5; ++i) {
+        m_Services.ServeContent(FormatText("prod/slow{0}.png", i), slow);
+        uris.push_back(Address(FormatText("slow{0}.png", i)));
+    }
+    ASSERT_TRUE(Fetch(uris));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Image::Decode(slow));
+    const auto decoding = std::chrono::steady_clock::now() - start;
+
+    start = std::chrono::steady_clock::now();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 5; ++i)
+        textures.push_back(Provider::GetTextureForUri(FormatText("slow{0}.png", i)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, decoding) << "the frame decoded them";
+    for (const auto& texture : textures) {
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Size(), IVec2(2048, 1536));
+        const auto asked = std::chrono::steady_clock::now();
+        while (!texture->IsReady() && std::chrono::steady_clock::now() - asked < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(texture->IsReady());
+    }
+    EXPECT_EQ(textures.back()->Pixels().At(1000, 1000), Color32(0, 0, 0, 0));
+}
+
 TEST_F(ContentCache, KeepsNoPictureWhoseHeaderClaimsMoreThanACreativeNeeds) {
     const std::string bomb = ClearPng(8000, 8000);
     ASSERT_LT(bomb.size(), 2u << 20);
@@ -314,6 +344,15 @@ TEST_F(ContentCache, TheOldestFilesGiveWaySoThatTheGameKeepsTheRoomThatItNeeds) 
     EXPECT_EQ(kept, 2);
     EXPECT_TRUE(m_Log.Contains("No room to save"));
     EXPECT_GE(Utils::GetAvailableFreeSpace(), Provider::LeastFreeSpaceAfterWrite());
+
+    // Nor to a picture that would not fit if every other file gave way.
+    m_Services.ServeContent("prod/huge.png", Noise(1024, 5));
+    ASSERT_TRUE(Fetch({Address("huge.png")}));
+    EXPECT_FALSE(Files::Exists(Data() / "prod/huge.png"));
+    int still = 0;
+    for (const std::string name : {"a.png", "b.png", "e.png"})
+        still += Files::Exists(Data() / "prod" / name);
+    EXPECT_EQ(still, 2) << "files gave way for nothing";
 }
 
 TEST_F(ContentCache, TheOldestFilesGiveWaySoThatTheCacheKeepsUnderItsCap) {

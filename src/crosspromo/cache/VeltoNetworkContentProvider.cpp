@@ -157,15 +157,24 @@ bool GiveWayUntil(const std::function<bool()>& enough, const std::set<fs::path>&
 /// files that the cache wrote, bar the spared ones, have given way where they must.
 bool MakeRoom(const fs::path& file, std::int64_t bytes, std::set<fs::path> spared) {
     spared.insert(file);
-    const auto fits = [&] {
+    // What would be left once the files that may give way are gone: the rest, and the room that they free.
+    const auto fitsWith = [&](std::int64_t freed) {
         std::int64_t cached = 0;
         for (const auto& [other, size] : WrittenOldestFirst())
             cached += other == file ? 0 : size;
-        return cached + bytes <= VeltoNetworkContentProvider::kMostCacheBytes &&
-               Utils::GetAvailableFreeSpace() - bytes >=
+        return cached - freed + bytes <= VeltoNetworkContentProvider::kMostCacheBytes &&
+               Utils::GetAvailableFreeSpace() + freed - bytes >=
                    VeltoNetworkContentProvider::LeastFreeSpaceAfterWrite();
     };
-    return GiveWayUntil(fits, spared);
+    // Nothing gives way for a file that would not fit even then.
+    std::int64_t mayGiveWay = 0;
+    for (const auto& [other, size] : WrittenOldestFirst()) {
+        if (!spared.contains(other) && CachedDownloadRequest::LiesPlainlyIn(other, Folder()))
+            mayGiveWay += size;
+    }
+    if (!fitsWith(mayGiveWay))
+        return false;
+    return GiveWayUntil([&] { return fitsWith(0); }, spared);
 }
 
 void StartNextBatch();
@@ -455,12 +464,24 @@ std::optional<fs::path> VeltoNetworkContentProvider::GetLocalPath(std::string_vi
 }
 
 std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path& filePath) {
-    std::optional<Image> image;
+    std::shared_ptr<const std::string> bytes;
     // A cache kept before its pictures were bounded may hold one that is far too large to decode.
-    if (const auto bytes = Files::Exists(filePath) ? Files::Read(filePath) : std::nullopt;
-        bytes && CachedDownloadRequest::FitsAsPicture(*bytes))
-        image = Image::Decode(*bytes);
-    auto texture = Texture::Create(image.value_or(Image()));
+    if (auto read = Files::Exists(filePath) ? Files::Read(filePath) : std::nullopt;
+        read && CachedDownloadRequest::FitsAsPicture(*read))
+        bytes = std::make_shared<const std::string>(std::move(*read));
+    // Decoded on the decoding threads from the bytes read now, which the cache's clean-up cannot take away,
+    // so that the frame that asks for a batch's pictures decodes none of them. One that its header promised
+    // and that does not decode after all is drawn clear.
+    auto texture = bytes ? Texture::Deferred(
+                               [bytes]() -> std::optional<Image> {
+                                   try {
+                                       return Image::Decode(*bytes).value_or(Image());
+                                   } catch (const std::bad_alloc&) {
+                                       return Image();
+                                   }
+                               },
+                               *Image::ReadSize(*bytes), 1)
+                         : Texture::Create(Image());
     texture->Name = std::string(kTexturePrefix) + filePath.filename().string();
     texture->Wrap = TextureWrap::Clamp;
     texture->AllowsMipmaps = false;
@@ -468,6 +489,7 @@ std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path
     // their colours and their alpha as decoded.
     if (ToLower(filePath.generic_string()).find("mask") != std::string::npos)
         texture->Format = TextureFormat::Alpha8;
+    texture->Preload();
     return texture;
 }
 

@@ -47,7 +47,8 @@ public:
     /// downloaded. The caller owns it.
     static std::shared_ptr<Texture> GetTextureForUri(std::string_view assetName);
     static std::shared_ptr<Texture> GetTextureForRemoteURI(std::string_view uri);
-    /// An empty texture when there is no such file.
+    /// An empty texture when there is no such file or it holds no picture that fits a creative; else one of
+    /// the size that its header gives, decoded on the decoding threads from then on.
     static std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& filePath);
     /// Whether the texture came from this cache, and so belongs to whoever asked for it.
     static bool IsCachedTexture(const Texture& texture);
