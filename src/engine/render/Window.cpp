@@ -241,6 +241,10 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
         m_XErrors = XErrors::Install();
         m_FrontCopy = FrontCopy::Find();
     }
+    // The GL driver gave the back buffer the window's size when the context was made, and keeps it to the
+    // first swap, though the window may be resized before the first drawing.
+    if (m_FrontCopy)
+        m_BackBufferSize = m_FrontCopy->DrawableSize();
     if (m_FrontCopy && IsFullscreen() && !m_FrontCopy->HasWindowManager()) {
         int left = 0, top = 0;
         SDL_GetWindowPosition(m_Window, &left, &top);
