@@ -60,6 +60,7 @@ public:
             SDL_Event event;
             while (SDL_PollEvent(&event))
                 Handle(event);
+            m_Window.FitOnceFramed();
             s_State.fullscreen = m_Window.IsFullscreen();
 
             const Requests requests = TakeRequests();

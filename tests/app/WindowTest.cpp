@@ -5,6 +5,7 @@
 #include "content/localisation/ILocalizationService.h"
 #include "drive/Sight.h"
 #include "engine/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -100,6 +101,29 @@ std::string Dragged(std::initializer_list<IVec2> corners, int steps) {
     return commands;
 }
 
+/// How much of what the window shows, grabbed into `file`, differs from the screen that the game drew;
+/// called while the game waits, so that nothing is shown meanwhile.
+std::string ShownAgainstDrawn(const std::string& window, const std::filesystem::path& file) {
+    std::system(fmt::format("import -window {} '{}'", window, file.string()).c_str());
+    const std::optional<Image> shown = Image::Load(file);
+    const Image drawn = Screen::Target().ReadPixels();
+    if (!shown || shown->Size() != drawn.Size()) {
+        return fmt::format("shown at {} but drawn at {}x{}",
+                           shown ? fmt::format("{}x{}", shown->Width(), shown->Height()) : "nothing",
+                           drawn.Width(), drawn.Height());
+    }
+    long long differing = 0;
+    for (int y = 0; y < drawn.Height(); ++y) {
+        for (int x = 0; x < drawn.Width(); ++x) {
+            const Color32 a = shown->At(x, y), b = drawn.At(x, y);
+            differing += std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8;
+        }
+    }
+    // Idle clips may move a little between the frame and the grab.
+    const double share = static_cast<double>(differing) / (drawn.Width() * drawn.Height());
+    return share < 0.02 ? "as drawn" : fmt::format("{:.0f}% differs", share * 100);
+}
+
 /// Goes from the landing page to the hub by the real pointer, lets the walk in end, then makes each change to
 /// the window while the hub idles. Once the window has settled after a change, it notes how much of what the
 /// window shows differs from the screen that the game drew.
@@ -153,27 +177,7 @@ struct WindowWorker : Component {
     /// Grabs the window while the game waits, so that nothing is shown meanwhile. The screen holds what the
     /// last frame drew and showed.
     void Compare(const std::string& name) {
-        const std::filesystem::path file = grabs / (name + ".png");
-        std::system(fmt::format("import -window {} '{}'", window, file.string()).c_str());
-        const std::optional<Image> shown = Image::Load(file);
-        const Image drawn = Screen::Target().ReadPixels();
-        std::string& result = seen.emplace_back(name + ": ");
-        if (!shown || shown->Size() != drawn.Size()) {
-            result += fmt::format("shown at {} but drawn at {}x{}",
-                                  shown ? fmt::format("{}x{}", shown->Width(), shown->Height()) : "nothing",
-                                  drawn.Width(), drawn.Height());
-            return;
-        }
-        long long differing = 0;
-        for (int y = 0; y < drawn.Height(); ++y) {
-            for (int x = 0; x < drawn.Width(); ++x) {
-                const Color32 a = shown->At(x, y), b = drawn.At(x, y);
-                differing += std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8;
-            }
-        }
-        // The hub's idle clips may move a little between the frame and the grab.
-        const double share = static_cast<double>(differing) / (drawn.Width() * drawn.Height());
-        result += share < 0.02 ? "as drawn" : fmt::format("{:.0f}% differs", share * 100);
+        seen.push_back(name + ": " + ShownAgainstDrawn(window, grabs / (name + ".png")));
     }
 
     std::vector<WindowChange> changes;
@@ -347,6 +351,75 @@ TEST_P(DesktopWindowOn, LeavesAFullScreenStartAtItsLaunchSize) {
     int x = -1, y = -1;
     ASSERT_EQ(std::sscanf(placement.c_str(), "X=%d Y=%d", &x, &y), 2) << placement;
     EXPECT_TRUE(x >= 0 && y >= 0 && x + 1024 <= 1600 && y + 768 <= 900) << placement;
+}
+
+/// The number that `text` gives after `label`, or -1.
+int NumberAfter(const std::string& text, std::string_view label) {
+    const size_t at = text.find(label);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+/// Where the window lies with the frame that a window manager gives it, from the screen's top left.
+std::string Frame(const std::string& window) {
+    const std::string inside = Output("xwininfo -id " + window);
+    // Left, right, top, bottom; none where no window manager frames it.
+    int left = 0, right = 0, top = 0, bottom = 0;
+    std::sscanf(Output("xprop -id " + window + " _NET_FRAME_EXTENTS").c_str(),
+                "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &left, &right, &top, &bottom);
+    return fmt::format("frame {}x{} at {},{}", NumberAfter(inside, "Width:") + left + right,
+                       NumberAfter(inside, "Height:") + top + bottom,
+                       NumberAfter(inside, "Absolute upper-left X:") - left,
+                       NumberAfter(inside, "Absolute upper-left Y:") - top);
+}
+
+/// A launch at the size of a 1024x768 screen, and what is done with its window.
+struct ScreenSizedLaunch {
+    std::string name;
+    bool fullscreen;
+    std::vector<WindowChange> steps;
+};
+
+const ScreenSizedLaunch kScreenSizedLaunches[] = {
+    {"FullScreen",
+     true,
+     {{"started", "sleep 0.1"}, {"left", "key F11"}, {"again", "key F11"}, {"left again", "key F11"}}},
+    {"Windowed", false, {{"started", "sleep 0.1"}}},
+};
+
+class DesktopWindowAtTheScreensSize : public testing::TestWithParam<std::tuple<Desktop, ScreenSizedLaunch>> {
+};
+
+INSTANTIATE_TEST_SUITE_P(, DesktopWindowAtTheScreensSize,
+                         testing::Combine(testing::Values(Desktop::Bare, Desktop::WithWindowManager),
+                                          testing::ValuesIn(kScreenSizedLaunches)),
+                         [](const auto& info) {
+                             return std::get<1>(info.param).name +
+                                    (std::get<0>(info.param) == Desktop::Bare ? "Bare" : "WithWindowManager");
+                         });
+
+// A window manager frames a window only once it is shown, and again a moment after it left full screen; the
+// window then is made to fit, frame and all, where a window of the screen's size would reach off it. Where
+// none runs there is no frame, and the window keeps its size.
+TEST_P(DesktopWindowAtTheScreensSize, LiesWithItsFrameInsideTheScreen) {
+    const auto& [desktop, launch] = GetParam();
+    const VirtualDisplay display(desktop, {1024, 768});
+    const TempFolder grabs;
+    SteppedGame game({.title = "Screen-sized", .size = {1024, 768}, .fullscreen = launch.fullscreen},
+                     launch.steps, [&](WindowSteps& steps) {
+                         return fmt::format(
+                             "{}, {}, {}", game.game.GetWindow().IsFullscreen() ? "full" : "windowed",
+                             Frame(steps.window), ShownAgainstDrawn(steps.window, grabs.Path() / "grab.png"));
+                     });
+    // A band that the window shows and the game did not draw would be black.
+    ComponentAt<Camera>("Camera").BackgroundColor = Color::FromBytes(250, 200, 220);
+
+    std::vector<std::string> expected;
+    for (const WindowChange& step : launch.steps) {
+        const bool full = launch.fullscreen && expected.size() % 2 == 0;
+        expected.push_back(step.name + (full ? ": full" : ": windowed") +
+                           ", frame 1024x768 at 0,0, as drawn");
+    }
+    EXPECT_THAT(game.Run(), testing::ElementsAreArray(expected));
 }
 
 // The desktop lists the game by the title in the game's language, which a parent may change.

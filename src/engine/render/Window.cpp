@@ -245,6 +245,9 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     // first swap, though the window may be resized before the first drawing.
     if (m_FrontCopy)
         m_BackBufferSize = m_FrontCopy->DrawableSize();
+    // A window manager may frame it where the frame reaches off the screen, as the window is centred on the
+    // screen by its inside, at a size that may be the screen's.
+    m_FitsOnceFramed = !m_IsOffscreen && !IsFullscreen();
     if (m_FrontCopy && IsFullscreen() && !m_FrontCopy->HasWindowManager()) {
         int left = 0, top = 0;
         SDL_GetWindowPosition(m_Window, &left, &top);
@@ -450,6 +453,7 @@ bool Window::IsFullscreen() const {
 
 void Window::SetFullscreen(bool fullscreen) {
     m_ReturnsToFullscreen = false;
+    m_FitsOnceFramed = false;
     if (m_IsOffscreen)
         return;
     // With no window manager to make it full-screen, the window is only told that it is; it covers the
@@ -469,8 +473,23 @@ void Window::SetFullscreen(bool fullscreen) {
         const Place place = *std::exchange(m_WindowedPlace, std::nullopt);
         m_FrontCopy->Place(place.corner, place.size);
     } else if (!fullscreen) {
+        // Inside the work area now, as far as its frame is known, which it mostly is not yet.
         FitWorkArea();
+        m_FitsOnceFramed = true;
     }
+}
+
+void Window::FitOnceFramed() {
+    if (!m_FitsOnceFramed || IsFullscreen() || IsMinimized())
+        return;
+    // None until a window manager frames the window, and none ever where none runs, which leaves it as it
+    // is.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, &bottom, &right) != 0 ||
+        (top == 0 && left == 0 && bottom == 0 && right == 0))
+        return;
+    m_FitsOnceFramed = false;
+    FitWorkArea();
 }
 
 void Window::CoverScreen() {
@@ -483,7 +502,7 @@ void Window::FitWorkArea() {
     SDL_Rect usable{};
     if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
         return;
-    // Unknown until a window manager has framed the window, and none where none runs.
+    // None until a window manager has framed the window, and none where none runs.
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(m_Window, &top, &left, &bottom, &right);
     IVec2 size{}, corner{};

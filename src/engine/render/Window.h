@@ -77,6 +77,10 @@ public:
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
+    /// Fits the window, with its frame, into the desktop beside its panels once a window manager has framed
+    /// it, if it was opened as a window or has left full screen since; call it after the window's events.
+    void FitOnceFramed();
+
 private:
     struct FrontCopy;
     class XErrors;
@@ -87,7 +91,7 @@ private:
     void PresentWhole(IVec2 drawable);
     /// Draws the whole screen into a back buffer of `area`, fitted to it.
     void CopyWhole(IVec2 area);
-    /// Keeps a window, with its frame, inside the desktop beside its panels, as after full screen.
+    /// Keeps a window, with its frame as far as it is known, inside the desktop beside its panels.
     void FitWorkArea();
     /// Where no window manager runs, makes the window cover the screen by itself.
     void CoverScreen();
@@ -115,6 +119,10 @@ private:
     struct Place {
         IVec2 corner, size;
     };
+    /// Whether it is still to be fitted to the work area, which waits until the window manager has framed it:
+    /// a window manager tells the frame only once the window is shown, or out of full screen, once it has
+    /// put it back, a moment after SDL says that the window left.
+    bool m_FitsOnceFramed = false;
     /// Where the window went full-screen from, where no window manager keeps that.
     std::optional<Place> m_WindowedPlace;
     /// The size below the smallest that the window last went back from.
