@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstring>
 #include <memory>
@@ -214,11 +216,19 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
                      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 Present(window, box->Draw(shownHeld));
             // A key that is down as the box takes the keyboard may be reported as pressed then: it answers
-            // nothing until it has been let go.
+            // nothing until it has been let go. One whose press is still to come to the box was pressed
+            // at it, just after it took the keyboard.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 const Uint8* const down = SDL_GetKeyboardState(nullptr);
+                std::array<SDL_Event, 16> coming{};
+                const int count = std::max(SDL_PeepEvents(coming.data(), static_cast<int>(coming.size()),
+                                                          SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN),
+                                           0);
                 for (const SDL_Scancode key : kAnswers)
-                    held.set(key, down[key] != 0);
+                    held.set(key, down[key] != 0 && std::none_of(coming.begin(), coming.begin() + count,
+                                                                 [key](const SDL_Event& press) {
+                                                                     return press.key.keysym.scancode == key;
+                                                                 }));
             }
             // Without a window manager nothing else gives the box the keyboard.
             if (event.window.event == SDL_WINDOWEVENT_SHOWN ||
