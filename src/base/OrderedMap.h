@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ public:
     OrderedMap(std::initializer_list<value_type> entries) {
         for (const auto& [key, value] : entries)
             insert_or_assign(key, value);
+    }
+    /// From a map of the values that these are optional of, such as texts to optional texts.
+    template <class U>
+    requires std::is_same_v<V, std::optional<U>> OrderedMap(const OrderedMap<K, U>& other) {
+        for (const auto& [key, value] : other)
+            try_emplace(key, value);
     }
 
     iterator begin() { return m_Entries.begin(); }

@@ -220,7 +220,7 @@ TEST_F(AdRoad, TheHandlerReportsEachStageOfAnAd) {
         std::string line = event.EventName;
         for (const auto& key : {"error_code", "previous_network", "duration"})
             if (const auto found = event.Parameters.find(key); found != event.Parameters.end())
-                line += fmt::format(" {}={}", key, found->second);
+                line += fmt::format(" {}={}", key, found->second.value());
         logged.push_back(line);
     });
     AdvertisementHelper::PreloadAdvertisement("MainMenu", false);

@@ -36,8 +36,9 @@ protected:
         if (!networkDocument.empty())
             AddTestAsset("configs/Configs/VeltoNetwork.json", networkDocument);
         VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
+            const TelemetryValue* type = event.Parameters.Find("TYPE");
             if (event.EventName == "DEBUG")
-                debugTypes.push_back(event.Parameters.Find("TYPE") ? *event.Parameters.Find("TYPE") : "");
+                debugTypes.push_back(type ? type->value() : "");
         });
         VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
         const auto service = std::make_shared<VeltoNetworkService>();

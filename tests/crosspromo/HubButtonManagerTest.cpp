@@ -60,10 +60,10 @@ class HubButtonOnAScreen : public Test {
 protected:
     HubButtonOnAScreen() {
         VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
-            const std::string* location = event.Parameters.Find("location");
+            const TelemetryValue* location = event.Parameters.Find("location");
             if (event.EventName == "DisplayVNButton" ||
                 plumette::Contains(event.EventName, "VeltoNetworkHubButton"))
-                events.push_back(event.EventName + " " + (location ? *location : std::string()));
+                events.push_back(event.EventName + " " + (location ? location->value() : std::string()));
         });
         StartNetwork();
         int shade = 60;

@@ -189,7 +189,7 @@ TEST_F(ResumeLaunchTelemetry, OnlyALongEnoughStayCountsAndAReturnWithoutAPauseIs
     std::vector<std::string> durations;
     VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
         if (event.EventName == "ResumeLaunch")
-            durations.push_back(*event.Parameters.Find("duration_minimized"));
+            durations.push_back(event.Parameters.Find("duration_minimized")->value());
     });
     ResumeLaunch::HandlePauseChange(false);
     Background(3599);

@@ -357,7 +357,7 @@ TEST_F(TrayTap, ShowsTheExitGateAndLaterTapsOfTheVisitGoStraightToTheStore) {
 
     DrawerUserActivity::CloseVNLandingPage();
     const TelemetryParameters summary = Last("CloseLandingPage").value();
-    EXPECT_THAT(summary.at("campaign_name"), EndsWith("_Ico_Dra_LandingPage"));
+    EXPECT_THAT(summary.at("campaign_name"), Optional(EndsWith("_Ico_Dra_LandingPage")));
     EXPECT_EQ(summary.at("list_icons_tapped"), "B");
     EXPECT_EQ(summary.at("nb_icons_tapped"), "1");
 }

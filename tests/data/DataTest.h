@@ -13,9 +13,9 @@ class DataTest : public testing::Test {
 protected:
     DataTest() {
         VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
-            if (const std::string* kind = event.Parameters.Find("eventType");
+            if (const TelemetryValue* kind = event.Parameters.Find("eventType");
                 kind && event.EventName == "DEBUG")
-                debugEvents.push_back(*kind);
+                debugEvents.push_back(kind->value());
         });
     }
     ~DataTest() override { DestroyObjects(); }

@@ -212,8 +212,8 @@ TEST_F(Hands, ANailThatLostALayerIsReportedAndTheOthersAreStillGuarded) {
 
     EXPECT_NO_THROW(Hand().OnTransitionStarted());
     EXPECT_EQ(report["TYPE"], "OnTransitionStartedCrash_ZQV-32");
-    EXPECT_THAT(report["ExceptionType"], testing::Not(testing::IsEmpty()));
-    EXPECT_THAT(report["ExceptionMessage"], testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(report["ExceptionType"], testing::Optional(testing::Not(testing::IsEmpty())));
+    EXPECT_THAT(report["ExceptionMessage"], testing::Optional(testing::Not(testing::IsEmpty())));
     EXPECT_TRUE(report.contains("ExceptionStackTrace"));
     EXPECT_FALSE(thumb.IsActive());
 

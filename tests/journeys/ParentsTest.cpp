@@ -80,7 +80,7 @@ protected:
         std::vector<std::string> values;
         for (sQueuedEvent event : *m_Events) {
             if (event.EventName == name)
-                values.push_back(event.Parameters[parameter]);
+                values.push_back(event.Parameters[parameter].value_or(""));
         }
         return values;
     }

@@ -67,7 +67,7 @@ TEST_F(ParentsArea, AnAnswerReportsTheWholeSecondsOfTheClockSinceTheQuestionWasB
     const auto durations = std::make_shared<std::vector<std::string>>();
     VeltoTelemetry::EventLogged().Add([durations](const sQueuedEvent& event) {
         if (event.EventName == "AttemptGate")
-            durations->push_back(event.Parameters.at("duration"));
+            durations->push_back(event.Parameters.at("duration").value());
     });
     Clock::Set(DateTime::UnixEpoch() + TimeSpan::FromSeconds(1'800'000'000.8));
     SequenceChallenge challenge;
@@ -247,7 +247,7 @@ TEST_F(ParentsArea, TheGamesRatingMarkShowsAndOpensAsTheLogoRecordSaysAndTheTagF
     std::vector<std::string> logos;
     VeltoTelemetry::EventLogged().Add([&logos](const sQueuedEvent& event) {
         if (event.EventName == "Logo")
-            logos.push_back(event.Parameters.at("Logo"));
+            logos.push_back(event.Parameters.at("Logo").value());
     });
     struct Case {
         bool show;

@@ -18,7 +18,7 @@ protected:
     std::string Parameter(std::string_view key) const {
         const auto& parameters = m_Logged.at(m_Logged.size() - 1).Parameters;
         const auto found = parameters.find(key);
-        return found == parameters.end() ? "(none)" : found->second;
+        return found == parameters.end() ? "(none)" : found->second.value();
     }
 
     TestPlatform m_Platform;

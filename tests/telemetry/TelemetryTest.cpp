@@ -124,6 +124,22 @@ TEST_F(Telemetry, ADebugEventAddsItsTypeToTheCallersOwnParametersUnlessTheyNameO
     EXPECT_EQ(m_Logged[2].Parameters, (TelemetryParameters{{"TYPE", "Z"}}));
 }
 
+TEST_F(Telemetry, AParameterWithoutAValueWaitsInTheQueueAndReachesTheClientAsNullNotAsEmptyText) {
+    Start(true);
+    TelemetryEvent closed("Closed");
+    closed.AddParameter("reason", std::nullopt);
+    closed.AddParameter("options", "");
+    closed.AddParameter("step", TelemetryValue("NAIL_POLISH"));
+    VeltoTelemetry::LogEvent(closed);
+    ASSERT_EQ(m_Logged.back().EventName, "Closed");
+    EXPECT_EQ(m_Logged.back().Parameters.at("reason"), std::nullopt);
+    EXPECT_EQ(m_Logged.back().Parameters.at("options"), "");
+
+    ServerAnswers();
+    EXPECT_TRUE(Contains(Files::ReadOrThrow(AnalyticsClient::LogFile()),
+                         R"("name":"Closed","value":{"reason":null,"options":"","step":"NAIL_POLISH"}})"));
+}
+
 TEST_F(Telemetry, TheDeviceLocationIsTheRegionOfTheDevicesLocaleEvenWhenItHasNone) {
     const auto location = [] { return TelemetryServiceManager::GetUserProperty("DEVICE_LOCATION"); };
     EXPECT_EQ(location(), "Unknown");

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "data/DataTest.h"
+#include "data/json/VeltoJson.h"
 #include "data/saving/SaveManager.h"
 #include "framework/pause/PauseManager.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -152,6 +153,21 @@ TEST_F(TimedEvents, TimersOpenAtTheEndOfARunAreReportedOnceInTheNext) {
     EXPECT_TRUE(m_Manager->Timers().empty());
     Relaunch();
     EXPECT_EQ(LogLines().size(), 2u);
+}
+
+TEST_F(TimedEvents, AStartParameterWithoutAValueIsSavedAsNullAndLeftOutOfTheLogWhereAnEmptyOneStays) {
+    m_Manager->StartTimedEvent("Play", {{"reason", std::nullopt}, {"hand", ""}});
+    const std::string id = m_Manager->SessionId() + "_0";
+    const TelemetryTimer& timer = *m_Manager->Timers().Find("Play");
+    const Value saved = VeltoJson::jsonDecode(timer.ParametersJson());
+    ASSERT_TRUE(saved.As<ValueTable>().contains("reason"));
+    EXPECT_TRUE(saved.Member("reason").IsNull());
+    EXPECT_EQ(timer.ParametersDictionary(), (TelemetryParameters{{"hand", ""}, {"EVENT_ID", id}}));
+    StepSeconds(6);
+    Relaunch();
+    const auto lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], testing::EndsWith(id + R"(","hand: ")"));
 }
 
 TEST_F(TimedEvents, EditedSavedTimersAreDroppedAndAbsentOnesAreNoFailure) {

@@ -38,7 +38,7 @@ void CloseThirdPartyInterstitialEvent::ClearProperties() {
 
 void CloseThirdPartyInterstitialEvent::LogDebug() const {
     for (const auto& [key, value] : m_Parameters)
-        Log::Message("{}: {} = {}", EVENT_NAME, key, value);
+        Log::Message("{}: {} = {}", EVENT_NAME, key, value.value_or(""));
 }
 
 void CloseThirdPartyInterstitialEvent::LogEvent() {

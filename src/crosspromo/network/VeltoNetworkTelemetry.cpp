@@ -123,13 +123,13 @@ void PostAttributionTokenEvent(const std::string& token) {
     SaveManager& store = SaveManager::Instance();
     if (!record || store.Load(kAttributionTokenSentKey, false))
         return;
-    TelemetryParameters body{{"token", token},
-                             {"is_dev", Flag(Device::IsInternal())},
-                             {"icloud_enabled", Flag(record->iCloudEnabled)},
-                             {"veltoID", record->VeltoID},
-                             {"projectID", record->ProjectID},
-                             {"type", "UA"},
-                             {"source", "SearchAds"}};
+    OrderedMap<std::string, std::string> body{{"token", token},
+                                              {"is_dev", Flag(Device::IsInternal())},
+                                              {"icloud_enabled", Flag(record->iCloudEnabled)},
+                                              {"veltoID", record->VeltoID},
+                                              {"projectID", record->ProjectID},
+                                              {"type", "UA"},
+                                              {"source", "SearchAds"}};
     if (record->TotalNbInstall > 1 || record->TotalNbLaunch > 1)
         g_IsFirstInstall = false;
     body.insert_or_assign("total_nb_install", Number(record->TotalNbInstall));

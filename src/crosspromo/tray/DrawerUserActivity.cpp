@@ -10,7 +10,7 @@ namespace {
 
 struct Visit {
     Properties drawerTelemetry;
-    TelemetryParameters eventProperties;
+    Properties eventProperties;
     /// App code to icon path, of the last tapped app.
     Properties iconsTapped;
     std::vector<std::string> campaignTokens;

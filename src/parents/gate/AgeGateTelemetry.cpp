@@ -14,7 +14,7 @@ namespace plumette {
 namespace AgeGateTelemetry {
 namespace {
 
-TelemetryParameters g_Collected;
+OrderedMap<std::string, std::string> g_Collected;
 DateTime g_GateOpenedAt;
 
 std::string Collected(std::string_view key) {

@@ -13,8 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Everything but a table is written as text.
+/// Nothing is written as null, and everything else but a table as text.
 Json ToJson(const Value& value) {
+    if (value.IsNull())
+        return nullptr;
     if (!value.Is<ValueTable>())
         return value.ToString();
     Json object = Json::object();

@@ -24,7 +24,7 @@ int CountDaysAndStoreDate() {
 
 } // namespace
 
-TelemetryParameters DefaultStaticUserProperties::GetKeyValuePairs() {
+UserPropertyValues DefaultStaticUserProperties::GetKeyValuePairs() {
     return {{"APP_VERSION", std::string(AppInfo::kVersion)},
             {"BUILD_NUMBER", Utils::GetApplicationRevision()}};
 }

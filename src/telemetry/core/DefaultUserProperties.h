@@ -7,7 +7,7 @@
 namespace plumette {
 
 namespace DefaultStaticUserProperties {
-TelemetryParameters GetKeyValuePairs();
+UserPropertyValues GetKeyValuePairs();
 }
 
 namespace DefaultDynamicUserProperties {

@@ -3,9 +3,13 @@
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
 
+#include <optional>
+
 namespace plumette {
 
-using TelemetryParameters = OrderedMap<std::string, std::string>;
+/// A parameter's text, or none: a parameter that is sent without a value, which is not the empty text.
+using TelemetryValue = std::optional<std::string>;
+using TelemetryParameters = OrderedMap<std::string, TelemetryValue>;
 
 /// One named analytics event with its parameters.
 class TelemetryEvent : public Tracked {
@@ -20,6 +24,10 @@ public:
 
     /// Replaces an earlier value.
     void AddParameter(std::string_view key, std::string_view value) { m_Parameters[key] = value; }
+    /// Takes a value of none as it stands.
+    template <class T>
+    requires std::same_as<T, TelemetryValue> || std::same_as<T, std::nullopt_t>
+    void AddParameter(std::string_view key, const T& value) { m_Parameters[key] = value; }
     /// Writes a count in decimal, and a truth value as "True" or "False".
     template <std::integral T>
     void AddParameter(std::string_view key, T value) {

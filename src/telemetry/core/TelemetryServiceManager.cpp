@@ -130,7 +130,7 @@ std::optional<std::string> GetUserProperty(std::string_view key) {
     return TheRegistry().properties.Get(ToUpper(key));
 }
 
-TelemetryParameters GetUserProperties() {
+UserPropertyValues GetUserProperties() {
     return TheRegistry().properties.GetUserProperties();
 }
 

@@ -56,6 +56,6 @@ void AddUserProperty(std::string_view key, const TelemetryParameters& parameters
 void AppendUserProperty(std::string_view key, const TelemetryParameters& parameters);
 
 std::optional<std::string> GetUserProperty(std::string_view key);
-TelemetryParameters GetUserProperties();
+UserPropertyValues GetUserProperties();
 
 } // namespace plumette::TelemetryServiceManager

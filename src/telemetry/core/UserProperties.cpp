@@ -34,15 +34,15 @@ void UserProperties::Remove(std::string_view key) {
     m_StaticProperties.erase(key);
 }
 
-TelemetryParameters UserProperties::EvaluateDynamicUserProperties() const {
-    TelemetryParameters values;
+UserPropertyValues UserProperties::EvaluateDynamicUserProperties() const {
+    UserPropertyValues values;
     for (const auto& [key, function] : m_DynamicProperties)
         values.insert_or_assign(key, function());
     return values;
 }
 
-TelemetryParameters UserProperties::GetUserProperties() const {
-    TelemetryParameters values = EvaluateDynamicUserProperties();
+UserPropertyValues UserProperties::GetUserProperties() const {
+    UserPropertyValues values = EvaluateDynamicUserProperties();
     for (const auto& [key, value] : m_StaticProperties)
         values.insert_or_assign(key, value);
     return values;
@@ -52,7 +52,7 @@ std::string UserProperties::ToString() const {
     return fmt::format("UserProperties {{m_Properties=\"{}\"}}", ToString(GetUserProperties()));
 }
 
-std::string UserProperties::ToString(const TelemetryParameters& properties) {
+std::string UserProperties::ToString(const UserPropertyValues& properties) {
     std::vector<std::string> entries;
     for (const auto& [key, value] : properties)
         entries.push_back(fmt::format("{}: '{}'", key, value));

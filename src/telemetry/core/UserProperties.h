@@ -7,6 +7,9 @@
 
 namespace plumette {
 
+/// Each user property's text.
+using UserPropertyValues = OrderedMap<std::string, std::string>;
+
 /// What describes the player and the device, and goes with every event. A property is a fixed text or a
 /// function; where a key has both, the text wins.
 class UserProperties {
@@ -24,8 +27,8 @@ public:
     std::optional<std::string> Get(std::string_view key) const;
     void Remove(std::string_view key);
 
-    TelemetryParameters EvaluateDynamicUserProperties() const;
-    TelemetryParameters GetUserProperties() const;
+    UserPropertyValues EvaluateDynamicUserProperties() const;
+    UserPropertyValues GetUserProperties() const;
 
     void ClearDynamic() { m_DynamicProperties.clear(); }
     void ClearStatic() { m_StaticProperties.clear(); }
@@ -33,11 +36,11 @@ public:
 
     std::string ToString() const;
     /// "A: '1', B: '2'"
-    static std::string ToString(const TelemetryParameters& properties);
+    static std::string ToString(const UserPropertyValues& properties);
 
 private:
     OrderedMap<std::string, ValueFunction> m_DynamicProperties;
-    TelemetryParameters m_StaticProperties;
+    UserPropertyValues m_StaticProperties;
 };
 
 } // namespace plumette

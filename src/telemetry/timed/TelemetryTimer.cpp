@@ -79,7 +79,7 @@ std::string TelemetryTimer::ParametersString() const {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, value] : HashtableToDictionary(*table))
         if (key != EVENT_ID)
-            entries.emplace_back(key, value);
+            entries.emplace_back(key, value.value_or(""));
     std::ranges::sort(entries);
     std::string text;
     for (const auto& [key, value] : entries)

@@ -99,10 +99,13 @@ void TimedEventsManager::StartTimedEvent(const std::string& eventName, Telemetry
     if (m_IsDebugEnabled) {
         std::vector<std::string> pairs;
         for (const auto& [key, value] : parameters)
-            pairs.push_back(key + ": " + value);
+            pairs.push_back(key + ": " + value.value_or(""));
         Debug("Starting " + Quote(eventName) + " (" + Join(pairs, ", ") + ")");
     }
-    TelemetryTimer timer(eventName, VeltoJson::toJson(parameters));
+    ValueTable stored;
+    for (const auto& [key, value] : parameters)
+        stored[key] = value; // none is written as null
+    TelemetryTimer timer(eventName, VeltoJson::toJson(stored));
     timer.SetEventId(eventId);
     timer.Start(true);
     m_EventTimers.insert_or_assign(eventName, std::move(timer));

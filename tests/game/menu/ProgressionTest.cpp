@@ -78,7 +78,7 @@ struct Progression : testing::Test {
         std::vector<std::string> values;
         for (const sQueuedEvent& event : events) {
             if (event.EventName == name)
-                values.push_back(*event.Parameters.Find(parameter));
+                values.push_back(event.Parameters.Find(parameter)->value());
         }
         return values;
     }
