@@ -96,10 +96,13 @@ protected:
 
 TEST_F(DesignSteps, TheBackKeyGoesOneStepBackAndEachStepIsReported) {
     const auto reports = std::make_shared<std::vector<std::string>>();
-    VeltoTelemetry::EventLogged().Add([reports](sQueuedEvent event) {
-        TelemetryParameters& given = event.Parameters;
+    VeltoTelemetry::EventLogged().Add([reports](const sQueuedEvent& event) {
+        const auto given = [&event](std::string_view key) -> std::string {
+            const TelemetryValue* value = event.Parameters.Find(key);
+            return value ? value->value_or("(none)") : "(absent)";
+        };
         if (event.EventName == "CompleteNailStep")
-            reports->push_back(given["step_name"] + "|" + given["options"] + "|" + given["reason"]);
+            reports->push_back(given("step_name") + "|" + given("options") + "|" + given("reason"));
     });
     Open(STICKERS);
     for (const char* sticker : {"Sun", "SkyMoon", "Daisy"})
@@ -114,7 +117,8 @@ TEST_F(DesignSteps, TheBackKeyGoesOneStepBackAndEachStepIsReported) {
     }
     driver.WaitView("NAIL_POLISH");
     EXPECT_THAT(*reports, ElementsAre("NAIL_STICKER|Sun, SkyMoon|next", "NAIL_TOP_COAT|empty|back",
-                                      "NAIL_STICKER|empty|", "NAIL_CHARACTER|empty|", "NAIL_PATTERN|empty|"));
+                                      "NAIL_STICKER|empty|(none)", "NAIL_CHARACTER|empty|(none)",
+                                      "NAIL_PATTERN|empty|(none)"));
 }
 
 TEST_F(DesignSteps, AnIdleChildHearsEachPromptOnceBeforeAnyComesAgain) {

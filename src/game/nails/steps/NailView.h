@@ -130,7 +130,8 @@ private:
     eNailViewActivity m_ActivityType = eNailViewActivity::SHAPES;
     std::vector<std::string> m_ChallengeItemIDs;
     std::vector<std::function<void()>> m_IdleActions;
-    std::string m_ExitReason;
+    /// None when the step closes by another way than its buttons.
+    std::optional<std::string> m_ExitReason;
     bool m_HasNextButtonVOPlayed = false;
     bool m_IsDoingInitialScroll = false;
     std::unique_ptr<NailStepTelemetryEvent> m_NailStepEvent;
