@@ -480,6 +480,30 @@ TEST_F(Salon, LeavingTheMenuLogsTheWayOut) {
     }
 }
 
+TEST_F(Salon, LeavingForAClubDesignWhenNoneIsOfferedLogsItsNameWithoutAValue) {
+    Progression().Configuration().OnDataServerResponse(
+        {.Data = R"({"Levels": [{"ChallengeId": ""}, {"ChallengeId": "BeachToes"}]})"});
+    Progression().SetIsInPayoff(false);
+    ASSERT_EQ(Progression().CurrentChallengeId(), "");
+    // The card has no design to show.
+    driver.ExpectError("Failed to find challenge");
+    std::vector<TelemetryParameters> logged;
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
+        if (event.EventName == "ExitMainMenu")
+            logged.push_back(event.Parameters);
+    });
+    Revisit();
+    WaitForIdle();
+    logged.clear();
+    driver.Tap("ClubDesign/Card");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged[0].at("exit_reason"), "tap_club_design");
+    ASSERT_TRUE(logged[0].contains("exit_reason_detail"));
+    EXPECT_EQ(logged[0].at("exit_reason_detail"), std::nullopt);
+}
+
 TEST_F(Salon, TheSettingsLieBehindTheGate) {
     driver.Tap("SettingsButton");
     driver.WaitView("AGE_GATE");

@@ -41,7 +41,7 @@ void ActivityCompleteEvent::LogEvent(std::string_view eventName) {
     VeltoTelemetry::LogEvent(eventName, GetParameters());
 }
 
-void ExitMainMenuEvent::LogEvent(std::string_view exitReason, std::string_view detail) {
+void ExitMainMenuEvent::LogEvent(std::string_view exitReason, const TelemetryValue& detail) {
     AddParameter(DURATION, GetDurationSecondsString());
     AddParameter("exit_reason", exitReason);
     AddParameter("exit_reason_detail", detail);

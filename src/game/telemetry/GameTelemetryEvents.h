@@ -41,7 +41,7 @@ public:
     using DurationTelemetryEvent::DurationTelemetryEvent;
 
     /// Clears the parameters afterwards.
-    void LogEvent(std::string_view exitReason, std::string_view detail);
+    void LogEvent(std::string_view exitReason, const TelemetryValue& detail);
 };
 
 /// Something that happens during a design.

@@ -87,20 +87,22 @@ void MainMenuView::CloseView(const ValueTable& parameters) {
 }
 
 void MainMenuView::LogExit() {
-    const auto log = [this](std::string_view reason, std::string_view detail = "no_details") {
+    const auto log = [this](std::string_view reason, const TelemetryValue& detail = "no_details") {
         m_ExitEvent->AddParameter("player_state",
                                   menu::Ftux().IsFtuxCompleted() ? "regular" : "club_design_ftux");
         m_ExitEvent->LogEvent(reason, detail);
     };
     const std::string& action = FlowManager::Instance().LastUsedActionKey();
-    if (action == FlowUtilities::GO_TO_HAND_NAIL_SELECTION)
-        log("tap_club_design", menu::Progression().CurrentChallengeId());
-    else if (action == FlowUtilities::GO_TO_FREE_STYLE_SELECTION)
+    if (action == FlowUtilities::GO_TO_HAND_NAIL_SELECTION) {
+        const std::string& design = menu::Progression().CurrentChallengeId();
+        log("tap_club_design", design.empty() ? std::nullopt : TelemetryValue(design));
+    } else if (action == FlowUtilities::GO_TO_FREE_STYLE_SELECTION) {
         log("tap_freestyle", std::to_string(menu::Progression().TotalFreestyleCompleted() + 1));
-    else if (action == FlowUtilities::GO_TO_GALLERY)
+    } else if (action == FlowUtilities::GO_TO_GALLERY) {
         log("tap_album");
-    else if (action == FlowUtilities::GO_TO_SETTINGS)
+    } else if (action == FlowUtilities::GO_TO_SETTINGS) {
         log("tap_settings");
+    }
 }
 
 void MainMenuView::OnDestroy() {
