@@ -67,10 +67,16 @@ TEST_F(SearchAds, TheDefaultPropertiesAreSetOnceAndOnlyWithTheSwitchOn) {
 
 TEST_F(SearchAds, AnAttributionBecomesPropertiesAndTellsTheNetworkProfile) {
     std::vector<std::string> events;
-    VeltoTelemetry::EventLogged().Add(
-        [&events](const sQueuedEvent& event) { events.push_back(event.EventName); });
+    std::optional<TelemetryValue> installDate;
+    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+        events.push_back(event.EventName);
+        if (event.EventName == "IdentifySource" && event.Parameters.Find("install_date"))
+            installDate = *event.Parameters.Find("install_date");
+    });
     SwitchOn();
     LaunchNetwork();
+    // A profile that has not yet told of its first install.
+    VeltoNetworkService::User()->UserTelemetry().InitialInstallDate.reset();
     bool fromSearchAd = false;
     Listener::Instance().Result.Add([&fromSearchAd](const ValueTable&, bool flag) { fromSearchAd = flag; });
 
@@ -89,6 +95,9 @@ TEST_F(SearchAds, AnAttributionBecomesPropertiesAndTellsTheNetworkProfile) {
     EXPECT_TRUE(fromSearchAd);
     EXPECT_TRUE(Listener::UserClickOnSearchAd());
     EXPECT_THAT(events, testing::Contains("IdentifySource"));
+    // Sent without a value, not as the empty text.
+    ASSERT_TRUE(installDate);
+    EXPECT_EQ(*installDate, std::nullopt);
     EXPECT_TRUE(VeltoNetworkService::User()->UserTelemetry().SearchAdDataAvailable);
 
     object.SendMessage("UserLimitedAdTracking", Value("true"));

@@ -113,7 +113,7 @@ void LogIdentifySource() {
         g_IsFirstInstall = false;
     parameters.insert_or_assign("total_nb_install", Number(record->TotalNbInstall));
     parameters.insert_or_assign("reinstall", g_IsFirstInstall ? "false" : "true");
-    parameters.insert_or_assign("install_date", record->InitialInstallDate.value_or(""));
+    parameters.insert_or_assign("install_date", record->InitialInstallDate);
     VeltoTelemetry::LogEvent("IdentifySource", parameters);
     store.Save(kLoggedIdentifySourceKey, true);
 }
