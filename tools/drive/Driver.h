@@ -97,6 +97,9 @@ public:
     void Press(const Target& target);
     void MoveTo(const Target& target, float seconds = 0.3f);
     void Release();
+    /// Turns the mouse wheel over the target a notch a frame, with no button held: positive notches turn it
+    /// away from the user, as the desktop counts them.
+    void TurnWheel(const Target& target, int notches);
 
     void Back();
     void PressKey(Key key);

@@ -148,6 +148,18 @@ void Driver::Pinch(const Target& target, float scale, float degrees) {
     Release();
 }
 
+void Driver::TurnWheel(const Target& target, int notches) {
+    if (m_Finger)
+        throw DriveFailure("the wheel turns with no finger down");
+    const Vec2 pointer = WaitForReach(target);
+    const float notch = notches < 0 ? -1.0f : 1.0f;
+    for (int turned = 0; turned < std::abs(notches); ++turned) {
+        Input::TurnWheel(pointer, {0, notch});
+        Step();
+    }
+    Step();
+}
+
 void Driver::Back() {
     PressKey(Key::Back);
 }

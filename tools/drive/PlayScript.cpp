@@ -159,6 +159,11 @@ const Command kCommands[] = {
          return Call{&Driver::MoveTo, Target(w.Text()), w.NumberOr(0.3f)};
      }},
     {"release", "lifts it", [](Words&) { return Call{&Driver::Release}; }},
+    {"wheel TARGET NOTCHES",
+     "turns the mouse wheel over the target, a notch a frame; positive is away from you",
+     [](Words& w) {
+         return Call{&Driver::TurnWheel, Target(w.Text()), RoundToInt(w.Number())};
+     }},
     {"back", "the back key", [](Words&) { return Call{&Driver::Back}; }},
     {"key up|down|left|right|submit|erase", "another key", ReadKey},
     {"type TEXT", "types on the keyboard",
