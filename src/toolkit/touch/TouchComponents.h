@@ -21,6 +21,8 @@ public:
     virtual void OnButtonUp() = 0;
     virtual void OnButtonFire() = 0;
     virtual void OnButtonCancel() = 0;
+    /// False while OnButtonDown would refuse every finger.
+    virtual bool IsPressable() const { return true; }
 
 protected:
     ~IButton() = default;
@@ -98,6 +100,7 @@ public:
     void FingerMove(const TouchEvent& touch) override;
     void FingerEnd(const TouchEvent& touch) override;
     void FingerCancel(const TouchEvent& touch) override;
+    bool TakesFingers() const override { return m_ButtonObj.IsPressable(); }
 
     /// For the owner to keep its look in.
     ButtonState m_ButtonState = ButtonState::ButtonIdle;

@@ -22,6 +22,9 @@ public:
     virtual void FingerCancel(const TouchEvent& touch) = 0;
     /// The object whose collider stands for the handler.
     virtual Ref<SceneObject> Owner() const = 0;
+    /// False while it would refuse any new finger, as a disabled button does: a finger then goes on to what
+    /// lies behind, and so does the mouse wheel.
+    virtual bool TakesFingers() const { return true; }
 
 protected:
     ~ITouchHandler() = default;

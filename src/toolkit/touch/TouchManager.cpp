@@ -248,8 +248,9 @@ void TouchManager::OfferWheel(const WheelTurn& turn) {
             if (scrollable->OnWheelTurned(turn.notches.y))
                 return;
         }
-        // What would keep a finger from the objects behind keeps the wheel from them too.
-        if (handler->m_swallowsTouches)
+        // What would keep a finger from the objects behind keeps the wheel from them too; a handler that
+        // would refuse the finger, such as a disabled button over the whole screen, keeps nothing.
+        if (handler->m_swallowsTouches && handler->Delegate().TakesFingers())
             return;
     }
 }

@@ -59,6 +59,7 @@ public:
     void OnButtonUp() override;
     void OnButtonFire() override;
     void OnButtonCancel() override;
+    bool IsPressable() const override { return IsActive() && m_IsEnabled; }
     void NotifyObservers(const Value& args = {}) override;
 
     /// Raised again for each move over the button.

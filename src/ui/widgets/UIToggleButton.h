@@ -19,6 +19,7 @@ public:
     void OnButtonUp() override { EndPress(ButtonState::ButtonUp); }
     void OnButtonFire() override;
     void OnButtonCancel() override { EndPress(ButtonState::ButtonCancel); }
+    bool IsPressable() const override { return IsActive(); }
     void NotifyObservers(const Value& args = {}) override;
 
     /// Its identity in a ToggleButtonGroup.

@@ -1,0 +1,205 @@
+// The mouse wheel over the design steps' trays, from a fresh save, turned where the pointer is.
+
+#include "ClubPlayer.h"
+#include "app/Game.h"
+#include "drive/PlayScript.h"
+#include "framework/core/Services.h"
+#include "framework/flow/FlowManager.h"
+#include "game/FlowUtilities.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/challenges/PreviewWindow.h"
+#include "game/menu/progression/FtuxService.h"
+#include "game/menu/progression/ProgressionService.h"
+#include "game/trays/ScrollItemController.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace plumette {
+namespace {
+
+using enum eFingerType;
+
+constexpr std::string_view kSurface = "Tray/Panel/Surface";
+
+struct Way {
+    std::string name;
+    std::string scene;
+    /// From the first screen to the step whose tray is turned.
+    void (*reach)(Driver& driver);
+
+    friend void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+};
+
+void ToFreeStylePolish(Driver& driver) {
+    driver.WaitView("FREE_STYLE_SELECTION");
+    driver.Tap("Manicure/Button");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    driver.Tap("Nails/Middle");
+    driver.WaitView("NAIL_POLISH");
+}
+
+void ToFirstDesign(Driver& driver) {
+    driver.WaitView("MAIN_MENU");
+    driver.WaitFor("ClubDesign/Card");
+    driver.Wait(5);
+    driver.Tap("ClubDesign/Card");
+    driver.WaitView("HAND_NAIL_SELECTION");
+}
+
+void ToFirstDesignPolish(Driver& driver) {
+    ToFirstDesign(driver);
+    ClubPlayer(driver).OpenNail(LITTLE_FINGER);
+    driver.ExpectView("NAIL_POLISH");
+}
+
+/// A club design after the first-time steps, opened as the menu's card opens it.
+void ToClubDesignPolish(Driver& driver) {
+    driver.WaitView("MAIN_MENU");
+    FtuxService& ftux = PlumetteServices::Require<FtuxService>();
+    ftux.SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+    ftux.SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
+    PlumetteServices::Require<ProgressionService>().RefreshRewardList();
+    PersistantObjectManager::Instance().SetExtrimityType(
+        ChallengeManager::Instance().SetCurrentChallenge("SweetHearts"));
+    FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION);
+    ClubPlayer(driver).OpenNail(LITTLE_FINGER);
+    driver.ExpectView("NAIL_POLISH");
+}
+
+/// Plays the lines of a driver's script.
+void Play(Driver& driver, std::string_view lines) {
+    std::istringstream text{std::string(lines)};
+    const PlayScript script = PlayScript::Parse(text, "lines");
+    for (const auto& step : script.launches.at(0).steps) {
+        SCOPED_TRACE(step.where);
+        step.run(driver);
+    }
+}
+
+void ToFirstDesignFigures(Driver& driver) {
+    ToFirstDesign(driver);
+    // As the first-run journey meets the little and ring fingers, and the middle finger up to its figure.
+    Play(driver, R"(
+wait-for Nails/Pinky
+tap Nails/Pinky
+wait-view NAIL_POLISH
+wait 2
+tap 942,384
+scribble Nail/Polish/Canvas/Paint[0]
+wait-view NAIL_PATTERN
+wait 2
+tap 942,384
+wait 1
+tap 97,531
+wait 0.5
+tap 97,531
+wait 0.5
+tap 159,469
+wait-view HAND_NAIL_SELECTION
+wait 5
+
+tap Nails/Ring
+wait-view NAIL_POLISH
+wait 2
+tap 942,104
+scribble Nail/Polish/Canvas/Paint[0]
+wait-view NAIL_PATTERN
+wait 2
+drag 942,664 942,384 0.2
+wait 1
+tap 942,384
+wait 1
+tap 97,531
+wait 0.5
+tap 97,531
+wait 0.5
+tap 159,469
+wait-view HAND_NAIL_SELECTION
+wait 5
+
+tap Nails/Middle
+wait-view NAIL_POLISH
+wait 2
+tap 942,664
+scribble Nail/Polish/Canvas/Paint[0]
+wait-view NAIL_PATTERN
+wait 2
+drag 942,664 942,384 0.2
+wait 1
+tap 942,384
+wait 1
+tap 97,531
+wait 0.5
+tap 97,531
+wait 0.5
+tap 159,469
+wait-view NAIL_CHARACTER
+)");
+}
+
+class TrayWheel : public testing::TestWithParam<Way> {
+protected:
+    ScrollItemController& Tray() {
+        return *driver.Find("Tray/Panel/Scroller")->GetComponent<ScrollItemController>();
+    }
+
+    /// The entry in the middle once the tray has come to rest.
+    int RestingEntry() {
+        driver.Step(2);
+        driver.WaitUntil([this] { return !Tray().IsScrolling(); }, "the tray to rest");
+        return Tray().GetSelectedComponentIndex();
+    }
+
+    /// Counted from `from`, round the looping list.
+    int EntriesAfter(int from, int entry) {
+        const int count = Tray().ItemCount();
+        return ((entry - from) % count + count) % count;
+    }
+
+    Driver driver{{.scene = GetParam().scene}};
+};
+
+TEST_P(TrayWheel, ThreeNotchesTowardsTheChildBringThreeEntriesOnAndThreeAwayBringThemBack) {
+    GetParam().reach(driver);
+    driver.Wait(2);
+    const int first = RestingEntry();
+    ASSERT_GT(Tray().ItemCount(), 3);
+
+    driver.TurnWheel(std::string(kSurface), -3);
+    EXPECT_EQ(EntriesAfter(first, RestingEntry()), 3);
+    driver.TurnWheel(std::string(kSurface), 3);
+    EXPECT_EQ(RestingEntry(), first);
+    driver.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    In, TrayWheel,
+    testing::Values(Way{"FreeStylePolish", "FreeStyleSelection", ToFreeStylePolish},
+                    Way{"ClubDesignPolish", std::string(kFirstScene), ToClubDesignPolish},
+                    Way{"FirstDesignPolish", std::string(kFirstScene), ToFirstDesignPolish},
+                    Way{"FirstDesignFigures", std::string(kFirstScene), ToFirstDesignFigures}),
+    [](const auto& info) { return info.param.name; });
+
+/// While the design's window is large, no finger reaches the tray under it, and no turn of the wheel does.
+TEST(TrayWheelUnderTheWindow, MovesNothingWhileTheWindowIsLarge) {
+    Driver driver;
+    ToFirstDesignPolish(driver);
+    driver.Wait(2);
+    auto& tray = *driver.Find("Tray/Panel/Scroller")->GetComponent<ScrollItemController>();
+    const PreviewWindow& window = *PersistantObjectManager::Instance().GetPreviewWindow();
+    driver.WaitUntil([&] { return !tray.IsScrolling(); }, "the tray to rest");
+    const int first = tray.GetSelectedComponentIndex();
+
+    driver.Tap("Frame/Center/Button");
+    driver.WaitUntil([&] { return window.IsWindowMaximized() && !window.IsInTransition(); }, "the window");
+    driver.TurnWheel("942,384", -3);
+    driver.Wait(1);
+    EXPECT_EQ(tray.GetSelectedComponentIndex(), first);
+    EXPECT_TRUE(window.IsWindowMaximized());
+    driver.Finish();
+}
+
+} // namespace
+} // namespace plumette
