@@ -21,13 +21,14 @@ namespace {
 
 using enum eFingerType;
 
-constexpr std::string_view kSurface = "Tray/Panel/Surface";
-
 struct Way {
     std::string name;
     std::string scene;
     /// From the first screen to the step whose tray is turned.
     void (*reach)(Driver& driver);
+    /// The tray's collider, and its controller.
+    std::string surface = "Tray/Panel/Surface";
+    std::string scroller = "Tray/Panel/Scroller";
 
     friend void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 };
@@ -54,7 +55,7 @@ void ToFirstDesignPolish(Driver& driver) {
     driver.ExpectView("NAIL_POLISH");
 }
 
-/// A club design after the first-time steps, opened as the menu's card opens it.
+/// A club design once the first-time steps are over, opened straight from the flow.
 void ToClubDesignPolish(Driver& driver) {
     driver.WaitView("MAIN_MENU");
     FtuxService& ftux = PlumetteServices::Require<FtuxService>();
@@ -76,6 +77,22 @@ void Play(Driver& driver, std::string_view lines) {
         SCOPED_TRACE(step.where);
         step.run(driver);
     }
+}
+
+void ToFirstDesignColours(Driver& driver) {
+    ToFirstDesign(driver);
+    // As the first-run journey does, up to the pattern that brings the colour wheel in.
+    Play(driver, R"(
+wait-for Nails/Pinky
+tap Nails/Pinky
+wait-view NAIL_POLISH
+wait 2
+tap 942,384
+scribble Nail/Polish/Canvas/Paint[0]
+wait-view NAIL_PATTERN
+wait 2
+tap 942,384
+)");
 }
 
 void ToFirstDesignFigures(Driver& driver) {
@@ -142,7 +159,7 @@ wait-view NAIL_CHARACTER
 class TrayWheel : public testing::TestWithParam<Way> {
 protected:
     ScrollItemController& Tray() {
-        return *driver.Find("Tray/Panel/Scroller")->GetComponent<ScrollItemController>();
+        return *driver.Find(GetParam().scroller)->GetComponent<ScrollItemController>();
     }
 
     /// The entry in the middle once the tray has come to rest.
@@ -167,9 +184,9 @@ TEST_P(TrayWheel, ThreeNotchesTowardsTheChildBringThreeEntriesOnAndThreeAwayBrin
     const int first = RestingEntry();
     ASSERT_GT(Tray().ItemCount(), 3);
 
-    driver.TurnWheel(std::string(kSurface), -3);
+    driver.TurnWheel(GetParam().surface, -3);
     EXPECT_EQ(EntriesAfter(first, RestingEntry()), 3);
-    driver.TurnWheel(std::string(kSurface), 3);
+    driver.TurnWheel(GetParam().surface, 3);
     EXPECT_EQ(RestingEntry(), first);
     driver.Finish();
 }
@@ -179,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Way{"FreeStylePolish", "FreeStyleSelection", ToFreeStylePolish},
                     Way{"ClubDesignPolish", std::string(kFirstScene), ToClubDesignPolish},
                     Way{"FirstDesignPolish", std::string(kFirstScene), ToFirstDesignPolish},
-                    Way{"FirstDesignFigures", std::string(kFirstScene), ToFirstDesignFigures}),
+                    Way{"FirstDesignFigures", std::string(kFirstScene), ToFirstDesignFigures},
+                    // The notches stay short of the white that the design asks for, at which the wheel locks.
+                    Way{"FirstDesignColourWheel", std::string(kFirstScene), ToFirstDesignColours,
+                        "Palette/Panel/Surface", "Palette/Panel/Dial/Wheel"}),
     [](const auto& info) { return info.param.name; });
 
 /// While the design's window is large, no finger reaches the tray under it, and no turn of the wheel does.
