@@ -12,7 +12,7 @@ using Priority = TouchHandler::Priority;
 std::string s_Calls;
 
 /// An owner for every kind of touch component, which notes what it is told.
-struct Probe : Component, IButton, ITouchable, ITappable {
+struct Probe : Component, IButton, ITouchable, ITappable, IWheelScrollable {
     bool Note(std::string_view call) {
         s_Calls += fmt::format("{}{}.{}", s_Calls.empty() ? "" : " ", Object().Name(), call);
         if (call == switchOffAt)
@@ -28,11 +28,15 @@ struct Probe : Component, IButton, ITouchable, ITappable {
     void OnTouchMoved(const TouchEvent&) override { Note("moved"); }
     void OnTouchEnded(const TouchEvent&) override { Note("ended"); }
     bool OnTapped(const TouchEvent&) override { return Note("tapped"); }
+    bool IsPressable() const override { return pressable; }
+    bool OnWheelTurned(float) override { return scrolls && Note("wheel"); }
 
     TouchHandler& Handler() { return touch->getTouchHandler(); }
 
     std::unique_ptr<BaseTouchComponent> touch;
     bool accepts = true;
+    bool pressable = true;
+    bool scrolls = false;
     std::string switchOffAt;
 };
 
@@ -99,6 +103,22 @@ TEST_F(Touches, GoByPriorityThenDistanceUntilOneIsSwallowed) {
 
     TouchManager::Instance().AddToAllowableTouches(ComponentAt<Probe>("hidden").Handler());
     EXPECT_EQ(Tap(), "hidden.began hidden.ended");
+}
+
+TEST_F(Touches, TheWheelPassesWhatAFingerWouldPassAndStopsWhereAFingerWouldBeKept) {
+    Add<TouchableComponent>("list", Priority::Lowest, 0, false).scrolls = true;
+    Probe& cover = Add<ButtonComponent>("cover", Priority::Interface1, -10);
+    const auto turn = [] {
+        Input::TurnWheel(At(0), {0, -1});
+        return Calls();
+    };
+    EXPECT_EQ(turn(), "");
+    // A disabled button refuses every finger.
+    cover.pressable = false;
+    EXPECT_EQ(turn(), "list.wheel");
+    cover.Handler().m_swallowsTouches = false;
+    cover.pressable = true;
+    EXPECT_EQ(turn(), "list.wheel");
 }
 
 TEST_F(Touches, ASorterOrdersTheOfferAndSeesTheLastHitsAtEveryEventOfAFinger) {
