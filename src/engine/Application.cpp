@@ -57,6 +57,11 @@ public:
     void Run(std::function<void()> afterFirstPicture) {
         m_AfterFirstPicture = std::move(afterFirstPicture);
         while (true) {
+            // A window destroyed under the game closes it before the events that came with its end, such as
+            // its hiding, as one closed by the desktop does.
+            SDL_PumpEvents();
+            if (m_Window.IsGone() && !m_Closed)
+                Close();
             SDL_Event event;
             while (SDL_PollEvent(&event))
                 Handle(event);

@@ -1,9 +1,10 @@
-// A window closed by the desktop ends the game as a phone ends an app that it has sent away.
+// A window closed by the desktop, or destroyed under the game, ends the game as a phone ends an app that it
+// has sent away.
 
 #include "app/Game.h"
-#include "drive/Driver.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
@@ -11,9 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <thread>
 
 namespace plumette {
 namespace {
@@ -36,6 +43,61 @@ struct NotesTheWayOut : Component {
     std::string* seen = nullptr;
 };
 
+/// A launch in a copy of this process, which must not have started the game; killed when this goes, if it
+/// still runs then.
+class LaunchAside {
+public:
+    explicit LaunchAside(const std::function<int()>& launch) {
+        std::fflush(nullptr);
+        m_Process = fork();
+        if (m_Process < 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot start a process");
+        if (m_Process == 0) {
+            int status = 1;
+            try {
+                status = launch();
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            // Not exit(): what the parent made, such as its temporary folders, is the parent's to clean up.
+            std::fflush(nullptr);
+            _exit(status);
+        }
+    }
+    ~LaunchAside() {
+        if (m_Process > 0) {
+            kill(m_Process, SIGKILL);
+            waitpid(m_Process, nullptr, 0);
+        }
+    }
+    LaunchAside(const LaunchAside&) = delete;
+    LaunchAside& operator=(const LaunchAside&) = delete;
+
+    /// What `launch` returned, 1 if it threw, or 128 plus the signal that ended it; none if it still runs
+    /// after `time`.
+    std::optional<int> StatusWithin(std::chrono::seconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        int status = 0;
+        while (waitpid(m_Process, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end)
+                return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        m_Process = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t m_Process = 0;
+};
+
+/// Once the window is shown, something outside does that to it, such as xdotool.
+std::function<bool()> Once(std::string commands) {
+    return [commands = std::move(commands)] {
+        return std::system(("xdotool search --sync --onlyvisible --name Closing " + commands).c_str()) == 0;
+    };
+}
+
 struct Closing {
     const char* name;
     VirtualDisplay::Desktop desktop;
@@ -51,7 +113,7 @@ class WindowClose : public testing::TestWithParam<Closing> {};
 TEST_P(WindowClose, LeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps) {
     const VirtualDisplay display(GetParam().desktop);
     const TempFolder data;
-    const int status = InFreshProcess([&] {
+    LaunchAside first([&] {
         std::string seen;
         {
             Game game({.window = {.title = "Closing", .size = {400, 300}},
@@ -68,11 +130,19 @@ TEST_P(WindowClose, LeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps) {
         EXPECT_EQ(seen, "focus false pause true quit ");
         return testing::Test::HasFailure() ? 1 : 0;
     });
-    ASSERT_EQ(status, 0);
+    // Long after the game's own limit.
+    const std::optional<int> status = first.StatusWithin(std::chrono::minutes(2));
+    EXPECT_EQ(status, 0) << (status ? "" : "the game still runs 2 minutes after its launch");
 
-    Game again({.window = {.size = {400, 300}, .offscreen = true},
-                .platform = {.dataDir = data.Path(), .headless = true},
-                .scene = ""});
+    // Holding its data folder, a game that goes on without a window keeps every new launch out.
+    std::optional<Game> again;
+    try {
+        again.emplace(GameOptions{.window = {.size = {400, 300}, .offscreen = true},
+                                  .platform = {.dataDir = data.Path(), .headless = true},
+                                  .scene = ""});
+    } catch (const FolderInUse& error) {
+        FAIL() << "a new launch did not start: " << error.what();
+    }
     EXPECT_EQ(Preferences::GetString("KeptOnLeaving"), "kept");
 }
 
@@ -85,7 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                     return std::system(
                                "xdotool search --sync --name Closing windowfocus --sync key alt+F4") == 0;
-                }}),
+                }},
+        // The window system then refuses every request that names the window.
+        Closing{"Destroyed", VirtualDisplay::Desktop::Bare, Once("windowclose")},
+        Closing{"DestroyedUnderAWindowManager", VirtualDisplay::Desktop::WithWindowManager,
+                Once("windowclose")}),
     [](const auto& closing) { return std::string(closing.param.name); });
 
 } // namespace

@@ -221,7 +221,15 @@ TEST(DesktopWindow, ShowsWhatTheHubDrewThroughResizesAndFullScreenWithoutAWindow
     EXPECT_THAT(errors.Saying("X server"), testing::IsEmpty());
 }
 
-// Xlib's own handler ends the program at a refused request; the game's logs it and goes on.
+struct QuitsOnTheThirdFrame : Component {
+    void OnFrame() override {
+        if (Time::FrameCount() >= 3)
+            Application::Quit();
+    }
+};
+
+// Xlib's own handler ends the program at a refused request; the game's logs it and goes on. A window that
+// the request named is gone, but not the game's own.
 TEST(DesktopWindow, LogsARequestThatTheXServerRefusesAndGoesOn) {
     const VirtualDisplay display;
     const TempFolder data;
@@ -246,6 +254,11 @@ TEST(DesktopWindow, LogsARequestThatTheXServerRefusesAndGoesOn) {
     dlclose(xlib);
 
     EXPECT_THAT(errors.Saying("X server refused"), testing::ElementsAre(testing::HasSubstr("BadWindow")));
+    EXPECT_FALSE(game.GetWindow().IsGone());
+    SceneObject::Create("Watcher")->AddComponent<QuitsOnTheThirdFrame>();
+    Application::Run(game.GetWindow());
+    EXPECT_GE(Time::FrameCount(), 3);
+    EXPECT_FALSE(Application::IsPaused()) << "the game left";
 }
 
 /// Makes each change to the window once it has shown a frame, noting what `note` says about it once the

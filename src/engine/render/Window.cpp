@@ -14,7 +14,8 @@
 #include <atomic>
 #include <utility>
 
-// Last: it defines names such as `None` and `Status` as macros.
+// Last: they define names such as `None` and `Status` as macros.
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 namespace plumette {
@@ -133,37 +134,97 @@ struct Window::FrontCopy {
 };
 
 /// Xlib's own handler of a refused request ends the program. One that a window of ours caused costs at
-/// most a frame's picture, so the game logs it and goes on.
+/// most a frame's picture, so the game logs it and goes on. Once another program has destroyed the game's
+/// window, as the window system tells or as its refusals of requests that name the window tell, the game
+/// cannot go on, and those refusals say nothing more.
 class Window::XErrors {
 public:
     using Handler = int (*)(Display*, XErrorEvent*);
 
     /// Null unless the window is the X window system's.
-    static std::unique_ptr<XErrors> Install() {
-        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+    static std::unique_ptr<XErrors> Install(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !SDL_GetWindowWMInfo(window, &info) ||
+            info.subsystem != SDL_SYSWM_X11)
             return nullptr;
         void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
         if (!xlib)
             return nullptr;
-        const auto set = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+        const Xlib calls{
+            reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(xlib, "XSetErrorHandler")),
+            reinterpret_cast<decltype(&XPutBackEvent)>(dlsym(xlib, "XPutBackEvent")),
+        };
         s_Describe = reinterpret_cast<decltype(&XGetErrorText)>(dlsym(xlib, "XGetErrorText"));
         std::unique_ptr<XErrors> installed;
-        if (set && s_Describe)
-            installed.reset(new XErrors(set, set(&LogRefusal)));
+        if (calls.setHandler && calls.putBack && s_Describe) {
+            s_Own = info.info.x11.window;
+            s_Gone = false;
+            installed.reset(new XErrors(calls, info.info.x11.display));
+        }
         // SDL keeps it loaded while its video lasts, which outlasts this.
         dlclose(xlib);
         return installed;
     }
-    ~XErrors() { m_Set(m_Previous); }
+    ~XErrors() {
+        SDL_DelEventWatch(&NoteDestroyed, nullptr);
+        SDL_EventState(SDL_SYSWMEVENT, m_SystemEvents);
+        // The window system refuses what SDL does to a window that is gone, as it destroys it, and those
+        // refusals come back after this; Xlib's own handler would end the game for them.
+        if (!s_Gone)
+            m_Calls.setHandler(m_Previous);
+    }
     XErrors(const XErrors&) = delete;
     XErrors& operator=(const XErrors&) = delete;
 
-private:
-    using Setter = decltype(&XSetErrorHandler);
+    static bool IsGone() { return s_Gone; }
 
-    XErrors(Setter set, Handler previous) : m_Set(set), m_Previous(previous) {}
+    /// SDL destroys a window that it has shown only once it has seen it hidden, and waits for that; a window
+    /// that another program destroyed may have gone before it was seen hidden, and is never hidden again.
+    void LetSDLDestroyTheGoneWindow() const {
+        if (!s_Gone)
+            return;
+        XEvent hidden{};
+        hidden.xunmap.type = UnmapNotify;
+        hidden.xunmap.display = m_Display;
+        hidden.xunmap.event = hidden.xunmap.window = s_Own;
+        m_Calls.putBack(m_Display, &hidden);
+    }
+
+private:
+    struct Xlib {
+        decltype(&XSetErrorHandler) setHandler;
+        decltype(&XPutBackEvent) putBack;
+    };
+
+    XErrors(const Xlib& calls, Display* display)
+        : m_Calls(calls), m_Display(display), m_Previous(calls.setHandler(&LogRefusal)),
+          m_SystemEvents(SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE)) {
+        SDL_AddEventWatch(&NoteDestroyed, nullptr);
+    }
+
+    static void NoteGone() {
+        if (!s_Gone.exchange(true))
+            Log::Warning("Another program destroyed the game's window, and the game leaves");
+    }
+
+    /// As the window system's events go into SDL's queue, so that the frame loop knows it before it takes
+    /// them, and so before the window's hiding, which comes first among them.
+    static int NoteDestroyed(void*, SDL_Event* event) {
+        if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11)
+            return 1;
+        const XEvent& x = event->syswm.msg->msg.x11.event;
+        if (x.type == DestroyNotify && x.xdestroywindow.window == s_Own)
+            NoteGone();
+        return 1;
+    }
 
     static int LogRefusal(Display* display, XErrorEvent* error) {
+        const bool ours = error->resourceid == s_Own;
+        if (ours && (error->error_code == BadWindow || error->error_code == BadDrawable))
+            NoteGone();
+        if (ours && s_Gone)
+            return 0;
         // A fault that repeats every frame would fill the log.
         constexpr int kMostLogged = 20;
         const int count = ++s_Count;
@@ -179,8 +240,12 @@ private:
 
     static inline decltype(&XGetErrorText) s_Describe = nullptr;
     static inline std::atomic<int> s_Count = 0;
-    Setter m_Set;
+    static inline std::atomic<unsigned long> s_Own = 0;
+    static inline std::atomic<bool> s_Gone = false;
+    Xlib m_Calls;
+    Display* m_Display;
     Handler m_Previous;
+    Uint8 m_SystemEvents;
 };
 
 Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscreen) {
@@ -238,7 +303,7 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     Screen::SetSize(screen);
     FollowSize();
     if (!m_IsOffscreen) {
-        m_XErrors = XErrors::Install();
+        m_XErrors = XErrors::Install(m_Window);
         m_FrontCopy = FrontCopy::Find();
     }
     // The GL driver gave the back buffer the window's size when the context was made, and keeps it to the
@@ -265,10 +330,18 @@ void Window::Close() {
     GpuObject::s_Context = 0;
     if (m_Context)
         SDL_GL_DeleteContext(m_Context);
-    if (m_Window)
+    if (m_Window) {
+        if (m_XErrors)
+            m_XErrors->LetSDLDestroyTheGoneWindow();
         SDL_DestroyWindow(m_Window);
+    }
+    const bool gone = IsGone();
     m_XErrors.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL wakes its wait for events by one sent to its window, on a connection of its own, which is refused
+    // where the window is gone; the refusal is read only as SDL closes that connection, once it has put
+    // Xlib's own handler back, which then ends the program. Its video stays open to the end of the run.
+    if (!gone)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Present() {
@@ -362,6 +435,10 @@ void Window::Copy(const PixelBox& place, std::span<const PixelBox> within) {
         glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x,
                           box.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+}
+
+bool Window::IsGone() const {
+    return m_XErrors && m_XErrors->IsGone();
 }
 
 IVec2 Window::Size() const {

@@ -43,6 +43,9 @@ public:
     /// that is copied.
     void Present(std::span<const PixelBox> changed);
 
+    /// Whether another program has destroyed the window, which then cannot be shown again.
+    bool IsGone() const;
+
     /// In the units of pointer events.
     IVec2 Size() const;
     /// From a pointer position (origin at the window's top left) to screen pixels (origin at the bottom
