@@ -1,5 +1,5 @@
-// A window closed by the desktop, or destroyed under the game, ends the game as a phone ends an app that it
-// has sent away.
+// A window closed by the desktop, or destroyed under the game, and a signal to end, end the game as a phone
+// ends an app that it has sent away.
 
 #include "app/Game.h"
 #include "engine/Application.h"
@@ -98,6 +98,12 @@ std::function<bool()> Once(std::string commands) {
     };
 }
 
+/// Once the window is shown, the game is sent `signal`, as a desktop that ends it or a terminal that closes
+/// sends it.
+std::function<bool()> Signalled(int signal) {
+    return [signal] { return Once(">/dev/null")() && kill(getpid(), signal) == 0; };
+}
+
 struct Closing {
     const char* name;
     VirtualDisplay::Desktop desktop;
@@ -159,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The window system then refuses every request that names the window.
         Closing{"Destroyed", VirtualDisplay::Desktop::Bare, Once("windowclose")},
         Closing{"DestroyedUnderAWindowManager", VirtualDisplay::Desktop::WithWindowManager,
-                Once("windowclose")}),
+                Once("windowclose")},
+        Closing{"Terminated", VirtualDisplay::Desktop::Bare, Signalled(SIGTERM)},
+        // Sent by the terminal that started the game as it closes.
+        Closing{"HungUp", VirtualDisplay::Desktop::Bare, Signalled(SIGHUP)}),
     [](const auto& closing) { return std::string(closing.param.name); });
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <utility>
 
@@ -50,6 +52,40 @@ void KeepDriverLoadedForTheLeakChecker() {
     for (const std::string& name : names)
         dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
+}
+
+/// A terminal that closes sends the programs it started SIGHUP, which ends one at once unless it is caught.
+/// Where SIGTERM closes the game as the desktop closes it, which SDL sees to, SIGHUP is taken for SIGTERM.
+void EndAtHangUpAsAtTerminate(int) {
+    raise(SIGTERM);
+}
+
+bool IsCaught(int signal) {
+    struct sigaction action {};
+    return sigaction(signal, nullptr, &action) == 0 &&
+           ((action.sa_flags & SA_SIGINFO) || (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN));
+}
+
+void CatchHangUp() {
+    // One that is ignored, as nohup leaves it, stays ignored.
+    struct sigaction hangUp {};
+    if (!IsCaught(SIGTERM) || sigaction(SIGHUP, nullptr, &hangUp) != 0 || (hangUp.sa_flags & SA_SIGINFO) ||
+        hangUp.sa_handler != SIG_DFL)
+        return;
+    struct sigaction forward {};
+    forward.sa_handler = &EndAtHangUpAsAtTerminate;
+    sigemptyset(&forward.sa_mask);
+    forward.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &forward, nullptr);
+}
+
+void ReleaseHangUp() {
+    struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || (hangUp.sa_flags & SA_SIGINFO) ||
+        hangUp.sa_handler != &EndAtHangUpAsAtTerminate)
+        return;
+    hangUp.sa_handler = SIG_DFL;
+    sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 } // namespace
@@ -261,6 +297,7 @@ Window::Window(const WindowSettings& settings) : m_IsOffscreen(settings.offscree
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("Cannot open a display");
+    CatchHangUp();
     if (LacksDisplay()) {
         SDL_SetError("neither X11 nor Wayland answers");
         fail("Cannot open a display");
@@ -337,6 +374,7 @@ void Window::Close() {
     }
     const bool gone = IsGone();
     m_XErrors.reset();
+    ReleaseHangUp();
     // SDL wakes its wait for events by one sent to its window, on a connection of its own, which is refused
     // where the window is gone; the refusal is read only as SDL closes that connection, once it has put
     // Xlib's own handler back, which then ends the program. Its video stays open to the end of the run.
