@@ -317,6 +317,58 @@ TEST_F(DamagedFiles, AnIdThatStillReadsIsKeptAndAFolderInPlaceOfAFileIsSetAside)
     }
 }
 
+/// The id with its first digit changed: another id, as whole as the device's.
+std::string OtherId(const std::string& id) {
+    return std::string(1, id.at(0) == '0' ? '1' : '0') + id.substr(1);
+}
+
+std::string IdCopyOf(const std::string& id) {
+    return fmt::format("{}\n{}\n", id, Checksum(id));
+}
+
+/// The id under its checksum with one digit changed.
+std::string WithChecksumDigitChanged(const std::string& id) {
+    std::string copy = IdCopyOf(id);
+    char& digit = copy.at(id.size() + 1);
+    digit = digit == '0' ? '1' : '0';
+    return copy;
+}
+
+// Another whole id in one copy, beside the device's own in a form that fails a check or is not the game's:
+// neither copy's checksum tells which is the device's, but the signed save does. The device's id is kept,
+// with the secure values that it signs, and the other copy is set aside.
+TEST_F(DamagedFiles, AnotherWholeIdBesideTheDevicesOwnIsSetAside) {
+    const std::string id = m_Kept["deviceId"], other = OtherId(id);
+    const struct {
+        const char* name;
+        /// The copy that holds the other id.
+        const char* otherFile;
+        std::string otherCopy, ownCopy;
+    } cases[] = {
+        {"another id in device-id, a checksum digit changed in the spare", "device-id", IdCopyOf(other),
+         WithChecksumDigitChanged(id)},
+        {"the same with the copies swapped", "device-id.spare", IdCopyOf(other),
+         WithChecksumDigitChanged(id)},
+        {"another id in device-id, the spare in Windows line ends", "device-id", IdCopyOf(other),
+         fmt::format("{}\r\n{}\r\n", id, Checksum(id))},
+        {"another id in device-id in the one-line form, a checksum digit changed in the spare", "device-id",
+         other + "\n", WithChecksumDigitChanged(id)},
+    };
+    for (const auto& form : cases) {
+        SCOPED_TRACE(form.name);
+        const std::string otherFile = form.otherFile;
+        const std::string ownFile = otherFile == "device-id" ? "device-id.spare" : "device-id";
+        ExpectKeptAfter(otherFile, [&](const fs::path& data) {
+            Files::Write(data / otherFile, form.otherCopy);
+            Files::Write(data / ownFile, form.ownCopy);
+        });
+        EXPECT_EQ(Files::Read(DataFolder() / (otherFile + ".damaged")), form.otherCopy)
+            << "nothing was set aside";
+        for (const char* copy : {"device-id", "device-id.spare"})
+            EXPECT_EQ(Files::Read(DataFolder() / copy), IdCopyOf(id)) << copy;
+    }
+}
+
 // While the id is written again, some copy holds it at every step: a launch killed at any of them leaves
 // the next one the id, and the secure values that it signs.
 TEST_F(DamagedFiles, AnIdBeingWrittenAgainSurvivesAKillAtEachStep) {

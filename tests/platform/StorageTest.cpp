@@ -1,6 +1,7 @@
 #include "base/Checksum.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "data/saving/SecureFileStorage.h"
 #include "engine/scene/World.h"
 #include "platform/PlatformSettings.h"
 #include "platform/device/DeviceInfo.h"
@@ -212,6 +213,8 @@ TEST(Platform, TheDeviceIdBelongsToTheFolderAndSurvivesDamageToOneCopy) {
                 Files::Write(file, damage(whole));
                 const LogCapture log;
                 platform.Restart();
+                // Two copies of different ids wait for the save store, which finds no signed save here.
+                SecureFileStorage::SettleDeviceId();
                 EXPECT_EQ(DeviceInfo::Facts().uniqueId, id) << name << " in " << file.filename();
                 EXPECT_EQ(Files::Read(files[0]), whole) << name << " in " << file.filename();
                 EXPECT_EQ(Files::Read(files[1]), whole) << name << " in " << file.filename();

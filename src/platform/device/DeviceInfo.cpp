@@ -131,7 +131,7 @@ void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, c
 
 /// Saves are signed with the id, so losing it loses them: it is kept twice, and a lost or damaged copy is
 /// written again from the other. The id is never given up while a copy holds one: where no copy is whole, or
-/// two whole ones disagree, nothing is written until a signed save has said which id is the device's
+/// the two hold different ids, nothing is written until a signed save has said which id is the device's
 /// (`KeepUniqueId`).
 std::string LoadUniqueId() {
     using enum IdCopy::State;
@@ -158,8 +158,12 @@ std::string LoadUniqueId() {
         WriteIdCopies(copies, id);
         return id;
     }
-    // A copy whose checksum holds is trusted unless the other holds another id and passes too; without one,
-    // the same goes for copies written before there were checksums.
+    // Where the copies hold different ids, even in another form of the same one, checksums cannot tell
+    // which is the device's: a whole id in one copy may be another device's, and a damaged checksum beside
+    // it may hold the id that signs the saves. Else a copy whose checksum holds is trusted, and without one,
+    // a copy written before there were checksums.
+    const bool differ =
+        !copies[0].written.empty() && !copies[1].written.empty() && copies[0].written != copies[1].written;
     std::vector<const IdCopy*> whole, older;
     for (const IdCopy& copy : copies) {
         if (copy.IsWhole())
@@ -167,8 +171,7 @@ std::string LoadUniqueId() {
     }
     if (whole.empty())
         whole = older;
-    const auto agrees = [&](const IdCopy* copy) { return copy->id == whole.front()->id; };
-    if (!whole.empty() && std::ranges::all_of(whole, agrees)) {
+    if (!differ && !whole.empty()) {
         WriteIdCopies(copies, whole.front()->id, whole.front()->file);
         return whole.front()->id;
     }

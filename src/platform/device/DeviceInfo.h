@@ -60,8 +60,8 @@ namespace DeviceInfo {
 DeviceFacts& Facts();
 
 /// The ids that the two copies of the device's id hold, most trusted first, while they leave it in doubt:
-/// no copy passes its checksum, or two that pass disagree. Empty once the id is settled. Meanwhile the first
-/// is the device's, and neither copy is written.
+/// no copy is whole, or the two hold different ids, whatever their checksums. Empty once the id is settled.
+/// Meanwhile the first is the device's, and neither copy is written.
 std::vector<std::string> UndecidedIds();
 /// Settles the device's id on one of the undecided ids, the one that a signed save verifies with, and
 /// writes both copies again. A copy that held anything else is first set aside as ".damaged". Throws
