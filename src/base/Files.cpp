@@ -64,6 +64,10 @@ private:
     int m_Descriptor;
 };
 
+fs::path DraftOf(const fs::path& file) {
+    return fs::path(file) += ".tmp";
+}
+
 fs::path MakeFolderOf(const fs::path& file) {
     const fs::path folder = fs::absolute(file).parent_path();
     Begin(Step::MakeFolder, folder);
@@ -93,11 +97,14 @@ std::string ReadOrThrow(const fs::path& file) {
 
 void Write(const fs::path& file, std::string_view bytes) {
     const fs::path folder = MakeFolderOf(file);
-    // A fixed name, so that what a killed run left behind is reused and never piles up.
-    const fs::path draft = fs::path(file) += ".tmp";
+    // A fixed name, so that what a killed run left behind is reused and never piles up. The draft is the
+    // game's own: whatever lies at its name, such as a link, is removed and never written through.
+    const fs::path draft = DraftOf(file);
     try {
         Begin(Step::Create, draft);
-        OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        // Whatever cannot be removed there, the draft is not made in its place.
+        unlink(draft.c_str());
+        OpenFile output(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         output.WriteAll(bytes);
         output.Sync();
         Begin(Step::Rename, file);

@@ -16,7 +16,9 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 std::string ReadOrThrow(const std::filesystem::path& file);
 
 /// Replaces the file, making its folder if need be. Whether it throws, the process is killed or the power
-/// fails, the file is either wholly old or wholly new; once it has returned, the new one is on the disk.
+/// fails, the file is either wholly old or wholly new; once it has returned, the new one is on the disk. It
+/// is written as a draft "NAME.tmp" beside it, made anew: what lay at that name, a link too, is removed and
+/// never written through.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 /// Like Write, with the bytes of another file.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);

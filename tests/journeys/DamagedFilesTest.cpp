@@ -369,6 +369,23 @@ TEST_F(DamagedFiles, AnotherWholeIdBesideTheDevicesOwnIsSetAside) {
     }
 }
 
+// A link at the name of a file's draft, to an album picture or out of the data folder, is no way to write
+// there: the picture is kept, and nothing is written outside.
+TEST_F(DamagedFiles, ALinkAtADraftsNameIsNotWrittenThrough) {
+    const fs::path outside = m_Folder / "outside";
+    ExpectKeptAfter("device-id", [&](const fs::path& data) {
+        // Both copies of the id and the preferences' spare are written again at the launch.
+        BothIdCopies([](const std::string& copy) { return copy + "\n"; })(data);
+        fs::remove(data / "preferences.json.spare");
+        fs::create_symlink(data / "persistent/Gallery/Thumbnail_0.png", data / "device-id.tmp");
+        fs::create_symlink(outside, data / "device-id.spare.tmp");
+        fs::create_symlink("persistent/Gallery/FINGER_1_NAIL_0_TEX", data / "preferences.json.spare.tmp");
+    });
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "a file was written outside the data folder";
+    for (const char* file : {"device-id", "device-id.spare", "preferences.json.spare"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DataFolder() / file))) << file << " is no file";
+}
+
 // While the id is written again, some copy holds it at every step: a launch killed at any of them leaves
 // the next one the id, and the secure values that it signs.
 TEST_F(DamagedFiles, AnIdBeingWrittenAgainSurvivesAKillAtEachStep) {
