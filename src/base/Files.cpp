@@ -130,6 +130,20 @@ void Remove(const fs::path& path) {
     fs::remove_all(path);
 }
 
+bool RemoveDraft(const fs::path& file) {
+    const fs::path draft = DraftOf(file);
+    std::error_code absent;
+    const fs::file_status status = fs::symlink_status(draft, absent);
+    if (!fs::exists(status) || fs::is_directory(status))
+        return false;
+    try {
+        Begin(Step::Remove, draft);
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return unlink(draft.c_str()) == 0;
+}
+
 fs::path SetAside(const fs::path& path) {
     fs::path aside = path.string() + ".damaged";
     std::error_code absent;

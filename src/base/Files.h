@@ -26,6 +26,10 @@ void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 void Append(const std::filesystem::path& file, std::string_view bytes);
 /// Removes a file, or a folder with its content. One that is missing is no failure. Throws.
 void Remove(const std::filesystem::path& path);
+/// Removes the draft that a Write of `file` killed midway may have left, whether a file or a link, which is
+/// not followed; a folder in its place is left. Only for files that the caller writes. Returns whether it
+/// removed one; one that cannot be removed is left for the next Write to replace.
+bool RemoveDraft(const std::filesystem::path& file);
 /// Moves a damaged file, or whatever stands in its place, to the first free one of "NAME.damaged",
 /// "NAME.damaged2"..., so that no evidence is overwritten, and returns where it went. Throws.
 std::filesystem::path SetAside(const std::filesystem::path& path);

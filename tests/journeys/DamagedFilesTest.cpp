@@ -20,6 +20,7 @@
 #include <functional>
 #include <random>
 #include <regex>
+#include <unistd.h>
 
 namespace plumette {
 namespace {
@@ -384,6 +385,71 @@ TEST_F(DamagedFiles, ALinkAtADraftsNameIsNotWrittenThrough) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "a file was written outside the data folder";
     for (const char* file : {"device-id", "device-id.spare", "preferences.json.spare"})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DataFolder() / file))) << file << " is no file";
+}
+
+/// Every file in the folder whose name ends in ".tmp".
+std::set<fs::path> DraftsIn(const fs::path& data) {
+    std::set<fs::path> drafts;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.path().extension() == ".tmp")
+            drafts.insert(entry.path().lexically_relative(data));
+    }
+    return drafts;
+}
+
+// A launch killed while it saves a design leaves the draft of a picture; the next launch clears it, with
+// drafts of the game's other files, before it writes. A file of another name is not the game's: it stays,
+// even in the album's folder.
+TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
+    const fs::path data = CopyOfPrepared();
+    ASSERT_EQ(InFreshProcess([&] {
+                  Driver game({.dataDir = data, .outDir = m_Folder.Path()});
+                  game.WaitView("MAIN_MENU");
+                  // Killed just as the first picture's draft is made.
+                  Files::SetFaultHook([](Files::Step step, const fs::path& path) {
+                      if (step == Files::Step::Write && path.parent_path().filename() == "Gallery")
+                          _exit(0);
+                      return false;
+                  });
+                  GalleryService::NailTextures nails;
+                  nails[eFingerType::THUMB] = Texture::Create(Image(kNailSize.x, kNailSize.y, kColors[0]));
+                  const auto thumbnail = Texture::Create(
+                      Image(GalleryService::THUMBNAIL_SIZE.x, GalleryService::THUMBNAIL_SIZE.y, kColors[0]));
+                  auto& album = PlumetteServices::Require<GalleryService>();
+                  album.SaveNail(DesignRecord(2), eExtremityVisualType::MODEL, eExtremityType::HAND, 2, 1,
+                                 *thumbnail, nails, "FreeStyle");
+                  album.FinishSaving();
+                  return 1;
+              }),
+              0)
+        << "the launch was not killed";
+    ASSERT_TRUE(DraftsIn(data).contains("persistent/Gallery/FINGER_2_NAIL_0_TEX.tmp"));
+
+    const std::set<fs::path> others{"persistent/Gallery/Sticker.png.tmp",
+                                    "persistent/Gallery/HighRes_1.png.tmp",
+                                    "storage/Pictures/Sharing/Nails.png.tmp", "notes.tmp"};
+    for (const fs::path& file : others)
+        Files::Write(data / file, "not the game's");
+    for (const char* file : {"device-id", "device-id.spare", "preferences.json", "preferences.json.spare",
+                             "files/SaveManager/appSaveFile.ssf", "files/SaveManager/appSaveFile.ssfbackup",
+                             "persistent/Gallery/Thumbnail_5.png"})
+        Files::Write(data / (std::string(file) + ".tmp"), "half");
+    fs::create_symlink(data / "notes.tmp", data / "persistent/Gallery/FINGER_4_NAIL_1_TEX.tmp");
+
+    const int failed = FailureCount();
+    const int status = InFreshProcess([&] {
+        Driver game({.dataDir = data, .outDir = m_Folder.Path()});
+        game.WaitView("MAIN_MENU");
+        SaveManager::Instance().AddEncryptedKey(kSecureKey);
+        EXPECT_EQ(SaveManager::Instance().Load(kSecureKey, ""), "kept");
+        EXPECT_EQ(PlumetteServices::Require<GalleryService>().Items().size(), kColors.size());
+        game.Finish();
+        return FailureCount() > failed;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(DraftsIn(data), others);
+    for (const fs::path& file : others)
+        EXPECT_EQ(Files::Read(data / file), "not the game's") << file;
 }
 
 // While the id is written again, some copy holds it at every step: a launch killed at any of them leaves

@@ -11,6 +11,7 @@
 #include "game/menu/album/GalleryService.h"
 #include "game/menu/progression/ProgressionService.h"
 #include "parents/settings/UserPreferences.h"
+#include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
 
@@ -133,6 +134,13 @@ void ExpectSaved(Record& record) {
         if (const std::string problem = Design::FromJson(design).ProblemIn(album, std::stoi(slot));
             !problem.empty())
             throw DriveFailure(fmt::format("the design in slot {} is damaged: {}", slot, problem));
+    }
+    // What a killed save left is cleared before anything is written.
+    std::error_code noAlbum;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Folders::PersistentData() / "Gallery", noAlbum)) {
+        if (entry.path().extension() == ".tmp")
+            throw DriveFailure(fmt::format("a draft is left: {}", entry.path().filename().string()));
     }
     if (std::ssize(album.Items()) > GalleryService::MAX_NB_ITEMS)
         throw DriveFailure(fmt::format("the album holds {} designs", album.Items().size()));

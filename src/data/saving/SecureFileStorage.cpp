@@ -84,8 +84,11 @@ std::filesystem::path GetBackupPath() {
 }
 
 std::unique_ptr<SignedSaveFile> LoadFile() {
-    SettleDeviceId();
     const std::filesystem::path path = GetSignedSaveFilePath(), backupPath = GetBackupPath();
+    // What a write killed midway left is no save.
+    for (const auto& file : {path, backupPath})
+        Files::RemoveDraft(file);
+    SettleDeviceId();
     auto file = LoadSignedSaveFile(path);
     const bool isDamaged = Files::Exists(path) && (!file || !file->IsTrusted());
     if ((!file || !file->IsTrusted()) && Files::Exists(backupPath)) {

@@ -135,8 +135,11 @@ void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, c
 /// (`KeepUniqueId`).
 std::string LoadUniqueId() {
     using enum IdCopy::State;
-    const std::array copies{ReadIdCopy(Folders::Data() / "device-id"),
-                            ReadIdCopy(Folders::Data() / "device-id.spare")};
+    const fs::path files[] = {Folders::Data() / "device-id", Folders::Data() / "device-id.spare"};
+    // What a write killed midway left is no copy.
+    for (const fs::path& file : files)
+        Files::RemoveDraft(file);
+    const std::array copies{ReadIdCopy(files[0]), ReadIdCopy(files[1])};
 
     // A copy whose checksum holds, else one from before there were checksums, else one whose checksum
     // fails; the file before the spare.

@@ -97,6 +97,9 @@ PreferenceFile::~PreferenceFile() {
 PreferenceTable PreferenceFile::Read() {
     using enum Copy::State;
     const std::array paths{m_Path, m_SparePath};
+    // What a write killed midway left is no copy.
+    for (const fs::path& path : paths)
+        Files::RemoveDraft(path);
     std::array copies{ReadCopy(m_Path), ReadCopy(m_SparePath)};
 
     // A copy whose checksum holds, else one from before there were checksums, else, since it still reads and

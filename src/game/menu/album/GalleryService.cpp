@@ -74,6 +74,10 @@ GalleryService::GalleryService() : m_Folder(Folders::PersistentData() / "Gallery
 
 void GalleryService::LoadMeta() {
     for (int slot = 0; slot < kSlots; ++slot) {
+        // A save killed midway may have left a draft of any picture that the game writes.
+        Files::RemoveDraft(m_Folder / ThumbnailFile(slot));
+        for (const auto& finger : Enumerators<eFingerType>())
+            Files::RemoveDraft(m_Folder / NailTextureFile(slot, finger.value));
         if (Files::Exists(m_Folder / ThumbnailFile(slot)))
             m_Items.emplace_back(GalleryItemData{.Index = slot}).ValidateAndSaveMetaData();
     }
