@@ -29,6 +29,7 @@
 #include "game/scene/DeviceQuality.h"
 #include "game/scene/PhotoUtilities.h"
 #include "game/trays/stickers/TransformableController.h"
+#include "native/permissions/Permissions.h"
 #include "platform/plugins/PermissionsPlugin.h"
 #include "support/TempFolder.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -432,20 +433,14 @@ protected:
     static Transform& CurrentHolder() { return *Hand().CurrentNailInstance()->GetTransform().Parent(); }
 };
 
-TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutOnceAskedAndKeepsItsPictures) {
+// A desktop without a video device: the camera reads as restricted, so the photo choice is greyed out from
+// the start, and a tap on it asks nobody for anything.
+TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutFromTheStartAndKeepsItsPictures) {
     Start();
     Finish();
     WaitForChoice();
-    // The camera has not been asked for yet, so nothing is known of it.
-    ASSERT_TRUE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
-    m_Driver.Tap("Photo/Button");
-    AnswerGate(m_Driver, true);
-    m_Driver.ExpectDrawn("SystemDialog");
-    m_Driver.Tap("SystemDialog/*/Button1");
-    m_Driver.WaitView("DIALOG_PROMPT");
-    m_Driver.Tap("Buttons/ConfirmButton");
-    WaitForChoice();
-    EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);
+    EXPECT_EQ(Permissions::GetDeviceStatus(Permissions::eMediaType::CAMERA),
+              Permissions::eStatusType::RESTRICTED);
     EXPECT_FALSE(m_Driver.Find("Photo/Button")->GetComponent<UIButton>()->IsEnabled());
     for (const char* path : {"Photo/Button/Look/Camera", "Photo/Button/Look/Hand/Nails"})
         EXPECT_EQ(m_Driver.Find(path)->GetComponent<Renderer>()->SharedMaterial()->GetShader()->Name(),
@@ -456,6 +451,12 @@ TEST_F(Hands, WithoutACameraThePhotoChoiceIsGreyedOutOnceAskedAndKeepsItsPicture
                   ->SharedMaterial()
                   ->MainTexture(),
               PersistantObjectManager::Instance().NailsPreviewPicture);
+
+    m_Driver.Tap("Photo/Button");
+    m_Driver.Wait(2);
+    EXPECT_EQ(m_Driver.CurrentView(), kPopup);
+    EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("SystemDialog")));
+    EXPECT_EQ(PersistantObjectManager::Instance().ExtrimityVisualType(), eExtremityVisualType::MODEL);
 }
 
 TEST_F(Photo, AnAllowedCameraThatWasNotDetectedGreysThePhotoChoiceOut) {

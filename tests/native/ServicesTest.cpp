@@ -141,6 +141,8 @@ TEST_F(PermissionGate, AGrantLoadsTheLauncherOnceAndIsRemembered) {
 
 TEST(PermissionsGuide, FramesTheDialogAndClosesOnTheAnswer) {
     TestPlatform platform;
+    // Without one the camera is restricted, and nothing is asked.
+    DeviceInfo::Facts().hasCamera = true;
     InitializationSceneLoader::SetIsEnabled(false);
     AddTestAsset("configs/GuideFlow.xml", R"(
 <flow>

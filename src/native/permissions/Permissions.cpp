@@ -13,6 +13,8 @@ std::string StatusKey(eMediaType mediaType) {
 } // namespace
 
 eStatusType GetDeviceStatus(eMediaType mediaType) {
+    if (PermissionsPlugin::IsRestricted(mediaType))
+        return eStatusType::RESTRICTED;
     return PermissionsPlugin::CheckPermission(mediaType) ? eStatusType::GRANTED : eStatusType::UNKNOWN;
 }
 

@@ -15,7 +15,8 @@ BOOST_DESCRIBE_ENUM(eStatusType, UNRESTRICTED, UNKNOWN, GRANTED, DENIED, RESTRIC
 inline const Bounds NativePopupBounds{{0.55f, 0.2f, 0}, {269.99f, 126.3f, 1}};
 inline const Bounds NativeOkButtonBounds{{68.2f, -40.4f, 0}, {135.4f, 44.6f, 1}};
 
-/// GRANTED or UNKNOWN: the system does not say whether it has asked before.
+/// GRANTED or UNKNOWN: the system does not say whether it has asked before. RESTRICTED where the device
+/// lacks what it is for, such as a desktop without a camera.
 eStatusType GetDeviceStatus(eMediaType mediaType);
 /// Later calls the listed method of the named object with the name of a status.
 void RequestPermission(eMediaType mediaType, std::string objectName, std::string methodName);

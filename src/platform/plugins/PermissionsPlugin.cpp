@@ -42,6 +42,10 @@ bool CheckPermission(Permission permission) {
     return Preferences::GetInt(KeyOf(permission)) != 0;
 }
 
+bool IsRestricted(Permission permission) {
+    return permission == Permission::CAMERA && !DeviceInfo::HasCamera();
+}
+
 void RequestPermission(Permission permission, std::string objectName, std::string method) {
     const auto answer = [permission, objectName = std::move(objectName),
                          method = std::move(method)](int button) {

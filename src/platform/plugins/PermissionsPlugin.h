@@ -16,6 +16,8 @@ constexpr int kDenyButton = 0;
 constexpr int kAllowButton = 1;
 
 bool CheckPermission(Permission permission);
+/// The device lacks what the permission is for, so no answer can allow it: a camera where none is found.
+bool IsRestricted(Permission permission);
 /// Sends "GRANTED" or "DENIED". A permission that is granted already is answered without a dialog.
 void RequestPermission(Permission permission, std::string objectName, std::string method);
 /// Storage is required up to API level 28; from 29 on nothing is.
