@@ -39,6 +39,10 @@ bool IsWhiteSpace(char32_t c) {
     return u_isUWhiteSpace(c);
 }
 
+bool IsFormatCharacter(char32_t c) {
+    return u_charType(c) == U_FORMAT_CHAR;
+}
+
 char32_t ToUpper(char32_t c) {
     return u_toupper(c);
 }

@@ -19,6 +19,9 @@ bool IsLetter(char32_t c);
 bool IsUpper(char32_t c);
 bool IsPunctuation(char32_t c);
 bool IsWhiteSpace(char32_t c);
+/// Of Unicode's format characters, which are mostly unseen and steer the layout: zero-width spaces and
+/// joiners, direction marks, the soft hyphen and the byte-order mark.
+bool IsFormatCharacter(char32_t c);
 char32_t ToUpper(char32_t c);
 char32_t ToLower(char32_t c);
 

@@ -1,3 +1,5 @@
+#include "content/localisation/LocalizationService.h"
+#include "data/saving/SaveManager.h"
 #include "engine/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
@@ -202,6 +204,38 @@ TEST_F(Gallery, WritesAPngNamedByLocalTimeWithoutAsking) {
     Save("../My\\Design");
     EXPECT_THAT(m_Results, ElementsAre(SUCCESS));
     EXPECT_EQ(Image::Load(Folders::Pictures() / "Sharing/.._My_Design2024-03-05_14-07-09.png"), m_Picture);
+}
+
+// A parent finds the picture by the name that the game shows: what cannot be seen stays out of the file's.
+TEST_F(Gallery, NamesTheFileWithoutInvisibleFormatCharacters) {
+    const std::string saved = "2024-03-05_14-07-09.png";
+    const auto fileNames = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folders::Pictures() / "Sharing"))
+            names.push_back(entry.path().filename().string());
+        std::filesystem::remove_all(Folders::Pictures() / "Sharing");
+        return names;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"My\u200BDesign", "MyDesign"},             // zero-width space
+        {"My\u200CDe\u200Dsign\u2060", "MyDesign"}, // zero-width non-joiner, joiner, word joiner
+        {"\uFEFFMy Design", "My Design"},           // byte-order mark; the blank stays
+        {"Nail\u00ADart", "Nailart"},               // soft hyphen
+        {"\u200FMy\u200E \u202BDesign\u202C \u2067x\u2069", "My Design x"}, // direction marks
+        {"Mes\u00A0dessins ébauchés", "Mes\u00A0dessins ébauchés"},
+    };
+    for (const auto& [name, fileName] : cases) {
+        Save(name);
+        EXPECT_THAT(fileNames(), ElementsAre(fileName + saved)) << name;
+    }
+
+    SaveManager::PrewarmInstance();
+    LocalizationService localization;
+    localization.SetLocale(*Locale::Parse("ja"));
+    const std::string japanese = localization.GetText("SHARING_EMAIL_ATTACHMENT_NAME");
+    ASSERT_THAT(japanese, HasSubstr("\u200B"));
+    Save(japanese);
+    EXPECT_THAT(fileNames(), ElementsAre("わたしのネイルデザイン " + saved));
 }
 
 TEST_F(Gallery, AsksFirstAtApiLevel28) {

@@ -12,11 +12,16 @@
 namespace plumette {
 namespace {
 
-std::string FileNameFor(std::string name) {
-    // The name is a localised text that the server can replace; it must not choose the folder.
-    std::ranges::replace_if(
-        name, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
-    return name + Clock::Now().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
+std::string FileNameFor(std::string_view name) {
+    // The name is a localised text that the server can replace; it must not choose the folder. Nor may it
+    // hold what cannot be seen, such as the zero-width spaces that break Japanese lines, or a parent who
+    // types the name that is shown would not find the file.
+    std::string fileName;
+    for (const char32_t c : ToCodePoints(name)) {
+        if (!IsFormatCharacter(c))
+            AppendUtf8(fileName, c == '/' || c == '\\' || c == '\0' ? U'_' : c);
+    }
+    return fileName + Clock::Now().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
 }
 
 } // namespace
@@ -60,7 +65,7 @@ void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Texture> image, std:
         return;
     }
 
-    const std::filesystem::path file = gallery / "Sharing" / FileNameFor(std::move(imageName));
+    const std::filesystem::path file = gallery / "Sharing" / FileNameFor(imageName);
     if (!image)
         throw std::invalid_argument("image");
     SaveImage(file, *image);
