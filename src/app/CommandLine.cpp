@@ -1,23 +1,26 @@
 #include "app/CommandLine.h"
 
 #include "base/Format.h"
+#include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
 
 namespace plumette {
 namespace {
 
-constexpr int kLeastPixels = 240;
-constexpr int kMostPixels = 8192;
+/// No smaller than the player can make the window, which is what every screen is laid out for.
+constexpr IVec2 kLeastSize = Window::kSmallestSize;
+constexpr IVec2 kMostSize{8192, 8192};
 
 IVec2 ReadSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     const IVec2 size = cross == std::string_view::npos ? IVec2{}
                                                        : IVec2(ParseInt(text.substr(0, cross)).value_or(0),
                                                                ParseInt(text.substr(cross + 1)).value_or(0));
-    if (size != glm::clamp(size, kLeastPixels, kMostPixels))
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, such as 1024x768, each from {} to {}",
-                                                         kLeastPixels, kMostPixels));
+    if (size != glm::clamp(size, kLeastSize, kMostSize))
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, such as 1024x768, from {}x{} to {}x{}",
+                                               kLeastSize.x, kLeastSize.y, kMostSize.x, kMostSize.y));
     return size;
 }
 
