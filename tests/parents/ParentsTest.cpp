@@ -10,6 +10,8 @@
 #include "native/device/VeltoInternetReachability.h"
 #include "parents/credits/Credits.h"
 #include "parents/gate/challenges/TypedChallenges.h"
+#include "parents/gate/legacy/LegacyAgeGateUI.h"
+#include "parents/gate/ui/AgeGateViewUI.h"
 #include "parents/legal/LegalRequirements.h"
 #include "parents/settings/SettingsButtonEffects.h"
 #include "parents/settings/SettingsConfiguration.h"
@@ -238,6 +240,58 @@ TEST_F(ParentsArea, ABadPictureEntryOfTheCreditsIsLeftOutAndTheRestRolls) {
     EXPECT_EQ(roll.ChildCount() - fixtures, 2);
     EXPECT_TRUE(log.Contains("\"seven\" is not a number"));
     EXPECT_TRUE(log.errors.empty());
+}
+
+// Each switch of the gate screen and each key's flag reads as it was last set, also for a key that the screen
+// lacks, and on the older screen of text meshes.
+TEST_F(ParentsArea, TheGateScreensSwitchesAndKeyFlagsReadAsTheyWereLastSet) {
+    LoadTestScene(R"(
+- name: Screen
+  template: Parents/Gate
+  overrides:
+    Gate/Panel/Content/Keypad: {components: {AgeGateKeypad: {m_OKButton: ./Numbers/Side/OkButton}}})");
+    using Read = bool (IAgeGateViewUI::*)() const;
+    using Write = void (IAgeGateViewUI::*)(bool);
+    const std::pair<Read, Write> switches[] = {
+        {&IAgeGateViewUI::ShowChallengeMessage, &IAgeGateViewUI::ShowChallengeMessage},
+        {&IAgeGateViewUI::ShowCloseButton, &IAgeGateViewUI::ShowCloseButton},
+        {&IAgeGateViewUI::ShowLeavingAppDisclaimer, &IAgeGateViewUI::ShowLeavingAppDisclaimer},
+        {&IAgeGateViewUI::ShowTitle, &IAgeGateViewUI::ShowTitle},
+        {&IAgeGateViewUI::FullScreenCloseButtonEnabled, &IAgeGateViewUI::SetFullScreenCloseButtonEnabled},
+    };
+    const auto legacyView = Spawn<LegacyAgeGateViewUI>();
+    for (IAgeGateViewUI* view : std::initializer_list<IAgeGateViewUI*>{
+             &ComponentAt<AgeGateViewUI>("Screen/Gate"), legacyView.Get()}) {
+        for (const auto& [read, write] : switches) {
+            EXPECT_TRUE(std::invoke(read, *view));
+            std::invoke(write, *view, false);
+        }
+        for (const auto& [read, write] : switches)
+            EXPECT_FALSE(std::invoke(read, *view));
+        std::invoke(switches[3].second, *view, true);
+        EXPECT_TRUE(std::invoke(switches[3].first, *view));
+    }
+    EXPECT_TRUE(ObjectAt("Screen/Gate/Panel/Content/Top/Texts/Title").IsActive());
+    EXPECT_FALSE(ObjectAt("Screen/Gate/Panel/CloseButton").IsActive());
+    EXPECT_FALSE(ComponentAt<VUIButton>("Screen/Outside").IsEnabled());
+
+    SceneObject& reset = ObjectAt("Screen/Gate/Panel/Content/Keypad/Numbers/Side/ResetButton");
+    const bool resetShown = reset.IsActive();
+    const auto legacyKeypad = Spawn<LegacyAgeGateKeypad>();
+    for (IAgeGateKeypad* keypad : std::initializer_list<IAgeGateKeypad*>{
+             &ComponentAt<AgeGateKeypad>("Screen/Gate/Panel/Content/Keypad"), legacyKeypad.Get()}) {
+        EXPECT_FALSE(keypad->EnableOkButton());
+        EXPECT_FALSE(keypad->EnableResetInputButton());
+        keypad->EnableOkButton(true);
+        keypad->EnableResetInputButton(true);
+        EXPECT_TRUE(keypad->EnableOkButton());
+        EXPECT_TRUE(keypad->EnableResetInputButton());
+        keypad->EnableOkButton(false);
+        EXPECT_FALSE(keypad->EnableOkButton());
+        EXPECT_TRUE(keypad->EnableResetInputButton());
+    }
+    EXPECT_FALSE(ObjectAt("Screen/Gate/Panel/Content/Keypad/Numbers/Side/OkButton").IsActive());
+    EXPECT_EQ(reset.IsActive(), resetShown);
 }
 
 // The rating mark on the game's own screens, under the notice's logo record and the settings' tag switch.

@@ -77,22 +77,27 @@ void LegacyAgeGateViewUI::SetCloseButtons(UIButton* closeButton, UIButton* fullS
 }
 
 void LegacyAgeGateViewUI::ShowChallengeMessage(bool isShown) {
+    m_ShowChallengeMessage = isShown;
     SetShown(ChallengeMessage, isShown);
 }
 
 void LegacyAgeGateViewUI::ShowCloseButton(bool isShown) {
+    m_ShowCloseButton = isShown;
     SetShown(m_CloseButton, isShown);
 }
 
 void LegacyAgeGateViewUI::ShowLeavingAppDisclaimer(bool isShown) {
+    m_ShowLeavingAppDisclaimer = isShown;
     SetShown(LeavingAppDisclaimerText, isShown);
 }
 
 void LegacyAgeGateViewUI::ShowTitle(bool isShown) {
+    m_ShowTitle = isShown;
     SetShown(TitleText, isShown);
 }
 
 void LegacyAgeGateViewUI::SetFullScreenCloseButtonEnabled(bool isEnabled) {
+    m_FullScreenCloseButtonEnabled = isEnabled;
     if (m_FullScreenCloseButton)
         m_FullScreenCloseButton->SetEnabled(isEnabled);
 }

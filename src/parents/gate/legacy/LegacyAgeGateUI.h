@@ -19,13 +19,18 @@ public:
 
     bool IsInteractable() const override { return m_IsInteractable; }
     void SetInteractable(bool isInteractable) override;
-    void EnableResetInputButton(bool) override {}
-    void EnableOkButton(bool) override {}
+    // There are no such keys: the flags are only kept.
+    bool EnableResetInputButton() const override { return m_EnableResetInputButton; }
+    void EnableResetInputButton(bool isEnabled) override { m_EnableResetInputButton = isEnabled; }
+    bool EnableOkButton() const override { return m_EnableOkButton; }
+    void EnableOkButton(bool isEnabled) override { m_EnableOkButton = isEnabled; }
     void PressDigit(int digit) override;
 
 private:
     std::vector<Ref<UIButton>> m_Buttons;
     bool m_IsInteractable = false;
+    bool m_EnableResetInputButton = false;
+    bool m_EnableOkButton = false;
 };
 
 /// Has only a prompt, a title and an input line.
@@ -46,10 +51,15 @@ class LegacyAgeGateViewUI : public Component, public IAgeGateViewUI {
 public:
     void SetCloseButtons(UIButton* closeButton, UIButton* fullScreenCloseButton);
 
+    bool ShowChallengeMessage() const override { return m_ShowChallengeMessage; }
     void ShowChallengeMessage(bool isShown) override;
+    bool ShowCloseButton() const override { return m_ShowCloseButton; }
     void ShowCloseButton(bool isShown) override;
+    bool ShowLeavingAppDisclaimer() const override { return m_ShowLeavingAppDisclaimer; }
     void ShowLeavingAppDisclaimer(bool isShown) override;
+    bool ShowTitle() const override { return m_ShowTitle; }
     void ShowTitle(bool isShown) override;
+    bool FullScreenCloseButtonEnabled() const override { return m_FullScreenCloseButtonEnabled; }
     void SetFullScreenCloseButtonEnabled(bool isEnabled) override;
 
     Ref<SceneObject> LeavingAppDisclaimerText;
@@ -61,6 +71,11 @@ private:
 
     Ref<UIButton> m_CloseButton;
     Ref<UIButton> m_FullScreenCloseButton;
+    bool m_ShowChallengeMessage = true;
+    bool m_ShowCloseButton = true;
+    bool m_ShowLeavingAppDisclaimer = true;
+    bool m_ShowTitle = true;
+    bool m_FullScreenCloseButtonEnabled = true;
 };
 
 } // namespace plumette

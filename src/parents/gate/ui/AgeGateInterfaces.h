@@ -14,7 +14,10 @@ public:
 
     virtual bool IsInteractable() const = 0;
     virtual void SetInteractable(bool isInteractable) = 0;
+    /// Whether the key was last asked to show. Before that, false.
+    virtual bool EnableResetInputButton() const = 0;
     virtual void EnableResetInputButton(bool isEnabled) = 0;
+    virtual bool EnableOkButton() const = 0;
     virtual void EnableOkButton(bool isEnabled) = 0;
     /// Presses the key of this digit, if it is on show and unlocked.
     virtual void PressDigit(int digit) = 0;
@@ -40,10 +43,16 @@ class IAgeGateViewUI {
 public:
     virtual ~IAgeGateViewUI() = default;
 
+    // Each switch reads as it was last set, whatever a layout shows; all are on until then.
+    virtual bool ShowChallengeMessage() const = 0;
     virtual void ShowChallengeMessage(bool isShown) = 0;
+    virtual bool ShowCloseButton() const = 0;
     virtual void ShowCloseButton(bool isShown) = 0;
+    virtual bool ShowLeavingAppDisclaimer() const = 0;
     virtual void ShowLeavingAppDisclaimer(bool isShown) = 0;
+    virtual bool ShowTitle() const = 0;
     virtual void ShowTitle(bool isShown) = 0;
+    virtual bool FullScreenCloseButtonEnabled() const = 0;
     virtual void SetFullScreenCloseButtonEnabled(bool isEnabled) = 0;
 
     /// Any of the keys that close the gate.

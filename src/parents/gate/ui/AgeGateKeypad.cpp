@@ -27,10 +27,12 @@ void AgeGateKeypad::SetInteractable(bool isInteractable) {
 }
 
 void AgeGateKeypad::EnableResetInputButton(bool isEnabled) {
+    m_EnableResetInputButton = isEnabled;
     SetShown(m_ResetInputButton, isEnabled);
 }
 
 void AgeGateKeypad::EnableOkButton(bool isEnabled) {
+    m_EnableOkButton = isEnabled;
     SetShown(m_OKButton, isEnabled);
 }
 

@@ -29,7 +29,9 @@ public:
 
     bool IsInteractable() const override { return m_IsInteractable; }
     void SetInteractable(bool isInteractable) override;
+    bool EnableResetInputButton() const override { return m_EnableResetInputButton; }
     void EnableResetInputButton(bool isEnabled) override;
+    bool EnableOkButton() const override { return m_EnableOkButton; }
     void EnableOkButton(bool isEnabled) override;
     void PressDigit(int digit) override;
     /// By its place in Buttons, as a finger would.
@@ -48,6 +50,8 @@ private:
     Ref<VUIButton> m_ResetInputButton;
     Ref<VUIButton> m_OKButton;
     bool m_IsInteractable = false;
+    bool m_EnableResetInputButton = false;
+    bool m_EnableOkButton = false;
 };
 
 } // namespace plumette

@@ -49,6 +49,7 @@ void AgeGateViewUI::Describe(Fields<AgeGateViewUI>& fields) {
 }
 
 void AgeGateViewUI::ShowChallengeMessage(bool isShown) {
+    m_ShowChallengeMessage = isShown;
     SetShown(m_ChallengeMessage, isShown);
 }
 
@@ -63,10 +64,12 @@ void AgeGateViewUI::ShowLeavingAppDisclaimer(bool isShown) {
 }
 
 void AgeGateViewUI::ShowTitle(bool isShown) {
+    m_ShowTitle = isShown;
     SetShown(m_TitleText, isShown);
 }
 
 void AgeGateViewUI::SetFullScreenCloseButtonEnabled(bool isEnabled) {
+    m_FullScreenCloseButtonEnabled = isEnabled;
     if (m_FullScreenCloseButton)
         m_FullScreenCloseButton->SetEnabled(isEnabled);
 }

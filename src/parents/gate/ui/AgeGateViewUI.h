@@ -25,10 +25,15 @@ public:
     Ref<AgeGateKeypad> Keypad() const { return m_Keypad; }
     Ref<ExitGateTitleText> ExitGateTitle() const { return m_ExitGateTitleText; }
 
+    bool ShowChallengeMessage() const override { return m_ShowChallengeMessage; }
     void ShowChallengeMessage(bool isShown) override;
+    bool ShowCloseButton() const override { return m_ShowCloseButton; }
     void ShowCloseButton(bool isShown) override;
+    bool ShowLeavingAppDisclaimer() const override { return m_ShowLeavingAppDisclaimer; }
     void ShowLeavingAppDisclaimer(bool isShown) override;
+    bool ShowTitle() const override { return m_ShowTitle; }
     void ShowTitle(bool isShown) override;
+    bool FullScreenCloseButtonEnabled() const override { return m_FullScreenCloseButtonEnabled; }
     void SetFullScreenCloseButtonEnabled(bool isEnabled) override;
     void ShowExitGateESRBLogo(bool isShown);
 
@@ -96,8 +101,11 @@ private:
     Ref<SceneObject> m_ExitGateESRBLogo;
     AudioClipPtr m_ExitGateFailSFX;
 
+    bool m_ShowChallengeMessage = true;
     bool m_ShowCloseButton = true;
     bool m_ShowLeavingAppDisclaimer = true;
+    bool m_ShowTitle = true;
+    bool m_FullScreenCloseButtonEnabled = true;
     /// What the present layout insists on, whatever the switches say.
     bool m_LayoutHidesCloseButton = false;
     std::optional<bool> m_LayoutShowsDisclaimer;
