@@ -116,13 +116,9 @@ TEST_F(ContentCheck, EveryLocaleHasTheHelpAndLegalTexts) {
     }
 }
 
-TEST_F(ContentCheck, EveryLocaleHasTheCreditsRollAndThePagesOfTheGame) {
+TEST_F(ContentCheck, EveryLocaleHasTheCreditsAndThePagesOfTheGame) {
     const LocalizationService service;
     ASSERT_FALSE(CreditsLines().empty());
-    const auto countLines = [](const std::string& folder) {
-        const std::string roll = Resources::LoadText("XML/Credits/" + folder + "/Credits").value_or("");
-        return Split(roll, "<text").size();
-    };
     const std::vector<std::string> shipped = Resources::List("pages", "", ".html");
     std::vector<std::string> pages;
     for (const std::string& page : shipped)
@@ -133,8 +129,6 @@ TEST_F(ContentCheck, EveryLocaleHasTheCreditsRollAndThePagesOfTheGame) {
     for (const Locale& locale : SupportedLocales(service)) {
         if (locale.ID() == "en")
             continue;
-        const std::string folder = Replace(ToUpper(locale.ID()), "-", "_");
-        EXPECT_EQ(countLines(folder), countLines("EN")) << "XML/Credits/" << folder << " is not whole";
         for (const std::string& page : pages)
             EXPECT_NE(std::ranges::find(shipped, page + "." + locale.ID()), shipped.end())
                 << "pages/" << page << ".html has no " << locale.ID();

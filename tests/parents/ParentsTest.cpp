@@ -4,6 +4,7 @@
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerRequest.h"
 #include "engine/assets/Resources.h"
+#include "engine/text/TextMesh.h"
 #include "framework/core/Services.h"
 #include "framework/startup/ModuleInitializer.h"
 #include "media/audio/AudioManager.h"
@@ -227,6 +228,21 @@ TEST_F(ParentsArea, ADragWithinOneFrameFlicksTheRoll) {
     StepSeconds(0.5);
     // A flick from 300 units a second, slowing by 400, covers 100 units in half a second; the roll alone 25.
     EXPECT_NEAR(first.Position().y - released, 100, 5);
+}
+
+TEST_F(ParentsArea, TheRollReadsItsDocumentFromTheEnglishFolderInAnyLanguage) {
+    SaveManager::PrewarmInstance();
+    const auto service = std::make_shared<LocalizationService>();
+    CoreServices::Set<ILocalizationService>(service);
+    service->SetLocale(*Locale::Parse("de"));
+    AddTestAsset("configs/XML/Credits/EN/Roll.xml", "<credits><text>Music</text></credits>");
+    AddTestAsset("configs/XML/Credits/DE/Roll.xml", "<credits><text>Musik</text></credits>");
+    LoadTestScene("- {name: Roll, template: Parents/CreditsRoll, components: {Credits: {m_FileName: Roll}}}");
+    const SceneObject& roll = ObjectAt("Roll");
+    const int fixtures = roll.ChildCount();
+    roll.GetComponent<Credits>()->StartCredits({});
+    ASSERT_EQ(roll.ChildCount() - fixtures, 1);
+    EXPECT_EQ(roll.Child(fixtures).GetComponent<TextMesh>()->Text, "Music");
 }
 
 TEST_F(ParentsArea, ABadPictureEntryOfTheCreditsIsLeftOutAndTheRestRolls) {

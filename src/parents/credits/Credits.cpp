@@ -2,9 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "base/Xml.h"
-#include "content/localisation/ILocalizationService.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
@@ -140,18 +138,9 @@ void Credits::OnFrame() {
         Scroll();
 }
 
-/// The document in the current locale's folder, such as "ZH_HANT", else the English one.
-std::optional<std::string> Credits::LoadDocument() const {
-    if (const auto locale = CurrentLocale()) {
-        const std::string folder = Replace(ToUpper(locale->ID()), "-", "_");
-        if (auto document = Resources::LoadText("XML/Credits/" + folder + "/" + m_FileName))
-            return document;
-    }
-    return Resources::LoadText("XML/Credits/EN/" + m_FileName);
-}
-
 void Credits::LoadCredits() {
-    const auto document = LoadDocument();
+    // Every language rolls the English document.
+    const auto document = Resources::LoadText("XML/Credits/EN/" + m_FileName);
     if (!document)
         return;
     const XmlElement root = XmlElement::Parse(*document);

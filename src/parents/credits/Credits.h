@@ -52,7 +52,6 @@ private:
     };
 
     void LoadCredits();
-    std::optional<std::string> LoadDocument() const;
     void AddEntry(TextType type, const std::string& content);
     void InitCreditsComponents();
     /// Of the next entry, below the others in the list.
