@@ -153,14 +153,21 @@ float MainMenuScroller::LayOutTowards(MainMenuScrollingAnchor& central, Vec3 pos
 }
 
 void MainMenuScroller::ScrollTo(Vec3 position, float seconds, Callback<> onComplete, float xOffset) {
-    m_ScrolledAnchor = &Central();
-    const float targetX = LayOutTowards(*m_ScrolledAnchor, position);
+    MainMenuScrollingAnchor& central = Central();
+    const float targetX = LayOutTowards(central, position);
+    // The scroll steers the place itself, by the section that holds it: the ring may be laid out again on
+    // the way, as the window changes size, and the sections then lie elsewhere.
+    const auto holder = std::ranges::find_if(m_ScrollingAnchors, [&](const auto& section) {
+        return section->Contains({targetX, 0, 0});
+    });
+    m_ScrollTarget = holder != m_ScrollingAnchors.end() ? *holder : Ref(&central);
+    m_ScrollTargetInside = targetX - m_ScrollTarget->X();
     // First, since a finger that ends starts the momentum.
     m_TouchComponent->getTouchHandler().CancelAllTouches();
     m_Motion = Motion::AutoScroll;
     m_AutoScrollTime = seconds;
-    m_AutoScrollFrom = m_ScrolledAnchor->X();
-    m_AutoScrollTo = m_AutoScrollFrom - (targetX + xOffset);
+    m_AutoScrollFrom = targetX;
+    m_AutoScrollTo = -xOffset;
     OnAutoScrollComplete.AddOnce(std::move(onComplete));
     EnableArrows(false);
 }
@@ -254,7 +261,8 @@ void MainMenuScroller::StepAutoScroll() {
     const bool hasArrived = m_AutoScrollCurrentTime >= m_AutoScrollTime;
     const float t = hasArrived ? 1 : m_AutoScrollCurrentTime / m_AutoScrollTime;
     const float ratio = Eased(UseAutoScrollAnticipation ? Ease::InOutBack : Ease::InOutSine, t);
-    MoveRing(LerpUnclamped(m_AutoScrollFrom, m_AutoScrollTo, ratio) - m_ScrolledAnchor->X(), false);
+    const float targetX = m_ScrollTarget->X() + m_ScrollTargetInside;
+    MoveRing(LerpUnclamped(m_AutoScrollFrom, m_AutoScrollTo, ratio) - targetX, false);
     if (!hasArrived)
         return;
 

@@ -103,8 +103,10 @@ private:
     /// The section in the middle when the ring last stood still.
     mutable int m_CurrentAnchorIndex = 0;
 
-    /// The section by which an automatic scroll is measured.
-    Ref<MainMenuScrollingAnchor> m_ScrolledAnchor;
+    /// What an automatic scroll brings to its place: a point this far to the right of a section's own.
+    Ref<MainMenuScrollingAnchor> m_ScrollTarget;
+    float m_ScrollTargetInside = 0;
+    /// Where the point goes from and to, in the world.
     float m_AutoScrollFrom = 0, m_AutoScrollTo = 0;
     float m_AutoScrollTime = 0, m_AutoScrollCurrentTime = 0;
 };
