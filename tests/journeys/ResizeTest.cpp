@@ -13,35 +13,41 @@ namespace plumette {
 namespace {
 
 /// The middles, in screen pixels, of what the first-time hub shows once the hand first points at the club
-/// card: its counter, Plumette behind it, the card, and the hand.
+/// card: its counter, Plumette behind it, the card, and the hand; and the size of the sheet that dims the
+/// rest.
 struct HubLayout {
-    Vec2 desk, plumette, card, hand;
+    Vec2 desk, plumette, card, hand, dimming;
 };
 
 std::ostream& operator<<(std::ostream& out, const HubLayout& layout) {
-    for (const Vec2 middle : {layout.desk, layout.plumette, layout.card, layout.hand})
-        out << middle.x << ' ' << middle.y << ' ';
+    for (const Vec2 pair : {layout.desk, layout.plumette, layout.card, layout.hand, layout.dimming})
+        out << pair.x << ' ' << pair.y << ' ';
     return out;
 }
 
 std::istream& operator>>(std::istream& in, HubLayout& layout) {
-    for (Vec2* middle : {&layout.desk, &layout.plumette, &layout.card, &layout.hand})
-        in >> middle->x >> middle->y;
+    for (Vec2* pair : {&layout.desk, &layout.plumette, &layout.card, &layout.hand, &layout.dimming})
+        in >> pair->x >> pair->y;
     return in;
 }
 
-Vec2 Middle(Driver& game, const Target& target) {
+Rect Box(Driver& game, const Target& target) {
     const auto box = Sight::ScreenBox(*game.Find(target));
     if (!box)
         throw DriveFailure(target.text + " is not on the screen");
-    return box->Center();
+    return *box;
+}
+
+Vec2 Middle(Driver& game, const Target& target) {
+    return Box(game, target).Center();
 }
 
 HubLayout MeasureOnceTheHandPoints(Driver& game) {
     game.WaitFor("ClubHint/Puppet", 60);
     game.ExpectDrawn("ClubHint/Puppet");
     return {Middle(game, "Hub/Front/Desk"), Middle(game, "Hub/Front/Plumette"),
-            Middle(game, "ClubDesign/Card"), Middle(game, "ClubHint/Puppet")};
+            Middle(game, "ClubDesign/Card"), Middle(game, "ClubHint/Puppet"),
+            Box(game, "Overlay/Sheet").Size()};
 }
 
 float HubX() {
@@ -84,6 +90,7 @@ protected:
     /// Plays a launch in a process of its own, which writes the layout that it measured.
     HubLayout Launch(IVec2 size, const std::function<void(Driver&)>& play) {
         const std::filesystem::path file = folder / "layout.txt";
+        std::filesystem::remove(file);
         const int status = InFreshProcess([&] {
             Driver game({.size = size});
             play(game);
@@ -122,6 +129,7 @@ TEST_P(ResizedHub, EndsLaidOutAsOneThatOpenedAtItsSizeWithTheHandOnTheCard) {
     expectNear(resized.plumette, expected.plumette, "Plumette");
     expectNear(resized.card, expected.card, "the club card");
     expectNear(resized.hand, expected.hand, "the hand");
+    expectNear(resized.dimming, expected.dimming, "the dimming");
 }
 
 const Change kChanges[] = {

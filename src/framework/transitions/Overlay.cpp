@@ -12,7 +12,9 @@ void Overlay::Describe(Fields<Overlay>& fields) {
 
 void Overlay::ScaleToScreen(Transform& quad) {
     constexpr float SCALE_BUFFER = 10;
-    quad.SetLocalScale({CameraManager::Instance().GUICamera()->ViewSize() + SCALE_BUFFER, 0});
+    const Vec3 scale(CameraManager::Instance().GUICamera()->ViewSize() + SCALE_BUFFER, 0);
+    if (quad.LocalScale() != scale)
+        quad.SetLocalScale(scale);
 }
 
 void Overlay::FadeTo(float targetAlpha, float fadeTime, float depth, Callback<> onDone) {
@@ -30,6 +32,9 @@ void Overlay::FadeTo(float targetAlpha, float fadeTime, float depth, Callback<> 
 }
 
 void Overlay::OnFrame() {
+    // A sheet that shows covers the screen at whatever size the window now has.
+    if (m_Overlay && m_Overlay->IsEnabled())
+        ScaleToScreen(m_Overlay->GetTransform());
     if (m_State != eTransitionState::FADING)
         return;
     if (m_CurrentFadeTime < m_TotalFadeTime) {

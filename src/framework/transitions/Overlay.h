@@ -5,7 +5,8 @@
 
 namespace plumette {
 
-/// A full-screen sheet of colour whose opacity fades, to dim what lies behind it.
+/// A full-screen sheet of colour whose opacity fades, to dim what lies behind it. While it shows, it follows
+/// the screen's size.
 class Overlay : public Component {
 public:
     static void Describe(Fields<Overlay>& fields);
