@@ -193,11 +193,16 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
         return false;
     // Where the window manager tells dialogs apart, it places this one as a dialog, over the game.
     SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
+    // On X the box's picture goes straight to the window. Drawn through a renderer instead, the window would
+    // be shown, then destroyed and opened again for OpenGL, and the first one would flash on the screen.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* const window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                 box->Size().x, box->Size().y, SDL_WINDOW_ALWAYS_ON_TOP);
     SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, nullptr);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
         return false;
     }
 
@@ -269,6 +274,7 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
     return true;
 }
 
