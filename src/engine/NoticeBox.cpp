@@ -3,12 +3,18 @@
 #include "engine/assets/Resources.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cstring>
 #include <memory>
+
+// Last: they define names such as `None` and `Status` as macros.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 namespace plumette {
 namespace {
@@ -162,6 +168,48 @@ bool OpenDisplay() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// Xlib's own handler of a refused request ends the program. SDL sends requests about the box's window on a
+/// connection of its own, which the X server may take only once the window is gone, as the box closes; the
+/// refusal is of no account, and the game goes on to leave as it would. Set before SDL opens the display, it
+/// is the one that SDL's own handler passes refusals on to.
+class GoneBoxRefusals {
+public:
+    GoneBoxRefusals() : m_Xlib(dlopen("libX11.so.6", RTLD_LAZY)) {
+        if (m_Xlib)
+            m_Set = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(m_Xlib, "XSetErrorHandler"));
+        if (m_Set)
+            s_Previous = m_Set(&Handle);
+    }
+    ~GoneBoxRefusals() {
+        if (m_Set)
+            m_Set(s_Previous);
+        s_Box = 0;
+        if (m_Xlib)
+            dlclose(m_Xlib);
+    }
+    GoneBoxRefusals(const GoneBoxRefusals&) = delete;
+    GoneBoxRefusals& operator=(const GoneBoxRefusals&) = delete;
+
+    static void Watch(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+            s_Box = info.info.x11.window;
+    }
+
+private:
+    static int Handle(Display* display, XErrorEvent* error) {
+        if (error->error_code == BadWindow && error->resourceid != 0 && error->resourceid == s_Box)
+            return 0;
+        return s_Previous ? s_Previous(display, error) : 0;
+    }
+
+    static inline std::atomic<XID> s_Box = 0;
+    static inline XErrorHandler s_Previous = nullptr;
+    void* m_Xlib;
+    decltype(&XSetErrorHandler) m_Set = nullptr;
+};
+
 void Present(SDL_Window* window, const Image& picture) {
     SDL_Surface* const target = SDL_GetWindowSurface(window);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> source(
@@ -189,6 +237,7 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
     } catch (const std::exception&) {
         return false;
     }
+    const GoneBoxRefusals refusals;
     if (!OpenDisplay())
         return false;
     // Where the window manager tells dialogs apart, it places this one as a dialog, over the game.
@@ -205,6 +254,7 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
         return false;
     }
+    GoneBoxRefusals::Watch(window);
 
     const auto onButton = [&](int x, int y) { return box->Button().Contains(Vec2(x, box->Size().y - y)); };
     bool buttonHeld = false, shownHeld = false, focused = false, open = true;
