@@ -13,6 +13,10 @@
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <set>
 
 namespace plumette {
@@ -201,8 +205,25 @@ private:
         auto& request = *static_cast<WebRequest*>(context);
         if (request.m_Body.size() + size > request.maxBodyBytes)
             return 0;
+        // Room for what the server announced, within the bound, so that a large answer is not copied
+        // again each time that it outgrows its buffer.
+        if (request.m_Body.empty() && request.m_Body.capacity() < AnnouncedLength(request)) {
+            request.FinishReadying();
+            request.m_Body.reserve(std::min(AnnouncedLength(request), request.maxBodyBytes));
+            request.ReadyBody();
+        }
+        if (request.m_Body.size() + size > request.m_Body.capacity())
+            request.FinishReadying();
         request.m_Body.append(bytes, size);
         return size;
+    }
+
+    /// The length that the answer's header announces; 0 when it announces none.
+    static std::size_t AnnouncedLength(const WebRequest& request) {
+        const std::string text = request.GetResponseHeader("Content-Length").value_or("");
+        std::size_t length = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+        return error == std::errc() && end == text.data() + text.size() ? length : 0;
     }
 
     static CURLcode OnSecureContext(CURL*, void* context, void* request) {
@@ -245,7 +266,29 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body) 
 WebRequest::WebRequest(std::string method, std::string url, std::string body)
     : m_Method(std::move(method)), m_Url(std::move(url)), m_RequestBody(std::move(body)) {}
 
-WebRequest::~WebRequest() = default;
+WebRequest::~WebRequest() {
+    FinishReadying();
+}
+
+void WebRequest::ReadyBody() {
+    // Below this, what faulting in a body's pages takes is not worth a thread.
+    constexpr std::size_t kLeastBytes = 1 << 20;
+    if (m_Body.capacity() < kLeastBytes)
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(m_Body.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t end = (begin + m_Body.capacity()) / page * page;
+    // Only the kernel's page tables change, never a byte of the buffer, which the transfer fills meanwhile.
+    // Where the kernel cannot do it, the transfer faults the pages in itself, as without this.
+    m_Readying = std::thread(
+        [first, end] { madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); });
+}
+
+void WebRequest::FinishReadying() {
+    if (m_Readying.joinable())
+        m_Readying.join();
+}
 
 void WebRequest::LoadLibrary() {
     LoadCurl();
@@ -310,6 +353,7 @@ bool WebRequest::Poll() {
     }
     if (IsHttpError())
         m_Error = fmt::format("HTTP/1.1 {}", m_ResponseCode);
+    FinishReadying();
     Complete();
     Completed(*this);
     // A listener that holds the request would otherwise keep it for ever.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace plumette {
@@ -43,6 +45,12 @@ public:
     int ResponseCode() const { return m_ResponseCode; }
     /// The bytes of the answer so far.
     const std::string& Body() const { return m_Body; }
+    /// The answer's bytes, moved out of the ended request: for a reader that keeps a large answer, which a
+    /// copy would make the frame wait for.
+    std::string TakeBody() {
+        FinishReadying();
+        return std::exchange(m_Body, {});
+    }
     std::size_t DownloadedBytes() const { return m_Body.size(); }
     /// The name is compared without regard to case.
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
@@ -66,6 +74,11 @@ private:
     class Transfer;
 
     bool Poll();
+    /// Faults in the pages of a large body's buffer on a thread of its own, ahead of the bytes: the frame
+    /// would otherwise take a fault for each page that they fill.
+    void ReadyBody();
+    /// Waits for that, before the buffer can be moved, grown or freed.
+    void FinishReadying();
     /// Whether a new transfer goes on to the address that the last one was sent to.
     bool FollowRedirect(const std::string& url);
     void Fail(std::string error);
@@ -85,6 +98,7 @@ private:
     int m_ResponseCode = 0;
     std::string m_Error;
     std::string m_Body;
+    std::thread m_Readying;
     std::vector<std::pair<std::string, std::string>> m_ResponseHeaders;
 };
 
