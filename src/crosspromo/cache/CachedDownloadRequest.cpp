@@ -59,10 +59,33 @@ struct CachedDownloadRequest::Answer {
     std::string body;
     double elapsed = 0;
     std::optional<std::string> server;
-    /// Whether the body decodes as a picture, which the decoding thread tells.
-    std::promise<bool> decoded;
-    std::future<bool> isPicture = decoded.get_future();
+    /// Why the body is no picture to keep, or nothing when it is one, which the decoding thread tells.
+    std::promise<std::optional<std::string>> checked;
+    std::future<std::optional<std::string>> whyNoPicture = checked.get_future();
 };
+
+namespace {
+
+/// Why a downloaded body is no picture that the cache keeps; nothing when it is one. It reads the whole
+/// body, and decodes it, so it runs beside the frames.
+std::optional<std::string> WhyNoPicture(std::string_view body) {
+    if (body.size() - CachedDownloadRequest::PictureExtent(body).value_or(body.size()) >
+        CachedDownloadRequest::kMostBytesBeyondPicture)
+        return "More than a picture";
+    if (!CachedDownloadRequest::FitsAsPicture(body)) {
+        const auto size = Image::ReadSize(body);
+        return size && size->x > 0 && size->y > 0 ? "Too large a picture" : "Not a picture";
+    }
+    try {
+        if (Image::Decode(body))
+            return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        // What does not fit in memory now is no picture to keep.
+    }
+    return "Not a picture";
+}
+
+} // namespace
 
 void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
     UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckFirstByte);
@@ -76,48 +99,35 @@ void CachedDownloadRequest::OnRequestCompleted(WebRequest& request) {
         Failed(*this);
         return;
     }
+    // The body is moved from the network to the disk, never copied: a large one would hold up the frame.
     const auto answer = std::make_shared<Answer>();
-    answer->body = request.Body();
+    answer->body = request.TakeBody();
     answer->elapsed = m_DownloadTracker.CurrentTimeElapsed(true);
     answer->server = request.GetResponseHeader("Server");
     if (IsVideo(m_LocalUri))
         return Complete(*answer);
-    if (answer->body.size() - PictureExtent(answer->body).value_or(answer->body.size()) >
-        kMostBytesBeyondPicture) {
-        m_Error = "More than a picture";
-        Failed(*this);
-        return;
-    }
-    if (!FitsAsPicture(answer->body)) {
-        const auto size = Image::ReadSize(answer->body);
-        m_Error = size && size->x > 0 && size->y > 0 ? "Too large a picture" : "Not a picture";
-        Failed(*this);
-        return;
-    }
-    // A picture that decodes slowly, or fails only after long, must not hold up the frame.
+    // A picture that decodes slowly, fails only after long, or is large, must not hold up the frame.
     m_Decoding = answer;
     UpdateRunner::UpdateCallback.Add(this, &CachedDownloadRequest::CheckDecoded);
     Texture::RunOnDecodingThread([answer] {
-        bool isPicture = false;
-        try {
-            isPicture = Image::Decode(answer->body).has_value();
-        } catch (const std::bad_alloc&) {
-            // What does not fit in memory now is no picture to keep.
-        }
-        answer->decoded.set_value(isPicture);
+        std::optional<std::string> why = WhyNoPicture(answer->body);
+        // What is not kept is freed here too.
+        if (why)
+            std::string().swap(answer->body);
+        answer->checked.set_value(std::move(why));
     });
 }
 
 void CachedDownloadRequest::CheckDecoded() {
     // A headless frame takes no time, and waits a while for the decoding as it does for an answer.
     const std::chrono::milliseconds patience(Network::WaitPerFrameMilliseconds());
-    if (!m_Decoding || m_Decoding->isPicture.wait_for(patience) != std::future_status::ready)
+    if (!m_Decoding || m_Decoding->whyNoPicture.wait_for(patience) != std::future_status::ready)
         return;
     UpdateRunner::UpdateCallback.Remove(this, &CachedDownloadRequest::CheckDecoded);
     const auto keep = weak_from_this().lock();
     const std::shared_ptr<Answer> answer = std::exchange(m_Decoding, nullptr);
-    if (!answer->isPicture.get()) {
-        m_Error = "Not a picture";
+    if (std::optional<std::string> why = answer->whyNoPicture.get()) {
+        m_Error = std::move(*why);
         Failed(*this);
         return;
     }
@@ -130,7 +140,7 @@ void CachedDownloadRequest::Complete(Answer& answer) {
     m_DownloadTime = std::trunc(answer.elapsed * 1000);
     if (answer.server)
         m_SeverInfo = *answer.server;
-    m_DownloadedBytes.emplace(answer.body.begin(), answer.body.end());
+    m_DownloadedBytes = std::move(answer.body);
     Completed(*this);
 }
 

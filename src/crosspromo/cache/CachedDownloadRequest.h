@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace plumette {
@@ -74,8 +76,12 @@ public:
     bool IsHttpError() const { return m_IsHttpError; }
     bool IsNetworkError() const { return m_IsNetworkError; }
     std::int64_t ResponseCode() const { return m_ResponseCode; }
-    /// Null for a request answered from its file.
-    const std::optional<std::vector<std::uint8_t>>& DownloadedBytes() const { return m_DownloadedBytes; }
+    /// Null for a request answered from its file, and once the cache has taken the bytes to write them.
+    const std::optional<std::string>& DownloadedBytes() const { return m_DownloadedBytes; }
+    /// Moves the bytes out, for the writer of the cache, which frees them once they are on the disk.
+    std::optional<std::string> TakeDownloadedBytes() {
+        return std::exchange(m_DownloadedBytes, std::nullopt);
+    }
     bool LoadedFromCache() const { return m_LoadedFromCache; }
     /// Whole milliseconds from sending to the first byte, and to the end.
     double ResponseTime() const { return m_ResponseTime; }
@@ -94,7 +100,7 @@ private:
 
     void CheckFirstByte();
     void OnRequestCompleted(WebRequest& request);
-    /// Takes the answer once its picture has been decoded on another thread.
+    /// Takes the answer once its picture has been checked and decoded on another thread.
     void CheckDecoded();
     void Complete(Answer& answer);
     void Fail(std::string error);
@@ -106,7 +112,7 @@ private:
     bool m_IsHttpError = false;
     bool m_IsNetworkError = false;
     std::int64_t m_ResponseCode = -1;
-    std::optional<std::vector<std::uint8_t>> m_DownloadedBytes;
+    std::optional<std::string> m_DownloadedBytes;
     bool m_LoadedFromCache = false;
     double m_ResponseTime = 0;
     double m_DownloadTime = 0;
