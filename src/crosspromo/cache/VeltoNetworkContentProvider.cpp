@@ -1,5 +1,6 @@
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
 
+#include "base/BackgroundWork.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -10,9 +11,16 @@
 #include "native/NativeUtilitiesInitializer.h"
 #include "native/Utils.h"
 #include "platform/PerRun.h"
+#include "platform/network/Network.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "toolkit/timing/UpdateRunner.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
+#include <future>
 #include <set>
 
 namespace plumette {
@@ -48,6 +56,19 @@ struct State {
 
     /// The files that the cache has written, which alone its clean-up may delete; read at first use.
     std::optional<std::set<fs::path>> written;
+
+    /// The ended batch's downloads that are still to be written, one after the other beside the frames,
+    /// the files already written for it, and what follows once they all are.
+    std::deque<std::shared_ptr<CachedDownloadRequest>> toWrite;
+    std::set<fs::path> writtenForBatch;
+    Callback<> afterWrites;
+    /// The file being written, and the error that its writing ends with, empty when it succeeded.
+    struct Writing {
+        fs::path file;
+        std::string uri;
+        std::future<std::string> error;
+    };
+    std::optional<Writing> writing;
 };
 
 State& TheState() {
@@ -129,6 +150,12 @@ std::vector<std::pair<fs::path, std::int64_t>> WrittenOldestFirst() {
     return files;
 }
 
+/// Whether the file is being written beside the frames, which no clean-up may delete meanwhile.
+bool IsBeingWritten(const fs::path& file) {
+    const std::optional<State::Writing>& writing = TheState().writing;
+    return writing && writing->file == file;
+}
+
 /// Deletes the oldest files that the cache wrote, bar those spared, until `enough` says so; whether it did.
 bool GiveWayUntil(const std::function<bool()>& enough, const std::set<fs::path>& spared = {}) {
     if (enough())
@@ -137,7 +164,8 @@ bool GiveWayUntil(const std::function<bool()>& enough, const std::set<fs::path>&
     bool done = false, changed = false;
     std::error_code error;
     for (const auto& [file, size] : WrittenOldestFirst()) {
-        if (spared.contains(file) || !CachedDownloadRequest::LiesPlainlyIn(file, Folder()))
+        if (spared.contains(file) || IsBeingWritten(file) ||
+            !CachedDownloadRequest::LiesPlainlyIn(file, Folder()))
             continue;
         if (!fs::remove(file, error) && error)
             continue;
@@ -177,6 +205,60 @@ bool MakeRoom(const fs::path& file, std::int64_t bytes, std::set<fs::path> spare
     return GiveWayUntil([&] { return fitsWith(0); }, spared);
 }
 
+/// A cached file held open: what a texture decodes from, which neither the cache's clean-up nor a newer
+/// download of its address can take away.
+class HeldFile {
+public:
+    static std::shared_ptr<const HeldFile> Open(const fs::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        return descriptor < 0 ? nullptr : std::shared_ptr<const HeldFile>(new HeldFile(descriptor));
+    }
+    HeldFile(const HeldFile&) = delete;
+    ~HeldFile() { close(m_Descriptor); }
+
+    /// The head of the file, as far as a picture's size is told there: a few kilobytes for a PNG, as many
+    /// segments as come first for a JPEG. Nothing when it cannot be read.
+    std::optional<std::string> Header() const {
+        const std::size_t size = Size();
+        for (std::size_t count = 64 << 10;; count *= 4) {
+            std::optional<std::string> head = Read(std::min(count, size));
+            if (!head || head->size() >= size || Image::ReadSize(*head))
+                return head;
+        }
+    }
+
+    std::optional<std::string> ReadAll() const { return Read(Size()); }
+
+private:
+    explicit HeldFile(int descriptor) : m_Descriptor(descriptor) {}
+
+    std::size_t Size() const {
+        struct stat facts {};
+        return fstat(m_Descriptor, &facts) == 0 ? static_cast<std::size_t>(facts.st_size) : 0;
+    }
+
+    /// The first `count` bytes, or all there are.
+    std::optional<std::string> Read(std::size_t count) const {
+        std::string bytes(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t read =
+                pread(m_Descriptor, bytes.data() + done, count - done, static_cast<off_t>(done));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read < 0)
+                return std::nullopt;
+            if (read == 0)
+                break;
+            done += static_cast<std::size_t>(read);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+    int m_Descriptor;
+};
+
 void StartNextBatch();
 
 std::shared_ptr<CachedDownloadRequest> TakeActive(CachedDownloadRequest& request) {
@@ -210,11 +292,27 @@ bool CheckStorage(CachedDownloadRequest& last) {
     return state.canSave;
 }
 
-void WriteDownloads() {
+void EndBatch(const Callback<>& then) {
     State& state = TheState();
-    std::set<fs::path> batch;
-    for (const auto& download : state.completedDownloads) {
-        const auto& bytes = download->DownloadedBytes();
+    state.completedDownloads.clear();
+    const Callback<> callback = state.current ? state.current->downloadCompleted : Callback<>();
+    callback();
+    state.completedCount = 0;
+    state.current.reset();
+    StartNextBatch();
+    then();
+}
+
+void PollWriting();
+
+/// Starts to write the next download of the ended batch that can be, on a thread of its own, so that the
+/// frame never waits for a whole body to reach the disk; once none is left, ends the batch.
+void WriteNext() {
+    State& state = TheState();
+    while (!state.toWrite.empty()) {
+        const std::shared_ptr<CachedDownloadRequest> download = std::move(state.toWrite.front());
+        state.toWrite.pop_front();
+        std::optional<std::string> bytes = download->TakeDownloadedBytes();
         if (!bytes || bytes->empty()) {
             Veltolog::LogError("Can't save " + download->LocalUri().string());
             state.available.erase(download->RemoteUri());
@@ -230,41 +328,79 @@ void WriteDownloads() {
             continue;
         }
         // The batch's own files stay, and the game keeps the room that it needs.
-        if (!MakeRoom(file.lexically_normal(), std::ssize(*bytes), batch)) {
+        if (!MakeRoom(file.lexically_normal(), std::ssize(*bytes), state.writtenForBatch)) {
             Veltolog::LogWarning("No room to save " + file.string());
             state.available.erase(download->RemoteUri());
             continue;
         }
-        batch.insert(file.lexically_normal());
+        state.writtenForBatch.insert(file.lexically_normal());
         try {
             // Listed before it exists, so that no file of the cache is ever left off the list.
             if (WrittenFiles().insert(file.lexically_normal()).second)
                 SaveWrittenList();
-            Files::Write(file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         } catch (const std::exception& error) {
             Veltolog::LogError("Can't save " + download->LocalUri().string() + ": " + error.what());
             state.available.erase(download->RemoteUri());
+            continue;
         }
+        // The thread frees the bytes once they are on the disk. A scripted run waits for it before each
+        // frame, as for the decoding threads.
+        BackgroundWork::Begin();
+        state.writing =
+            State::Writing{file.lexically_normal(), download->RemoteUri(),
+                           std::async(std::launch::async, [file, bytes = std::move(*bytes)]() mutable {
+                               const struct Ending {
+                                   ~Ending() { BackgroundWork::End(); }
+                               } ending;
+                               std::string error;
+                               try {
+                                   Files::Write(file, bytes);
+                               } catch (const std::exception& failure) {
+                                   error = failure.what();
+                               }
+                               std::string().swap(bytes);
+                               return error;
+                           })};
+        UpdateRunner::UpdateCallback.Add(&PollWriting);
+        return;
     }
+    state.writtenForBatch.clear();
+    EndBatch(std::exchange(state.afterWrites, {}));
 }
 
-void CheckBatch(CachedDownloadRequest& last) {
+void PollWriting() {
+    State& state = TheState();
+    // A headless frame takes no time, and waits a while for the disk as it does for an answer.
+    const std::chrono::milliseconds patience(Network::WaitPerFrameMilliseconds());
+    if (state.writing && state.writing->error.wait_for(patience) != std::future_status::ready)
+        return;
+    UpdateRunner::UpdateCallback.Remove(&PollWriting);
+    if (!state.writing)
+        return;
+    State::Writing written = std::move(*std::exchange(state.writing, std::nullopt));
+    if (const std::string error = written.error.get(); !error.empty()) {
+        Veltolog::LogError("Can't save " + written.file.string() + ": " + error);
+        state.available.erase(written.uri);
+    }
+    WriteNext();
+}
+
+/// Ends the batch once its last request has ended, `then` after it: at once when there is nothing to write,
+/// else once its downloads are on the disk, in a later frame.
+void CheckBatch(CachedDownloadRequest& last, const Callback<>& then) {
     State& state = TheState();
     if (state.completedCount != state.requestCount)
-        return;
+        return then();
     if (CheckStorage(last)) {
-        WriteDownloads();
-    } else {
-        // Nothing was written, so these addresses have no picture to give.
-        for (const auto& download : state.completedDownloads)
-            state.available.erase(download->RemoteUri());
+        state.toWrite.assign(state.completedDownloads.begin(), state.completedDownloads.end());
+        state.afterWrites = then;
+        WriteNext();
+        return;
     }
-    state.completedDownloads.clear();
-    const Callback<> callback = state.current ? state.current->downloadCompleted : Callback<>();
-    callback();
-    state.completedCount = 0;
-    state.current.reset();
-    StartNextBatch();
+    // Nothing was written, so these addresses have no picture to give.
+    for (const auto& download : state.completedDownloads)
+        state.available.erase(download->RemoteUri());
+    EndBatch(then);
 }
 
 void OnRequestCompleted(CachedDownloadRequest& request);
@@ -312,22 +448,30 @@ void OnRequestCompleted(CachedDownloadRequest& request) {
     if (request.DownloadedBytes() && keep)
         state.completedDownloads.push_back(keep);
     ++state.completedCount;
-    CheckBatch(request);
-    VeltoNetworkContentProvider::DownloadCompleted(request);
-    EndRepeatsOf(request, true);
+    // The request that ends a batch is told of after the batch's end, which may come in a later frame.
+    const auto told = request.weak_from_this().lock();
+    CheckBatch(request, [told, &request] {
+        CachedDownloadRequest& ended = told ? *told : request;
+        VeltoNetworkContentProvider::DownloadCompleted(ended);
+        EndRepeatsOf(ended, true);
+    });
 }
 
 void OnRequestFailed(CachedDownloadRequest& request) {
     State& state = TheState();
     const auto keep = TakeActive(request);
     ++state.completedCount;
-    CheckBatch(request);
-    Unsubscribe(request);
-    LogDebug("VeltoNetworkHubImageDownloadFailed", {{"Error", request.Error()},
-                                                    {"ErrorCode", FormatText("{0}", request.ResponseCode())},
-                                                    {"Filename", request.RemoteUri()}});
-    VeltoNetworkContentProvider::DownloadFailed(request);
-    EndRepeatsOf(request, false);
+    const auto told = request.weak_from_this().lock();
+    CheckBatch(request, [told, &request] {
+        CachedDownloadRequest& ended = told ? *told : request;
+        Unsubscribe(ended);
+        LogDebug("VeltoNetworkHubImageDownloadFailed",
+                 {{"Error", ended.Error()},
+                  {"ErrorCode", FormatText("{0}", ended.ResponseCode())},
+                  {"Filename", ended.RemoteUri()}});
+        VeltoNetworkContentProvider::DownloadFailed(ended);
+        EndRepeatsOf(ended, false);
+    });
 }
 
 void StartNextBatch() {
@@ -369,7 +513,7 @@ void RunCleanup() {
     bool changed = false;
     std::error_code error;
     for (auto file = written.begin(); file != written.end();) {
-        if (file->parent_path() != folder || keep.contains(*file)) {
+        if (file->parent_path() != folder || keep.contains(*file) || IsBeingWritten(*file)) {
             ++file;
             continue;
         }
@@ -464,24 +608,24 @@ std::optional<fs::path> VeltoNetworkContentProvider::GetLocalPath(std::string_vi
 }
 
 std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path& filePath) {
-    std::shared_ptr<const std::string> bytes;
-    // A cache kept before its pictures were bounded may hold one that is far too large to decode.
-    if (auto read = Files::Exists(filePath) ? Files::Read(filePath) : std::nullopt;
-        read && CachedDownloadRequest::FitsAsPicture(*read))
-        bytes = std::make_shared<const std::string>(std::move(*read));
-    // Decoded on the decoding threads from the bytes read now, which the cache's clean-up cannot take away,
-    // so that the frame that asks for a batch's pictures decodes none of them. One that its header promised
-    // and that does not decode after all is drawn clear.
-    auto texture = bytes ? Texture::Deferred(
-                               [bytes]() -> std::optional<Image> {
-                                   try {
-                                       return Image::Decode(*bytes).value_or(Image());
-                                   } catch (const std::bad_alloc&) {
-                                       return Image();
-                                   }
-                               },
-                               *Image::ReadSize(*bytes), 1)
-                         : Texture::Create(Image());
+    // The file is held open, so that the cache's clean-up cannot take its bytes away, and is read and
+    // decoded on the decoding threads: the frame that asks for a batch's pictures reads no more of each
+    // than the header that gives its size.
+    const std::shared_ptr<const HeldFile> held = Files::Exists(filePath) ? HeldFile::Open(filePath) : nullptr;
+    const std::optional<std::string> head = held ? held->Header() : std::nullopt;
+    // A cache kept before its pictures were bounded may hold one that is far too large to decode. One that
+    // its header promised and that does not decode after all is drawn clear.
+    auto texture = head && CachedDownloadRequest::FitsAsPicture(*head)
+                       ? Texture::Deferred(
+                             [held]() -> std::optional<Image> {
+                                 try {
+                                     return Image::Decode(held->ReadAll().value_or("")).value_or(Image());
+                                 } catch (const std::bad_alloc&) {
+                                     return Image();
+                                 }
+                             },
+                             *Image::ReadSize(*head), 1)
+                       : Texture::Create(Image());
     texture->Name = std::string(kTexturePrefix) + filePath.filename().string();
     texture->Wrap = TextureWrap::Clamp;
     texture->AllowsMipmaps = false;
