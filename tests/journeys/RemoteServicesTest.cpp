@@ -24,12 +24,20 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <ctime>
 #include <sstream>
 
 namespace plumette {
 namespace {
 
 using Fault = services::Behaviour::Fault;
+
+/// The processor time that the calling thread has spent so far, in milliseconds.
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 /// Launches of the whole game against the local services, each in a process of its own.
 class RemoteServices : public testing::Test {
@@ -78,10 +86,12 @@ protected:
     }
 
     /// What a launch online took until the content cache had nothing left under way: wall seconds, the
-    /// longest frame from the end of the one before, and the most memory that the game's process held.
+    /// longest frame from the end of the one before, the most processor time that the game's thread spent
+    /// on one, which a busy machine disturbs far less, and the most memory that the game's process held.
     struct Figures {
         double seconds = 0, longestFrameMs = 0, peakMiB = 0;
         int downloads = 0;
+        double longestFrameCpuMs = 0;
     };
 
     Figures MeasureContentLaunch(std::string_view profile) {
@@ -91,6 +101,7 @@ protected:
             struct Frames {
                 Clock::time_point start = Clock::now(), last = start;
                 Clock::duration longest{};
+                double lastCpuMs = ThreadCpuMs(), longestCpuMs = 0;
             };
             const auto frames = std::make_shared<Frames>();
             Driver game({.dataDir = m_Folder / profile, .settingsFile = m_Services.SettingsFile()});
@@ -98,6 +109,9 @@ protected:
                 const auto now = Clock::now();
                 frames->longest = std::max(frames->longest, now - frames->last);
                 frames->last = now;
+                const double cpu = ThreadCpuMs();
+                frames->longestCpuMs = std::max(frames->longestCpuMs, cpu - frames->lastCpuMs);
+                frames->lastCpuMs = cpu;
             });
             int ended = 0;
             VeltoNetworkContentProvider::DownloadCompleted.Add([&](CachedDownloadRequest&) { ++ended; });
@@ -111,18 +125,20 @@ protected:
             game.Wait(5);
             game.WaitUntil(settled, "the content", 600);
             using Milliseconds = std::chrono::duration<double, std::milli>;
-            Files::Write(file, FormatText("{0} {1} {2} {3}",
+            Files::Write(file, FormatText("{0} {1} {2} {3} {4}",
                                           Milliseconds(frames->last - frames->start).count() / 1000,
-                                          Milliseconds(frames->longest).count(), PeakMiB(), ended));
+                                          Milliseconds(frames->longest).count(), PeakMiB(), ended,
+                                          frames->longestCpuMs));
             game.Finish();
             return int{HasFailure()};
         };
         EXPECT_EQ(InFreshProcess(launch), 0);
         Figures figures;
         std::istringstream(Files::Read(file).value_or("")) >> figures.seconds >> figures.longestFrameMs >>
-            figures.peakMiB >> figures.downloads;
+            figures.peakMiB >> figures.downloads >> figures.longestFrameCpuMs;
         std::cout << profile << ": " << figures.seconds << " s, longest frame " << figures.longestFrameMs
-                  << " ms, peak " << figures.peakMiB << " MiB, " << figures.downloads << " downloads\n";
+                  << " ms (the game's thread busy " << figures.longestFrameCpuMs << " ms at most), peak "
+                  << figures.peakMiB << " MiB, " << figures.downloads << " downloads\n";
         return figures;
     }
 
@@ -340,6 +356,24 @@ TEST_F(RemoteServices, ServedPicturesThatClaimMoreThanTheyHoldNeitherStallTheLau
         m_Services.ServeContent(path, Contains(path, "_icon") ? bomb : ClaimingChunkPng());
     const Figures bombs = MeasureContentLaunch("bombs");
     EXPECT_LT(bombs.peakMiB, shipped.peakMiB + 100);
+}
+
+TEST_F(RemoteServices, ServedPicturesAsLargeAsTheBoundLetsThroughDoNotHoldUpTheFrame) {
+    const Figures shipped = MeasureContentLaunch("shipped");
+    // 12 MiB of noise each, which the cache keeps, its writes making room for one another.
+    const std::string noise =
+        NoisePng(CachedDownloadRequest::kLargestPictureSide,
+                 CachedDownloadRequest::kMostPicturePixels / CachedDownloadRequest::kLargestPictureSide);
+    ASSERT_GT(noise.size(), 12u << 20);
+    ASSERT_TRUE(Image::Decode(noise));
+    m_Services.ServeContent(ServedPictures(), noise);
+    const Figures large = MeasureContentLaunch("large");
+    std::size_t kept = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder("large") / "prod"))
+        kept += entry.is_regular_file() && entry.file_size() == noise.size();
+    EXPECT_GE(kept, 5u) << "large pictures kept";
+    // The game's thread only hands each body on, from the network to the disk and to the decoding threads.
+    EXPECT_LT(large.longestFrameCpuMs, 1.5 * shipped.longestFrameCpuMs + 20);
 }
 
 TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback) {

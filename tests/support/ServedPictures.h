@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +78,46 @@ inline std::string ClaimingChunkPng() {
     header += std::string("\x08\x06\0\0\0", 5);
     return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) +
            std::string("\x7f\xff\xff\xffzzZz\0\0\0\0\0\0\0\0", 16);
+}
+
+/// A PNG of `width` by `height` pixels of noise, kept in stored blocks: the most that a picture of that size
+/// weighs, and a whole picture that decodes.
+inline std::string NoisePng(std::uint32_t width, std::uint32_t height) {
+    std::string raw;
+    raw.reserve(std::size_t(height) * (1 + 4 * width));
+    std::uint64_t state = 0x9e3779b97f4a7c15;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        raw += '\0';
+        for (std::uint32_t x = 0; x < 4 * width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            raw += static_cast<char>(state >> 32);
+        }
+    }
+    std::string data("\x78\x01", 2);
+    constexpr std::size_t kMostStored = 65535;
+    for (std::size_t at = 0; at < raw.size(); at += kMostStored) {
+        const std::size_t length = std::min(kMostStored, raw.size() - at);
+        data += static_cast<char>(at + length == raw.size() ? 1 : 0);
+        for (const std::size_t half : {length, ~length & 0xffff}) {
+            data += static_cast<char>(half & 0xff);
+            data += static_cast<char>(half >> 8 & 0xff);
+        }
+        data.append(raw, at, length);
+    }
+    std::uint32_t a = 1, b = 0;
+    for (const char byte : raw) {
+        a = (a + static_cast<unsigned char>(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    AppendBigEndian(data, b << 16 | a);
+
+    std::string header;
+    AppendBigEndian(header, width);
+    AppendBigEndian(header, height);
+    header += std::string("\x08\x06\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
 }
 
 /// The most memory that the process has held so far, in MiB.

@@ -21,6 +21,19 @@ void TestServices::ServeContent(std::string_view path, std::string_view bytes) c
     Files::Write(m_Folder / "services/content" / path, bytes);
 }
 
+void TestServices::ServeContent(const std::vector<std::string>& paths, std::string_view bytes) const {
+    if (paths.empty())
+        return;
+    const std::filesystem::path content = m_Folder / "services/content";
+    ServeContent(paths.front(), bytes);
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        const std::filesystem::path file = content / paths[i];
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::remove(file);
+        std::filesystem::create_hard_link(content / paths.front(), file);
+    }
+}
+
 std::string TestServices::Settings() const {
     return Files::ReadOrThrow(SettingsFile());
 }

@@ -20,6 +20,8 @@ public:
     /// Replaces a document; "Test/Variant/Key" names one of an A/B test.
     void Serve(std::string_view key, std::string_view json) const;
     void ServeContent(std::string_view path, std::string_view bytes) const;
+    /// The same bytes at every path, kept on the disk once however many paths there are.
+    void ServeContent(const std::vector<std::string>& paths, std::string_view bytes) const;
     void SetBehaviour(services::Behaviour behaviour) { m_Services.SetBehaviour(std::move(behaviour)); }
 
     const std::string& Origin() const { return m_Services.Origin(); }
