@@ -253,7 +253,7 @@ TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
     EXPECT_THAT(lines, Contains(StartsWith("MainMenu_ClubDesign_Available_Idle")));
 }
 
-TEST_F(Salon, OnTheFirstReturnTheDragHintPlaysForThreeSecondsOnce) {
+TEST_F(Salon, OnTheFirstReturnTheDragHintPlaysForThreeSecondsAndComesBackUntilTheChildDrags) {
     menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::REWARD_PAYOFF);
     ReturnFromClubDesign();
     // The first gift waits for its introduction.
@@ -262,14 +262,27 @@ TEST_F(Salon, OnTheFirstReturnTheDragHintPlaysForThreeSecondsOnce) {
     driver.WaitFor("DragHint/Puppet/Root", 40);
     const ZQVDragHint& hint = *driver.Find("DragHint")->GetComponent<ZQVDragHint>();
     ASSERT_TRUE(hint.IsPlaying());
-    driver.Wait(2.8f);
-    EXPECT_TRUE(hint.IsPlaying());
-    driver.Wait(0.4f);
-    EXPECT_FALSE(hint.IsPlaying());
-    for (int second = 0; second < 10; ++second) {
-        driver.Wait(1);
-        EXPECT_FALSE(hint.IsPlaying()) << "at " << 3.2f + second + 1 << " s";
+    // Each showing lasts three seconds, and six more pass before the next, while the child does nothing.
+    float elapsed = 0;
+    const auto waitUntil = [&](float seconds) { driver.Wait(seconds - std::exchange(elapsed, seconds)); };
+    for (int showing = 0; showing < 3; ++showing) {
+        const float start = 9.0f * showing;
+        waitUntil(start + 2.7f);
+        EXPECT_TRUE(hint.IsPlaying()) << "showing " << showing;
+        waitUntil(start + 3.2f);
+        EXPECT_FALSE(hint.IsPlaying()) << "showing " << showing;
+        waitUntil(start + 8.7f);
+        EXPECT_FALSE(hint.IsPlaying()) << "after showing " << showing;
+        waitUntil(start + 9.2f);
+        ASSERT_TRUE(hint.IsPlaying()) << "after showing " << showing;
     }
+
+    // Once the child has dragged the counter away, the way back is shown instead.
+    driver.Drag("900,700", "100,700");
+    driver.WaitUntil([&] { return !hint.IsPlaying(); }, "the drag hint to give way", 2);
+    EXPECT_FALSE(The<MainMenuCollectionHubHint>().IsHidden());
+    driver.Wait(20);
+    EXPECT_FALSE(hint.IsPlaying());
 }
 
 TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {

@@ -24,6 +24,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace plumette {
 
 namespace {
@@ -35,7 +37,7 @@ constexpr const char* REWARDS_IN_PLACE_SFX = "ZQVS_PO_RewardInPlace_";
 
 constexpr float kRippleDelay = 0.35f;
 constexpr float kJumpSeconds = 0.1f;
-constexpr float kDragHintSeconds = 3;
+constexpr float kDragHintSeconds = 3, kDragHintRestSeconds = 6;
 
 bool IsFirstGift() {
     return menu::Ftux().CurrentFtuxStep() == eFtuxStepsType::REWARD_PAYOFF;
@@ -203,14 +205,31 @@ void MainMenuCertificatePayoffState::OnBegin() {
 
 void MainMenuCertificatePayoffState::InviteToDrag() {
     m_Timer.m_OnDone.Clear();
-    m_Timer.m_OnDone.Add({this, &MainMenuCertificatePayoffState::StopDragHint});
-    m_Timer.Start(kDragHintSeconds);
-    if (m_DragHint)
-        m_DragHint->StartAnimation();
+    m_Timer.m_OnDone.Add({this, &MainMenuCertificatePayoffState::OnDragHintCountdown});
+    ShowDragHint();
     m_HubHint->OnHintHidden.AddOnce(this, &MainMenuCertificatePayoffState::OnHintHidden);
     TouchManager::Instance().SetIsHandlingTouches(true);
     VOController::Play(VoiceOverData::FTUX_COLLECTION_ZQAPPEARS_02);
     RemoveSpotlight();
+}
+
+void MainMenuCertificatePayoffState::ShowDragHint() {
+    m_IsDragHintShown = true;
+    m_Timer.Start(kDragHintSeconds);
+    if (m_DragHint)
+        m_DragHint->StartAnimation();
+}
+
+// Nothing else on the screen answers until the child drags, and the hint's first showing passes with
+// Plumette's line: a child who missed it is shown it again after a rest, for as long as the state waits.
+void MainMenuCertificatePayoffState::OnDragHintCountdown() {
+    if (!std::exchange(m_IsDragHintShown, false)) {
+        if (m_HubHint->IsHidden())
+            ShowDragHint();
+        return;
+    }
+    StopDragHint();
+    m_Timer.Start(kDragHintRestSeconds);
 }
 
 void MainMenuCertificatePayoffState::StopDragHint() {
@@ -219,6 +238,9 @@ void MainMenuCertificatePayoffState::StopDragHint() {
 }
 
 void MainMenuCertificatePayoffState::OnHintShown() {
+    // The child has dragged the counter away, and the spotlight now shows the way back.
+    m_Timer.Stop();
+    StopDragHint();
     CircleTransitionManager::Instance().HideScreen(SpotlightOn(*m_HubHint));
 }
 

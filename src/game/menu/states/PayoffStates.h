@@ -62,6 +62,8 @@ public:
 
 private:
     void InviteToDrag();
+    void ShowDragHint();
+    void OnDragHintCountdown();
     void StopDragHint();
     void OnHintShown();
     void OnHintHidden(bool buttonClicked);
@@ -73,8 +75,9 @@ private:
     Ref<MainMenuCollectionHubHint> m_HubHint;
 
     bool m_IsFtux = false;
-    /// Ends the drag hint.
+    /// Times the drag hint's showings and the rests between them, until the child drags.
     Timer m_Timer;
+    bool m_IsDragHintShown = false;
 };
 
 } // namespace plumette
