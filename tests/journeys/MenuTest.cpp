@@ -39,7 +39,7 @@ using testing::StartsWith;
 
 class Salon : public testing::Test {
 protected:
-    explicit Salon(IVec2 size = {1024, 768}) : driver({.size = size}) {
+    explicit Salon(DriverOptions options = {}) : driver(std::move(options)) {
         driver.WaitUntil([] { return PlumetteServices::Get<ProgressionService>() != nullptr; },
                          "the services");
         menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
@@ -112,7 +112,7 @@ protected:
 
 class SalonWidths : public Salon, public testing::WithParamInterface<int> {
 protected:
-    SalonWidths() : Salon({GetParam(), 768}) {}
+    SalonWidths() : Salon({.size = {GetParam(), 768}}) {}
 };
 
 TEST_P(SalonWidths, TheRingGoesRoundBothWaysWithoutAGap) {
@@ -283,6 +283,20 @@ TEST_F(Salon, OnTheFirstReturnTheDragHintPlaysForThreeSecondsAndComesBackUntilTh
     EXPECT_FALSE(The<MainMenuCollectionHubHint>().IsHidden());
     driver.Wait(20);
     EXPECT_FALSE(hint.IsPlaying());
+}
+
+/// A sound device that opens and then asks for nothing: no line that Plumette says ever ends by its sound.
+class SalonWithStalledSound : public Salon {
+protected:
+    SalonWithStalledSound() : Salon({.stallsSound = true}) {}
+};
+
+TEST_F(SalonWithStalledSound, TheFirstGiftStillOpensAndTheDragHintShows) {
+    menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::REWARD_PAYOFF);
+    ReturnFromClubDesign();
+    driver.Wait(6);
+    OpenGift();
+    driver.WaitFor("DragHint/Puppet/Root", 40);
 }
 
 TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {

@@ -7,6 +7,7 @@
 #include "drive/LogWatch.h"
 #include "drive/Sight.h"
 #include "engine/Application.h"
+#include "engine/audio/Mixer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
@@ -88,6 +89,8 @@ Driver::Driver(DriverOptions options)
                                             .headless = true},
                                .seed = m_Options.seed,
                                .scene = m_Options.scene});
+    if (m_Options.stallsSound)
+        Mixer::Instance().SetPulledByDevice(true);
     Rendering::SetDrawsScreen(m_Options.checksDamage);
     Rendering::SetChecksDamage(m_Options.checksDamage);
     RestoreDevice();

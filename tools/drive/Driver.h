@@ -49,6 +49,9 @@ struct DriverOptions {
     /// so that each run of a script shows the same frames. A bench, which times the frames, leaves it off,
     /// and so does a run that looks for races between those threads and the frames.
     bool waitsForThreads = false;
+    /// Stands for a sound device that opens and then never asks for sound, as a sound server that has
+    /// nowhere to play may do: the mixer waits for it in place of the frames.
+    bool stallsSound = false;
 };
 
 /// Runs the shipped game without a window, on a fixed time step, and plays it through touches.

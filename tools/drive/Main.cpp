@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     parser.add_flag("--free-threads", threadsRunFree,
                     "Lets the game's threads work on beside the frames, as for a player, where a script "
                     "otherwise waits for them before each frame; the frames may then differ between runs");
+    parser.add_flag("--stalled-sound", options.stallsSound,
+                    "Plays as with a sound device that opens and then never asks for sound");
     parser.footer(
         "Commands:\n" + PlayScript::CommandHelp() +
         "\nA TARGET is the end of an object's path (Tray/Red; * matches anything), PATH[N] for one of\n"

@@ -63,15 +63,29 @@ void Mixer::Render(std::span<float> output) {
 }
 
 void Mixer::FollowFrameClock() {
-    if (m_IsPulledByDevice)
+    const auto lock = Lock();
+    if (m_IsPulledByDevice && !IsDeviceSilent())
         return;
     m_FramesOwed += double(Time::UnscaledDelta()) * kSampleRate;
     const long frames = std::lround(m_FramesOwed);
-    if (frames <= 0)
-        return;
-    m_FramesOwed -= frames;
-    m_UnheardBlock.resize(frames * kChannels);
-    Render(m_UnheardBlock);
+    if (frames > 0) {
+        m_FramesOwed -= frames;
+        m_UnheardBlock.resize(frames * kChannels);
+        Render(m_UnheardBlock);
+    }
+    m_FrameAtLastLook = m_Frame;
+}
+
+bool Mixer::IsDeviceSilent() {
+    // Frames made since the last look, other than by the frame loop itself, were the device's.
+    if (m_Frame != m_FrameAtLastLook || m_IsSuspended) {
+        m_FrameAtLastLook = m_Frame;
+        m_SecondsUnpulled = 0;
+        m_FramesOwed = 0;
+        return false;
+    }
+    m_SecondsUnpulled += Time::UnscaledDelta();
+    return m_SecondsUnpulled >= kLongestDeviceSilenceSeconds;
 }
 
 void Mixer::SetSuspended(bool suspended) {

@@ -22,7 +22,8 @@ protected:
 };
 
 /// Sums all sources, and keeps the audio clock by counting the frames it has made. An AudioDevice pulls
-/// them; without one the frame loop does, so that sounds still take their time and end.
+/// them; without one the frame loop does, so that sounds still take their time and end. So it does while a
+/// device asks for nothing, as one may whose sound server has nowhere to play.
 /// It is our own because exact scheduling and per-source filters take less code here than on top of a
 /// 3D sound library.
 class Mixer : public Tracked {
@@ -54,8 +55,13 @@ public:
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(m_Mutex); }
 
 private:
+    /// Longer than any device waits between two blocks, and short enough that a child hardly waits.
+    static constexpr float kLongestDeviceSilenceSeconds = 0.5f;
+
     Mixer();
     void FollowFrameClock();
+    /// Whether the device has made no frames for a while. Under the lock, on the main thread.
+    bool IsDeviceSilent();
 
     mutable std::recursive_mutex m_Mutex;
     std::vector<MixerInput*> m_Inputs;
@@ -68,6 +74,8 @@ private:
     bool m_IsPulledByDevice = false;
     double m_FramesOwed = 0;
     std::vector<float> m_UnheardBlock;
+    std::int64_t m_FrameAtLastLook = 0;
+    float m_SecondsUnpulled = 0;
 };
 
 } // namespace plumette

@@ -161,6 +161,25 @@ TEST_F(AudioSourceTest, ADeviceTakesTheClockOverFromTheFrames) {
     EXPECT_EQ(Mixer::Instance().Frame(), frame);
 }
 
+TEST_F(AudioSourceTest, ADeviceThatAsksForNothingLeavesTheClockToTheFramesUntilItAsksAgain) {
+    Mixer& mixer = Mixer::Instance();
+    mixer.SetPulledByDevice(true);
+    source->SetClip(FlatClip("Tone", 1));
+    source->Play();
+    const auto silentFrom = mixer.Frame();
+    StepSeconds(0.4f);
+    EXPECT_EQ(mixer.Frame(), silentFrom) << "a device may wait this long between two blocks";
+    StepSeconds(1.5f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_GT(mixer.Frame(), silentFrom);
+
+    std::vector<float> block(256 * Mixer::kChannels);
+    mixer.Render(block);
+    const auto pulled = mixer.Frame();
+    StepFrames(3);
+    EXPECT_EQ(mixer.Frame(), pulled);
+}
+
 TEST(AudioDevice, WhatTheSoundLibrarySaysOfAMissingCardGoesIntoTheLogAlone) {
     // A configuration of its own, so that the card is missing on any machine.
     const TempFolder folder;
