@@ -135,6 +135,37 @@ TEST_F(WebRequests, RefuseAnAnswerOverTheLimit) {
     EXPECT_TRUE(Finish(request)->IsNetworkError());
 }
 
+// Loopback hands over a large answer faster than a frame could copy it; the frames share it out, and each
+// answer still arrives whole.
+TEST_F(WebRequests, TakeInLargeAnswersAFramesShareAtATime) {
+    std::string large(20 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 2654435761u >> 24);
+    m_Server->Get("/large", [&](const Request&, Response& response) {
+        response.set_content(large, "application/octet-stream");
+    });
+
+    const std::array requests{WebRequest::Get(m_Server.Url("/large")),
+                              WebRequest::Get(m_Server.Url("/large"))};
+    for (const auto& request : requests)
+        request->Send();
+    std::size_t taken = 0, mostInAFrame = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            const std::size_t now = requests[0]->DownloadedBytes() + requests[1]->DownloadedBytes();
+            mostInAFrame = std::max(mostInAFrame, now - taken);
+            taken = now;
+            return requests[0]->IsDone() && requests[1]->IsDone();
+        },
+        60));
+    for (const auto& request : requests) {
+        EXPECT_EQ(request->Error(), "");
+        EXPECT_TRUE(request->Body() == large);
+    }
+    // A piece of up to 16 KiB that the network library hands over at once is taken whole.
+    EXPECT_LE(mostInAFrame, WebRequest::kMostBytesPerFrame + (16 << 10));
+}
+
 TEST_F(WebRequests, EndOnTimeOutAbortAndLossOfTheNetwork) {
     std::promise<void> release;
     m_Server->Get("/slow",

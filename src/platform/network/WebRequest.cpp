@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/scene/Time.h"
 #include "platform/AppInfo.h"
 #include "platform/PerRun.h"
 #include "platform/Platform.h"
@@ -45,6 +46,20 @@ struct SharedConnections {
 
 /// The addresses that a server sent round in circles. A loop is the server's fault, which each request to
 /// them would repeat, hop by hop, so they are not asked again in the run; and saying so once is enough.
+/// What the transfers may still take in this frame.
+struct FrameIntake {
+    int frame = -1;
+    std::size_t bytesLeft = 0;
+
+    std::size_t& Left() {
+        if (const int now = Time::FrameCount(); now != frame) {
+            frame = now;
+            bytesLeft = WebRequest::kMostBytesPerFrame;
+        }
+        return bytesLeft;
+    }
+};
+
 struct RedirectLoops {
     std::set<std::string, std::less<>> addresses;
     bool told = false;
@@ -80,8 +95,10 @@ public:
         using std::chrono::steady_clock;
         const auto until =
             steady_clock::now() + std::chrono::milliseconds(Network::WaitPerFrameMilliseconds());
+        Resume();
         Perform();
-        while (!m_Result && steady_clock::now() < until) {
+        // One held for the next frame cannot end in this one.
+        while (!m_Result && !m_IsHeld && steady_clock::now() < until) {
             Libcurl().curl_multi_poll(m_Connections.get(), nullptr, 0, 1, nullptr);
             Perform();
         }
@@ -161,7 +178,7 @@ private:
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
         Set(CURLOPT_HEADERDATA, &m_Request);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
-        Set(CURLOPT_WRITEDATA, &m_Request);
+        Set(CURLOPT_WRITEDATA, this);
     }
 
     void SetTrust() {
@@ -201,10 +218,26 @@ private:
         return size;
     }
 
+    /// Takes in again what waited for this frame; curl hands the held bytes over at once.
+    void Resume() {
+        if (m_IsHeld && PerRun<FrameIntake>().Left() > 0) {
+            m_IsHeld = false;
+            Libcurl().curl_easy_pause(m_Handle.get(), CURLPAUSE_CONT);
+        }
+    }
+
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* context) {
-        auto& request = *static_cast<WebRequest*>(context);
+        auto& transfer = *static_cast<Transfer*>(context);
+        auto& request = transfer.m_Request;
         if (request.m_Body.size() + size > request.maxBodyBytes)
             return 0;
+        // A piece larger than a whole frame's share is taken in a frame of its own.
+        std::size_t& left = PerRun<FrameIntake>().Left();
+        if (size > left && left < WebRequest::kMostBytesPerFrame) {
+            transfer.m_IsHeld = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        left -= std::min(size, left);
         // Room for what the server announced, within the bound, so that a large answer is not copied
         // again each time that it outgrows its buffer.
         if (request.m_Body.empty() && request.m_Body.capacity() < AnnouncedLength(request)) {
@@ -247,6 +280,8 @@ private:
     std::unique_ptr<curl_slist, CurlFree<&Curl::curl_slist_free_all>> m_Headers;
     std::unique_ptr<CURL, CurlFree<&Curl::curl_easy_cleanup>> m_Handle{Libcurl().curl_easy_init()};
     std::optional<CURLcode> m_Result;
+    /// Paused until a later frame, having had no share of this one's intake.
+    bool m_IsHeld = false;
 };
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {

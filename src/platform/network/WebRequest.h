@@ -63,6 +63,10 @@ public:
     /// Redirects followed before the request fails. Each one is followed only to a host that the request
     /// could have been sent to in the first place.
     static constexpr int kMostRedirects = 4;
+    /// What all answers together take in during one frame. Taking in a body costs the game's thread its
+    /// copying, and loopback or a fast network delivers tens of megabytes at once; the rest waits in the
+    /// connection for the next frame, which still passes hundreds of megabytes a second.
+    static constexpr std::size_t kMostBytesPerFrame = 8 << 20;
 
     /// For the whole exchange; with 0 only a connection that stalls is given up.
     float timeoutSeconds = 0;
