@@ -2,6 +2,7 @@
 // ends an app that it has sent away.
 
 #include "app/Game.h"
+#include "drive/Driver.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
 #include "platform/storage/FolderLock.h"
@@ -47,23 +48,7 @@ struct NotesTheWayOut : Component {
 /// still runs then.
 class LaunchAside {
 public:
-    explicit LaunchAside(const std::function<int()>& launch) {
-        std::fflush(nullptr);
-        m_Process = fork();
-        if (m_Process < 0)
-            throw std::system_error(errno, std::generic_category(), "Cannot start a process");
-        if (m_Process == 0) {
-            int status = 1;
-            try {
-                status = launch();
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "{}\n", error.what());
-            }
-            // Not exit(): what the parent made, such as its temporary folders, is the parent's to clean up.
-            std::fflush(nullptr);
-            _exit(status);
-        }
-    }
+    explicit LaunchAside(const std::function<int()>& launch) : m_Process(StartInFreshProcess(launch)) {}
     ~LaunchAside() {
         if (m_Process > 0) {
             kill(m_Process, SIGKILL);

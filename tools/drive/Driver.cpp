@@ -340,7 +340,7 @@ void Driver::CheckLog() {
         throw DriveFailure(fmt::format("no error with \"{}\" was logged", *unmet));
 }
 
-int InFreshProcess(const std::function<int()>& launch) {
+pid_t StartInFreshProcess(const std::function<int()>& launch) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0)
@@ -356,6 +356,11 @@ int InFreshProcess(const std::function<int()>& launch) {
         std::fflush(nullptr);
         _exit(status);
     }
+    return child;
+}
+
+int InFreshProcess(const std::function<int()>& launch) {
+    const pid_t child = StartInFreshProcess(launch);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "platform/ads/MediationSdk.h"
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -203,5 +205,7 @@ private:
 /// Runs `launch` in a copy of this process, which must not have started the game. Returns the copy's exit
 /// status: what `launch` returned, 1 if it threw, or 128 plus the signal that ended it.
 int InFreshProcess(const std::function<int()>& launch);
+/// The same, without waiting for the copy: returns its process id, for the caller to wait for.
+pid_t StartInFreshProcess(const std::function<int()>& launch);
 
 } // namespace plumette
