@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -223,12 +224,23 @@ TEST(Desktop, TheStartUpBoxShowsItsOwnDrawingAndClosesAtReturnEscapeOrAClick) {
         if (answer.starts_with("keyup")) {
             ASSERT_EQ(std::system("xdotool keydown Return"), 0);
         }
-        const std::string command =
-            fmt::format("game={}; box=$(xdotool search --sync --onlyvisible --pid $game | head -1) && sleep "
-                        "0.5 && import "
-                        "-window $box {} && xdotool {}",
-                        getpid(), shot.string(), fmt::format(fmt::runtime(answer), button.x, button.y));
-        auto answered = std::async(std::launch::async, std::system, command.c_str());
+        // Once the box shows its picture, which the screenshot waits for, it is answered.
+        const Image drawn = box.Draw();
+        const std::string command = fmt::format(
+            "game={}; box=$(xdotool search --sync --onlyvisible --pid $game | head -1) && xdotool {}",
+            getpid(), fmt::format(fmt::runtime(answer), button.x, button.y));
+        auto answered = std::async(std::launch::async, [&] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            const std::string look = fmt::format("game={}; box=$(xdotool search --sync --onlyvisible --pid "
+                                                 "$game | head -1) && import -window $box {}",
+                                                 getpid(), shot.string());
+            while (std::system(look.c_str()) != 0 || Image::Load(shot) != drawn) {
+                if (std::chrono::steady_clock::now() > end)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            return std::system(command.c_str());
+        });
 
         EXPECT_TRUE(Application::ShowError(notice.title, notice.message));
         EXPECT_EQ(answered.get(), 0);
