@@ -13,6 +13,7 @@
 #include "game/menu/progression/ProgressionService.h"
 #include "game/trays/ScrollItemController.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -79,81 +80,45 @@ void Play(Driver& driver, std::string_view lines) {
     }
 }
 
-void ToFirstDesignColours(Driver& driver) {
-    ToFirstDesign(driver);
-    // As the first-run journey does, up to the pattern that brings the colour wheel in.
-    Play(driver, R"(
-wait-for Nails/Pinky
-tap Nails/Pinky
+/// As the first-run journey paints a nail of the first design: a polish from the tray, then a pattern,
+/// brought in by a drag where it is not the first, up to the tap that brings in the pattern's colour wheel.
+std::string PolishAndPattern(std::string_view nail, std::string_view polish, bool dragsToThePattern) {
+    return fmt::format(R"(
+tap Nails/{}
 wait-view NAIL_POLISH
 wait 2
-tap 942,384
+tap {}
 scribble Nail/Polish/Canvas/Paint[0]
 wait-view NAIL_PATTERN
 wait 2
-tap 942,384
-)");
+{}tap 942,384
+)",
+                       nail, polish, dragsToThePattern ? "drag 942,664 942,384 0.2\nwait 1\n" : "");
+}
+
+/// The colours that the first-run journey picks on the wheel, and their confirmation.
+constexpr std::string_view kColours = R"(
+wait 1
+tap 97,531
+wait 0.5
+tap 97,531
+wait 0.5
+tap 159,469
+)";
+
+void ToFirstDesignColours(Driver& driver) {
+    ToFirstDesign(driver);
+    Play(driver, "wait-for Nails/Pinky" + PolishAndPattern("Pinky", "942,384", false));
 }
 
 void ToFirstDesignFigures(Driver& driver) {
     ToFirstDesign(driver);
     // As the first-run journey meets the little and ring fingers, and the middle finger up to its figure.
-    Play(driver, R"(
-wait-for Nails/Pinky
-tap Nails/Pinky
-wait-view NAIL_POLISH
-wait 2
-tap 942,384
-scribble Nail/Polish/Canvas/Paint[0]
-wait-view NAIL_PATTERN
-wait 2
-tap 942,384
-wait 1
-tap 97,531
-wait 0.5
-tap 97,531
-wait 0.5
-tap 159,469
-wait-view HAND_NAIL_SELECTION
-wait 5
-
-tap Nails/Ring
-wait-view NAIL_POLISH
-wait 2
-tap 942,104
-scribble Nail/Polish/Canvas/Paint[0]
-wait-view NAIL_PATTERN
-wait 2
-drag 942,664 942,384 0.2
-wait 1
-tap 942,384
-wait 1
-tap 97,531
-wait 0.5
-tap 97,531
-wait 0.5
-tap 159,469
-wait-view HAND_NAIL_SELECTION
-wait 5
-
-tap Nails/Middle
-wait-view NAIL_POLISH
-wait 2
-tap 942,664
-scribble Nail/Polish/Canvas/Paint[0]
-wait-view NAIL_PATTERN
-wait 2
-drag 942,664 942,384 0.2
-wait 1
-tap 942,384
-wait 1
-tap 97,531
-wait 0.5
-tap 97,531
-wait 0.5
-tap 159,469
-wait-view NAIL_CHARACTER
-)");
+    const std::string backToTheHand = std::string(kColours) + "wait-view HAND_NAIL_SELECTION\nwait 5\n";
+    Play(driver, "wait-for Nails/Pinky" + PolishAndPattern("Pinky", "942,384", false) + backToTheHand +
+                     PolishAndPattern("Ring", "942,104", true) + backToTheHand +
+                     PolishAndPattern("Middle", "942,664", true) + std::string(kColours) +
+                     "wait-view NAIL_CHARACTER\n");
 }
 
 class TrayWheel : public testing::TestWithParam<Way> {
