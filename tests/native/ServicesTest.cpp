@@ -125,6 +125,28 @@ TEST_F(PermissionGate, QuitsAfterTwoRefusalsAndOnALaterLaunchAfterOne) {
     EXPECT_TRUE(Application::TakeRequests().quit);
 }
 
+// The gate has texts of its own for a dozen languages; any other language reads English.
+TEST_F(PermissionGate, SpeaksTheSystemLanguageWhereItHasItsTextsAndEnglishElsewhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr-FR", "L'application ne peut fonctionner si les autorisations requises ne sont pas activées."},
+        {"zh-Hans-CN", "若不启动必要的许可，该应用将无法运行。"},
+        {"zh-Hant-TW", "本應用程式需要在所需權限都已啟用的狀態下才能進行。"},
+        {"nl-NL", "De applicatie werkt niet zonder de vereiste toestemmingen."},
+        {"ja-JP", "The application cannot run without the necessary permissions enabled."},
+        {"ko-KR", "The application cannot run without the necessary permissions enabled."},
+    };
+    for (const auto& [locale, justification] : cases) {
+        SCOPED_TRACE(locale);
+        DeviceInfo::Facts().locale = locale;
+        const auto gate = Open();
+        ASSERT_TRUE(SystemDialogs::Current());
+        EXPECT_EQ(SystemDialogs::Current()->message, justification);
+        // Unanswered, so that the next launch explains again.
+        DestroyNow(&gate->Object());
+        Answer(0);
+    }
+}
+
 TEST_F(PermissionGate, AGrantLoadsTheLauncherOnceAndIsRemembered) {
     int loads = 0;
     Scenes::SceneLoaded().Add([&] { ++loads; });
