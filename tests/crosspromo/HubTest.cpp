@@ -44,7 +44,7 @@ constexpr std::string_view kCreatives = R"({"Creatives": {
             "Url": "https://example.org/ghi"}}})";
 
 constexpr std::string_view kCampaigns = R"({"Campaigns": {
-    "Icons": {"Locations": ["HubButton"], "Apps": ["ABC", "DEF", "GHI"], "CycleType": "NoCycle"},
+    "Icons": {"Locations": ["HubButton"], "Apps": ["ABC", "XYZ", "DEF", "GHI"], "CycleType": "NoCycle"},
     "Pictures": {"Locations": ["MainMenu"], "Apps": ["ABC", "DEF", "GHI"], "CycleType": "ResumeCycle"}}})";
 
 std::string Picture(int width, int height) {
@@ -131,8 +131,10 @@ TEST_F(HubService, TheIconListOpensTheTappedAppsStorePageWithTheHubsCampaign) {
     ASSERT_TRUE(Hub::IsHubButtonAdCached(entry));
     Hub::PlayHubButtonAd();
     EXPECT_THAT(statuses, testing::Contains(Status::AD_DISPLAYED));
+    // XYZ is no app that the creatives know, and takes no place.
     ASSERT_THAT(ShownIcons(), SizeIs(3));
     EXPECT_EQ(ShownIcons()[1]->Metadata()->AppPosition, 2);
+    EXPECT_EQ(ShownIcons()[2]->Metadata()->AppPosition, 3);
 
     ShownIcons()[0]->OnIconClicked();
     const auto settings = VeltoNetworkInitializer::Settings();
@@ -153,6 +155,7 @@ TEST_F(HubService, TheIconListOpensTheTappedAppsStorePageWithTheHubsCampaign) {
     ShownIcons()[2]->OnIconClicked();
     ASSERT_THAT(Browser::History(), SizeIs(2));
     EXPECT_EQ(Browser::History()[1], "https://example.org/ghi");
+    EXPECT_EQ(Last("TapCTAVNHub")->Parameters.at("app_postion"), "3");
     EXPECT_TRUE(Hub::StoreParameters().at("utm_campaign").ToString().starts_with("DD_"));
 }
 

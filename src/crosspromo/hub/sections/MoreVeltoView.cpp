@@ -453,21 +453,23 @@ void MoreVeltoHubIcons::CreateLayout(const CachedAdPtr& cachedAd) {
     if (!cachedAd || !cachedAd->CurrentServingRequest || !m_Template || !m_IconsContainer)
         return;
     const auto& codes = cachedAd->CurrentServingRequest->Apps;
+    // A code that the creatives do not know is no app, and takes no place; an app whose icon did not come
+    // down keeps its own.
     int position = 1;
     for (const std::string& code : codes) {
         const auto app = VeltoNetworkCreativesConfiguration::GetAppMetadata(code);
-        if (app && std::ranges::find(codes, app->Name) != codes.end()) {
-            PickedCreative picked = Pick(*app, app->IconURIInfo);
-            if (picked.texture) {
-                const Ref<UIIcon> icon = Instantiate(*m_Template, m_IconsContainer.Get());
-                icon->Object().SetActive(true);
-                icon->ButtonTapped.Add(this, &MoreVeltoHubIcons::OnButtonClicked);
-                icon->SetupIcon(picked.texture, app->StoreKey.value_or(""), app->AppNameLine1,
-                                app->AppNameLine2, app->Name, picked.name, position);
-                UserActivity::CreativesDisplayed(app->Name, picked.name, false);
-                icon->GetTransform().SetLocalPosition(Vec3(1));
-                icon->GetTransform().SetLocalScale(Vec3(1));
-            }
+        if (!app || std::ranges::find(codes, app->Name) == codes.end())
+            continue;
+        PickedCreative picked = Pick(*app, app->IconURIInfo);
+        if (picked.texture) {
+            const Ref<UIIcon> icon = Instantiate(*m_Template, m_IconsContainer.Get());
+            icon->Object().SetActive(true);
+            icon->ButtonTapped.Add(this, &MoreVeltoHubIcons::OnButtonClicked);
+            icon->SetupIcon(picked.texture, app->StoreKey.value_or(""), app->AppNameLine1, app->AppNameLine2,
+                            app->Name, picked.name, position);
+            UserActivity::CreativesDisplayed(app->Name, picked.name, false);
+            icon->GetTransform().SetLocalPosition(Vec3(1));
+            icon->GetTransform().SetLocalScale(Vec3(1));
         }
         ++position;
     }
