@@ -10,17 +10,20 @@ namespace {
 
 constexpr int kDeepest = 128;
 
-XmlElement Read(pugi::xml_node node, int depth) {
+XmlElement Read(pugi::xml_node node, XmlText text, int depth) {
     if (depth > kDeepest)
         throw XmlError("The XML is nested too deeply");
     XmlElement element{.name = node.name()};
     for (const pugi::xml_attribute attribute : node.attributes())
         element.attributes[attribute.name()] = attribute.value();
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element)
-            element.children.push_back(Read(child, depth + 1));
-        else
+        if (child.type() == pugi::node_element) {
+            const XmlElement& read = element.children.emplace_back(Read(child, text, depth + 1));
+            if (text == XmlText::Inner)
+                element.text += read.text;
+        } else {
             element.text += child.value();
+        }
     }
     return element;
 }
@@ -37,7 +40,7 @@ void Append(pugi::xml_node parent, const XmlElement& element) {
 
 } // namespace
 
-XmlElement XmlElement::Parse(std::string_view document) {
+XmlElement XmlElement::Parse(std::string_view document, XmlText text) {
     pugi::xml_document parsed;
     const pugi::xml_parse_result result = parsed.load_buffer(
         document.data(), document.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
@@ -45,7 +48,7 @@ XmlElement XmlElement::Parse(std::string_view document) {
         const auto line = 1 + std::ranges::count(document.substr(0, result.offset), '\n');
         throw XmlError(fmt::format("Malformed XML on line {}: {}", line, result.description()));
     }
-    return Read(parsed.document_element(), 0);
+    return Read(parsed.document_element(), text, 0);
 }
 
 std::optional<XmlElement> XmlElement::TryParse(std::string_view document) {

@@ -15,17 +15,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a parsed element's `text` holds: its own text pieces, or all the text inside it, in document order.
+enum class XmlText { Own, Inner };
+
 /// An XML element with everything below it, as plain data. A prefix is simply part of a name
 /// ("android:name"), declared or not.
 struct XmlElement {
     std::string name;
     OrderedMap<std::string, std::string> attributes;
-    /// The element's own text and CDATA pieces, joined. White space between child elements is dropped.
+    /// The element's own text and CDATA pieces, joined; read with XmlText::Inner, its children's text too,
+    /// each where it stands ("a <b>bold</b> word" gives "a bold word", where its own is "a  word"). White
+    /// space between child elements is dropped.
     std::string text;
     std::vector<XmlElement> children;
 
     /// The document's root element. Throws XmlError.
-    static XmlElement Parse(std::string_view document);
+    static XmlElement Parse(std::string_view document, XmlText text = XmlText::Own);
     static std::optional<XmlElement> TryParse(std::string_view document);
 
     std::optional<std::string> Attribute(std::string_view attribute) const;

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "content/localisation/ContentProviders.h"
 #include "content/localisation/LocalizationInitializer.h"
 #include "content/localisation/LocalizationService.h"
 #include "content/localisation/locales/ReferenceData.h"
@@ -111,6 +112,28 @@ TEST(LocalizedFont, ANameKeepsThePlacesOfTheLocalesAndFontsThatItSkips) {
         rule.ReplacedFonts = replaced;
         EXPECT_EQ(rule.GetName(), expected);
     }
+}
+
+TEST(XmlStrings, AKeyAndAValueAreAllTheTextInsideThemWithItsLineBreakMarks) {
+    const std::pair<const char*, LocalizedStrings> cases[] = {
+        {"<Value>a <b>bold</b> word</Value>", {{"K", "a bold word"}}},
+        {"<Value><i>in <b>two</b></i> marks</Value>", {{"K", "in two marks"}}},
+        {"<Value>one\\ntwo<![CDATA[ <b>three</b>]]></Value>", {{"K", "one\ntwo <b>three</b>"}}},
+        {"<Value>first</Value><Value>second</Value>", {{"K", "first"}}},
+        {"<Other>no value</Other>", {}},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value);
+        const std::string table =
+            fmt::format("<All><Group><LocalizedString><Key>K</Key>{}</LocalizedString></Group>"
+                        "<LocalizedString><Key><b></b></Key><Value>empty key</Value></LocalizedString></All>",
+                        value);
+        EXPECT_EQ(XmlContentProvider().Read(table), expected);
+    }
+    // The key is its inner text as well.
+    EXPECT_EQ(
+        XmlContentProvider().Read("<LocalizedString><Key>A<b>B</b></Key><Value>v</Value></LocalizedString>"),
+        (LocalizedStrings{{"AB", "v"}}));
 }
 
 class Localisation : public testing::Test {

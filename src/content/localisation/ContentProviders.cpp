@@ -37,7 +37,8 @@ std::string XmlContentProvider::GetVeltoLocaleID(const Locale& locale) {
 
 LocalizedStrings XmlContentProvider::Read(std::string_view content) const {
     XmlElement document;
-    document.children.push_back(XmlElement::Parse(content));
+    // A value may hold markup of its own; its text is all the text inside it.
+    document.children.push_back(XmlElement::Parse(content, XmlText::Inner));
     LocalizedStrings table;
     for (const XmlElement* entry : document.Descendants("LocalizedString")) {
         const XmlElement* key = entry->Child("Key");
