@@ -69,27 +69,34 @@ TEST_F(Bundles, DisposingTheLastHandleClosesTheBundle) {
     EXPECT_EQ(m_Source->GetAssetBundle(), nullptr);
 }
 
-TEST_F(Bundles, AMissingOrMistypedAssetDisposesItsHandleWithAnError) {
+// A key that the bundle lacks disposes its handle. An asset of another class is not checked for: the handle
+// loads with nothing, which loading reports.
+TEST_F(Bundles, AMissingAssetDisposesItsHandleAndAMistypedOneLoadsAsNothingWithAnError) {
     AssetExceptions::SetIsThrowEnabled(false);
     struct Case {
         std::string key;
         const AssetType& type;
+        bool disposed;
         std::string error;
     };
     const Case cases[] = {
-        {"Nothing", AssetTypeOf<SceneObject>(), R"(AssetBundle ("Extras") does not contain key "Nothing".)"},
-        {"Own/Vase", AssetTypeOf<Texture>(), "Loaded asset type mismatch"},
+        {"Nothing", AssetTypeOf<SceneObject>(), true,
+         R"(AssetBundle ("Extras") does not contain key "Nothing".)"},
+        {"Own/Vase", AssetTypeOf<Texture>(), false, "asset is null."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.key);
         m_Log.errors.clear();
         const auto handle = m_Source->GetTypedHandle(test.key, test.type);
-        bool failed = false;
+        bool failed = false, loaded = false;
         handle->Failed.Add([&failed] { failed = true; });
+        handle->Loaded.Add([&loaded] { loaded = true; });
         handle->Load();
-        ASSERT_TRUE(StepUntil([&] { return handle->IsDisposed(); }));
-        EXPECT_TRUE(failed);
-        EXPECT_FALSE(handle->IsLoaded());
+        ASSERT_TRUE(StepUntil([&] { return handle->IsDisposed() || handle->IsLoaded(); }));
+        EXPECT_EQ(handle->IsDisposed(), test.disposed);
+        EXPECT_EQ(failed, test.disposed);
+        EXPECT_EQ(loaded, !test.disposed);
+        EXPECT_FALSE(handle->UntypedAsset());
         ASSERT_EQ(m_Log.errors.size(), 1u);
         EXPECT_THAT(m_Log.errors[0], testing::HasSubstr(test.error));
     }

@@ -51,7 +51,10 @@ void AssetHandle::OnLoaded(AnyAsset asset) {
 
     if (const auto earlier = std::move(m_Dependencies))
         earlier->Dispose();
-    if (const auto declared = Asset<AssetDependencies>()) {
+    // A source that loads without checking may come here with nothing.
+    if (!m_Asset)
+        AssetExceptions::Handle(std::invalid_argument("asset is null."));
+    else if (const auto declared = Asset<AssetDependencies>()) {
         m_Dependencies =
             declared->GetAssetHandles(*m_Resources, std::bind_front(&AssetHandle::AssetPathToKey, this));
         m_Dependencies->Load();

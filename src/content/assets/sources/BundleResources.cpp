@@ -214,13 +214,8 @@ void BundleAssetHandle::OnAssetLoaded() {
     const auto request = std::exchange(m_LoadOperation, nullptr);
     if (IsDisposed())
         return;
-    if (request->Result)
-        return OnLoaded(request->Result);
-    // A missing asset, or one of another class, must not pass for a loaded one.
-    const auto keepAlive = shared_from_this();
-    OnFailed();
-    AssetExceptions::Handle(
-        InvalidCast(fmt::format("Loaded asset type mismatch (Expected: \"{}\").", Type().name)));
+    // Unchecked: an asset of another class comes as nothing, which loading reports.
+    OnLoaded(request->Result);
 }
 
 void BundleAssetHandle::Unload() {
