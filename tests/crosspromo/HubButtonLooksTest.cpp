@@ -134,6 +134,15 @@ protected:
         effect.StartEffect();
     }
 
+    /// The badge whole inside the 4:3 screen, where a finger reaches all of it.
+    void ExpectOnTheScreen(std::string_view look) const {
+        const Bounds box = m_Button->Object().GetComponent<BoxCollider>()->WorldBounds();
+        EXPECT_GE(box.Min().x, -512) << look;
+        EXPECT_LE(box.Max().x, 512) << look;
+        EXPECT_GE(box.Min().y, -384) << look;
+        EXPECT_LE(box.Max().y, 384) << look;
+    }
+
     static void StepAt(float frameSeconds, float seconds) {
         for (float time = 0; time < seconds; time += frameSeconds)
             World::Step(frameSeconds);
@@ -255,6 +264,7 @@ TEST_F(HubButtonLooks, OnTheNailSelectionEveryLookWaitsInTheTopRightCornerWithIt
         const Vec3 place = m_Button->GetTransform().Position();
         EXPECT_GT(place.x, 300) << look;
         EXPECT_GT(place.y, 200) << look;
+        ExpectOnTheScreen(look);
         EXPECT_TRUE(m_Button->Effect()) << look;
     }
     Spawn("InGameBlurb_Balloon");
@@ -276,6 +286,7 @@ TEST_F(HubButtonLooks, OnTheMainMenuEveryLookWaitsUnderTheCardInTheCornerWithIts
         EXPECT_LT(box.Max().y, -262) << look;
         // Still a good size for a finger.
         EXPECT_GE(box.size.x, 88) << look;
+        ExpectOnTheScreen(look);
         EXPECT_TRUE(m_Button->Effect()) << look;
     }
     Spawn("MainMenuBlurb_Balloon");

@@ -21,8 +21,9 @@ void VeltoNetworkHubButtonUIAnchorScale::UpdateScale() {
     Transform& container = m_VeltoNetworkHubButtonContainer->GetTransform();
     const Transform& button = m_VeltoNetworkHubButtonTransform->GetTransform();
     container.SetLocalPosition({});
-    // The button's size is its scale; ours draws a picture larger than a unit, so its collider's box counts
-    // too.
+    // Half the button's scale is half its size only for a picture one unit across. Ours are drawn in pixels,
+    // and half the scale alone would leave three quarters of the badge beyond the corner; the collider's box
+    // gives the size in units.
     Vec2 size = button.LocalScale();
     if (const Ref<Collider> collider = m_VeltoNetworkHubButtonTransform->GetComponent<Collider>())
         size *= Vec2(collider->LocalBounds().size);
