@@ -486,9 +486,12 @@ TEST_F(Salon, LeavingTheMenuLogsTheWayOut) {
         const char* card;
         const char* view;
         const char* reason;
+        bool gate = false;
     } exits[] = {{"ClubDesign/Card", "HAND_NAIL_SELECTION", "tap_club_design"},
                  {"FreeStyle/Card", "FREE_STYLE_SELECTION", "tap_freestyle"},
-                 {"Album/Card", "GALLERY", "tap_album"}};
+                 {"Album/Card", "GALLERY", "tap_album"},
+                 // The settings take the menu's place, behind the gate.
+                 {"SettingsButton", "SETTINGS", "tap_settings", true}};
     std::vector<TelemetryParameters> logged;
     const Tracked listener;
     VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
@@ -500,6 +503,8 @@ TEST_F(Salon, LeavingTheMenuLogsTheWayOut) {
         WaitForIdle();
         logged.clear();
         driver.Tap(exit.card);
+        if (exit.gate)
+            AnswerGate(driver, true);
         driver.WaitView(exit.view);
         ASSERT_EQ(logged.size(), 1) << exit.card;
         EXPECT_EQ(logged[0].at("exit_reason"), exit.reason) << exit.card;
@@ -541,6 +546,12 @@ TEST_F(Salon, TheSettingsLieBehindTheGate) {
     driver.Tap("SettingsButton");
     AnswerGate(driver, true);
     driver.WaitView("SETTINGS");
+    // The menu has closed behind them, and opens afresh on the hub on the way back.
+    EXPECT_FALSE(Scenes::FindObject("MainMenu"));
+    driver.Tap("Bar/HomeButton");
+    WaitForIdle();
+    EXPECT_EQ(Scroller().CurrentSection(), "HUB");
+    driver.ExpectDrawn("SettingsButton");
 }
 
 TEST_F(Salon, ItOpensOnTheSectionThatIsAskedFor) {
