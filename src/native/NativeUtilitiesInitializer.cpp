@@ -35,7 +35,9 @@ std::string NativeUtilitiesInitializer::GetLocalizedText(std::string_view key,
 }
 
 void NativeUtilitiesInitializer::InitializeModule() {
-    // The content cache may have filled the disk in an earlier run: it gives way before the game does.
+    // The content cache may have filled the disk in an earlier run: it gives way before the game does, once
+    // what its killed writes left is gone.
+    VeltoNetworkContentProvider::Open();
     if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace)
         VeltoNetworkContentProvider::GiveWay(m_Settings->RequiredFreeSpace);
     if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace) {

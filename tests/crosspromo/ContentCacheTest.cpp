@@ -367,6 +367,36 @@ TEST_F(ContentCache, TheOldestFilesGiveWaySoThatTheCacheKeepsUnderItsCap) {
     EXPECT_TRUE(Files::Exists(Data() / "prod/3.mp4"));
 }
 
+// A write killed midway leaves a draft as large as its file beside it, outside the files that the cache
+// lists. It goes at the cache's first use, and one that will not go counts against the cap: what the folder
+// holds stays under it. A draft of a name that the cache never wrote is not its own.
+TEST_F(ContentCache, TheDraftsThatKilledWritesLeftGoOrCountAgainstTheCap) {
+    const std::string clip(40 << 20, 'v');
+    Files::Write(Data() / "prod-written.txt", "0.mp4\n00.mp4\n");
+    for (const std::string name : {"prod/0.mp4.tmp", "prod/00.mp4.tmp", "prod-written.txt.tmp"})
+        Files::Write(Data() / name, clip);
+    Files::Write(Data() / "prod/stray.mp4.tmp", "not the cache's");
+    const fs::path stuck = Data() / "prod/00.mp4.tmp";
+    Files::SetFaultHook(
+        [&](Files::Step step, const fs::path& path) { return step == Files::Step::Remove && path == stuck; });
+    const struct Ending {
+        ~Ending() { Files::SetFaultHook({}); }
+    } ending;
+
+    for (const std::string name : {"1.mp4", "2.mp4", "3.mp4"}) {
+        m_Services.ServeContent("prod/" + std::string(name), clip);
+        ASSERT_TRUE(Fetch({Address(name)}));
+    }
+    EXPECT_FALSE(fs::exists(Data() / "prod/0.mp4.tmp"));
+    EXPECT_FALSE(fs::exists(Data() / "prod-written.txt.tmp"));
+    EXPECT_TRUE(Files::Exists(Data() / "prod/3.mp4"));
+    EXPECT_EQ(Files::Read(Data() / "prod/stray.mp4.tmp"), "not the cache's");
+    std::int64_t held = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Data() / "prod"))
+        held += entry.is_regular_file() ? static_cast<std::int64_t>(entry.file_size()) : 0;
+    EXPECT_LE(held, Provider::kMostCacheBytes);
+}
+
 TEST_F(ContentCache, FindsANameThatNeedsEscaping) {
     ASSERT_TRUE(Fetch({Address("my icon.png")}));
     EXPECT_TRUE(Files::Exists(Data() / "prod/my icon.png"));

@@ -104,12 +104,39 @@ void TrySaveWrittenList() {
     }
 }
 
+fs::path DraftOf(const fs::path& file) {
+    return fs::path(file) += ".tmp";
+}
+
+/// Whether anything, a link too, lies at the path.
+bool IsTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+/// Removes a file that the cache wrote, with the draft that a write of it killed midway may have left;
+/// whether neither is left.
+bool RemoveWithDraft(const fs::path& file) {
+    std::error_code error;
+    if (!fs::remove(file, error) && error)
+        return false;
+    Files::RemoveDraft(file);
+    return !IsTaken(DraftOf(file));
+}
+
 std::set<fs::path>& WrittenFiles() {
     std::optional<std::set<fs::path>>& written = TheState().written;
     if (written)
         return *written;
     written.emplace();
     const fs::path folder = Folder();
+    // What a write killed midway left is neither the list nor a file of the cache, and goes before the cache
+    // weighs or writes anything. A draft of a name that the cache never wrote is not its own, and stays.
+    Files::RemoveDraft(WrittenListFile());
+    const auto removeDrafts = [&] {
+        for (const fs::path& file : *written)
+            Files::RemoveDraft(file);
+    };
     if (const auto text = Files::Read(WrittenListFile())) {
         for (const std::string& line : Split(*text, "\n", EmptyPieces::Drop)) {
             // A damaged line names nothing outside the folder either.
@@ -117,6 +144,7 @@ std::set<fs::path>& WrittenFiles() {
             if (CachedDownloadRequest::LiesPlainlyIn(file, folder))
                 written->insert(file);
         }
+        removeDrafts();
         return *written;
     }
     // A cache kept before this list: only the cache ever wrote in its folder, so the files directly inside
@@ -128,20 +156,34 @@ std::set<fs::path>& WrittenFiles() {
                 written->insert(entry.path().lexically_normal());
         }
     }
+    removeDrafts();
+    std::erase_if(*written, [](const fs::path& file) { return !IsTaken(file); });
     if (!written->empty())
         TrySaveWrittenList();
     return *written;
 }
 
-/// The files that the cache wrote and that are still there, oldest first, with their sizes.
+/// The files that the cache wrote and that are still there, oldest first, with their sizes. A draft that a
+/// killed write left and that could not be removed weighs with its file, which may be gone.
 std::vector<std::pair<fs::path, std::int64_t>> WrittenOldestFirst() {
     std::vector<std::tuple<fs::file_time_type, fs::path, std::int64_t>> found;
-    std::error_code error;
     for (const fs::path& file : WrittenFiles()) {
-        const auto size = fs::file_size(file, error);
-        const auto time = error ? fs::file_time_type() : fs::last_write_time(file, error);
-        if (!error)
-            found.emplace_back(time, file, static_cast<std::int64_t>(size));
+        std::optional<fs::file_time_type> time;
+        std::int64_t size = 0;
+        std::error_code error;
+        const fs::path draft = DraftOf(file);
+        for (const fs::path& part : {file, draft}) {
+            if (part == draft && !fs::is_regular_file(fs::symlink_status(part, error)))
+                continue;
+            const auto bytes = fs::file_size(part, error);
+            const auto written = error ? fs::file_time_type() : fs::last_write_time(part, error);
+            if (error)
+                continue;
+            size += static_cast<std::int64_t>(bytes);
+            time = std::max(time.value_or(written), written);
+        }
+        if (time)
+            found.emplace_back(*time, file, size);
     }
     std::ranges::sort(found);
     std::vector<std::pair<fs::path, std::int64_t>> files;
@@ -162,12 +204,9 @@ bool GiveWayUntil(const std::function<bool()>& enough, const std::set<fs::path>&
         return true;
     State& state = TheState();
     bool done = false, changed = false;
-    std::error_code error;
     for (const auto& [file, size] : WrittenOldestFirst()) {
         if (spared.contains(file) || IsBeingWritten(file) ||
-            !CachedDownloadRequest::LiesPlainlyIn(file, Folder()))
-            continue;
-        if (!fs::remove(file, error) && error)
+            !CachedDownloadRequest::LiesPlainlyIn(file, Folder()) || !RemoveWithDraft(file))
             continue;
         WrittenFiles().erase(file);
         changed = true;
@@ -511,14 +550,13 @@ void RunCleanup() {
     const std::set<fs::path>& keep = TheState().keep;
     std::set<fs::path>& written = WrittenFiles();
     bool changed = false;
-    std::error_code error;
     for (auto file = written.begin(); file != written.end();) {
         if (file->parent_path() != folder || keep.contains(*file) || IsBeingWritten(*file)) {
             ++file;
             continue;
         }
         // A link in the way is left alone, and so is a file that will not go; the first is no file of ours.
-        if (CachedDownloadRequest::LiesPlainlyIn(*file, Folder()) && !fs::remove(*file, error) && error) {
+        if (CachedDownloadRequest::LiesPlainlyIn(*file, Folder()) && !RemoveWithDraft(*file)) {
             ++file;
             continue;
         }
@@ -563,6 +601,10 @@ void VeltoNetworkContentProvider::Download(const std::vector<std::string>& uris,
 std::int64_t VeltoNetworkContentProvider::LeastFreeSpaceAfterWrite() {
     const std::int64_t launch = FrameworkSettings::GetOrDefault<NativeUtilitiesSettings>()->RequiredFreeSpace;
     return std::max<std::int64_t>(launch, 0) + kSpareSpace;
+}
+
+void VeltoNetworkContentProvider::Open() {
+    WrittenFiles();
 }
 
 void VeltoNetworkContentProvider::GiveWay(std::int64_t bytes) {

@@ -29,6 +29,10 @@ public:
     static constexpr std::int64_t kSpareSpace = 16 << 20;
     /// The free space that a write of the cache must leave.
     static std::int64_t LeastFreeSpaceAfterWrite();
+    /// Reads the list of the files that the cache wrote, and removes the drafts that writes killed midway
+    /// left of them and of the list; its first use in a run does so too. A draft that will not go counts
+    /// against the cap with its file.
+    static void Open();
     /// Deletes the oldest files that the cache wrote until `bytes` are free, so that the game can start.
     static void GiveWay(std::int64_t bytes);
 
