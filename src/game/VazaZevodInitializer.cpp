@@ -9,6 +9,7 @@
 #include "framework/transitions/SceneTransitionManager.h"
 #include "game/AssetValidator.h"
 #include "game/hands/challenges/ChallengeManager.h"
+#include "game/hands/photo/PictureHand.h"
 #include "game/menu/album/GalleryService.h"
 #include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/ProgressionService.h"
@@ -16,6 +17,7 @@
 #include "game/nails/polish/DrawingService.h"
 #include "game/scene/DeviceQuality.h"
 #include "game/telemetry/CustomUserProperties.h"
+#include "game/trays/creations/CreationPersistencyManager.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 namespace plumette {
@@ -56,6 +58,9 @@ void VazaZevodInitializer::InitializeServices() {
     PlumetteServices::Set<ProgressionService>(
         std::make_shared<ProgressionService>(std::make_shared<RewardService>()));
     PlumetteServices::Set<GalleryService>(std::make_shared<GalleryService>());
+    // The album clears its drafts as it loads; the game's other pictures are cleared here.
+    PictureHand::RemoveDrafts();
+    CreationPersistencyManager::RemoveDrafts();
 
     if (m_Validator)
         PlumetteServices::Set<AssetValidator>(m_Validator);

@@ -4,7 +4,9 @@
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
 #include "engine/scene/SceneObject.h"
 #include "native/Utils.h"
+#include "native/images/NativeImageManager.h"
 #include "native/popup/NativePopupProxy.h"
+#include "platform/plugins/UtilitiesPlugin.h"
 #include "telemetry/searchads/SearchAdAttributionDetailsListener.h"
 
 namespace plumette {
@@ -35,8 +37,12 @@ std::string NativeUtilitiesInitializer::GetLocalizedText(std::string_view key,
 }
 
 void NativeUtilitiesInitializer::InitializeModule() {
+    // What saves killed midway in an earlier run left of the shared pictures and e-mails goes before any
+    // is saved again.
+    NativeImageManager::RemoveDrafts();
+    SharingPlugin::RemoveDrafts();
     // The content cache may have filled the disk in an earlier run: it gives way before the game does, once
-    // what its killed writes left is gone.
+    // its own drafts are gone.
     VeltoNetworkContentProvider::Open();
     if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace)
         VeltoNetworkContentProvider::GiveWay(m_Settings->RequiredFreeSpace);

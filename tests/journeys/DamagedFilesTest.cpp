@@ -11,6 +11,7 @@
 #include "game/menu/album/GalleryService.h"
 #include "game/menu/progression/ProgressionService.h"
 #include "parents/settings/UserPreferences.h"
+#include "platform/AppInfo.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/TempFolder.h"
 
@@ -399,7 +400,7 @@ std::set<fs::path> DraftsIn(const fs::path& data) {
 
 // A launch killed while it saves a design leaves the draft of a picture; the next launch clears it, with
 // drafts of the game's other files, before it writes. A file of another name is not the game's: it stays,
-// even in the album's folder.
+// even in the album's folder, and in the gallery, which is the parent's.
 TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
     const fs::path data = CopyOfPrepared();
     ASSERT_EQ(InFreshProcess([&] {
@@ -425,15 +426,37 @@ TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
         << "the launch was not killed";
     ASSERT_TRUE(DraftsIn(data).contains("persistent/Gallery/FINGER_2_NAIL_0_TEX.tmp"));
 
+    const std::string answers =
+        fmt::format("persistent/DataServerClient/{}/Configurations/FR/IDF/", AppInfo::kVersion);
     const std::set<fs::path> others{"persistent/Gallery/Sticker.png.tmp",
                                     "persistent/Gallery/HighRes_1.png.tmp",
-                                    "storage/Pictures/Sharing/Nails.png.tmp", "notes.tmp"};
+                                    "storage/Pictures/Sharing/Nails.png.tmp",
+                                    "storage/Pictures/Sharing/Nails2026-01-05_10-20-30.jpg.tmp",
+                                    "storage/Pictures/Sharing/Nails2026-01-05_10-20.png.tmp",
+                                    "storage/Pictures/Beach2026-01-05_10-20-30.png.tmp",
+                                    "storage/Outbox/draft-a.eml.tmp",
+                                    "persistent/prod/stray.png.tmp",
+                                    "persistent/StickerGame/Creations/0/Sticker.png.tmp",
+                                    "persistent/Textures/Photo.png.tmp",
+                                    "persistent/DataServerClient/Configurations.json.tmp",
+                                    answers + "Other.json.tmp",
+                                    "notes.tmp"};
     for (const fs::path& file : others)
         Files::Write(data / file, "not the game's");
-    for (const char* file : {"device-id", "device-id.spare", "preferences.json", "preferences.json.spare",
-                             "files/SaveManager/appSaveFile.ssf", "files/SaveManager/appSaveFile.ssfbackup",
-                             "persistent/Gallery/Thumbnail_5.png"})
-        Files::Write(data / (std::string(file) + ".tmp"), "half");
+    // The content cache's list names what it wrote.
+    Files::Write(data / "persistent/prod-written.txt", "BKY_icon.png\n");
+    for (const std::string& file : std::initializer_list<std::string>{
+             "device-id", "device-id.spare", "preferences.json", "preferences.json.spare",
+             "files/SaveManager/appSaveFile.ssf", "files/SaveManager/appSaveFile.ssfbackup",
+             "persistent/Gallery/Thumbnail_5.png", "persistent/prod/BKY_icon.png",
+             "persistent/prod-written.txt", "storage/Pictures/Sharing/Nails2026-01-05_10-20-30.png",
+             "storage/Pictures/Sharing/Ongles2026-01-06_08-00-00.png", "storage/Outbox/draft-2.eml",
+             "persistent/StickerGame/Creations/0/CreationXML.xml",
+             "persistent/StickerGame/Creations/11/CreationThumbnail.png",
+             "persistent/StickerGame/Creations/3/CreationBackground.png", "persistent/Textures/FootPhoto.png",
+             "persistent/TelemetryEvents.json", answers + "Configurations.json",
+             answers + "Configurations.debug.json"})
+        Files::Write(data / (file + ".tmp"), "half");
     fs::create_symlink(data / "notes.tmp", data / "persistent/Gallery/FINGER_4_NAIL_1_TEX.tmp");
 
     const int failed = FailureCount();

@@ -32,6 +32,23 @@ DataServerClientCache::DataServerClientCache(fs::path root, DataServerClientLoca
     if (m_Path.empty())
         throw std::invalid_argument("Path cannot be null/empty.");
     Create(m_Path);
+    RemoveDrafts();
+}
+
+void DataServerClientCache::RemoveDrafts() const {
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(m_Path, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        // VERSION/KEY/COUNTRY/REGION/NAME.tmp, where NAME is the key's answer or its debug copy.
+        const fs::path inner = entry->path().lexically_relative(m_Path);
+        const std::vector<fs::path> parts(inner.begin(), inner.end());
+        if (parts.size() != 5 || parts.back().extension() != ".tmp")
+            continue;
+        const fs::path answer = fs::path(parts[1]).replace_extension(CACHE_FILE_EXTENSION);
+        const fs::path name = parts.back().stem();
+        if (name == answer || name == fs::path(answer).replace_extension(".debug.json"))
+            Files::RemoveDraft(entry->path().parent_path() / name);
+    }
 }
 
 void DataServerClientCache::Create(const fs::path& folder) {

@@ -35,6 +35,9 @@ public:
 
 private:
     std::filesystem::path KeyFolder(std::string_view key) const;
+    /// Removes the drafts that writes killed midway left of the answers and their debug copies, in every
+    /// version's, key's and place's folder. A name of another form is not the cache's, and stays.
+    void RemoveDrafts() const;
     void DeleteLegacyFile(std::string_view key) const;
 
     DataServerClientLocale& m_Locale;

@@ -9,8 +9,25 @@
 #include "platform/device/Clock.h"
 #include "platform/plugins/GalleryPlugin.h"
 
+#include <cctype>
+
 namespace plumette {
 namespace {
+
+constexpr std::string_view kTimeFormat = "yyyy-MM-dd_HH-mm-ss", kExtension = ".png";
+
+/// Whether the name ends as those of FileNameFor do: in a time of its format, then the extension.
+bool EndsAsASavedPicture(std::string_view name) {
+    if (name.size() < kTimeFormat.size() + kExtension.size() || !name.ends_with(kExtension))
+        return false;
+    const std::string_view time = name.substr(name.size() - kExtension.size() - kTimeFormat.size());
+    for (std::size_t i = 0; i < kTimeFormat.size(); ++i) {
+        const bool isField = std::isalpha(static_cast<unsigned char>(kTimeFormat[i]));
+        if (isField ? !std::isdigit(static_cast<unsigned char>(time[i])) : time[i] != kTimeFormat[i])
+            return false;
+    }
+    return true;
+}
 
 std::string FileNameFor(std::string_view name) {
     // The name is a localised text that the server can replace; it must not choose the folder. Nor may it
@@ -21,7 +38,7 @@ std::string FileNameFor(std::string_view name) {
         if (!IsFormatCharacter(c))
             AppendUtf8(fileName, c == '/' || c == '\\' || c == '\0' ? U'_' : c);
     }
-    return fileName + Clock::Now().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
+    return fileName + Clock::Now().ToString(kTimeFormat) + std::string(kExtension);
 }
 
 } // namespace
@@ -70,6 +87,21 @@ void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Texture> image, std:
         throw std::invalid_argument("image");
     SaveImage(file, *image);
     ImportImage(file);
+}
+
+void NativeImageManager::RemoveDrafts() {
+    const std::filesystem::path gallery = GalleryPlugin::GetPhotoGalleryPath();
+    if (gallery.empty())
+        return;
+    // The gallery is the parent's: only names that the game makes are its own.
+    const std::filesystem::path folder = gallery / "Sharing";
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path name = entry->path().filename();
+        if (name.extension() == ".tmp" && EndsAsASavedPicture(name.stem().string()))
+            Files::RemoveDraft(folder / name.stem());
+    }
 }
 
 void NativeImageManager::SaveImage(const std::filesystem::path& filePath, const Texture& image) {

@@ -22,6 +22,9 @@ public:
     /// OnPhotosAuthorization; after a grant the caller saves ImageToSave again. Does nothing where the
     /// device has no gallery folder, and throws when the file cannot be written.
     void SaveImageToLibrary(std::shared_ptr<Texture> image, std::string imageName);
+    /// Removes the drafts that saves killed midway left in the gallery, whose names hold the time of each:
+    /// only those of the names that the game makes. At launch, before anything is saved.
+    static void RemoveDrafts();
     /// Throws when the file cannot be written.
     static void SaveImage(const std::filesystem::path& filePath, const Texture& image);
     void ImportImage(const std::filesystem::path& filePath);

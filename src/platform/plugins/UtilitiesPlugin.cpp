@@ -124,6 +124,16 @@ void SharedPreferencesPlugin::Remove(std::string_view key) {
     fs::remove(SharedPreferenceFile(key));
 }
 
+namespace {
+
+constexpr std::string_view kDraftPrefix = "draft-", kDraftExtension = ".eml";
+
+fs::path Outbox() {
+    return Folders::SharedStorage() / "Outbox";
+}
+
+} // namespace
+
 fs::path SharingPlugin::SendEmail(const Email& email) {
     std::string draft = fmt::format("To: {}\r\nSubject: {}\r\nX-Unsent: 1\r\nMIME-Version: 1.0\r\n"
                                     "Content-Type: multipart/mixed; boundary=part_\r\n\r\n",
@@ -137,10 +147,26 @@ fs::path SharingPlugin::SendEmail(const Email& email) {
 
     fs::path file;
     for (int number = 1; file.empty() || fs::exists(file); ++number)
-        file = Folders::SharedStorage() / "Outbox" / fmt::format("draft-{}.eml", number);
+        file = Outbox() / fmt::format("{}{}{}", kDraftPrefix, number, kDraftExtension);
     Files::Write(file, draft);
     Log::Message("An e-mail is ready to send: {}", file.string());
     return file;
+}
+
+void SharingPlugin::RemoveDrafts() {
+    const fs::path folder = Outbox();
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const fs::path name = entry->path().filename();
+        const std::string mail = name.stem().string();
+        if (name.extension() != ".tmp" || !mail.starts_with(kDraftPrefix) || !mail.ends_with(kDraftExtension))
+            continue;
+        const std::string_view number = std::string_view(mail).substr(
+            kDraftPrefix.size(), mail.size() - kDraftPrefix.size() - kDraftExtension.size());
+        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+            Files::RemoveDraft(folder / mail);
+    }
 }
 
 } // namespace plumette

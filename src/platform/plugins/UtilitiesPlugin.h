@@ -58,6 +58,8 @@ namespace SharingPlugin {
 
 /// Leaves a draft that any mail program opens in Outbox/ of the shared storage, and answers its path.
 std::filesystem::path SendEmail(const Email& email);
+/// Removes the drafts that writes killed midway left of those e-mails, and of no other name.
+void RemoveDrafts();
 
 } // namespace SharingPlugin
 } // namespace plumette

@@ -83,6 +83,8 @@ void Initialize() {
     if (const auto localization = CoreServices::Get<ILocalizationService>())
         localization->LocaleUpdated.AddOnce(&UpdateUserProperties);
     TelemetryServiceManager::ServiceAdded().AddOnce(&OnServiceAdded);
+    // What a write killed midway left is no list.
+    Files::RemoveDraft(GetTelemetryEventsFilePath());
     if (const auto names = Files::Read(GetTelemetryEventsFilePath()))
         TheFacade().eventNames = VeltoJson::hashtableFromJson(*names);
     TheFacade().googlePlay.emplace().LogInstallReferrerDetails();

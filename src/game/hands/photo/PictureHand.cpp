@@ -1,5 +1,6 @@
 #include "game/hands/photo/PictureHand.h"
 
+#include "base/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -68,6 +69,13 @@ void PictureHand::SavePicture(eExtremityType extremity, const Texture& picture, 
     if (!isFriendHand)
         return ImageManager::SaveTextureToDisk(folder, name, picture);
     ImageManager::SaveTextureToDisk(folder, name, *Texture::Create(TurnedUp(picture.Pixels())));
+}
+
+void PictureHand::RemoveDrafts() {
+    for (const auto& extremity : Enumerators<eExtremityType>()) {
+        if (const std::string name = ExtremityUtilities::PhotoFilename(extremity.value); !name.empty())
+            Files::RemoveDraft(PhotoUtilities::TexturesSavePath() / name);
+    }
 }
 
 void PictureHand::ShowPlayerHandPicture(bool show, bool resetOrientation) {

@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<Texture> LoadSavedPicture(eExtremityType extremity);
     /// Throws when it cannot be written.
     static void SavePicture(eExtremityType extremity, const Texture& picture, bool isFriendHand);
+    /// Removes the drafts that saves killed midway left of the pictures. At launch, before any is saved.
+    static void RemoveDrafts();
 
     /// Shows the photo in place of the outline, or the other way round.
     void ShowPlayerHandPicture(bool show, bool resetOrientation);

@@ -35,6 +35,15 @@ void SavePicture(fs::path file, std::shared_ptr<Texture> picture) {
 
 } // namespace
 
+void RemoveDrafts() {
+    // The slot past the last is renumbered too, as a creation is deleted.
+    for (int slot = 0; slot <= kMaximumCreations; ++slot) {
+        for (const fs::path& file : {GetCreationXMLFilePath(slot), GetCreationThumbnailFilePath(slot),
+                                     GetCreationBackgroundFilePath(slot)})
+            Files::RemoveDraft(file);
+    }
+}
+
 void UpdateCreationDirectoryPath(fs::path directory) {
     PerRun<Store>().directory = std::move(directory);
 }

@@ -18,6 +18,8 @@ constexpr float CREATION_THUMBNAIL_FACTOR = 0.25f;
 constexpr float CREATION_BACKGROUND_WIDTH_RATIO = 1.3333f;
 constexpr float CREATION_BACKGROUND_HEIGHT = 768;
 
+/// Removes the drafts that writes killed midway left of every slot's files. At launch, before any is written.
+void RemoveDrafts();
 /// Relative to the persistent data folder.
 void UpdateCreationDirectoryPath(std::filesystem::path directory);
 std::filesystem::path GetCreationDirectoryPath(int creationId);
