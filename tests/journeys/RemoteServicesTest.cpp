@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <sstream>
 
@@ -374,6 +375,39 @@ TEST_F(RemoteServices, ServedPicturesAsLargeAsTheBoundLetsThroughDoNotHoldUpTheF
     EXPECT_GE(kept, 5u) << "large pictures kept";
     // The game's thread only hands each body on, from the network to the disk and to the decoding threads.
     EXPECT_LT(large.longestFrameCpuMs, 1.5 * shipped.longestFrameCpuMs + 20);
+}
+
+// The game killed while the content cache's thread writes a picture leaves its draft, whole but never
+// renamed, beside the files that the cache lists; the next launch removes it, offline too.
+TEST_F(RemoteServices, TheDraftOfAPictureThatTheCacheWasKilledWritingGoesAtTheNextLaunch) {
+    const auto drafts = [this] {
+        std::vector<std::filesystem::path> found;
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "prod", none)) {
+            if (entry.path().extension() == ".tmp")
+                found.push_back(entry.path());
+        }
+        return found;
+    };
+    const int status = InFreshProcess([&] {
+        Driver game({.dataDir = m_Folder / "first", .settingsFile = m_Services.SettingsFile()});
+        // Once a picture's bytes are in its draft, before they reach the disk and take the file's name.
+        Files::SetFaultHook([](Files::Step step, const std::filesystem::path& path) {
+            if (step == Files::Step::Sync && path.extension() == ".tmp" &&
+                path.parent_path().filename() == "prod")
+                raise(SIGKILL);
+            return false;
+        });
+        game.SetNetwork(true);
+        game.WaitView("MAIN_MENU");
+        game.WaitUntil([] { return false; }, "the cache to write a picture", 120);
+        return 1;
+    });
+    ASSERT_EQ(status, 128 + SIGKILL) << "the launch was not killed";
+    ASSERT_EQ(drafts().size(), 1u);
+    EXPECT_GT(std::filesystem::file_size(drafts().front()), 0u);
+    Launch(Link::Offline, [](Driver&) {});
+    EXPECT_THAT(drafts(), testing::IsEmpty());
 }
 
 TEST_F(RemoteServices, AHeadlessRunFollowsNoRedirectOfTheContentAwayFromLoopback) {
