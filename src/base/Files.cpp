@@ -1,5 +1,7 @@
 #include "base/Files.h"
 
+#include "base/Log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -75,6 +77,16 @@ fs::path MakeFolderOf(const fs::path& file) {
     return folder;
 }
 
+/// Clears the draft's name of what lies there. What cannot be removed, such as a folder, would block the file
+/// at every later write: it is set aside as damaged, and kept. Throws when that fails too.
+void ClearDraft(const fs::path& draft) {
+    if (unlink(draft.c_str()) == 0 || errno == ENOENT)
+        return;
+    const fs::path aside = SetAside(draft);
+    Log::Warning("{} could not be removed, so it is damaged and was set aside as {}", draft.string(),
+                 aside.filename().string());
+}
+
 } // namespace
 
 bool Exists(const fs::path& file) {
@@ -98,12 +110,11 @@ std::string ReadOrThrow(const fs::path& file) {
 void Write(const fs::path& file, std::string_view bytes) {
     const fs::path folder = MakeFolderOf(file);
     // A fixed name, so that what a killed run left behind is reused and never piles up. The draft is the
-    // game's own: whatever lies at its name, such as a link, is removed and never written through.
+    // game's own: whatever lies at its name, such as a link, is removed or set aside, never written through.
     const fs::path draft = DraftOf(file);
     try {
         Begin(Step::Create, draft);
-        // Whatever cannot be removed there, the draft is not made in its place.
-        unlink(draft.c_str());
+        ClearDraft(draft);
         OpenFile output(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         output.WriteAll(bytes);
         output.Sync();
@@ -133,15 +144,16 @@ void Remove(const fs::path& path) {
 bool RemoveDraft(const fs::path& file) {
     const fs::path draft = DraftOf(file);
     std::error_code absent;
-    const fs::file_status status = fs::symlink_status(draft, absent);
-    if (!fs::exists(status) || fs::is_directory(status))
+    if (!fs::exists(fs::symlink_status(draft, absent)))
         return false;
     try {
         Begin(Step::Remove, draft);
-    } catch (const std::system_error&) {
+        ClearDraft(draft);
+        return true;
+    } catch (const std::system_error& failure) {
+        Log::Warning("The draft {} could not be cleared: {}", draft.string(), failure.what());
         return false;
     }
-    return unlink(draft.c_str()) == 0;
 }
 
 fs::path SetAside(const fs::path& path) {

@@ -18,7 +18,7 @@ std::string ReadOrThrow(const std::filesystem::path& file);
 /// Replaces the file, making its folder if need be. Whether it throws, the process is killed or the power
 /// fails, the file is either wholly old or wholly new; once it has returned, the new one is on the disk. It
 /// is written as a draft "NAME.tmp" beside it, made anew: what lay at that name, a link too, is removed and
-/// never written through.
+/// never written through; what cannot be removed, such as a folder, is set aside as damaged (SetAside).
 void Write(const std::filesystem::path& file, std::string_view bytes);
 /// Like Write, with the bytes of another file.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -27,8 +27,9 @@ void Append(const std::filesystem::path& file, std::string_view bytes);
 /// Removes a file, or a folder with its content. One that is missing is no failure. Throws.
 void Remove(const std::filesystem::path& path);
 /// Removes the draft that a Write of `file` killed midway may have left, whether a file or a link, which is
-/// not followed; a folder in its place is left. Only for files that the caller writes. Returns whether it
-/// removed one; one that cannot be removed is left for the next Write to replace.
+/// not followed; what cannot be removed, such as a folder, is set aside as damaged. Only for files that the
+/// caller writes. Returns whether it cleared the name; what can be neither removed nor set aside is logged
+/// and left, and the next Write fails on it.
 bool RemoveDraft(const std::filesystem::path& file);
 /// Moves a damaged file, or whatever stands in its place, to the first free one of "NAME.damaged",
 /// "NAME.damaged2"..., so that no evidence is overwritten, and returns where it went. Throws.

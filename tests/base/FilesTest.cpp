@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/ScopeExit.h"
 
 #include "support/FileFault.h"
 #include "support/TempFolder.h"
@@ -59,6 +60,37 @@ TEST(Files, ALinkAtTheDraftsNameIsNeverWrittenThrough) {
         }
         EXPECT_THAT(outcomes, testing::ElementsAre("new", "old"));
     }
+}
+
+// What cannot be removed at the draft's name, such as a folder with a file in it, is set aside whole, as a
+// damaged file is, and the write goes on; a launch that clears drafts sets it aside too. What cannot be set
+// aside either fails the write, and the old file stays whole.
+TEST(Files, WhatCannotBeRemovedAtTheDraftsNameIsSetAside) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const auto file = folder / "preferences.json", draft = folder / "preferences.json.tmp";
+    Files::Write(file, "old");
+    Files::Write(draft / "inside", "first");
+    {
+        Files::SetFaultHook([&](Files::Step step, const fs::path& path) {
+            return step == Files::Step::Rename && path == draft;
+        });
+        const ScopeExit endFaults([] { Files::SetFaultHook({}); });
+        EXPECT_THROW(Files::Write(file, "new"), std::system_error);
+        EXPECT_FALSE(Files::RemoveDraft(file));
+    }
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(Files::Read(draft / "inside"), "first");
+
+    Files::Write(file, "new");
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_EQ(Files::Read(folder / "preferences.json.tmp.damaged/inside"), "first");
+
+    Files::Write(draft / "inside", "second");
+    EXPECT_TRUE(Files::RemoveDraft(file));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_EQ(Files::Read(folder / "preferences.json.tmp.damaged2/inside"), "second");
+    EXPECT_EQ(Files::Read(file), "new");
 }
 
 TEST(Files, ReadsBytesAsTheyAreAndNothingForWhatIsNoFile) {

@@ -13,6 +13,7 @@
 #include "parents/settings/UserPreferences.h"
 #include "platform/AppInfo.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -502,6 +503,92 @@ TEST_F(DamagedFiles, AnIdBeingWrittenAgainSurvivesAKillAtEachStep) {
             return FailureCount() > failed;
         });
         EXPECT_EQ(status, 0);
+    }
+}
+
+/// What unlink cannot remove at a draft's name, nor rmdir: a folder that holds a file. It stands in for an
+/// immutable file, which a test cannot make, as root too.
+void BlockDraft(const fs::path& draft) {
+    Files::Write(draft / "kept", "not the game's");
+}
+
+/// What a launch saves of each kind: a setting, a design in the first free slot, a secure value.
+void SaveOneOfEach(GalleryService& album) {
+    UserPreferences::SetMusicEnabled(true);
+    GalleryService::NailTextures nails;
+    for (int finger = 0; finger < kFingers; ++finger)
+        nails[static_cast<eFingerType>(finger)] =
+            Texture::Create(Image(kNailSize.x, kNailSize.y, kColors[0]));
+    const auto thumbnail = Texture::Create(
+        Image(GalleryService::THUMBNAIL_SIZE.x, GalleryService::THUMBNAIL_SIZE.y, kColors[0]));
+    album.SaveNail(DesignRecord(2), eExtremityVisualType::MODEL, eExtremityType::HAND, 2, 1, *thumbnail,
+                   nails, "FreeStyle");
+    album.FinishSaving();
+    SaveManager::Instance().AddEncryptedKey(kSecureKey);
+    SaveManager::Instance().Save(kSecureKey, "changed");
+    SaveManager::Instance().Save();
+    Preferences::BeginFlush().get();
+}
+
+// A draft's name is the game's: what lies there and cannot be removed is set aside as damaged, and the write
+// goes on, in this launch and every later one. Each row blocks one draft and saves all that a launch saves;
+// the next launch has all of it.
+TEST_F(DamagedFiles, WhatCannotBeRemovedAtADraftsNameIsSetAsideAndTheWriteGoesOn) {
+    const std::string id = m_Kept["deviceId"];
+    const std::string windowsCopy = fmt::format("{}\r\n{}\r\n", id, Checksum(id));
+    const struct {
+        const char* draft;
+        /// A copy that the launch must write again, if any.
+        const char* rewritten = nullptr;
+    } rows[] = {
+        {"preferences.json.tmp"},
+        {"preferences.json.spare.tmp"},
+        {"persistent/Gallery/Thumbnail_2.png.tmp"},
+        {"persistent/Gallery/FINGER_2_NAIL_0_TEX.tmp"},
+        {"files/SaveManager/appSaveFile.ssf.tmp"},
+        {"device-id.tmp", "device-id"},
+        {"device-id.spare.tmp", "device-id.spare"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.draft);
+        const fs::path data = CopyOfPrepared();
+        if (row.rewritten)
+            Files::Write(data / row.rewritten, windowsCopy);
+        BlockDraft(data / row.draft);
+        const int failed = FailureCount();
+        for (const bool saves : {true, false}) {
+            const int status = InFreshProcess([&] {
+                Driver game({.dataDir = data, .outDir = m_Folder.Path()});
+                game.WaitView("MAIN_MENU");
+                auto& album = PlumetteServices::Require<GalleryService>();
+                if (saves) {
+                    SaveOneOfEach(album);
+                    EXPECT_EQ(album.Items().size(), kColors.size() + 1) << "the design is not in the album";
+                    game.Finish();
+                    return FailureCount() > failed;
+                }
+                EXPECT_TRUE(UserPreferences::MusicEnabled()) << "the setting was lost";
+                EXPECT_EQ(album.Items().size(), kColors.size() + 1) << "the design was lost";
+                EXPECT_TRUE(std::ranges::count(album.Items(), 2, &GalleryItemData::Index));
+                EXPECT_EQ(album.GetHandJson(2), DesignRecord(2));
+                EXPECT_EQ(ProblemWith(album.GetThumbnail(2), 0), std::nullopt);
+                for (int finger = 0; finger < kFingers; ++finger)
+                    EXPECT_EQ(ProblemWith(album.GetNailTexture(2, static_cast<eFingerType>(finger)), 0),
+                              std::nullopt)
+                        << "nail " << finger;
+                SaveManager::Instance().AddEncryptedKey(kSecureKey);
+                EXPECT_EQ(SaveManager::Instance().Load(kSecureKey, ""), "changed") << "the secure value";
+                EXPECT_EQ(DeviceInfo::Facts().uniqueId, id);
+                game.Finish();
+                return FailureCount() > failed;
+            });
+            EXPECT_EQ(status, 0) << (saves ? "the launch that saves" : "the launch that checks");
+        }
+        EXPECT_EQ(Files::Read(data / (std::string(row.draft) + ".damaged/kept")), "not the game's")
+            << "what lay at the draft's name was not set aside whole";
+        if (row.rewritten) {
+            EXPECT_EQ(Files::Read(data / row.rewritten), IdCopyOf(id));
+        }
     }
 }
 
