@@ -7,14 +7,17 @@
 #include "data/saving/SaveManager.h"
 #include "drive/Driver.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "framework/core/Services.h"
 #include "game/menu/album/GalleryService.h"
+#include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/ProgressionService.h"
 #include "parents/settings/UserPreferences.h"
 #include "platform/AppInfo.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
+#include "ui/text/VUIText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -589,6 +592,85 @@ TEST_F(DamagedFiles, WhatCannotBeRemovedAtADraftsNameIsSetAsideAndTheWriteGoesOn
         if (row.rewritten) {
             EXPECT_EQ(Files::Read(data / row.rewritten), IdCopyOf(id));
         }
+    }
+}
+
+/// Whether the game keeps anything of the design in slot 2: a stored key or a picture.
+std::vector<std::string> LeftOfSlotTwo(const fs::path& data) {
+    std::vector<std::string> left;
+    for (const char* key : {"GalleryItem2_Meta", "Hand2Json"}) {
+        if (Preferences::HasKey(key))
+            left.emplace_back(key);
+    }
+    for (const auto& entry : fs::directory_iterator(data / "persistent/Gallery")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && (name.starts_with("FINGER_2_") || name.starts_with("Thumbnail_2")))
+            left.push_back(name);
+    }
+    return left;
+}
+
+// Where the draft's name can be neither cleared nor set aside, the design cannot be kept: the payoff says so
+// before it leaves, the album does not show it, and nothing of it stays behind, in this launch or the next.
+TEST_F(DamagedFiles, ADesignThatCannotBeKeptIsNotShownAsKeptAndLeavesNothing) {
+    for (const char* draft : {"persistent/Gallery/FINGER_2_NAIL_0_TEX.tmp",
+                              "persistent/Gallery/Thumbnail_2.png.tmp", "preferences.json.tmp"}) {
+        SCOPED_TRACE(draft);
+        const fs::path data = CopyOfPrepared();
+        BlockDraft(data / draft);
+        const int failed = FailureCount();
+        const int status = InFreshProcess([&] {
+            // As an immutable file is, the blocked draft cannot be moved either.
+            const fs::path blocked = data / draft;
+            Files::SetFaultHook([blocked](Files::Step step, const fs::path& path) {
+                return step == Files::Step::Rename && path == blocked;
+            });
+            Driver game({.dataDir = data, .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"});
+            game.AllowError("Could not save the design in the album");
+            game.AllowError("The preferences could not be saved");
+            game.WaitView("FREE_STYLE_SELECTION");
+            PlumetteServices::Require<ProgressionService>().SetAlbumState(true);
+            auto& ftux = PlumetteServices::Require<FtuxService>();
+            ftux.SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+            ftux.SetCurrentFreestyleFtuxStep(eFreestyleFtuxStepsType::FTUX_COMPLETED);
+            game.Wait(2);
+            game.Tap("Manicure/Button");
+            game.WaitView("HAND_NAIL_SELECTION");
+            game.Tap("Nails/Thumb");
+            game.WaitView("NAIL_POLISH");
+            game.Scribble("Canvas/Paint");
+            game.Tap("HandButton");
+            game.WaitView("HAND_NAIL_SELECTION");
+            for (const char* nail : {"Nails/Index", "Nails/Middle", "Nails/Ring", "Nails/Pinky"})
+                game.Stroke({"Nails/Thumb", "560,520", nail});
+            game.Tap("FinalizeButton");
+            game.Tap("Model/Button");
+            game.WaitView("HAND_PAYOFF");
+            game.WaitView("DIALOG_PROMPT");
+            game.ExpectDrawn("DialogPrompt/Dialog/Panel");
+            const auto& message =
+                *Scenes::Find("DialogPrompt")->Find("DialogPrompt/Dialog/Panel/Message/Text");
+            EXPECT_EQ(message.GetComponent<VUIText>()->Text(),
+                      "There is no room for this picture. Ask a grown-up to make some space.");
+            // The back key closes it as well, and the game goes on.
+            std::string_view(draft).ends_with("Thumbnail_2.png.tmp") ? game.Back()
+                                                                     : game.Tap("Buttons/ConfirmButton");
+            game.WaitView("GALLERY");
+            EXPECT_EQ(PlumetteServices::Require<GalleryService>().Items().size(), kColors.size());
+            EXPECT_EQ(LeftOfSlotTwo(data), std::vector<std::string>());
+            game.Finish();
+            return FailureCount() > failed;
+        });
+        EXPECT_EQ(status, 0);
+        const int next = InFreshProcess([&] {
+            Driver game({.dataDir = data, .outDir = m_Folder.Path()});
+            game.WaitView("MAIN_MENU");
+            EXPECT_EQ(PlumetteServices::Require<GalleryService>().Items().size(), kColors.size());
+            EXPECT_EQ(LeftOfSlotTwo(data), std::vector<std::string>());
+            game.Finish();
+            return FailureCount() > failed;
+        });
+        EXPECT_EQ(next, 0) << "the next launch";
     }
 }
 

@@ -28,6 +28,7 @@
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceOverData.h"
+#include "ui/dialogs/DialogBuilder.h"
 #include "ui/widgets/masks/WorldSpaceMask.h"
 
 #include <numeric>
@@ -46,6 +47,9 @@ constexpr float kNextNailDelayTime = 0.5f;
 constexpr float kFullHandDelayTime = 3;
 constexpr float kGiftPuppetDelay = 0.35f;
 constexpr float kRewardFadeTime = 0.5f;
+
+/// The album's text for a picture that there is no room for.
+constexpr const char* kDesignLostKey = "NoMemory_PopUp";
 
 PersistantObjectManager& Design() {
     return PersistantObjectManager::Instance();
@@ -100,6 +104,7 @@ void PayoffView::OnStart() {
 void PayoffView::OnViewLoaded(const ValueTable& parameters) {
     View::OnViewLoaded(parameters);
     m_NumberOfFlashes = Design().IsManicure() ? kHandFlashes : kFootFlashes;
+    m_IsDesignLost = false;
     if (Design().ExtrimityVisualType() == eExtremityVisualType::MODEL)
         Design().ShowPreviewWindow(false);
     else
@@ -147,7 +152,8 @@ Routine PayoffView::SaveNails() {
     const auto& saves = SaveManager::Instance();
     PlumetteServices::Require<GalleryService>().SaveNail(
         record.ToJson(), Design().ExtrimityVisualType(), Design().ExtrimityType(), saves.SkinToneIndex(),
-        saves.BackgroundMaterialIndex(), *Design().HandPicture(), polish, DesignTelemetry::GameModeName());
+        saves.BackgroundMaterialIndex(), *Design().HandPicture(), polish, DesignTelemetry::GameModeName(),
+        {this, [this](const std::exception&) { m_IsDesignLost = true; }});
 }
 
 void PayoffView::OnFrame() {
@@ -189,6 +195,22 @@ void PayoffView::RandomZoomAndRotateOnFinger() {
 
 void PayoffView::FlashSequenceComplete() {
     HandController::Current().OnTransitionEnded();
+    // A design that could not be kept is not left as if it were: the child hears why before going on.
+    PlumetteServices::Require<GalleryService>().FinishSaving();
+    if (m_IsDesignLost) {
+        DialogBuilder dialog;
+        dialog.IsLocalized = true;
+        dialog.MessageText = kDesignLostKey;
+        dialog.ConfirmButtonText = "CONFIRM_BUTTON_MSG";
+        dialog.Confirmed.Add(&DialogBuilder::CloseDialog);
+        // However it is closed, the back key too.
+        dialog.Closed.Add(this, &PayoffView::Leave);
+        return dialog.ShowDialog();
+    }
+    Leave();
+}
+
+void PayoffView::Leave() {
     if (!Design().IsClubDesign())
         Progression().CanDisplayAlbum() ? HideScreen(&FlowUtilities::GoToGallery) : HideScreenMainMenu();
     else if (Progression().IsInPayoff())

@@ -43,6 +43,8 @@ private:
     void OnFlashDelayDone();
     void RandomZoomAndRotateOnFinger();
     void FlashSequenceComplete();
+    /// For the gift, the album or the main menu.
+    void Leave();
     void StartRewardPayoff();
     void HideScreenMainMenu();
     void UnloadEverything();
@@ -59,6 +61,8 @@ private:
     /// The close-ups shown so far, and one more once the whole hand has been.
     int m_FlashCounter = 0;
     int m_NumberOfFlashes = 0;
+    /// The album could not keep the design.
+    bool m_IsDesignLost = false;
 };
 
 } // namespace plumette

@@ -27,6 +27,10 @@ void GalleryItemData::SaveMeta() const {
                                  JsonConvert::Serialize(Meta, JsonConvert::Layout::Compact));
 }
 
+void GalleryItemData::ForgetMeta() const {
+    SaveManager::Instance().Remove(fmt::format(META_FORMAT_SAVE_KEY, Index));
+}
+
 void GalleryItemData::ValidateAndSaveMetaData() {
     const std::string json = SaveManager::Instance().Load(fmt::format(META_FORMAT_SAVE_KEY, Index), "");
     std::optional<MetaData> stored;

@@ -28,6 +28,7 @@ struct GalleryItemData {
     }
 
     void SaveMeta() const;
+    void ForgetMeta() const;
     /// Reads the slot's record; one that is missing or unreadable is replaced by the default.
     void ValidateAndSaveMetaData();
 

@@ -58,10 +58,9 @@ std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file) {
 }
 
 void Report(const Callback<const std::exception&>& onFailed, const std::exception& failure) {
+    Log::Error("Could not save the design in the album: {}", failure.what());
     if (onFailed)
         onFailed(failure);
-    else
-        Log::Error("Could not save the design in the album: {}", failure.what());
 }
 
 } // namespace
@@ -145,7 +144,7 @@ void GalleryService::FinishSaving() {
     try {
         m_Writing.get();
     } catch (const std::exception& failure) {
-        std::erase_if(m_Items, [this](const auto& item) { return item.Index == m_WritingIndex; });
+        ForgetUnfinished();
         return Report(m_OnFailed, failure);
     }
     GiveUpOldest();
@@ -161,6 +160,21 @@ int GalleryService::ChooseSlot() const {
 
 bool GalleryService::IsInUse(int index) const {
     return std::ranges::count(m_Items, index, &GalleryItemData::Index) > 0;
+}
+
+void GalleryService::ForgetUnfinished() {
+    // The keys were stored before the pictures were written: none of them stays behind, nor any picture
+    // written so far.
+    GalleryItemData{.Index = m_WritingIndex}.ForgetMeta();
+    try {
+        Forget(m_WritingIndex);
+    } catch (const std::system_error& failure) {
+        // The thumbnail is written last, so a slot without it is free at the next launch.
+        std::erase_if(m_Items, [this](const auto& item) { return item.Index == m_WritingIndex; });
+        SaveManager::Instance().Remove(HandJsonKey(m_WritingIndex));
+        Log::Warning("Could not clear what was written of the design: {}", failure.what());
+    }
+    Preferences::BeginFlush();
 }
 
 void GalleryService::DeleteItem(int itemIndex) {

@@ -57,8 +57,8 @@ public:
     /// Takes the lowest free slot; once the design is whole, a full album gives up its oldest. The pixels are
     /// copied at once, a camera's picture read back without a copy kept in it, then encoded and written on
     /// another thread. If anything fails the design is not in
-    /// the album, the oldest stays, and `onFailed` hears why, perhaps some frames later; without it the error
-    /// is logged.
+    /// the album, nothing of it is kept, the oldest stays, the error is logged and `onFailed` hears why,
+    /// perhaps some frames later.
     void SaveNail(std::string_view json, eExtremityVisualType visualType, eExtremityType extremityType,
                   int skinColorIndex, int backgroundIndex, const Texture& thumbnail,
                   const NailTextures& nailColorTextures, std::string_view gameMode,
@@ -99,6 +99,8 @@ private:
     std::shared_ptr<Texture> LoadPicture(std::string_view filename);
     void Forget(int index);
     void PollSave();
+    /// Clears what a save that failed had stored of its design.
+    void ForgetUnfinished();
     /// Forgets the oldest designs beyond the most that the album keeps.
     void GiveUpOldest();
 
