@@ -674,6 +674,30 @@ TEST_F(DamagedFiles, ADesignThatCannotBeKeptIsNotShownAsKeptAndLeavesNothing) {
     }
 }
 
+// A signed save that cannot be written says so in the log, and the one on the disk stays whole.
+TEST_F(DamagedFiles, ASignedSaveThatCannotBeWrittenIsLogged) {
+    const fs::path data = CopyOfPrepared();
+    const fs::path file = data / "files/SaveManager/appSaveFile.ssf", blocked = file.string() + ".tmp";
+    const std::string before = Files::ReadOrThrow(file);
+    BlockDraft(blocked);
+    const int failed = FailureCount();
+    const int status = InFreshProcess([&] {
+        Files::SetFaultHook([blocked](Files::Step step, const fs::path& path) {
+            return step == Files::Step::Rename && path == blocked;
+        });
+        Driver game({.dataDir = data, .outDir = m_Folder.Path()});
+        game.ExpectError("The signed save could not be written");
+        game.WaitView("MAIN_MENU");
+        SaveManager::Instance().AddEncryptedKey(kSecureKey);
+        SaveManager::Instance().Save(kSecureKey, "changed");
+        SaveManager::Instance().Save();
+        game.Finish();
+        return FailureCount() > failed;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Files::Read(file), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDamages),
                          [](const auto& damage) { return damage.param.name; });
 

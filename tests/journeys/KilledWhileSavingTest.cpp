@@ -223,6 +223,7 @@ int PlayRound(const TempFolder& folder, Fault fault, int round, bool isLast) {
     if (fault == Fault::FullDisk) {
         game.AllowError("The preferences could not be saved");
         game.AllowError("Could not save the design in the album");
+        game.AllowError("The signed save could not be written");
         game.FillDiskAtFileStep(stepOrFrame);
     } else if (isAtAStep) {
         Count(record, "armed to be killed at a step");

@@ -8,6 +8,8 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/Folders.h"
 
+#include <atomic>
+
 namespace plumette::SecureFileStorage {
 namespace {
 
@@ -32,11 +34,17 @@ std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const std::filesystem::path& 
     return nullptr;
 }
 
+/// Whether the last write of a signed save failed: while the disk stays full, one line says enough.
+std::atomic<bool> g_IsFailing = false;
+
 bool TryWrite(const std::function<void()>& write) {
     try {
         write();
+        g_IsFailing = false;
         return true;
     } catch (const std::exception& failure) {
+        if (!g_IsFailing.exchange(true))
+            Log::Error("The signed save could not be written: {}", failure.what());
         SaveManagerTelemetry::SendException(kSignedSaveFileLogType, eEventType::SAVE_FILE_WRITE_EXCEPTION,
                                             failure);
         return false;
