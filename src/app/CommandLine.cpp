@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -41,7 +42,7 @@ std::optional<int> ParseCommandLine(CLI::App& parser, int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", parser.get_name(), error.what());
+        Log::PrintLine(fmt::format("{}: {} (see --help)", parser.get_name(), error.what()));
         return 2;
     }
 }

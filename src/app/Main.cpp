@@ -19,7 +19,7 @@ namespace {
 /// Someone who started the game from the desktop sees no terminal, so a box says it as well, in the desktop's
 /// language and without the paths.
 int RefuseToStart(plumette::StartupProblem problem, const std::exception& error) {
-    fmt::print(stderr, "plumette: {}\n", error.what());
+    plumette::Log::PrintLine(fmt::format("plumette: {}", error.what()));
     const auto notice = plumette::NoticeFor(problem, plumette::MessagesLocale());
     plumette::Application::ShowError(notice.title, notice.message);
     return 1;

@@ -1,6 +1,9 @@
 #include "base/Log.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -20,9 +23,25 @@ State& TheLog() {
     return *state;
 }
 
+/// Writes all of `text` on standard error, or what of it the output takes. Output that is refused, such as
+/// on a terminal that has closed, a full disk or a pipe that no one reads, is dropped: it must never end the
+/// program, and the caller's errno is kept.
+void WriteOut(std::string_view text) {
+    const int callersError = errno;
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    errno = callersError;
+}
+
 void Print(LogLevel level, std::string_view text) {
     static constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
-    fmt::print(stderr, "{}{}\n", kPrefixes.at(static_cast<std::size_t>(level)), text);
+    WriteOut(fmt::format("{}{}\n", kPrefixes.at(static_cast<std::size_t>(level)), text));
 }
 
 } // namespace
@@ -33,6 +52,11 @@ void Write(LogLevel level, std::string_view text) {
         TheLog().sink(level, text);
     else
         Print(level, text);
+}
+
+void PrintLine(std::string_view line) {
+    std::scoped_lock lock(TheLog().mutex);
+    WriteOut(fmt::format("{}\n", line));
 }
 
 Sink SetSink(Sink sink) {

@@ -9,12 +9,18 @@ namespace plumette {
 
 enum class LogLevel { Message, Warning, Error, Exception };
 
-/// The program's log. Safe to write to from any thread.
+/// The program's log. Safe to write to from any thread. Writing a line never fails: one that standard error
+/// refuses is dropped.
 namespace Log {
 
 using Sink = std::function<void(LogLevel, std::string_view)>;
 
 void Write(LogLevel level, std::string_view text);
+
+/// Writes `line` on standard error as it stands, whatever the sink: what the program says before its log or
+/// in its place, such as why it refuses its command line. As with the log's own lines, one that cannot be
+/// written is dropped.
+void PrintLine(std::string_view line);
 
 /// Sends every line to `sink` and returns the sink it replaces. An empty sink means standard error.
 Sink SetSink(Sink sink);

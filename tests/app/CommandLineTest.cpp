@@ -4,6 +4,11 @@
 #include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 namespace plumette {
 namespace {
 
@@ -47,6 +52,14 @@ TEST(CommandLine, TakesTheSizesThatTheWindowKeepsTo) {
         EXPECT_THAT(parsed.said, HasSubstr("from 640x480 to 8192x8192")) << text;
         EXPECT_EQ(std::ranges::count(parsed.said, '\n'), 1) << parsed.said;
     }
+}
+
+// The shipped game, whose refusal cannot be written: it still ends with the status that says it refused.
+TEST(CommandLine, ARefusalThatCannotBeWrittenStillEndsWithItsStatus) {
+    const auto game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "plumette";
+    const int status = std::system(fmt::format("exec '{}' --size huge 2>/dev/full", game.string()).c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // ends an app that it has sent away.
 
 #include "app/Game.h"
+#include "base/Files.h"
 #include "drive/Driver.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
@@ -13,12 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
@@ -48,7 +54,9 @@ struct NotesTheWayOut : Component {
 /// still runs then.
 class LaunchAside {
 public:
-    explicit LaunchAside(const std::function<int()>& launch) : m_Process(StartInFreshProcess(launch)) {}
+    explicit LaunchAside(const std::function<int()>& launch) : LaunchAside(StartInFreshProcess(launch)) {}
+    /// A process that this one started, or adopts once the process that started it has gone.
+    explicit LaunchAside(pid_t process) : m_Process(process) {}
     ~LaunchAside() {
         if (m_Process > 0) {
             kill(m_Process, SIGKILL);
@@ -63,7 +71,10 @@ public:
     std::optional<int> StatusWithin(std::chrono::seconds time) {
         const auto end = std::chrono::steady_clock::now() + time;
         int status = 0;
-        while (waitpid(m_Process, &status, WNOHANG) == 0) {
+        for (pid_t ended; (ended = waitpid(m_Process, &status, WNOHANG)) != m_Process;) {
+            // One that is not adopted yet still has the parent that started it.
+            if (ended < 0 && (errno != ECHILD || kill(m_Process, 0) != 0))
+                throw std::runtime_error(fmt::format("The status of process {} went elsewhere", m_Process));
             if (std::chrono::steady_clock::now() > end)
                 return std::nullopt;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -71,6 +82,8 @@ public:
         m_Process = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
+
+    pid_t Id() const { return m_Process; }
 
 private:
     pid_t m_Process = 0;
@@ -155,6 +168,162 @@ INSTANTIATE_TEST_SUITE_P(
         // Sent by the terminal that started the game as it closes.
         Closing{"HungUp", VirtualDisplay::Desktop::Bare, Signalled(SIGHUP)}),
     [](const auto& closing) { return std::string(closing.param.name); });
+
+/// Quoted for the shell.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// The shipped game as a player may start it from a terminal: offline, and with its whole log, which has
+/// lines to write at the start and at the close. What it keeps goes into `folder`.
+std::string GameCommand(const TempFolder& folder) {
+    const std::filesystem::path game =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "plumette";
+    return fmt::format("{} --verbose --size 640x480 --data-dir {} --settings {}", Quoted(game.string()),
+                       Quoted((folder / "data").string()), Quoted((folder / "offline.yaml").string()));
+}
+
+/// Checks `done` again every 50 ms until it holds, for at most two minutes; false if it never did.
+bool WithinTwoMinutes(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+/// Starts `command` in a shell with its output on `output`, which this process then closes.
+pid_t StartWithOutputOn(const std::string& command, int output) {
+    if (output < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot open the game's output");
+    const pid_t game = StartInFreshProcess([&] {
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+        return 127;
+    });
+    close(output);
+    return game;
+}
+
+std::string Tmux(const TempFolder& folder, std::string_view arguments) {
+    return fmt::format("tmux -S {} -f /dev/null {}", Quoted((folder / "terminal").string()), arguments);
+}
+
+/// Where the shipped game's output goes, and how the game is then closed.
+struct Outlet {
+    const char* name;
+    /// Starts the game by `command`, and returns its process id.
+    pid_t (*start)(const std::string& command, const TempFolder& folder);
+    void (*close)(pid_t game, const TempFolder& folder);
+};
+
+void PrintTo(const Outlet& outlet, std::ostream* out) {
+    *out << outlet.name;
+}
+
+void Terminate(pid_t game, const TempFolder&) {
+    if (game > 0)
+        kill(game, SIGTERM);
+}
+
+const Outlet kOutlets[] = {
+    // An interactive shell in a terminal of its own starts the game, and then the terminal goes: the shell is
+    // hung up and hangs up the game, whose output the terminal then refuses.
+    {"ATerminalThatCloses",
+     [](const std::string& command, const TempFolder& folder) {
+         if (std::system(Tmux(folder, "new-session -d -x 120 -y 40 'bash --norc -i'").c_str()) != 0 ||
+             std::system(Tmux(folder, "send-keys -l " + Quoted(command) + " \\; send-keys Enter").c_str()) !=
+                 0)
+             throw std::runtime_error("Cannot start a terminal");
+         pid_t shell = 0, game = 0;
+         if (std::FILE* pane = popen(Tmux(folder, "display-message -p '#{pane_pid}'").c_str(), "r")) {
+             static_cast<void>(std::fscanf(pane, "%d", &shell));
+             pclose(pane);
+         }
+         if (!WithinTwoMinutes([&] {
+                 return static_cast<bool>(std::ifstream(fmt::format("/proc/{0}/task/{0}/children", shell)) >>
+                                          game);
+             }))
+             throw std::runtime_error("The terminal's shell started no game");
+         return game;
+     },
+     [](pid_t, const TempFolder& folder) { std::system(Tmux(folder, "kill-server").c_str()); }},
+    // A full disk: a launcher that keeps the game's output in a file.
+    {"OnAFullDisk",
+     [](const std::string& command, const TempFolder&) {
+         return StartWithOutputOn(command, open("/dev/full", O_WRONLY | O_CLOEXEC));
+     },
+     Terminate},
+};
+
+/// The signed save and its backup: each is written whole beside its place and then put there, so that
+/// another inode there is another writing.
+std::array<ino_t, 2> SignedSaves(const TempFolder& folder) {
+    std::array<ino_t, 2> inodes{};
+    const char* files[] = {"appSaveFile.ssf", "appSaveFile.ssfbackup"};
+    for (std::size_t file = 0; file < inodes.size(); ++file) {
+        struct stat status {};
+        if (stat((folder / "data/files/SaveManager" / files[file]).c_str(), &status) == 0 &&
+            status.st_size > 0)
+            inodes[file] = status.st_ino;
+    }
+    return inodes;
+}
+
+class Output : public testing::TestWithParam<Outlet> {};
+
+// Output that cannot be written is no reason to end the game: it goes on, and closes as it would, with its
+// saves.
+TEST_P(Output, ThatCannotBeWrittenLeavesTheGameToCloseAsItWould) {
+    const VirtualDisplay display;
+    const TempFolder folder;
+    Files::Write(folder / "offline.yaml", "device:\n  reachability: NotReachable\n");
+    LaunchAside test([&] {
+        // The game is adopted here once the shell that started it has gone, so that its status is seen.
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+        for (const char* name :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            setenv(name, folder.Path().c_str(), 1);
+        unsetenv("TMUX");
+        const auto started = std::chrono::steady_clock::now();
+        LaunchAside game(GetParam().start(GameCommand(folder), folder));
+        const pid_t id = game.Id();
+        std::optional<int> status;
+        // The game writes its saves a little after its window shows.
+        const bool saved = WithinTwoMinutes([&] {
+            status = game.StatusWithin(std::chrono::seconds(0));
+            return status || std::ranges::count(SignedSaves(folder), 0) == 0;
+        });
+        EXPECT_TRUE(saved && !status)
+            << "the game " << (status ? fmt::format("ended with status {}", *status) : "wrote no save")
+            << " before it was closed";
+        const auto before = SignedSaves(folder);
+        const auto closed = std::chrono::steady_clock::now();
+        GetParam().close(status ? 0 : id, folder);
+        if (!status)
+            status = game.StatusWithin(std::chrono::minutes(2));
+        const std::chrono::duration<double> sinceClose = std::chrono::steady_clock::now() - closed,
+                                            sinceStart = std::chrono::steady_clock::now() - started;
+        const auto after = SignedSaves(folder);
+        const bool written = after[0] && after[1] && after[0] != before[0] && after[1] != before[1];
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(written) << "the signed save and its backup were not written as the game closed";
+        fmt::print("{}: status {}, {:.2f} s after the close, {:.2f} s after the start, saves {}written\n",
+                   GetParam().name, status ? std::to_string(*status) : "none", sinceClose.count(),
+                   sinceStart.count(), written ? "" : "not ");
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(test.StatusWithin(std::chrono::minutes(5)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, Output, testing::ValuesIn(kOutlets),
+                         [](const auto& outlet) { return std::string(outlet.param.name); });
 
 } // namespace
 } // namespace plumette
