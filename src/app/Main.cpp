@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <signal.h>
+
 #include <future>
 #include <optional>
 
@@ -29,6 +31,13 @@ int RefuseToStart(plumette::StartupProblem problem, const std::exception& error)
 
 int main(int argc, char** argv) {
     using namespace plumette;
+
+    // Output into a pipe that no one reads any longer, such as a launcher's that has gone, is dropped as all
+    // output that cannot be written is, instead of ending the game.
+    struct sigaction dropped {};
+    dropped.sa_handler = SIG_IGN;
+    sigemptyset(&dropped.sa_mask);
+    sigaction(SIGPIPE, &dropped, nullptr);
 
     GameOptions options;
     options.window.title = "Plumette's nail salon";

@@ -1,5 +1,5 @@
 // A window closed by the desktop, or destroyed under the game, and a signal to end, end the game as a phone
-// ends an app that it has sent away.
+// ends an app that it has sent away; output that cannot be written changes nothing of that.
 
 #include "app/Game.h"
 #include "base/Files.h"
@@ -258,6 +258,16 @@ const Outlet kOutlets[] = {
     {"OnAFullDisk",
      [](const std::string& command, const TempFolder&) {
          return StartWithOutputOn(command, open("/dev/full", O_WRONLY | O_CLOEXEC));
+     },
+     Terminate},
+    // A launcher that read the game's output and has gone.
+    {"IntoAPipeThatNoOneReads",
+     [](const std::string& command, const TempFolder&) {
+         int ends[2] = {-1, -1};
+         if (pipe2(ends, O_CLOEXEC) != 0)
+             throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
+         close(ends[0]);
+         return StartWithOutputOn(command, ends[1]);
      },
      Terminate},
 };

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/ScopeExit.h"
 #include "engine/scene/World.h"
 #include "platform/desktop/Browser.h"
 #include "platform/desktop/SystemDialog.h"
@@ -10,6 +11,8 @@
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
+
+#include <signal.h>
 
 #include <thread>
 
@@ -81,6 +84,34 @@ TEST(Browser, TheAddressReachesTheDesktopAsOneArgument) {
             return Files::Read(folder / "xdg-open.log") == "1:https://example.com/?a=$(id);b%20c\n";
         },
         30));
+}
+
+// The game ignores SIGPIPE, so that its output into a pipe that no one reads is dropped; an opener, which is
+// often a script, gets the default back, which its commands rely on.
+TEST(Browser, TheOpenerIsStartedWithSigpipeAtItsDefault) {
+    TempFolder folder;
+    // Alone on the path, it has only the shell's own commands.
+    PutOpenerOnPath(folder, "#!/bin/sh\nwhile read -r name mask; do\n"
+                            "  [ \"$name\" = SigIgn: ] && echo \"$mask\" > \"$0.log\"\n"
+                            "done < /proc/$$/status\n");
+    Platform desktop({.assetDir = "assets", .dataDir = folder / "data"});
+    struct sigaction ignored {
+    }, before{};
+    ignored.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignored, &before);
+    const ScopeExit restore([&] { sigaction(SIGPIPE, &before, nullptr); });
+
+    ASSERT_TRUE(Browser::Launch("https://example.com/"));
+    std::string ignoredByOpener;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ignoredByOpener = Files::Read(folder / "xdg-open.log").value_or("");
+            return ignoredByOpener.ends_with("\n");
+        },
+        30));
+    const auto mask = std::stoull(ignoredByOpener, nullptr, 16);
+    EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << ignoredByOpener;
 }
 
 TEST(Browser, APageThatTheDesktopCannotOpenIsReportedWithItsAddressNotAsOpened) {

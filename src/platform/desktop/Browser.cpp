@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +57,8 @@ void StepAsideIfFullscreen() {
 constexpr float kSecondsToHandOver = 1.5f;
 
 /// Starts the opener with its output, and that of the browser that it starts, dropped unless the run is
-/// verbose: it explains at length each browser that it could not find.
+/// verbose: it explains at length each browser that it could not find. The game may ignore SIGPIPE, which the
+/// opener would inherit; it gets the default, which the commands of a script rely on.
 int Spawn(pid_t& child, char* const arguments[]) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -64,7 +66,15 @@ int Spawn(pid_t& child, char* const arguments[]) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
-    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int error = posix_spawnp(&child, arguments[0], &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return error;
 }
