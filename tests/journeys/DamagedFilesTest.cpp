@@ -308,6 +308,13 @@ TEST_F(DamagedFiles, AnIdThatStillReadsIsKeptAndAFolderInPlaceOfAFileIsSetAside)
              const std::string id = ToUpper(IdOf(copy));
              return fmt::format("{}\n{}\n", id, Checksum(id));
          })},
+        // As an editor may save it; the signed save itself starts with one.
+        {"spare gone, a byte-order mark before the id",
+         [](const fs::path& data) {
+             fs::remove(data / "device-id.spare");
+             Files::Write(data / "device-id",
+                          std::string(kByteOrderMark) + Files::ReadOrThrow(data / "device-id"));
+         }},
         {"a folder for device-id", FolderFor("device-id")},
         {"a folder for preferences.json", FolderFor("preferences.json")},
     };
@@ -359,6 +366,10 @@ TEST_F(DamagedFiles, AnotherWholeIdBesideTheDevicesOwnIsSetAside) {
          fmt::format("{}\r\n{}\r\n", id, Checksum(id))},
         {"another id in device-id in the one-line form, a checksum digit changed in the spare", "device-id",
          other + "\n", WithChecksumDigitChanged(id)},
+        {"another id in device-id, a byte-order mark before the id in the spare", "device-id",
+         IdCopyOf(other), std::string(kByteOrderMark) + IdCopyOf(id)},
+        {"the same with the copies swapped", "device-id.spare", IdCopyOf(other),
+         std::string(kByteOrderMark) + IdCopyOf(id)},
     };
     for (const auto& form : cases) {
         SCOPED_TRACE(form.name);

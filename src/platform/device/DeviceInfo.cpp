@@ -47,8 +47,8 @@ struct sysinfo SystemFigures() {
 }
 
 /// One copy of the device id: the id on its first line and a checksum of it on the second, which a copy
-/// written by an older release lacks. The lines are read trimmed of blanks and line ends, so that an editor
-/// that changed those loses nothing.
+/// written by an older release lacks. The lines are read trimmed of blanks and line ends, and after a
+/// byte-order mark, so that an editor that changed those loses nothing.
 struct IdCopy {
     enum class State { Missing, NoId, FailsChecksum, Older, Checked };
 
@@ -81,7 +81,7 @@ IdCopy ReadIdCopy(const fs::path& file) {
     if (!fs::exists(fs::symlink_status(file, absent)))
         return copy;
     const std::string text = Files::Read(file).value_or("");
-    const auto [first, rest] = SplitOnce(text, "\n");
+    const auto [first, rest] = SplitOnce(WithoutByteOrderMark(text), "\n");
     const std::string_view written = Trim(first), checksum = Trim(SplitOnce(rest, "\n").first);
     if (!IsIdForm(written)) {
         copy.state = NoId;
@@ -131,8 +131,8 @@ void WriteIdCopies(const std::array<IdCopy, 2>& copies, const std::string& id, c
 
 /// Saves are signed with the id, so losing it loses them: it is kept twice, and a lost or damaged copy is
 /// written again from the other. The id is never given up while a copy holds one: where no copy is whole, or
-/// the two hold different ids, nothing is written until a signed save has said which id is the device's
-/// (`KeepUniqueId`).
+/// the two do not hold the same id, one of them holding none, nothing is written until a signed save has
+/// said which id is the device's (`KeepUniqueId`).
 std::string LoadUniqueId() {
     using enum IdCopy::State;
     const fs::path files[] = {Folders::Data() / "device-id", Folders::Data() / "device-id.spare"};
@@ -161,12 +161,11 @@ std::string LoadUniqueId() {
         WriteIdCopies(copies, id);
         return id;
     }
-    // Where the copies hold different ids, even in another form of the same one, checksums cannot tell
-    // which is the device's: a whole id in one copy may be another device's, and a damaged checksum beside
-    // it may hold the id that signs the saves. Else a copy whose checksum holds is trusted, and without one,
-    // a copy written before there were checksums.
-    const bool differ =
-        !copies[0].written.empty() && !copies[1].written.empty() && copies[0].written != copies[1].written;
+    // Where the copies do not hold the same id, even in another form of it, checksums cannot tell which is
+    // the device's: a whole id in one copy may be another device's, and a damaged checksum beside it, or a
+    // copy in which no id reads, may have held the id that signs the saves. Else a copy whose checksum holds
+    // is trusted, and without one, a copy written before there were checksums.
+    const bool differ = copies[0].written != copies[1].written;
     std::vector<const IdCopy*> whole, older;
     for (const IdCopy& copy : copies) {
         if (copy.IsWhole())

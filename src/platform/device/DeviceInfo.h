@@ -60,7 +60,8 @@ namespace DeviceInfo {
 DeviceFacts& Facts();
 
 /// The ids that the two copies of the device's id hold, most trusted first, while they leave it in doubt:
-/// no copy is whole, or the two hold different ids, whatever their checksums. Empty once the id is settled.
+/// no copy is whole, or the two do not hold the same id, whatever their checksums, as where one holds none.
+/// Empty once the id is settled.
 /// Meanwhile the first is the device's, and neither copy is written.
 std::vector<std::string> UndecidedIds();
 /// Settles the device's id on one of the undecided ids, the one that a signed save verifies with, and
