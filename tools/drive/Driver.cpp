@@ -122,7 +122,7 @@ void Driver::RestoreDevice() {
 void Driver::Frame() {
     if (m_Options.waitsForThreads && !BackgroundWork::WaitUntilDone(std::chrono::seconds(30)))
         throw DriveFailure("the game's threads were still at work after 30 s");
-    World::Step(kFrameSeconds);
+    World::Step(m_FrameSeconds);
     m_Device->secondsPassed = SecondsPassed();
     if (const std::string errors = m_Log->TakeErrors(); !errors.empty())
         throw DriveFailure("the game logged an error:" + errors);
@@ -141,11 +141,11 @@ void Driver::Step(int frames) {
 }
 
 void Driver::Wait(float seconds) {
-    Step(RoundToInt(seconds / kFrameSeconds));
+    Step(RoundToInt(seconds / m_FrameSeconds));
 }
 
 bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
-    for (int frames = RoundToInt(seconds / kFrameSeconds); !done(); --frames) {
+    for (int frames = RoundToInt(seconds / m_FrameSeconds); !done(); --frames) {
         if (frames <= 0)
             return false;
         Step();

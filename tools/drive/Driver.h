@@ -79,6 +79,10 @@ public:
     Ref<SceneObject> Find(const Target& target);
 
     void Step(int frames = 1);
+    /// From now on each frame lasts this long, as a window's frames may at rest or on a busy machine;
+    /// `kFrameSeconds` until then. Waits still count game time.
+    void SetFrameSeconds(float seconds) { m_FrameSeconds = seconds; }
+    float FrameSeconds() const { return m_FrameSeconds; }
     void Wait(float seconds);
     /// `what` completes "waited in vain for ...".
     void WaitUntil(const std::function<bool()>& done, std::string_view what,
@@ -105,6 +109,8 @@ public:
     /// Turns the mouse wheel over the target a notch a frame, with no button held: positive notches turn it
     /// away from the user, as the desktop counts them.
     void TurnWheel(const Target& target, int notches);
+    /// As TurnWheel, with all the notches in one frame, as a quick spin of the wheel brings them.
+    void SpinWheel(const Target& target, int notches);
 
     void Back();
     void PressKey(Key key);
@@ -187,6 +193,7 @@ private:
 
     DriverOptions m_Options;
     std::unique_ptr<LogWatch> m_Log;
+    float m_FrameSeconds = kFrameSeconds;
     /// The names of the telemetry events of this launch.
     std::shared_ptr<EventNames> m_Events = std::make_shared<EventNames>();
     std::unique_ptr<TempFolder> m_TemporaryData;

@@ -160,6 +160,13 @@ void Driver::TurnWheel(const Target& target, int notches) {
     Step();
 }
 
+void Driver::SpinWheel(const Target& target, int notches) {
+    if (m_Finger)
+        throw DriveFailure("the wheel turns with no finger down");
+    Input::TurnWheel(WaitForReach(target), {0, static_cast<float>(notches)});
+    Step(2);
+}
+
 void Driver::Back() {
     PressKey(Key::Back);
 }
