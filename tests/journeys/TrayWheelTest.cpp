@@ -121,6 +121,16 @@ void ToFirstDesignFigures(Driver& driver) {
                      "wait-view NAIL_CHARACTER\n");
 }
 
+void ToFreeStylePattern(Driver& driver) {
+    ToFreeStylePolish(driver);
+    Play(driver, "wait 2\ntap 942,524\nscribble Canvas/Paint\ntap NextButton\nwait-view NAIL_PATTERN\n");
+}
+
+void ToFirstDesignPatterns(Driver& driver) {
+    ToFirstDesign(driver);
+    Play(driver, "wait-for Nails/Pinky" + PolishAndPattern("Pinky", "942,384", false));
+}
+
 class TrayWheel : public testing::TestWithParam<Way> {
 protected:
     ScrollItemController& Tray() {
@@ -185,6 +195,79 @@ TEST(TrayWheelUnderTheWindow, MovesNothingWhileTheWindowIsLarge) {
     EXPECT_TRUE(window.IsWindowMaximized());
     driver.Finish();
 }
+
+class TrayWheelAtAnyPace : public TrayWheel {
+protected:
+    /// Entries from `from` to the middle, towards later entries when `later`, in (-count/2, count/2].
+    int Moved(int from, bool later) {
+        const int count = Tray().ItemCount();
+        const int ahead = EntriesAfter(from, Tray().GetSelectedComponentIndex());
+        const int moved = ahead > count / 2 ? ahead - count : ahead;
+        return later ? moved : -moved;
+    }
+
+    /// Notches in one frame, and the game time that passes before the next.
+    struct Spin {
+        int notches = 1;
+        float secondsAfter = 1;
+    };
+
+    /// Turns the wheel towards the child when `later`, and checks in every frame that the tray has gone
+    /// neither back nor past the notches turned so far.
+    void Turn(const std::vector<Spin>& spins, bool later) {
+        const int from = RestingEntry();
+        int turned = 0, farthest = 0;
+        for (const Spin& spin : spins) {
+            // A notch towards the child scrolls to later entries.
+            driver.SpinWheel(GetParam().surface, later ? -spin.notches : spin.notches);
+            turned += spin.notches;
+            for (float passed = 0; passed < spin.secondsAfter; passed += driver.FrameSeconds()) {
+                const int moved = Moved(from, later);
+                ASSERT_LE(moved, turned) << "past the notches, with " << turned << " turned";
+                ASSERT_GE(moved, farthest) << "back the other way, with " << turned << " turned";
+                farthest = moved;
+                driver.Step();
+            }
+        }
+        EXPECT_EQ(Moved(from, later), turned) << "once at rest";
+    }
+};
+
+TEST_P(TrayWheelAtAnyPace, EachNotchMovesOneEntryWhateverTheFramesAndNeverTheOtherWay) {
+    GetParam().reach(driver);
+    driver.Wait(2);
+    ASSERT_GT(Tray().ItemCount(), 16);
+    // A window's frames are longer than the driver's once the game rests, and on a busy machine; a frame
+    // is never longer than a third of a second of game time.
+    for (const float frameSeconds : {Driver::kFrameSeconds, 0.1f, 1.0f / 3}) {
+        for (const float secondsApart : {0.2f, 0.4f, 0.5f, 4.0f}) {
+            SCOPED_TRACE(fmt::format("notches {} s apart, frames of {:.3f} s", secondsApart, frameSeconds));
+            driver.SetFrameSeconds(frameSeconds);
+            const int first = RestingEntry();
+            const std::vector<Spin> notches = {{1, secondsApart}, {1, secondsApart}, {1, 1}};
+            ASSERT_NO_FATAL_FAILURE(Turn(notches, true));
+            ASSERT_NO_FATAL_FAILURE(Turn(notches, false));
+            EXPECT_EQ(RestingEntry(), first);
+        }
+    }
+    // A notch while the tray is still on its way to those before goes on from where they lead, however long
+    // ago they came.
+    driver.SetFrameSeconds(Driver::kFrameSeconds);
+    SCOPED_TRACE("eight notches at once, and one more half a second later");
+    ASSERT_NO_FATAL_FAILURE(Turn({{8, 0.45f}, {1, 1}}, true));
+    driver.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    In, TrayWheelAtAnyPace,
+    testing::Values(Way{"FreeStyleColourWheel", "FreeStyleSelection", ToFreeStylePattern,
+                        "Palette/Panel/Surface", "Palette/Panel/Dial/Wheel"},
+                    Way{"FirstDesignPatterns", std::string(kFirstScene), ToFirstDesignPatterns},
+                    // The notches go at most nine entries on from the design's own colour, and never rest on
+                    // the white at which it locks.
+                    Way{"FirstDesignColourWheel", std::string(kFirstScene), ToFirstDesignColours,
+                        "Palette/Panel/Surface", "Palette/Panel/Dial/Wheel"}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace plumette

@@ -28,6 +28,11 @@ protected:
         return DeltaAngle(selected, m_Wheel.CenterPoint().Angle()) / m_Wheel.DisplacementDampening();
     }
 
+    float EntrySpace() override {
+        return 360.0f / static_cast<float>(std::max(m_Wheel.SlotCount(), 1)) /
+               m_Wheel.DisplacementDampening();
+    }
+
     bool HasTargetReachedCentre() override {
         const Transform& marker =
             m_ScrollDirectionModifier > 0 ? m_Wheel.EndClippingPoint() : m_Wheel.BeginClippingPoint();

@@ -1,7 +1,6 @@
 #include "game/trays/ScrollItemController.h"
 
 #include "base/Log.h"
-#include "engine/scene/Time.h"
 #include "game/scene/GenericFunctions.h"
 #include "game/trays/ScrollTouchController.h"
 #include "game/trays/scrolling/MomentumScrollBehaviour.h"
@@ -323,22 +322,18 @@ void ScrollItemController::SnapToItem(const std::string& itemId) {
 }
 
 bool ScrollItemController::OnWheelTurned(float notches) {
-    // Notches that follow one another quickly go on from the entry that the one before asked for, which the
-    // tray may not have reached yet.
-    constexpr double kStillTurningSeconds = 0.5;
     const int steps = RoundToInt(-notches);
     if (steps == 0 || ItemCount() == 0 || IsItemContainerDragged())
         return false;
-    const double now = Time::UnscaledNow();
-    const bool goesOn = now - m_WheelSeconds < kStillTurningSeconds;
-    int target = (goesOn ? m_WheelTarget : GetSelectedComponentIndex()) + steps;
+    // A notch while the tray is still on its way to an entry goes on from that entry, however long ago it
+    // was asked for: the entry in the middle then is one that the tray is passing.
+    const bool goesOn = m_ScrollBehaviour && m_ScrollBehaviour->IsScrollingToEntry();
+    int target = (goesOn ? m_ScrollBehaviour->ScrollToIndex() : GetSelectedComponentIndex()) + steps;
     target = IsLoopable ? (target % ItemCount() + ItemCount()) % ItemCount()
                         : std::clamp(target, 0, ItemCount() - 1);
     if (!CanScrollToIndex(target))
         return false;
     ScrollTo(ScrollVelocity(), target);
-    m_WheelTarget = target;
-    m_WheelSeconds = now;
     return true;
 }
 

@@ -153,9 +153,6 @@ private:
     float m_PaddingPerItem = 0;
     int m_CurrentDataItemIndex = 0;
     int m_PreviousDataItemIndex = 0;
-    /// The entry that the wheel last asked for, and when.
-    int m_WheelTarget = 0;
-    double m_WheelSeconds = -1e9;
 };
 
 } // namespace plumette

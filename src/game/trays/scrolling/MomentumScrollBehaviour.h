@@ -22,6 +22,7 @@ public:
 
 protected:
     void CheckScrollEnd() override;
+    bool IsGliding() const override { return m_IsScrollingMomentum; }
 
 private:
     void Deccelerate();

@@ -174,12 +174,33 @@ void ScrollBehaviour::ScrollLoop(float velocity, bool upward) {
 void ScrollBehaviour::Update() {
     if (!m_IsScrolling || (IsHandlingPauseManager && PauseManager::Instance().IsPaused()))
         return;
-    const bool isFree = MoveBy(m_ScrollDirectionModifier * m_CurrentVelocity * Time::Delta());
-    m_Tray.FindSelectedComponent();
-    if (isFree)
+    float distance = m_ScrollDirectionModifier * m_CurrentVelocity * Time::Delta();
+    // A long frame must not carry the entry that the tray scrolls to past the centre, from where it would
+    // go on round, or turn back: such a scroll moves a quarter of an entry at a time, and looks for its end
+    // after each. A glide slows down once a frame, and has no entry to stop at.
+    const float space = IsScrollingToEntry() ? EntrySpace() : 0;
+    const float piece = space > 1 ? space / 4 : std::abs(distance);
+    // What the end of the scroll starts is left to the next frame.
+    for (const int finished = m_Finished;;) {
+        const float part = std::clamp(distance, -piece, piece);
+        distance -= part;
+        const bool isFree = MoveBy(part);
+        m_Tray.FindSelectedComponent();
+        if (!isFree)
+            return ResetScrollState();
         CheckScrollEnd();
-    else
-        ResetScrollState();
+        if (!m_IsScrolling || m_Finished != finished || std::abs(distance) < kNoDistance)
+            return;
+    }
+}
+
+bool ScrollBehaviour::IsScrollingToEntry() const {
+    return m_IsScrolling && !m_IsScrollLooping && !IsGliding();
+}
+
+float ScrollBehaviour::EntrySpace() {
+    const int slot = m_Tray.SelectedIndex();
+    return slot >= 0 && slot < m_Tray.SlotCount() ? std::abs(m_Tray.GetSelectedItemSpace()) : 0;
 }
 
 float ScrollBehaviour::DistanceToCentre() {
@@ -210,6 +231,7 @@ void ScrollBehaviour::Settle(bool closest) {
 }
 
 void ScrollBehaviour::OnScrollFinished() {
+    ++m_Finished;
     if (m_Tray.SnapItems && m_Tray.SlotCount() > 0) {
         m_Tray.FindSelectedComponent();
         if (IsScrollable)

@@ -20,6 +20,8 @@ public:
     int TopIndex() const { return m_TopIndex; }
     int BottomIndex() const { return m_BottomIndex; }
     int ScrollToIndex() const { return m_ScrollingToIndex; }
+    /// A timed scroll to the entry of `ScrollToIndex` is running.
+    bool IsScrollingToEntry() const;
     float CurrentVelocity() const { return m_CurrentVelocity; }
     int ScrollDirection() const { return static_cast<int>(m_ScrollDirectionModifier); }
 
@@ -65,6 +67,10 @@ protected:
     virtual void CheckScrollEnd();
     /// From the selected slot to the centre.
     virtual float DistanceToCentre();
+    /// About how far apart the entries lie, in the units of `MoveBy`; 0 when that is not known.
+    virtual float EntrySpace();
+    /// Sliding on after a release, with no entry to stop at.
+    virtual bool IsGliding() const { return false; }
     /// How far inside its stop the slot at that end lies (+1 the end, -1 the begin); negative while it may
     /// come on.
     virtual float Overshoot(const ItemContainer& slot, float side);
@@ -93,6 +99,8 @@ private:
     void SwitchItemContainers(float side);
     void Notify(BaseItemController::eNotifyState state) const;
 
+    /// How many scrolls have ended.
+    int m_Finished = 0;
     /// The drag position that the slots have followed so far.
     float m_Followed = 0;
     int m_TopIndex = 0;
