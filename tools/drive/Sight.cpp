@@ -259,10 +259,10 @@ Reach FindReach(const SceneObject& object, std::optional<Vec2> fractions) {
     return {middle, atMiddle.what};
 }
 
-std::optional<float> ShareDrawn(SceneObject& object) {
-    const auto visible = VisibleBox(object);
-    if (!visible)
-        return std::nullopt;
+namespace {
+
+/// The share of `box` whose pixels change when `hidden` is not drawn.
+float ShareChangedWithout(SceneObject& hidden, const Rect& box) {
     // A screen that each frame draws shows the last frame, so it is drawn again as the object stands.
     const auto capture = [] {
         if (Rendering::DrawsScreen())
@@ -271,18 +271,18 @@ std::optional<float> ShareDrawn(SceneObject& object) {
     };
     const Image shown = capture();
     // Shrunk to a point rather than made inactive, so that none of its own behaviour runs.
-    Transform& transform = object.GetTransform();
+    Transform& transform = hidden.GetTransform();
     const Vec3 scale = transform.LocalScale();
     transform.SetLocalScale(scale * 1e-4f);
-    const Image hidden = capture();
+    const Image without = capture();
     transform.SetLocalScale(scale);
 
-    const IVec2 min = glm::floor(visible->Min()), max = glm::ceil(visible->Max());
+    const IVec2 min = glm::floor(box.Min()), max = glm::ceil(box.Max());
     const IVec2 end = glm::min(max, shown.Size());
     int changed = 0, all = 0;
     for (int y = std::max(min.y, 0); y < end.y; ++y) {
         for (int x = std::max(min.x, 0); x < end.x; ++x) {
-            const Color32 a = shown.At(x, y), b = hidden.At(x, y);
+            const Color32 a = shown.At(x, y), b = without.At(x, y);
             // A step of a few levels is the rounding of a blend, not a drawing.
             constexpr int kLevels = 3;
             const bool differs = std::abs(a.r - b.r) > kLevels || std::abs(a.g - b.g) > kLevels ||
@@ -292,6 +292,22 @@ std::optional<float> ShareDrawn(SceneObject& object) {
         }
     }
     return all == 0 ? 0.0f : static_cast<float>(changed) / static_cast<float>(all);
+}
+
+} // namespace
+
+std::optional<float> ShareDrawn(SceneObject& object) {
+    const auto visible = VisibleBox(object);
+    return visible ? std::optional(ShareChangedWithout(object, *visible)) : std::nullopt;
+}
+
+std::optional<float> ShareCoveredBy(SceneObject& object, SceneObject& cover) {
+    const auto visible = VisibleBox(object);
+    if (!visible)
+        return std::nullopt;
+    // The middle, inside the round of a round button.
+    return ShareChangedWithout(cover, Rect::FromMinMax(visible->Center() - visible->Size() / 4.0f,
+                                                       visible->Center() + visible->Size() / 4.0f));
 }
 
 std::optional<std::string> Thief(const SceneObject& object) {

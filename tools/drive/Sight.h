@@ -33,6 +33,9 @@ Vec2 PointIn(const Rect& box, Vec2 fractions);
 /// to 1; nothing when none of its box is on the screen. Zero means that it draws nothing that shows: it is
 /// covered, transparent or outside its camera's view.
 std::optional<float> ShareDrawn(SceneObject& object);
+/// The share of the middle of the object's box (half its width and height) whose pixels change when
+/// `cover` is not drawn; zero when the cover lies behind the object or elsewhere.
+std::optional<float> ShareCoveredBy(SceneObject& object, SceneObject& cover);
 
 /// After a press on `object`: the path of another object that swallowed the finger first, if one did.
 std::optional<std::string> Thief(const SceneObject& object);
