@@ -2,6 +2,7 @@
 #include "data/saving/SaveManager.h"
 #include "drive/Driver.h"
 #include "drive/Gate.h"
+#include "drive/Sight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
@@ -345,10 +346,21 @@ TEST_F(ClubHand, TheFirstOneLeadsToTheLittleFingerAndStartsOverWhenItIsLeft) {
     EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::FIRST_DAILY_MANI_FINGER);
     EXPECT_THAT(m_Driver.Tree(), testing::Not(testing::HasSubstr("Nails/Ring")));
 
-    // The back key asks first, even while the introduction hides the home button.
+    // The back key asks first, even while the introduction hides the home button, and the question stands
+    // in front of the spotlight's dimming, as it does where nothing dims the screen.
     m_Driver.Back();
     m_Driver.ExpectDrawn("HandNailSelection/Home/Panel/OkButton");
+    m_Driver.Wait(0.5f);
     EXPECT_EQ(m_Driver.CurrentView(), "HAND_NAIL_SELECTION");
+    ASSERT_EQ(CircleTransitionManager::Instance().State(),
+              CircleTransitionManager::eTransitionState::FADED_IN);
+    SceneObject& dimming = CircleTransitionManager::Instance().GetComponentInChildren<Renderer>()->Object();
+    for (const char* button : {"HomeButton", "OkButton", "CancelButton"}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(Sight::ShareCoveredBy(*m_Driver.Find(std::string("HandNailSelection/Home/Panel/") + button),
+                                        dimming),
+                  0.0f);
+    }
     m_Driver.Tap("HandNailSelection/Home/Panel/OkButton");
     m_Driver.WaitView("MAIN_MENU");
     EXPECT_EQ(Ftux().CurrentFtuxStep(), eFtuxStepsType::MAIN_MENU_INTRO);
