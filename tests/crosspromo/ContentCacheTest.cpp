@@ -9,6 +9,7 @@
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/ServedPictures.h"
+#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -32,14 +33,10 @@ std::string Picture(Color32 colour) {
 /// The content server of the test services, with the network started on it.
 class ContentCache : public Test {
 protected:
-    explicit ContentCache(std::string_view networkDocument = "") {
-        if (!networkDocument.empty())
-            AddTestAsset("configs/Configs/VeltoNetwork.json", networkDocument);
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
-            const TelemetryValue* type = event.Parameters.Find("TYPE");
-            if (event.EventName == "DEBUG")
-                debugTypes.push_back(type ? type->value() : "");
-        });
+    explicit ContentCache(std::string_view networkDocument = "")
+        : m_LaysNetworkDocument(!networkDocument.empty()) {
+        if (m_LaysNetworkDocument)
+            AddTestAsset(kNetworkDocument, networkDocument);
         VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
         const auto service = std::make_shared<VeltoNetworkService>();
         CoreServices::Set<IVeltoNetworkService>(service);
@@ -49,6 +46,14 @@ protected:
              {"BKY_icon.png", "PTL_icon.png", "my icon.png", "VN_tray_Mask.png", "Masks/tray.png"})
             m_Services.ServeContent("prod/" + name, Picture(Color32{200, 100, 50, 255}));
     }
+
+    // The next test reads the shipped document again.
+    ~ContentCache() override {
+        if (m_LaysNetworkDocument)
+            RemoveTestAsset(kNetworkDocument);
+    }
+
+    static constexpr std::string_view kNetworkDocument = "configs/Configs/VeltoNetwork.json";
 
     static fs::path Data() { return Utils::PersistentDataPath(); }
     static std::string Address(std::string_view name) { return URIExtensions::BuildAssetURI(name); }
@@ -60,10 +65,17 @@ protected:
         return StepUntil([&] { return done; });
     }
 
+    const bool m_LaysNetworkDocument;
     TestServices m_Services;
     TestPlatform m_Platform{m_Services.Settings()};
     LogCapture m_Log;
     std::vector<std::string> debugTypes;
+    const Subscription<const sQueuedEvent&> m_Logged{
+        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) {
+            const TelemetryValue* type = event.Parameters.Find("TYPE");
+            if (event.EventName == "DEBUG")
+                debugTypes.push_back(type ? type->value() : "");
+        }};
 };
 
 TEST_F(ContentCache, KeepsPicturesUnderProdAndAsksTheServerOnlyOnce) {
@@ -77,7 +89,7 @@ TEST_F(ContentCache, KeepsPicturesUnderProdAndAsksTheServerOnlyOnce) {
 
     // A second batch of the same files is answered from them before Download returns.
     std::vector<bool> fromFiles;
-    Provider::DownloadCompleted.Add([&](CachedDownloadRequest& request) {
+    const Subscription completed(Provider::DownloadCompleted, [&](CachedDownloadRequest& request) {
         fromFiles.push_back(request.LoadedFromCache() && !request.DownloadedBytes());
     });
     bool done = false;
@@ -117,8 +129,9 @@ TEST_F(ContentCache, AddressesThatLeaveTheFolderFailWithoutReadingOrWriting) {
                                           origin + "/prod/../outside.png",
                                           "not an address at all"};
     std::vector<std::string> failed;
-    Provider::DownloadFailed.Add(
-        [&](CachedDownloadRequest& request) { failed.push_back(request.RemoteUri()); });
+    const Subscription failures(Provider::DownloadFailed, [&](CachedDownloadRequest& request) {
+        failed.push_back(request.RemoteUri());
+    });
     // The unsafe batch ends at once, and the next one still runs.
     bool unsafeDone = false;
     Provider::Download(unsafe, [&] { unsafeDone = true; });
@@ -144,7 +157,8 @@ TEST_F(ContentCache, KeepsNoPictureThatDoesNotDecodeOrWeighsTooMuch) {
     m_Services.ServeContent("prod/huge.png", huge);
     m_Services.ServeContent("prod/clip.mp4", noise);
     std::vector<std::string> errors;
-    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Subscription failed(Provider::DownloadFailed,
+                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
 
     ASSERT_TRUE(
         Fetch({Address("noise.png"), Address("huge.png"), Address("clip.mp4"), Address("BKY_icon.png")}));
@@ -178,7 +192,8 @@ TEST_F(ContentCache, APictureThatDecodesSlowlyOrClaimsMoreThanItHoldsDoesNotHold
             uris.push_back(Address(FormatText(name, i)));
     }
     std::vector<std::string> errors;
-    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Subscription failed(Provider::DownloadFailed,
+                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
 
     // One at a time: a headless frame waits a while for each request that has no answer yet.
     std::size_t done = 0;
@@ -244,7 +259,8 @@ TEST_F(ContentCache, KeepsNoPictureWhoseHeaderClaimsMoreThanACreativeNeeds) {
     Files::Write(Data() / "prod/kept_bomb.png", bomb);
     uris.push_back(Address("kept_bomb.png"));
     std::vector<std::string> errors;
-    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Subscription failed(Provider::DownloadFailed,
+                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
 
     const double before = PeakMiB();
     ASSERT_TRUE(Fetch(uris));
@@ -279,7 +295,8 @@ TEST_F(ContentCache, KeepsNoPictureThatCarriesMoreThanItsImage) {
     m_Services.ServeContent("prod/padded.png",
                             png + std::string(CachedDownloadRequest::kMostBytesBeyondPicture + 1, 'x'));
     std::vector<std::string> errors;
-    Provider::DownloadFailed.Add([&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Subscription failed(Provider::DownloadFailed,
+                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
     ASSERT_TRUE(Fetch({Address("tail.png"), Address("padded.png")}));
     EXPECT_THAT(errors, ElementsAre("More than a picture"));
     EXPECT_TRUE(Files::Exists(Data() / "prod/tail.png"));

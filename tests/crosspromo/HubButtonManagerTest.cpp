@@ -16,6 +16,7 @@
 #include "framework/flow/FlowManager.h"
 #include "framework/flow/View.h"
 #include "native/device/VeltoInternetReachability.h"
+#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -59,12 +60,6 @@ std::string ButtonDocument(std::string_view cycleType = "NoCycle",
 class HubButtonOnAScreen : public Test {
 protected:
     HubButtonOnAScreen() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
-            const TelemetryValue* location = event.Parameters.Find("location");
-            if (event.EventName == "DisplayVNButton" ||
-                plumette::Contains(event.EventName, "VeltoNetworkHubButton"))
-                events.push_back(event.EventName + " " + (location ? location->value() : std::string()));
-        });
         StartNetwork();
         int shade = 60;
         for (const std::string name :
@@ -148,6 +143,13 @@ protected:
         DynamicConfiguration::Create<VeltoNetworkCreativesConfiguration>();
     std::vector<std::string> events;
     std::vector<double> switches;
+    const Subscription<const sQueuedEvent&> m_Logged{
+        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) {
+            const TelemetryValue* location = event.Parameters.Find("location");
+            if (event.EventName == "DisplayVNButton" ||
+                plumette::Contains(event.EventName, "VeltoNetworkHubButton"))
+                events.push_back(event.EventName + " " + (location ? location->value() : std::string()));
+        }};
 };
 
 TEST_F(HubButtonOnAScreen, ComesOnTheScreenThatAskedOnceItsAdIsPreloadedAndGoesWithIt) {

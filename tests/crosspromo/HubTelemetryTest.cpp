@@ -1,4 +1,5 @@
 #include "crosspromo/hub/telemetry/UserActivity.h"
+#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 class HubTelemetry : public testing::Test {
 protected:
-    HubTelemetry() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Logged.push_back(event); });
-    }
-
     const sQueuedEvent& Last(std::string_view name) const {
         for (auto event = m_Logged.rbegin(); event != m_Logged.rend(); ++event)
             if (event->EventName == name)
@@ -22,6 +19,8 @@ protected:
 
     TestPlatform m_Platform;
     std::vector<sQueuedEvent> m_Logged;
+    const Subscription<const sQueuedEvent&> m_Logging{
+        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) { m_Logged.push_back(event); }};
 };
 
 TEST_F(HubTelemetry, AHubClosedWithoutTapsSaysSoAndForgetsTheShowing) {

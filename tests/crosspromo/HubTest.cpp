@@ -18,6 +18,7 @@
 #include "framework/core/Services.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/desktop/Browser.h"
+#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "support/TestServices.h"
@@ -26,6 +27,8 @@
 #include "ui/elements/VUIImage.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace plumette {
 namespace {
@@ -65,7 +68,6 @@ AdEntry Entry(std::string location, std::string type, bool exitGate = false) {
 class HubService : public Test {
 protected:
     HubService() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
         VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
         const auto network = std::make_shared<VeltoNetworkService>();
         CoreServices::Set<IVeltoNetworkService>(network);
@@ -82,7 +84,7 @@ protected:
 
         m_Hub = std::make_shared<Hub>();
         bool ready = false;
-        Hub::OnIntialized().Add([&] { ready = true; });
+        const Subscription initialised(Hub::OnIntialized(), [&] { ready = true; });
         // The data server's answer starts the download of the icons.
         auto& campaigns = *Hub::Configuration();
         campaigns.ServerResponseReceived(campaigns);
@@ -92,7 +94,7 @@ protected:
     /// Prepares an ad the way a handler's load does, and follows its statuses.
     bool Cache(const AdEntry& entry) {
         statuses.clear();
-        Hub::HubAdStatusUpdated().Add([this](Status status) { statuses.push_back(status); });
+        m_Statuses.emplace(Hub::HubAdStatusUpdated(), [this](Status status) { statuses.push_back(status); });
         entry.Type == "HubButton" ? Hub::CacheHubButtonAd(entry) : Hub::CacheInterstitialAd(entry);
         return StepUntil([&] { return !statuses.empty(); }, 5) &&
                statuses.front() == Status::AD_CACHE_SUCCESS;
@@ -123,6 +125,9 @@ protected:
     std::shared_ptr<Hub> m_Hub;
     std::vector<Status> statuses;
     std::vector<sQueuedEvent> events;
+    std::optional<Subscription<Status>> m_Statuses;
+    const Subscription<const sQueuedEvent&> m_Logged{
+        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) { events.push_back(event); }};
 };
 
 TEST_F(HubService, TheIconListOpensTheTappedAppsStorePageWithTheHubsCampaign) {

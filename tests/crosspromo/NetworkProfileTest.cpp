@@ -9,6 +9,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/network/Network.h"
+#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -22,13 +23,6 @@ using namespace testing;
 
 class NetworkProfile : public Test {
 protected:
-    NetworkProfile() { ListenToEvents(); }
-
-    void ListenToEvents() {
-        VeltoTelemetry::EventLogged().Add(
-            [this](const sQueuedEvent& event) { events.push_back(event.EventName); });
-    }
-
     /// What the network step does at each launch.
     static VeltoNetworkTracking& Launch() {
         const auto service = std::make_shared<VeltoNetworkService>();
@@ -47,8 +41,6 @@ protected:
         DestroyObjects();
         m_Platform.Restart();
         events.clear();
-        if (VeltoTelemetry::EventLogged().IsEmpty())
-            ListenToEvents();
     }
 
     static void DestroyObjects() {
@@ -61,6 +53,9 @@ protected:
     TestPlatform m_Platform;
     LogCapture m_Log;
     std::vector<std::string> events;
+    const Subscription<const sQueuedEvent&> m_Logged{
+        VeltoTelemetry::EventLogged(),
+        [this](const sQueuedEvent& event) { events.push_back(event.EventName); }};
 };
 
 TEST_F(NetworkProfile, FirstLaunchCountsOneInstallAndTheNextOneMoreLaunch) {
@@ -187,7 +182,7 @@ protected:
 TEST_F(ResumeLaunchTelemetry, OnlyALongEnoughStayCountsAndAReturnWithoutAPauseIsIgnored) {
     events.clear();
     std::vector<std::string> durations;
-    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+    const Subscription logging(VeltoTelemetry::EventLogged(), [&](const sQueuedEvent& event) {
         if (event.EventName == "ResumeLaunch")
             durations.push_back(event.Parameters.Find("duration_minimized")->value());
     });

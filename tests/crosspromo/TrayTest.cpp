@@ -17,12 +17,15 @@
 #include "platform/desktop/Browser.h"
 #include "platform/network/Network.h"
 #include "support/LocalServer.h"
+#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "telemetry/core/VeltoTelemetry.h"
 #include "ui/widgets/UIPanel.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace plumette {
 namespace {
@@ -155,7 +158,8 @@ class Tray : public Test {
 protected:
     Tray() {
         LoadCreatives();
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
+        m_Logged.emplace(VeltoTelemetry::EventLogged(),
+                         [this](const sQueuedEvent& event) { events.push_back(event); });
         Network::SetOnline(true);
         EXPECT_TRUE(StepUntil([] { return VeltoInternetReachability::Instance().IsInternetReachable(); }));
     }
@@ -188,6 +192,7 @@ protected:
 
     TestPlatform m_Platform;
     std::vector<sQueuedEvent> events;
+    std::optional<Subscription<const sQueuedEvent&>> m_Logged;
 };
 
 TEST_F(Tray, StartsHiddenAtTheFirstLaunchAndOpensByItselfAfter15Seconds) {
@@ -489,7 +494,8 @@ TEST(TrayPictures, AResampledRampStaysStraightAndClearPixelsLendNoColour) {
 TEST(TrayTelemetry, AVisitWithoutTheTrayReportsNoApps) {
     TestPlatform platform;
     std::vector<sQueuedEvent> events;
-    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) { events.push_back(event); });
+    const Subscription logging(VeltoTelemetry::EventLogged(),
+                               [&](const sQueuedEvent& event) { events.push_back(event); });
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::ENTRY_POINT, "LandingPage");
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::LIST_ICONS_DISPLAYED, "A,B");
     DrawerUserActivity::CloseVNLandingPage();

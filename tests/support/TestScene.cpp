@@ -27,11 +27,24 @@ Ref<Scene> LoadTestScene(std::string_view yaml) {
     return Scenes::Add("Test", DataNode::Parse(yaml));
 }
 
-void AddTestAsset(const std::filesystem::path& file, std::string_view content) {
+namespace {
+
+const std::filesystem::path& TestAssets() {
     static const TempFolder folder;
     [[maybe_unused]] static const bool added = (Resources::AddFolder(folder.Path()), true);
-    std::filesystem::create_directories((folder.Path() / file).parent_path());
-    Files::Write(folder.Path() / file, content);
+    return folder.Path();
+}
+
+} // namespace
+
+void AddTestAsset(const std::filesystem::path& file, std::string_view content) {
+    std::filesystem::create_directories((TestAssets() / file).parent_path());
+    Files::Write(TestAssets() / file, content);
+}
+
+void RemoveTestAsset(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(TestAssets() / file, ignored);
 }
 
 SceneObject& ObjectAt(std::string_view path) {
