@@ -8,7 +8,9 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <future>
 
 namespace plumette {
@@ -164,6 +166,72 @@ TEST_F(WebRequests, TakeInLargeAnswersAFramesShareAtATime) {
     }
     // A piece of up to 16 KiB that the network library hands over at once is taken whole.
     EXPECT_LE(mostInAFrame, WebRequest::kMostBytesPerFrame + (16 << 10));
+}
+
+#if defined(__SANITIZE_THREAD__)
+constexpr double kShadowed = 4;
+#else
+constexpr double kShadowed = 1;
+#endif
+
+/// The memory that the process holds now, in MiB.
+double ResidentMiB() {
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A server may announce far more than it sends, or send it slowly: an answer holds what has come.
+TEST_F(WebRequests, HoldAboutWhatHasComeOfAnAnswerNotWhatItAnnounces) {
+    constexpr std::size_t kAnnounced = 60 << 20;
+    const std::string sent(2 << 20, 'x');
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    m_Server->Get("/announced", [&](const Request& request, Response& response) {
+        const std::size_t count = std::stoul(request.get_param_value("bytes"));
+        response.set_content_provider(
+            kAnnounced, "application/octet-stream",
+            [&sent, released, count](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset == 0)
+                    return sink.write(sent.data(), count);
+                released.wait();
+                return false;
+            });
+    });
+    // The network library's own memory, which the first request brings in.
+    ASSERT_EQ(Finish(WebRequest::Get(m_Server.Url("/echo")))->Body(), "GET");
+    const struct Release {
+        std::promise<void>& promise;
+        ~Release() { promise.set_value(); }
+    } ending{release};
+
+    for (const std::size_t count : {std::size_t{4} << 10, sent.size()}) {
+        SCOPED_TRACE(count);
+        const double before = ResidentMiB();
+        std::vector<std::shared_ptr<WebRequest>> requests;
+        for (int i = 0; i < 4; ++i) {
+            requests.push_back(WebRequest::Get(m_Server.Url("/announced?bytes=" + std::to_string(count))));
+            requests.back()->Send();
+        }
+        ASSERT_TRUE(StepUntil([&] {
+            return std::ranges::all_of(
+                requests, [&](const auto& request) { return request->DownloadedBytes() == count; });
+        }));
+        // Once ended, nothing more is made ready for them; their bytes are still held.
+        for (const auto& request : requests)
+            request->Abort();
+        ASSERT_TRUE(StepUntil([&] {
+            return std::ranges::all_of(requests, [](const auto& request) { return request->IsDone(); });
+        }));
+        const double grown = ResidentMiB() - before;
+        std::cout << "4 answers that announce 60 MiB and send " << count << " bytes: held " << grown
+                  << " MiB more\n";
+        // What came, as much again made ready ahead of it, and what the process's other threads take. The
+        // thread sanitizer keeps a shadow of what is written, which its pages made ready have none of.
+        EXPECT_LT(grown, 4 * 2 * static_cast<double>(count) / (1 << 20) * kShadowed + 8);
+        EXPECT_TRUE(std::ranges::all_of(
+            requests, [&](const auto& request) { return request->DownloadedBytes() == count; }));
+    }
 }
 
 TEST_F(WebRequests, EndOnTimeOutAbortAndLossOfTheNetwork) {

@@ -239,15 +239,19 @@ private:
         }
         left -= std::min(size, left);
         // Room for what the server announced, within the bound, so that a large answer is not copied
-        // again each time that it outgrows its buffer.
+        // again each time that it outgrows its buffer. The room is only addresses until the bytes come:
+        // its pages are readied as they draw near.
         if (request.m_Body.empty() && request.m_Body.capacity() < AnnouncedLength(request)) {
             request.FinishReadying();
             request.m_Body.reserve(std::min(AnnouncedLength(request), request.maxBodyBytes));
-            request.ReadyBody();
+            request.m_ReadiedBytes = 0;
         }
-        if (request.m_Body.size() + size > request.m_Body.capacity())
+        if (request.m_Body.size() + size > request.m_Body.capacity()) {
             request.FinishReadying();
+            request.m_ReadiedBytes = 0;
+        }
         request.m_Body.append(bytes, size);
+        request.ReadyBody();
         return size;
     }
 
@@ -307,22 +311,40 @@ WebRequest::~WebRequest() {
 
 void WebRequest::ReadyBody() {
     // Below this, what faulting in a body's pages takes is not worth a thread.
-    constexpr std::size_t kLeastBytes = 1 << 20;
-    if (m_Body.capacity() < kLeastBytes)
+    constexpr std::size_t kLeastBytes = 256 << 10;
+    const std::size_t received = m_Body.size();
+    // The pages ahead are readied as far again as the bytes that have come, a frame's share at the most,
+    // and anew once the bytes have used up half of that.
+    if (received < kLeastBytes || m_ReadiedBytes >= m_Body.capacity() ||
+        m_ReadiedBytes - std::min(m_ReadiedBytes, received) > std::min(received, kMostBytesPerFrame) / 2)
+        return;
+    if (m_IsReadying && m_IsReadying->load())
+        return;
+    FinishReadying();
+    const std::size_t from = std::max(m_ReadiedBytes, received);
+    const std::size_t to = std::min(m_Body.capacity(), received + std::min(received, kMostBytesPerFrame));
+    if (to <= from)
         return;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto begin = reinterpret_cast<std::uintptr_t>(m_Body.data());
-    const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t end = (begin + m_Body.capacity()) / page * page;
+    const std::uintptr_t first = (begin + from + page - 1) / page * page;
+    const std::uintptr_t end = (begin + to) / page * page;
+    m_ReadiedBytes = to;
+    if (end <= first)
+        return;
     // Only the kernel's page tables change, never a byte of the buffer, which the transfer fills meanwhile.
     // Where the kernel cannot do it, the transfer faults the pages in itself, as without this.
-    m_Readying = std::thread(
-        [first, end] { madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); });
+    m_IsReadying = std::make_shared<std::atomic<bool>>(true);
+    m_Readying = std::thread([first, end, busy = m_IsReadying] {
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+        busy->store(false);
+    });
 }
 
 void WebRequest::FinishReadying() {
     if (m_Readying.joinable())
         m_Readying.join();
+    m_IsReadying.reset();
 }
 
 void WebRequest::LoadLibrary() {

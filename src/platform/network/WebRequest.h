@@ -2,6 +2,7 @@
 
 #include "engine/scene/Operation.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -78,8 +79,9 @@ private:
     class Transfer;
 
     bool Poll();
-    /// Faults in the pages of a large body's buffer on a thread of its own, ahead of the bytes: the frame
-    /// would otherwise take a fault for each page that they fill.
+    /// Faults in pages of a large body's buffer on a thread of its own, a little ahead of the bytes: the
+    /// frame would otherwise take a fault for each page that they fill. It keeps no further ahead than the
+    /// bytes that have come, so that an answer holds about what it has received, never what it announced.
     void ReadyBody();
     /// Waits for that, before the buffer can be moved, grown or freed.
     void FinishReadying();
@@ -103,6 +105,9 @@ private:
     std::string m_Error;
     std::string m_Body;
     std::thread m_Readying;
+    /// How far from the buffer's start its pages have been readied, or are being readied.
+    std::size_t m_ReadiedBytes = 0;
+    std::shared_ptr<std::atomic<bool>> m_IsReadying;
     std::vector<std::pair<std::string, std::string>> m_ResponseHeaders;
 };
 
