@@ -244,6 +244,35 @@ TEST_F(ContentCache, ABatchsPicturesAreDecodedBesideTheFrameThatAsksForThem) {
     EXPECT_EQ(textures.back()->Pixels().At(1000, 1000), Color32(0, 0, 0, 0));
 }
 
+// The frame that asks for a kept picture reads only as far as its size, however far into the file that is.
+TEST_F(ContentCache, AKeptPicturesSizeIsReadFromItsHeaderWhereverItLies) {
+    const std::string photo = Files::ReadOrThrow("tests/journeys/photo.jpg");
+    const std::string late = JpegWithSegmentsFirst(photo, 12 << 20);
+    // Fill bytes before a marker, which the decoder passes over too, one at a time.
+    std::string strays = photo;
+    strays.insert(photo.find("\xff\xc0"), std::string(300 << 10, '\xff'));
+    const std::vector<std::pair<std::string, std::string>> pictures{
+        {"photo.png", photo},
+        {"late.png", late},
+        {"strays.png", strays},
+        {"wide.png", Image(2048, 3, Color32{1, 2, 3, 255}).EncodePng()},
+    };
+    std::vector<std::string> uris;
+    for (const auto& [name, bytes] : pictures) {
+        ASSERT_TRUE(Image::Decode(bytes)) << name;
+        m_Services.ServeContent("prod/" + name, bytes);
+        uris.push_back(Address(name));
+    }
+    ASSERT_TRUE(Fetch(uris));
+    for (const auto& [name, bytes] : pictures) {
+        const auto texture = Provider::GetTextureForUri(name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_EQ(texture->Size(), Image::ReadSize(bytes)) << name;
+        EXPECT_EQ(texture->Pixels().Size(), texture->Size()) << name;
+    }
+    EXPECT_EQ(Provider::GetTextureForUri("late.png")->Size(), IVec2(854, 480));
+}
+
 TEST_F(ContentCache, KeepsNoPictureWhoseHeaderClaimsMoreThanACreativeNeeds) {
     const std::string bomb = ClearPng(8000, 8000);
     ASSERT_LT(bomb.size(), 2u << 20);

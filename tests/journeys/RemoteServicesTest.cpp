@@ -360,21 +360,47 @@ TEST_F(RemoteServices, ServedPicturesThatClaimMoreThanTheyHoldNeitherStallTheLau
 }
 
 TEST_F(RemoteServices, ServedPicturesAsLargeAsTheBoundLetsThroughDoNotHoldUpTheFrame) {
-    const Figures shipped = MeasureContentLaunch("shipped");
     // 12 MiB of noise each, which the cache keeps, its writes making room for one another.
     const std::string noise =
         NoisePng(CachedDownloadRequest::kLargestPictureSide,
                  CachedDownloadRequest::kMostPicturePixels / CachedDownloadRequest::kLargestPictureSide);
     ASSERT_GT(noise.size(), 12u << 20);
     ASSERT_TRUE(Image::Decode(noise));
-    m_Services.ServeContent(ServedPictures(), noise);
-    const Figures large = MeasureContentLaunch("large");
-    std::size_t kept = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder("large") / "prod"))
-        kept += entry.is_regular_file() && entry.file_size() == noise.size();
-    EXPECT_GE(kept, 5u) << "large pictures kept";
-    // The game's thread only hands each body on, from the network to the disk and to the decoding threads.
-    EXPECT_LT(large.longestFrameCpuMs, 1.5 * shipped.longestFrameCpuMs + 20);
+    const std::string jpeg = JpegWithSegmentsFirst(Files::ReadOrThrow("tests/journeys/photo.jpg"), 12 << 20);
+    ASSERT_TRUE(Image::Decode(jpeg));
+    struct Row {
+        std::string name, picture;
+        std::vector<double> longestFrameCpuMs;
+    };
+    std::vector<Row> rows{{"shipped", ""}, {"large", noise}, {"late-sized JPEG", jpeg}};
+    // The game's thread's processor time in a launch's longest frame, which a busy machine only ever adds
+    // to: the least of a few launches of each, taken in turn so that the machine's load falls on all alike.
+    constexpr int kLaunches = 3;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        for (Row& row : rows) {
+            const std::string profile = FormatText("{0} {1}", row.name, launch);
+            if (row.picture.empty())
+                m_Services.ServeShippedContent();
+            else
+                m_Services.ServeContent(ServedPictures(), row.picture);
+            row.longestFrameCpuMs.push_back(MeasureContentLaunch(profile).longestFrameCpuMs);
+            if (row.picture.empty())
+                continue;
+            std::size_t kept = 0;
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(DataFolder(profile) / "prod"))
+                kept += entry.is_regular_file() && entry.file_size() == row.picture.size();
+            EXPECT_GE(kept, 5u) << profile << ": large pictures kept";
+        }
+    }
+    const auto least = [](const Row& row) { return std::ranges::min(row.longestFrameCpuMs); };
+    for (const Row& row : rows)
+        std::cout << row.name << ": the game's thread busy " << least(row) << " ms at most in a frame\n";
+    // The game's thread only hands each body on, from the network to the disk and to the decoding threads,
+    // and reads no more of a kept picture than it must to tell its size. A picture's work that holds up a
+    // frame adds tens of milliseconds for each picture in it.
+    for (const Row& row : rows)
+        EXPECT_LT(least(row), 1.25 * least(rows.front()) + 25) << row.name;
 }
 
 // The game killed while the content cache's thread writes a picture leaves its draft, whole but never

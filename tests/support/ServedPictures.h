@@ -120,6 +120,18 @@ inline std::string NoisePng(std::uint32_t width, std::uint32_t height) {
     return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
 }
 
+/// The JPEG with `bytes` of comment segments before its frame's header, where a camera puts previews and
+/// colour profiles of megabytes: its size is told only after them.
+inline std::string JpegWithSegmentsFirst(const std::string& jpeg, std::size_t bytes) {
+    std::string segments;
+    while (segments.size() < bytes) {
+        // The longest segment: its length counts itself.
+        segments += std::string("\xff\xfe\xff\xff", 4);
+        segments.append(0xffff - 2, 'x');
+    }
+    return jpeg.substr(0, 2) + segments + jpeg.substr(2);
+}
+
 /// The most memory that the process has held so far, in MiB.
 inline double PeakMiB() {
     rusage usage{};

@@ -34,6 +34,10 @@ void TestServices::ServeContent(const std::vector<std::string>& paths, std::stri
     }
 }
 
+void TestServices::ServeShippedContent() const {
+    std::filesystem::remove_all(m_Folder / "services/content");
+}
+
 std::string TestServices::Settings() const {
     return Files::ReadOrThrow(SettingsFile());
 }

@@ -22,6 +22,8 @@ public:
     void ServeContent(std::string_view path, std::string_view bytes) const;
     /// The same bytes at every path, kept on the disk once however many paths there are.
     void ServeContent(const std::vector<std::string>& paths, std::string_view bytes) const;
+    /// Serves the built-in content again in place of all that ServeContent laid over it.
+    void ServeShippedContent() const;
     void SetBehaviour(services::Behaviour behaviour) { m_Services.SetBehaviour(std::move(behaviour)); }
 
     const std::string& Origin() const { return m_Services.Origin(); }

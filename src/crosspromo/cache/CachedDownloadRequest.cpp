@@ -146,8 +146,12 @@ void CachedDownloadRequest::Complete(Answer& answer) {
 
 bool CachedDownloadRequest::FitsAsPicture(std::string_view bytes) {
     const auto size = Image::ReadSize(bytes);
-    return size && size->x > 0 && size->y > 0 && size->x <= kLargestPictureSide &&
-           size->y <= kLargestPictureSide && std::int64_t(size->x) * size->y <= kMostPicturePixels;
+    return size && FitsAsPicture(*size);
+}
+
+bool CachedDownloadRequest::FitsAsPicture(IVec2 size) {
+    return size.x > 0 && size.y > 0 && size.x <= kLargestPictureSide && size.y <= kLargestPictureSide &&
+           std::int64_t(size.x) * size.y <= kMostPicturePixels;
 }
 
 void CachedDownloadRequest::EndAs(const CachedDownloadRequest& first, bool completed) {

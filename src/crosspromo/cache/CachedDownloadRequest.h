@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Math.h"
 #include "crosspromo/network/NetworkUtilities.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     /// Whether the header of a picture claims a size within those bounds; false when it has none. Read
     /// before the picture is decoded.
     static bool FitsAsPicture(std::string_view bytes);
+    /// Whether a picture of that size is within them.
+    static bool FitsAsPicture(IVec2 size);
     /// The bytes at the head of a PNG or JPEG file that its picture takes, through its end marker; nothing
     /// for another format, or when no end is found.
     static std::optional<std::size_t> PictureExtent(std::string_view bytes);

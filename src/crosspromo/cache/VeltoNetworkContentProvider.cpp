@@ -22,6 +22,7 @@
 #include <deque>
 #include <future>
 #include <set>
+#include <span>
 
 namespace plumette {
 namespace {
@@ -255,15 +256,12 @@ public:
     HeldFile(const HeldFile&) = delete;
     ~HeldFile() { close(m_Descriptor); }
 
-    /// The head of the file, as far as a picture's size is told there: a few kilobytes for a PNG, as many
-    /// segments as come first for a JPEG. Nothing when it cannot be read.
-    std::optional<std::string> Header() const {
-        const std::size_t size = Size();
-        for (std::size_t count = 64 << 10;; count *= 4) {
-            std::optional<std::string> head = Read(std::min(count, size));
-            if (!head || head->size() >= size || Image::ReadSize(*head))
-                return head;
-        }
+    /// The size that the picture's header claims, read forward once: a few kilobytes of a PNG, and of a
+    /// JPEG the few bytes that lead from each segment to the next, up to its frame's header. Nothing when
+    /// there is none, or the file cannot be read.
+    std::optional<IVec2> PictureSize() const {
+        return Image::ReadSize([this](std::size_t at, std::span<char> into) { return ReadAt(at, into); },
+                               Size());
     }
 
     std::optional<std::string> ReadAll() const { return Read(Size()); }
@@ -276,21 +274,28 @@ private:
         return fstat(m_Descriptor, &facts) == 0 ? static_cast<std::size_t>(facts.st_size) : 0;
     }
 
-    /// The first `count` bytes, or all there are.
-    std::optional<std::string> Read(std::size_t count) const {
-        std::string bytes(count, '\0');
+    /// Fills `into` from offset `at` on, and tells how many bytes it read: fewer only at the end, or where
+    /// the file cannot be read.
+    std::size_t ReadAt(std::size_t at, std::span<char> into) const {
         std::size_t done = 0;
-        while (done < count) {
+        while (done < into.size()) {
             const ssize_t read =
-                pread(m_Descriptor, bytes.data() + done, count - done, static_cast<off_t>(done));
+                pread(m_Descriptor, into.data() + done, into.size() - done, static_cast<off_t>(at + done));
             if (read < 0 && errno == EINTR)
                 continue;
-            if (read < 0)
-                return std::nullopt;
-            if (read == 0)
+            if (read <= 0)
                 break;
             done += static_cast<std::size_t>(read);
         }
+        return done;
+    }
+
+    /// The first `count` bytes, or all there are; nothing when the file cannot be read.
+    std::optional<std::string> Read(std::size_t count) const {
+        std::string bytes(count, '\0');
+        const std::size_t done = ReadAt(0, bytes);
+        if (done < count && done < Size())
+            return std::nullopt;
         bytes.resize(done);
         return bytes;
     }
@@ -654,10 +659,10 @@ std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path
     // decoded on the decoding threads: the frame that asks for a batch's pictures reads no more of each
     // than the header that gives its size.
     const std::shared_ptr<const HeldFile> held = Files::Exists(filePath) ? HeldFile::Open(filePath) : nullptr;
-    const std::optional<std::string> head = held ? held->Header() : std::nullopt;
+    const std::optional<IVec2> size = held ? held->PictureSize() : std::nullopt;
     // A cache kept before its pictures were bounded may hold one that is far too large to decode. One that
     // its header promised and that does not decode after all is drawn clear.
-    auto texture = head && CachedDownloadRequest::FitsAsPicture(*head)
+    auto texture = size && CachedDownloadRequest::FitsAsPicture(*size)
                        ? Texture::Deferred(
                              [held]() -> std::optional<Image> {
                                  try {
@@ -666,7 +671,7 @@ std::shared_ptr<Texture> VeltoNetworkContentProvider::LoadTexture(const fs::path
                                      return Image();
                                  }
                              },
-                             *Image::ReadSize(*head), 1)
+                             *size, 1)
                        : Texture::Create(Image());
     texture->Name = std::string(kTexturePrefix) + filePath.filename().string();
     texture->Wrap = TextureWrap::Clamp;

@@ -55,12 +55,47 @@ constexpr std::uint64_t kMostPixels = 64 << 20;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
 
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
+template <class Bytes>
+std::uint32_t BigEndian(const Bytes& bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
     for (int i = 0; i < count; ++i)
         value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
+
+/// The bytes of a picture that a reader reads, seen through a small window that moves forward to where
+/// they are asked for: what lies between is never read. Where a read fails, the picture ends there.
+class ReadWindow {
+public:
+    ReadWindow(const Image::Reader& read, std::size_t size) : m_Read(read), m_Size(size) {}
+
+    std::size_t size() const { return m_Size; }
+
+    char operator[](std::size_t at) const {
+        if (at < m_Start || at >= m_Start + m_Count)
+            Move(at);
+        return at - m_Start < m_Count ? m_Bytes[at - m_Start] : '\0';
+    }
+
+private:
+    // Bytes read one after the other, such as stray ones between segments, come in ever larger pieces.
+    static constexpr std::size_t kLeast = 4 << 10, kMost = 256 << 10;
+
+    void Move(std::size_t at) const {
+        const bool onward = m_Count > 0 && at == m_Start + m_Count;
+        m_Bytes.resize(onward ? std::min(m_Bytes.size() * 2, kMost) : kLeast);
+        m_Start = at;
+        m_Count =
+            at < m_Size ? m_Read(at, std::span(m_Bytes).first(std::min(m_Bytes.size(), m_Size - at))) : 0;
+        if (at + m_Count < m_Size && m_Count < m_Bytes.size())
+            m_Size = at + m_Count;
+    }
+
+    const Image::Reader& m_Read;
+    mutable std::size_t m_Size;
+    mutable std::string m_Bytes;
+    mutable std::size_t m_Start = 0, m_Count = 0;
+};
 
 /// What a JPEG's segments before its first scan tell: the size that its frame claims, and where the scan's
 /// data begins. Like the decoder, this passes over stray bytes between segments.
@@ -69,7 +104,8 @@ struct JpegHeader {
     std::optional<std::size_t> dataAt;
 };
 
-JpegHeader ReadJpegHeader(std::string_view bytes) {
+template <class Bytes>
+JpegHeader ReadJpegHeader(const Bytes& bytes) {
     JpegHeader header;
     for (std::size_t at = 2; at + 4 <= bytes.size();) {
         const auto marker = static_cast<unsigned char>(bytes[at + 1]);
@@ -182,6 +218,21 @@ std::optional<IVec2> Image::ReadSize(std::string_view bytes) {
         return std::nullopt;
     constexpr std::uint32_t kMost = std::numeric_limits<int>::max();
     return IVec2(std::min(size->first, kMost), std::min(size->second, kMost));
+}
+
+std::optional<IVec2> Image::ReadSize(const Reader& read, std::size_t size) {
+    const ReadWindow bytes(read, size);
+    // A PNG tells its size in its first chunk.
+    std::string head(std::min<std::size_t>(size, 24), '\0');
+    for (std::size_t i = 0; i < head.size(); ++i)
+        head[i] = bytes[i];
+    if (!head.starts_with(kJpegStart))
+        return ReadSize(head);
+    const auto claimed = ReadJpegHeader(bytes).size;
+    if (!claimed)
+        return std::nullopt;
+    constexpr std::uint32_t kMost = std::numeric_limits<int>::max();
+    return IVec2(std::min(claimed->first, kMost), std::min(claimed->second, kMost));
 }
 
 std::string Image::EncodePng() const {

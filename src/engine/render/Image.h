@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,12 @@ public:
     /// The width and height that a PNG's or JPEG's header claims, read without decoding, so that a reader can
     /// refuse a picture larger than its use before it is decoded. Nothing when no such header is found.
     static std::optional<IVec2> ReadSize(std::string_view bytes);
+    /// Reads the bytes of a picture from offset `at` on into `into`, and tells how many it read: fewer only
+    /// at the end, or where it cannot read.
+    using Reader = std::function<std::size_t(std::size_t at, std::span<char> into)>;
+    /// The same for a picture of `size` bytes that `read` reads, forward once and a small piece at a time: a
+    /// JPEG's segments before its frame's header are passed over, not read, however many megabytes they take.
+    static std::optional<IVec2> ReadSize(const Reader& read, std::size_t size);
 
     std::string EncodePng() const;
     /// A plain write, for screenshots. For a player's data, write `EncodePng()` atomically.
