@@ -300,8 +300,9 @@ TEST_F(ContentCache, KeepsNoPictureWhoseHeaderClaimsMoreThanACreativeNeeds) {
     EXPECT_EQ(Provider::GetTextureForUri("screen.png")->Size(), IVec2(1024, 768));
     const double grown = PeakMiB() - before;
     std::cout << "peak grew by " << grown << " MiB\n";
-    // Each would take 244 MiB decoded, and twice that as it is decoded.
-    EXPECT_LT(grown, 100);
+    // Each would take 244 MiB decoded, and twice that as it is decoded. What the rest takes grows by about
+    // 11 MiB, and with the thread sanitizer's own memory beside it by up to 130.
+    EXPECT_LT(grown, 200);
     EXPECT_THAT(errors, AllOf(SizeIs(5), Each("Too large a picture")));
     EXPECT_THAT(textures, Each(IsNull()));
     EXPECT_FALSE(Files::Exists(Data() / "prod/bomb0.png"));

@@ -397,10 +397,12 @@ TEST_F(RemoteServices, ServedPicturesAsLargeAsTheBoundLetsThroughDoNotHoldUpTheF
     for (const Row& row : rows)
         std::cout << row.name << ": the game's thread busy " << least(row) << " ms at most in a frame\n";
     // The game's thread only hands each body on, from the network to the disk and to the decoding threads,
-    // and reads no more of a kept picture than it must to tell its size. A picture's work that holds up a
-    // frame adds tens of milliseconds for each picture in it.
+    // and reads no more of a kept picture than it must to tell its size. The least of each stays within a
+    // few milliseconds of the shipped pictures', at a load of 46 on 15 cores too, where one launch alone
+    // may take 25 ms more. A frame that takes in all that loopback hands it adds 45 ms, and one that reads
+    // a JPEG from its start until its size parses adds 80.
     for (const Row& row : rows)
-        EXPECT_LT(least(row), 1.25 * least(rows.front()) + 25) << row.name;
+        EXPECT_LT(least(row), 1.15 * least(rows.front()) + 15) << row.name;
 }
 
 // The game killed while the content cache's thread writes a picture leaves its draft, whole but never
