@@ -33,10 +33,9 @@ std::string Picture(Color32 colour) {
 /// The content server of the test services, with the network started on it.
 class ContentCache : public Test {
 protected:
-    explicit ContentCache(std::string_view networkDocument = "")
-        : m_LaysNetworkDocument(!networkDocument.empty()) {
-        if (m_LaysNetworkDocument)
-            AddTestAsset(kNetworkDocument, networkDocument);
+    explicit ContentCache(std::string_view networkDocument = "") {
+        if (!networkDocument.empty())
+            AddTestAsset("configs/Configs/VeltoNetwork.json", networkDocument);
         VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
         const auto service = std::make_shared<VeltoNetworkService>();
         CoreServices::Set<IVeltoNetworkService>(service);
@@ -46,14 +45,6 @@ protected:
              {"BKY_icon.png", "PTL_icon.png", "my icon.png", "VN_tray_Mask.png", "Masks/tray.png"})
             m_Services.ServeContent("prod/" + name, Picture(Color32{200, 100, 50, 255}));
     }
-
-    // The next test reads the shipped document again.
-    ~ContentCache() override {
-        if (m_LaysNetworkDocument)
-            RemoveTestAsset(kNetworkDocument);
-    }
-
-    static constexpr std::string_view kNetworkDocument = "configs/Configs/VeltoNetwork.json";
 
     static fs::path Data() { return Utils::PersistentDataPath(); }
     static std::string Address(std::string_view name) { return URIExtensions::BuildAssetURI(name); }
@@ -65,7 +56,6 @@ protected:
         return StepUntil([&] { return done; });
     }
 
-    const bool m_LaysNetworkDocument;
     TestServices m_Services;
     TestPlatform m_Platform{m_Services.Settings()};
     LogCapture m_Log;

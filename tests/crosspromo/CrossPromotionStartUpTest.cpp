@@ -7,10 +7,13 @@
 #include "framework/core/Services.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/network/Network.h"
+#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 
 #include <gmock/gmock.h>
+
+#include <deque>
 
 namespace plumette {
 namespace {
@@ -44,8 +47,13 @@ TEST_F(CrossPromotionStartUp, OfflineItWaitsThenAsksForCreativesThenDistribution
     for (const char* name : {"SaveManager", "DataServerClient", "VeltoNetwork", "CrossPromo", "ABTest"})
         Step(name)->Initialize();
     std::vector<std::string> started;
-    for (const char* name : {"CrossPromoTray", "VeltoNetworkHub", "VeltoNetworkHubButton"})
-        Step(name)->Succeeded.Add([&started, name] { started.push_back(name); });
+    // The steps are assets, which may outlive the test, and are held until their subscriptions end.
+    std::vector<std::shared_ptr<ScriptableInitializer>> steps;
+    std::deque<Subscription<ScriptableInitializer&>> succeeded;
+    for (const char* name : {"CrossPromoTray", "VeltoNetworkHub", "VeltoNetworkHubButton"}) {
+        steps.push_back(Step(name));
+        succeeded.emplace_back(steps.back()->Succeeded, [&started, name] { started.push_back(name); });
+    }
 
     EXPECT_TRUE(Step("VeltoNetwork")->IsInitialized());
     EXPECT_TRUE(CoreServices::Get<IVeltoNetworkService>());

@@ -22,11 +22,8 @@ void StepSeconds(float seconds);
 /// Adds a running scene from YAML text, with all the game's types registered. No load hook runs.
 Ref<Scene> LoadTestScene(std::string_view yaml);
 
-/// Lays a file such as "templates/Pot.yaml" over the packed assets. It stays for the rest of the test
-/// program, unless it is removed again.
+/// Lays a file such as "templates/Pot.yaml" over the packed assets, for the rest of the test.
 void AddTestAsset(const std::filesystem::path& file, std::string_view content);
-/// Takes away a file that `AddTestAsset` laid, so that the packed asset shows again.
-void RemoveTestAsset(const std::filesystem::path& file);
 
 /// The component on the loaded object at this path, active or not. Throws when there is none.
 SceneObject& ObjectAt(std::string_view path);
