@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -77,6 +78,21 @@ public:
         return at - m_Start < m_Count ? m_Bytes[at - m_Start] : '\0';
     }
 
+    /// The first offset from `at` on whose byte `is` picks, or the size: for long runs of bytes.
+    template <class Is>
+    std::size_t Find(std::size_t at, Is is) const {
+        while (at < m_Size) {
+            if (at < m_Start || at >= m_Start + m_Count)
+                Move(at);
+            const auto begin = m_Bytes.begin() + static_cast<std::ptrdiff_t>(at - m_Start);
+            const auto end = m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Count);
+            if (const auto found = std::find_if(begin, end, is); found != end)
+                return m_Start + static_cast<std::size_t>(found - m_Bytes.begin());
+            at = m_Start + m_Count;
+        }
+        return m_Size;
+    }
+
 private:
     // Bytes read one after the other, such as stray ones between segments, come in ever larger pieces.
     static constexpr std::size_t kLeast = 4 << 10, kMost = 256 << 10;
@@ -97,6 +113,19 @@ private:
     mutable std::size_t m_Start = 0, m_Count = 0;
 };
 
+template <class Is>
+std::size_t FindFrom(std::string_view bytes, std::size_t at, Is is) {
+    return static_cast<std::size_t>(
+        std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(at, bytes.size())), bytes.end(),
+                     is) -
+        bytes.begin());
+}
+
+template <class Is>
+std::size_t FindFrom(const ReadWindow& bytes, std::size_t at, Is is) {
+    return bytes.Find(at, is);
+}
+
 /// What a JPEG's segments before its first scan tell: the size that its frame claims, and where the scan's
 /// data begins. Like the decoder, this passes over stray bytes between segments.
 struct JpegHeader {
@@ -108,9 +137,14 @@ template <class Bytes>
 JpegHeader ReadJpegHeader(const Bytes& bytes) {
     JpegHeader header;
     for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        // Stray bytes lead to the next marker, and a marker's fill bytes to the last of them.
+        if (bytes[at] != '\xff') {
+            at = FindFrom(bytes, at + 1, [](char byte) { return byte == '\xff'; });
+            continue;
+        }
         const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-        if (bytes[at] != '\xff' || marker == 0xff) {
-            ++at;
+        if (marker == 0xff) {
+            at = FindFrom(bytes, at + 1, [](char byte) { return byte != '\xff'; }) - 1;
             continue;
         }
         if (marker == 0xd9)
