@@ -1,8 +1,11 @@
 // The club's designs, played on the shipped screens.
 #include "ClubPlayer.h"
+#include "drive/PlayScript.h"
 #include "drive/Sight.h"
+#include "engine/text/TextMesh.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
+#include "framework/flow/View.h"
 #include "game/FlowUtilities.h"
 #include "game/hands/PersistantObjectManager.h"
 #include "game/hands/challenges/ChallengeCheats.h"
@@ -10,17 +13,23 @@
 #include "game/hands/challenges/PreviewWindow.h"
 #include "game/hands/challenges/ProgressFeedbackIcon.h"
 #include "game/hands/model/HandController.h"
+#include "game/menu/clubcard/DailyManiCard.h"
+#include "game/menu/clubcard/DailyManiGifts.h"
 #include "game/menu/progression/FtuxService.h"
 #include "game/menu/progression/ProgressionService.h"
 #include "game/nails/Nail.h"
 #include "game/nails/layers/NailStickersLayer.h"
+#include "game/scene/hints/MovingHints.h"
 #include "game/trays/stickers/Sticker.h"
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverManager.h"
 #include "toolkit/animation/VeltoAnimator.h"
 #include "toolkit/sprites/VeltoSprite.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIPanel.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace plumette {
@@ -159,6 +168,84 @@ TEST_P(FirstClubDesign, KeepsItsHiddenHomeButtonHiddenWhenTheQuestionIsTakenBack
 }
 
 INSTANTIATE_TEST_SUITE_P(By, FirstClubDesign, testing::Values("cross", "backKey"));
+
+/// A child who plays the first club design from a fresh save, as the first-run journey does after its
+/// restart, and opens its gift.
+class FirstGift : public testing::Test {
+protected:
+    FirstGift() {
+        driver.WaitView("MAIN_MENU");
+        driver.WaitFor("ClubDesign/Card");
+        driver.Wait(5);
+        std::ifstream text("tests/journeys/first-run.play");
+        const PlayScript script = PlayScript::Parse(text, "first-run.play");
+        bool plays = false;
+        for (const auto& step : script.launches.at(1).steps) {
+            plays = plays || step.where.ends_with(": tap ClubDesign/Card");
+            if (!plays || step.where.find(": screenshot ") != std::string::npos)
+                continue;
+            SCOPED_TRACE(step.where);
+            step.run(driver);
+            if (step.where.ends_with(": tap Model/Button"))
+                break;
+        }
+        driver.WaitView("MAIN_MENU");
+        player.OpenGift();
+    }
+
+    static DailyManiCard& Card() {
+        return *FlowManager::Instance().CurrentView()->GetComponentInChildren<DailyManiCard>();
+    }
+    static bool CardAnswers() { return Card().GetUIButton()->IsPressable(); }
+
+    Driver driver;
+    ClubPlayer player{driver};
+};
+
+TEST_F(FirstGift, TheNextDesignWaitsForTheWayBackTheTimerAndFreeStyle) {
+    const ZQVDragHint& hint = *driver.Find("DragHint")->GetComponent<ZQVDragHint>();
+    driver.WaitUntil([&] { return hint.IsPlaying(); }, "the drag hint");
+    // The next design's window, of a few minutes from the end of the first design, runs out meanwhile.
+    const int rechargeSeconds = Progression().CurrentLevelRechargeTimer() * 60;
+    ASSERT_GT(rechargeSeconds, 0);
+    bool hintCameBack = false;
+    for (int second = 0; second < rechargeSeconds + 30; ++second) {
+        driver.Wait(1);
+        hintCameBack = hintCameBack || (second > 10 && hint.IsPlaying());
+        ASSERT_EQ(DailyManiCard::CurrentState(), DailyManiCard::eStates::FTUX) << "at " << second << " s";
+        ASSERT_FALSE(CardAnswers()) << "at " << second << " s";
+    }
+    EXPECT_TRUE(hintCameBack);
+    EXPECT_FALSE(Progression().AreChallengesLeft());
+    EXPECT_TRUE(driver.Find("Settings/Panel")->GetComponent<UIPanel>()->IsHidden()) << "the gear";
+    driver.Tap("ClubDesign/Card");
+    driver.Wait(1);
+    EXPECT_EQ(driver.CurrentView(), "MAIN_MENU");
+
+    // The first-time steps go on as they would have, and the timer that they show has run out.
+    driver.Drag("900,700", "100,700");
+    driver.Wait(2);
+    driver.Tap("HubButton");
+    driver.WaitUntil([] { return DailyManiCard::CurrentState() == DailyManiCard::eStates::NO_CHALLENGES; },
+                     "the timer");
+    EXPECT_EQ(driver.Find("Bar/Countdown")->GetComponent<TextMesh>()->Text, "00:00:00");
+    driver.WaitFor("FreeStyle/Card");
+    EXPECT_TRUE(PlumetteServices::Require<FtuxService>().IsFtuxCompleted());
+
+    // Once free style is shown, the design comes, and the card opens it.
+    driver.WaitUntil(
+        [] { return DailyManiCard::CurrentState() == DailyManiCard::eStates::CHALLENGE_AVAILABLE; },
+        "the next design", 60);
+    driver.WaitUntil(&CardAnswers, "the card to answer");
+    EXPECT_TRUE(driver.Find("FreeStyle/Card")->GetComponent<MainMenuCard>()->GetUIButton()->IsPressable());
+    const auto gifts = Card().Object().GetComponentsInChildren<DailyManiGift>();
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_NE(gifts[0]->GetColor(), "FTUX");
+    driver.Tap("ClubDesign/Card");
+    driver.WaitView("HAND_NAIL_SELECTION");
+    EXPECT_EQ(ChallengeManager::Instance().CurrentChallenge()->ChallengeName(),
+              Progression().ProgressionChallengeIds().at(1));
+}
 
 TEST_F(Club, ThePuppetGaspsAtAWrongColourAndCheersTheRightOne) {
     Open("SweetHearts");

@@ -157,7 +157,7 @@ void ProgressionService::UpdateDailyTimers() {
     if (!isWindowRunning)
         return;
     SetTimeNow();
-    if (m_Now < m_NextReset)
+    if (m_Now < m_NextReset || m_IsWindowEndHeld)
         return;
 
     if (m_FtuxService->CurrentFtuxStep() >= eFtuxStepsType::FREESTYLE_INTRO)

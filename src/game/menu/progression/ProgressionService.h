@@ -55,9 +55,14 @@ public:
     /// In minutes.
     int CurrentLevelRechargeTimer() const;
     bool WillRechargeOnNextDay() const;
-    /// As of the last SetTimeNow.
-    TimeSpan TimeUntilRefresh() const { return m_NextReset - m_Now; }
+    /// As of the last SetTimeNow; no time is left of a window whose end is held.
+    TimeSpan TimeUntilRefresh() const {
+        return m_IsWindowEndHeld && m_Now >= m_NextReset ? TimeSpan() : m_NextReset - m_Now;
+    }
     void SetTimeNow();
+    /// While held, a window that has run out stays open, and the next club design waits: the hub is still
+    /// showing the child its first steps. Once let go, the window ends at the next frame.
+    void HoldWindowEnd(bool hold) { m_IsWindowEndHeld = hold; }
 
     /// Brings IsEarned up to date. Before the first call nothing is earned.
     void RefreshRewardList();
@@ -128,6 +133,7 @@ private:
     int m_CompletedDailyChallenges = 0;
     /// The guided first club design counts as the one played in this window.
     bool m_IsFirstOnBoarding = false;
+    bool m_IsWindowEndHeld = false;
     // Wall-clock times of the progression's own time zone.
     DateTime m_Now, m_PreviousReset, m_NextReset;
 

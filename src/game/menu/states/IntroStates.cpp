@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tweens.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "framework/transitions/Overlay.h"
 #include "game/menu/MenuHelpers.h"
@@ -202,6 +203,9 @@ void MainMenuFreeStyleIntroState::Initialize(const ValueTable&) {
     m_Applies = menu::Ftux().CurrentFtuxStep() <= eFtuxStepsType::FREESTYLE_INTRO;
     if (!m_Applies)
         return;
+    // The next club design would open the hub to the child before the way back to it, the timer and free
+    // style are shown: it waits until they are.
+    menu::Progression().HoldWindowEnd(true);
     Menu().LoadOverlay();
     Menu().LoadGodRays();
 }
@@ -268,6 +272,13 @@ void MainMenuFreeStyleIntroState::CompleteIntro() {
     m_IsCardPresented = true;
     card.Activate(true);
     TouchManager::Instance().SetIsHandlingTouches(true);
+    menu::Progression().HoldWindowEnd(false);
+}
+
+void MainMenuFreeStyleIntroState::OnDestroy() {
+    MainMenuIntroState::OnDestroy();
+    if (const auto progression = PlumetteServices::Get<ProgressionService>(); progression && m_Applies)
+        progression->HoldWindowEnd(false);
 }
 
 void MainMenuFreeStyleIntroState::LoseFocus(const ValueTable&) {

@@ -82,6 +82,7 @@ public:
 
 protected:
     void Introduce() override;
+    void OnDestroy() override;
 
 private:
     void AnnounceTimer();
