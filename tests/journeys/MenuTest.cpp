@@ -1,7 +1,9 @@
 // The main menu of a child who is past the first-time steps.
+#include "content/localisation/ILocalizationService.h"
 #include "data/server/DataServerRequest.h"
 #include "drive/Driver.h"
 #include "drive/Gate.h"
+#include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -16,6 +18,7 @@
 #include "game/menu/carousel/MainMenuScroller.h"
 #include "game/menu/carousel/MainMenuScrollingAnchor.h"
 #include "game/menu/clubcard/DailyManiCard.h"
+#include "game/menu/clubcard/DailyManiGifts.h"
 #include "game/menu/clubcard/MainMenuDailyManiPanel.h"
 #include "game/menu/collection/CollectionHubHint.h"
 #include "game/menu/collection/CollectionItems.h"
@@ -553,6 +556,83 @@ TEST_F(Salon, TheSettingsLieBehindTheGate) {
     EXPECT_EQ(Scroller().CurrentSection(), "HUB");
     driver.ExpectDrawn("SettingsButton");
 }
+
+/// The club card's title beside its gifts, as the child's progress lays them out, in every language.
+class CardTitle : public Salon, public testing::WithParamInterface<std::string> {};
+
+TEST_P(CardTitle, StaysWithinItsBoxAndClearOfTheGiftsInEveryLanguage) {
+    const std::string& situation = GetParam();
+    std::size_t gifts = 1;
+    if (situation == "FirstVisit") {
+        menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::MAIN_MENU_INTRO);
+    } else if (situation == "FirstGiftBesideTheNextDesign") {
+        // A launch after the first design's window has run out, before the hub's first-time steps were over.
+        Progression().ChallengeCompleted(true);
+        Progression().SetIsInPayoff(false);
+        driver.AdvanceClock(std::chrono::hours(13));
+        driver.Wait(2);
+        menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::FREESTYLE_INTRO);
+    } else {
+        gifts = situation == "ThreeGifts" ? 3 : 1;
+        SkipTo(static_cast<int>(gifts));
+    }
+
+    // Boxes in the card's own frame, which leans a little on the screen.
+    const auto within = [](const Transform& frame, const Component& part, const Bounds& local) {
+        Vec3 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point =
+                local.Min() + local.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            const Vec3 there = frame.InverseTransformPoint(part.GetTransform().TransformPoint(point));
+            min = glm::min(min, there);
+            max = glm::max(max, there);
+        }
+        return Bounds::FromMinMax(min, max);
+    };
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y &&
+               b.Min().y < a.Max().y;
+    };
+    auto& localisation = *CoreServices::Get<ILocalizationService>();
+    ASSERT_EQ(localisation.SupportedLocales().size(), 13);
+    for (const auto& locale : localisation.SupportedLocales()) {
+        SCOPED_TRACE(locale->ID());
+        localisation.SetLocale(*locale);
+        Revisit();
+        // On the first visit the card comes in once Plumette has greeted the child.
+        driver.WaitFor("ClubDesign/Card/Pop/Throb/Look/Title");
+        driver.Wait(0.5f);
+        const DailyManiCard& card = The<DailyManiCard>();
+        const SceneObject& title = *card.Object().Find("Pop/Throb/Look/Title");
+        ASSERT_TRUE(title.IsActiveInHierarchy());
+        const TextMesh& text = *title.GetComponent<TextMesh>();
+        ASSERT_FALSE(text.Text.empty());
+        const Transform& frame = *title.GetTransform().Parent();
+        const Bounds words = within(frame, text, text.LocalBounds());
+        const BoxCollider& collider = *title.GetComponent<BoxCollider>();
+        const Bounds box = within(frame, collider, collider.LocalBounds());
+        EXPECT_GE(words.Min().x, box.Min().x - 0.01f) << text.Text;
+        EXPECT_LE(words.Max().x, box.Max().x + 0.01f) << text.Text;
+
+        const auto shown = card.Object().GetComponentsInChildren<DailyManiGift>();
+        ASSERT_EQ(shown.size(), gifts);
+        if (situation == "FirstGiftBesideTheNextDesign") {
+            ASSERT_EQ(DailyManiCard::CurrentState(), CHALLENGE_AVAILABLE);
+            ASSERT_EQ(shown[0]->GetColor(), "FTUX");
+        }
+        for (const auto& gift : shown) {
+            const Renderer& picture = *gift->GetComponentInChildren<Renderer>();
+            const Bounds icon = within(frame, picture, picture.LocalBounds());
+            EXPECT_FALSE(overlap(words, icon))
+                << text.Text << " under the gift " << gift->GetColor() << ": its bottom at " << icon.Min().y
+                << ", the words' top at " << words.Max().y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, CardTitle,
+                         testing::Values("FirstVisit", "FirstGiftBesideTheNextDesign", "OneGift",
+                                         "ThreeGifts"));
 
 TEST_F(Salon, ItOpensOnTheSectionThatIsAskedFor) {
     Revisit({{MainMenuContext::COLLECTION_SECTION_PARAMETER, "PATTERNS"}});

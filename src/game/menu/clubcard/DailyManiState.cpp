@@ -16,6 +16,7 @@ void DailyManiState::Describe(Fields<DailyManiState>& fields) {
         .Add("m_ClubRootActive", &Self::m_ClubRootActive);
     fields.Add("m_NailDesignTextActive", &Self::m_NailDesignTextActive)
         .Add("m_GiftAnchor", &Self::m_GiftAnchor);
+    fields.Add("m_FirstTimeGiftAnchor", &Self::m_FirstTimeGiftAnchor);
     fields.Add("m_GiftManagerActive", &Self::m_GiftManagerActive).Add("m_TimerActive", &Self::m_TimerActive);
     fields.Add("m_PlayParticleSystem", &Self::m_PlayParticleSystem);
     fields.Add("m_ExtremityRendererType", &Self::m_ExtremityRendererType);
@@ -27,7 +28,8 @@ void DailyManiState::UpdateState(bool updateExtremityVisuals) {
         m_Card->UpdateExtremityVisuals(m_ExtremityRendererType);
     m_Card->UpdateButtonColor(m_ColorIndex);
     m_Card->UpdateClubState(m_ClubRootActive, m_NailDesignTextActive);
-    m_Card->UpdateGiftAnchor(m_GiftAnchor);
+    const bool isFirstTimeGift = m_FirstTimeGiftAnchor && !menu::Ftux().IsFtuxCompleted();
+    m_Card->UpdateGiftAnchor(isFirstTimeGift ? m_FirstTimeGiftAnchor : m_GiftAnchor);
     m_Card->UpdateTimerState(m_TimerActive);
     m_Card->UpdateParticleSystem(m_PlayParticleSystem);
     m_Card->UpdateGiftManagerState(m_GiftManagerActive);

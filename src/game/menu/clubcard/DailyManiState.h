@@ -29,6 +29,9 @@ private:
     float m_ColorIndex = 0;
     bool m_ClubRootActive = false, m_NailDesignTextActive = false;
     Ref<Transform> m_GiftAnchor;
+    /// Where the gift goes while the first-time steps go on, when it is not m_GiftAnchor: the first-time
+    /// gift is larger than the others, and may stand where they would cover nothing.
+    Ref<Transform> m_FirstTimeGiftAnchor;
     bool m_GiftManagerActive = false, m_TimerActive = false, m_PlayParticleSystem = false;
     eExtremetyRendererType m_ExtremityRendererType = eExtremetyRendererType::NORMAL;
     std::vector<Ref<SceneObject>> m_ActiveItems, m_InactiveItems;
