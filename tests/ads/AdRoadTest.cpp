@@ -216,7 +216,8 @@ TEST_F(AdRoad, SilentServicesEndTheirAttemptsWithTheWaitTime) {
 TEST_F(AdRoad, TheHandlerReportsEachStageOfAnAd) {
     Start({"A"}, {Entry("MainMenu", "x")});
     std::vector<std::string> logged;
-    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
         std::string line = event.EventName;
         for (const auto& key : {"error_code", "previous_network", "duration"})
             if (const auto found = event.Parameters.find(key); found != event.Parameters.end())

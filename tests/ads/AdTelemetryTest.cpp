@@ -17,7 +17,8 @@ using testing::Pair;
 class LoggedEvents {
 public:
     LoggedEvents() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { events.push_back(event); });
     }
 
     std::vector<std::string> Names() const {
@@ -37,6 +38,8 @@ public:
     }
 
     std::vector<sQueuedEvent> events;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 AdEntry MainMenuEntry() {

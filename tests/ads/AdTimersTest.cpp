@@ -112,7 +112,9 @@ TEST_F(AdTimers, AClosedAdLeavesOneTimedAdThatPreloadsAfterTheInterval) {
     TimedAdService::Init();
     TimedAdService::Init();
     std::vector<std::string> ready;
-    TimedAdService::TimedAdReady().Add([&ready](const std::string& location) { ready.push_back(location); });
+    const Tracked listener;
+    TimedAdService::TimedAdReady().Add(&listener,
+                                       [&ready](const std::string& location) { ready.push_back(location); });
 
     Listener().SendServiceStatus(eAdvertisementServiceStatus::AD_DISMISSED);
     StepSeconds(1);

@@ -27,7 +27,7 @@ class MediationWrapper : public AdRoad {
 protected:
     MediationWrapper() {
         m_Statuses = [this](AdStatusListener& record) { statuses.push_back(record.Status()); };
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
+        VeltoTelemetry::EventLogged().Add(&m_Listener, [this](const sQueuedEvent& event) {
             if (event.EventName == "CloseThirdPartyInterstitial")
                 closes.push_back(event.Parameters);
         });
@@ -64,6 +64,8 @@ protected:
     std::vector<Status> statuses;
     std::vector<TelemetryParameters> closes;
     Callback<AdStatusListener&> m_Statuses;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(MediationWrapper, StartsTheLibraryAsAChildrensAppOnceAndIsReadyAfterItsQualityComponent) {

@@ -109,8 +109,9 @@ TEST_F(DataServer, AQueryThatFailsAfterItsTimeoutFailsTheQueueAgain) {
 
 TEST_F(DataServer, ACacheThatCannotBeRemovedSaysSoInThePlatformsLogOnly) {
     std::vector<std::string> tagged;
-    Veltolog::VeltologLogger().Add([&](const std::vector<std::string>&, std::string_view message,
-                                       std::string_view) { tagged.emplace_back(message); });
+    const Tracked listener;
+    Veltolog::VeltologLogger().Add(&listener, [&](const std::vector<std::string>&, std::string_view message,
+                                                  std::string_view) { tagged.emplace_back(message); });
     const DataServerClientCache& cache = DataServerClient::Cache();
     const FileFault fault(0);
     cache.Delete();

@@ -12,7 +12,7 @@ namespace plumette {
 class DataTest : public testing::Test {
 protected:
     DataTest() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
+        VeltoTelemetry::EventLogged().Add(&m_Listener, [this](const sQueuedEvent& event) {
             if (const TelemetryValue* kind = event.Parameters.Find("eventType");
                 kind && event.EventName == "DEBUG")
                 debugEvents.push_back(kind->value());
@@ -49,6 +49,8 @@ private:
         for (const auto& root : Scenes::AllRoots())
             DestroyNow(root);
     }
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 } // namespace plumette

@@ -168,7 +168,8 @@ TEST_F(Flow, ABackHandlerTakesTheKeyOnlyWhileItsOwnerLives) {
 
 TEST_F(Flow, TheLoadingScreenPlaysAWholeCycleAndTheScenesNeverCoexist) {
     flow.SetLoadingScreenTemplate(Templates::Find("Flow/LoadingScreen")->GetComponent<LoadingScreen>());
-    Scenes::SceneLoaded().Add([] { EXPECT_FALSE(Scenes::Find("Hall")); });
+    const Tracked listener;
+    Scenes::SceneLoaded().Add(&listener, [] { EXPECT_FALSE(Scenes::Find("Hall")); });
     flow.TriggerAction("YARD_SLOWLY");
     StepSeconds(0.9f);
     EXPECT_EQ(flow.CurrentView()->State(), View::eStateId::LOADED);
@@ -252,7 +253,8 @@ TEST_F(FlowOnScreen, TheLeavingScreenGoesBeforeTheNextIsBuiltAndTheScreenHoldsIt
     EXPECT_THAT(PixelAt(Shot(), {0, 0}), IsColor("#FF0000"));
     const std::weak_ptr<Texture> own = PictureOf("Own"), shared = PictureOf("Shared");
     bool built = false;
-    Scenes::SceneLoaded().Add([&built](const Scene& scene) {
+    const Tracked listener;
+    Scenes::SceneLoaded().Add(&listener, [&built](const Scene& scene) {
         built |= scene.Name() == "Yard";
         EXPECT_FALSE(Scenes::Find("Hall"));
     });

@@ -96,7 +96,8 @@ protected:
 
 TEST_F(DesignSteps, TheBackKeyGoesOneStepBackAndEachStepIsReported) {
     const auto reports = std::make_shared<std::vector<std::string>>();
-    VeltoTelemetry::EventLogged().Add([reports](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [reports](const sQueuedEvent& event) {
         const auto given = [&event](std::string_view key) -> std::string {
             const TelemetryValue* value = event.Parameters.Find(key);
             return value ? value->value_or("(none)") : "(absent)";

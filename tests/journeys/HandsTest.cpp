@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Of, HandsCopy, testing::Values("Manicure", "Pedicure"))
 TEST_F(Hands, ANailThatLostALayerIsReportedAndTheOthersAreStillGuarded) {
     Start();
     TelemetryParameters report;
-    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
         if (event.EventName == "DEBUG")
             report = event.Parameters;
     });

@@ -29,7 +29,8 @@ using namespace testing;
 class OfflineLandingPage : public Test {
 protected:
     OfflineLandingPage() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { events.push_back(event); });
     }
 
     void SetUp() override { game.WaitView("LANDING_PAGE"); }
@@ -64,6 +65,8 @@ protected:
     /// Screenshots go to plumette-journeys/LandingPage in the temporary folder.
     Driver game{{.outDir = ShotsFolder()}};
     std::vector<sQueuedEvent> events;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(OfflineLandingPage, FadesInFromWhitePlaysItsTuneAndGoesOnWithoutATray) {
@@ -107,7 +110,8 @@ TEST_F(OfflineLandingPage, TheBackKeyGoesOnToo) {
 class LandingPageWithTray : public Test {
 protected:
     LandingPageWithTray() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { events.push_back(event); });
         game.SetNetwork(true);
         game.WaitUntil([] { return VeltoNetworkCreativesConfiguration::GetAppMetadata("DNO") != nullptr; },
                        "the creatives");
@@ -145,6 +149,8 @@ protected:
     TestServices m_Services;
     Driver game{{.settingsFile = m_Services.SettingsFile(), .outDir = OfflineLandingPage::ShotsFolder()}};
     std::vector<sQueuedEvent> events;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(LandingPageWithTray, OpensTheTrayAfter15SecondsAndLeadsATapPastTheGateToTheStore) {

@@ -115,8 +115,11 @@ protected:
                 frames->lastCpuMs = cpu;
             });
             int ended = 0;
-            VeltoNetworkContentProvider::DownloadCompleted.Add([&](CachedDownloadRequest&) { ++ended; });
-            VeltoNetworkContentProvider::DownloadFailed.Add([&](CachedDownloadRequest&) { ++ended; });
+            const Tracked listener;
+            VeltoNetworkContentProvider::DownloadCompleted.Add(&listener,
+                                                               [&](CachedDownloadRequest&) { ++ended; });
+            VeltoNetworkContentProvider::DownloadFailed.Add(&listener,
+                                                            [&](CachedDownloadRequest&) { ++ended; });
             game.SetNetwork(true);
             game.WaitView("MAIN_MENU", 600);
             const auto settled = [&] {

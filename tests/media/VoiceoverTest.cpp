@@ -114,7 +114,8 @@ TEST_F(VoiceoverTest, AnInterruptionLeavesTheQueueWaiting) {
     DefineLine("Queued", 1, "m_IsQueueable: true", 0.2f);
     DefineLine("Urgent", 1, "m_Priority: HIGH", 0.3f);
     int emptied = 0;
-    VoiceoverManager::Instance().OnQueueEmpty.Add([&emptied] { ++emptied; });
+    const Tracked listener;
+    VoiceoverManager::Instance().OnQueueEmpty.Add(&listener, [&emptied] { ++emptied; });
     for (const char* name : {"First", "Queued", "Urgent"}) {
         Play(name);
         StepSeconds(kMoment);

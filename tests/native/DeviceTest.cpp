@@ -108,13 +108,15 @@ protected:
         const std::string marker = m_Server.Url("/internaldevice.json");
         PlatformSettings::SetList("staff.hostUrls", {m_Server.Url("/missing"), marker, marker});
         Network::SetOnline(true);
-        Device::FileRequestComplete().Add([this] { ++m_Completions; });
+        Device::FileRequestComplete().Add(&m_Listener, [this] { ++m_Completions; });
     }
 
     std::atomic<int> m_Hits = 0;
     int m_Completions = 0;
     LocalServer m_Server{LocalServer::Scheme::Https};
     TestPlatform m_Platform;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(StaffCheck, PassesAtTheFirstAddressThatServesTheMarkerWithThePinnedKey) {

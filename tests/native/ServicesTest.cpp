@@ -149,7 +149,8 @@ TEST_F(PermissionGate, SpeaksTheSystemLanguageWhereItHasItsTextsAndEnglishElsewh
 
 TEST_F(PermissionGate, AGrantLoadsTheLauncherOnceAndIsRemembered) {
     int loads = 0;
-    Scenes::SceneLoaded().Add([&] { ++loads; });
+    const Tracked listener;
+    Scenes::SceneLoaded().Add(&listener, [&] { ++loads; });
     const auto gate = Open();
     Answer(0);
     Answer(kAllowButton);

@@ -68,7 +68,8 @@ TEST_F(ParentsArea, TheNumbersToEnterAreSpelledAndListedWithACommaAndABlank) {
 
 TEST_F(ParentsArea, AnAnswerReportsTheWholeSecondsOfTheClockSinceTheQuestionWasBuilt) {
     const auto durations = std::make_shared<std::vector<std::string>>();
-    VeltoTelemetry::EventLogged().Add([durations](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [durations](const sQueuedEvent& event) {
         if (event.EventName == "AttemptGate")
             durations->push_back(event.Parameters.at("duration").value());
     });
@@ -107,7 +108,9 @@ TEST_F(ParentsArea, AnOlderVersionsPreferenceIsMovedAndApplied) {
 TEST_F(ParentsArea, AnAttemptWithAKeyAndAValueIsReportedEvenWhenItsTypeIsRefused) {
     const LogCapture log;
     std::vector<std::string> saved;
-    UserPreferences::PreferenceSaved.Add([&](const std::string& key, const Value&) { saved.push_back(key); });
+    const Tracked listener;
+    UserPreferences::PreferenceSaved.Add(&listener,
+                                         [&](const std::string& key, const Value&) { saved.push_back(key); });
     UserPreferences::Save("MusicEnabled", 0.5);
     UserPreferences::Save("", true);
     UserPreferences::Save("MusicEnabled", Value());
@@ -315,7 +318,8 @@ TEST_F(ParentsArea, TheGamesRatingMarkShowsAndOpensAsTheLogoRecordSaysAndTheTagF
     Network::SetOnline(true);
     VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
     std::vector<std::string> logos;
-    VeltoTelemetry::EventLogged().Add([&logos](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&logos](const sQueuedEvent& event) {
         if (event.EventName == "Logo")
             logos.push_back(event.Parameters.at("Logo").value());
     });

@@ -12,7 +12,8 @@ using namespace RewardAdsTelemetry;
 class RewardedAdTelemetry : public testing::Test {
 protected:
     RewardedAdTelemetry() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Logged.push_back(event); });
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { m_Logged.push_back(event); });
     }
 
     std::string Parameter(std::string_view key) const {
@@ -23,6 +24,8 @@ protected:
 
     TestPlatform m_Platform;
     std::vector<sQueuedEvent> m_Logged;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(RewardedAdTelemetry, TheCloseReportsTheLastButtonsContext) {

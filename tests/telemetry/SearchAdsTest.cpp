@@ -68,7 +68,8 @@ TEST_F(SearchAds, TheDefaultPropertiesAreSetOnceAndOnlyWithTheSwitchOn) {
 TEST_F(SearchAds, AnAttributionBecomesPropertiesAndTellsTheNetworkProfile) {
     std::vector<std::string> events;
     std::optional<TelemetryValue> installDate;
-    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
         events.push_back(event.EventName);
         if (event.EventName == "IdentifySource" && event.Parameters.Find("install_date"))
             installDate = *event.Parameters.Find("install_date");
@@ -78,7 +79,8 @@ TEST_F(SearchAds, AnAttributionBecomesPropertiesAndTellsTheNetworkProfile) {
     // A profile that has not yet told of its first install.
     VeltoNetworkService::User()->UserTelemetry().InitialInstallDate.reset();
     bool fromSearchAd = false;
-    Listener::Instance().Result.Add([&fromSearchAd](const ValueTable&, bool flag) { fromSearchAd = flag; });
+    Listener::Instance().Result.Add(&listener,
+                                    [&fromSearchAd](const ValueTable&, bool flag) { fromSearchAd = flag; });
 
     SceneObject& object = Listener::Instance().Object();
     object.SendMessage("AdAttributionDetailsJson", Value(R"({"a": 1, "b": 2})"));

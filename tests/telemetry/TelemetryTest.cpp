@@ -33,7 +33,8 @@ using Texts = std::vector<std::string>;
 class Telemetry : public testing::Test {
 protected:
     Telemetry() {
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { m_Logged.push_back(event); });
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { m_Logged.push_back(event); });
     }
 
     static void Start(bool online, bool enabled = true) {
@@ -65,6 +66,8 @@ protected:
     TestPlatform m_Platform{R"(device: {installReferrer: '{"installreferrer": "shop"}'})"};
     LogCapture m_Log;
     std::vector<sQueuedEvent> m_Logged;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(Telemetry, OnlineTheFirstEventsWaitForTheServer) {
@@ -165,7 +168,9 @@ TEST_F(Telemetry, TheReferrerIsFetchedOnceAndMalformedDetailsCountAsNone) {
 TEST(InstallReferrer, DetailsThatTheStoreGivesAreKeptEvenWhenTheyCannotBeRead) {
     const TestPlatform platform(R"(device: {installReferrer: '{"installreferrer": broken'})");
     std::vector<sQueuedEvent> logged;
-    VeltoTelemetry::EventLogged().Add([&logged](const sQueuedEvent& event) { logged.push_back(event); });
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener,
+                                      [&logged](const sQueuedEvent& event) { logged.push_back(event); });
     GooglePlayTelemetry telemetry;
     telemetry.LogInstallReferrerDetails();
     StepFrames(2);

@@ -117,7 +117,9 @@ TEST_F(TimedEvents, AThresholdReportsLongTimersAndKeepsShortOnesToResume) {
 
 TEST_F(TimedEvents, ALongFrameAndAPauseAddNothing) {
     std::vector<std::string> logged;
-    VeltoTelemetry::EventLogged().Add([&](const sQueuedEvent& event) { logged.push_back(event.EventName); });
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener,
+                                      [&](const sQueuedEvent& event) { logged.push_back(event.EventName); });
     m_Manager->StartTimedEvent("Play");
     World::Step(1.5f);
     EXPECT_EQ(m_Manager->Timers().Find("Play")->AccumulatedTime(), 0);

@@ -95,7 +95,9 @@ TEST(Unzipper, WritesOnlyInsideItsFolderAlsoBelowAHiddenOne) {
     const auto archive = temp / ".hidden/A.zip";
     Files::Copy("tests/toolkit/fixtures/A.zip", archive);
     std::vector<std::string> done;
-    VeltoUnzipper::onUnzipComplete.Add([&done](const auto&, const std::string& id) { done.push_back(id); });
+    const Tracked listener;
+    VeltoUnzipper::onUnzipComplete.Add(&listener,
+                                       [&done](const auto&, const std::string& id) { done.push_back(id); });
 
     VeltoUnzipper::Instance().Unzip(archive, "pack");
     StepFrames(8);

@@ -21,8 +21,9 @@ protected:
 TEST_F(Delays, ANextFrameCallThatThrowsIsReportedWithoutDroppingTheOthers) {
     const LogCapture log;
     std::vector<std::string> reported;
-    Veltolog::VeltologLogger().Add([&](const std::vector<std::string>&, std::string_view message,
-                                       std::string_view) { reported.emplace_back(message); });
+    const Tracked listener;
+    Veltolog::VeltologLogger().Add(&listener, [&](const std::vector<std::string>&, std::string_view message,
+                                                  std::string_view) { reported.emplace_back(message); });
     Ref<Tracked> gone;
     {
         Tracked owner;

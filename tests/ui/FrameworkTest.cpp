@@ -111,7 +111,8 @@ TEST_F(UiFramework, ATapRunsItsEffectsAndTheViewUnderAPopupTakesNoTouches) {
     };
     flow.Launch("XML/Pages", "PAGE");
     ASSERT_TRUE(reaches("PAGE"));
-    VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [this](const sQueuedEvent& event) {
         if (event.EventName.starts_with("Note"))
             m_Events += event.EventName;
     });

@@ -35,7 +35,8 @@ struct Progression : testing::Test {
     Progression() {
         UpdateRunner::CreateInstance();
         Clock::Set(DateTime(2025, 3, 10, 12));
-        VeltoTelemetry::EventLogged().Add([this](const sQueuedEvent& event) { events.push_back(event); });
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { events.push_back(event); });
         Launch();
     }
 
@@ -88,6 +89,8 @@ struct Progression : testing::Test {
     std::vector<sQueuedEvent> events;
     std::shared_ptr<FtuxService> ftux;
     std::shared_ptr<ProgressionService> game;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(Progression, EveryViewOfTheRewardsAgreesAcrossTheListsAndARestart) {
