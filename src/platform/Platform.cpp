@@ -61,6 +61,12 @@ void AtPlatformStop(std::function<void()> reset) {
     Resets().push_back(std::move(reset));
 }
 
+void EndRunWithoutPlatform() {
+    if (s_Running)
+        throw std::logic_error("The platform is running");
+    ResetServices();
+}
+
 Platform::Platform(PlatformOptions options) : m_Options(std::move(options)) {
     if (s_Running)
         throw std::logic_error("The platform is already running");

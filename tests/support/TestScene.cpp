@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
+#include <optional>
 
 namespace plumette {
 
@@ -31,38 +31,28 @@ Ref<Scene> LoadTestScene(std::string_view yaml) {
 
 namespace {
 
-/// Empties the folder of test assets as each test ends, so that the next test of the program, run in the
-/// same process, sees the packed assets.
-class TestAssetsRemover : public testing::EmptyTestEventListener {
-public:
-    explicit TestAssetsRemover(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
-
-    void OnTestEnd(const testing::TestInfo&) override {
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(m_Folder, ignored))
-            std::filesystem::remove_all(entry.path(), ignored);
-    }
-
-private:
-    std::filesystem::path m_Folder;
-};
-
-const std::filesystem::path& TestAssets() {
-    static const TempFolder folder;
-    [[maybe_unused]] static const bool added = [] {
-        Resources::AddFolder(folder.Path());
-        // The listeners own it.
-        testing::UnitTest::GetInstance()->listeners().Append(new TestAssetsRemover(folder.Path()));
-        return true;
-    }();
-    return folder.Path();
+/// The folder of the test assets, searched before the packed ones while it holds any.
+std::optional<TempFolder>& TestAssets() {
+    static std::optional<TempFolder> folder;
+    return folder;
 }
 
 } // namespace
 
 void AddTestAsset(const std::filesystem::path& file, std::string_view content) {
-    std::filesystem::create_directories((TestAssets() / file).parent_path());
-    Files::Write(TestAssets() / file, content);
+    if (!TestAssets()) {
+        TestAssets().emplace();
+        Resources::AddFolder(TestAssets()->Path());
+    }
+    std::filesystem::create_directories((TestAssets()->Path() / file).parent_path());
+    Files::Write(TestAssets()->Path() / file, content);
+}
+
+void RemoveTestAssets() {
+    if (TestAssets()) {
+        Resources::RemoveFolder(TestAssets()->Path());
+        TestAssets().reset();
+    }
 }
 
 SceneObject& ObjectAt(std::string_view path) {

@@ -24,6 +24,8 @@ Ref<Scene> LoadTestScene(std::string_view yaml);
 
 /// Lays a file such as "templates/Pot.yaml" over the packed assets, for the rest of the test.
 void AddTestAsset(const std::filesystem::path& file, std::string_view content);
+/// Takes the files that AddTestAsset laid away again. Runs at the end of every test.
+void RemoveTestAssets();
 
 /// The component on the loaded object at this path, active or not. Throws when there is none.
 SceneObject& ObjectAt(std::string_view path);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace plumette {
+
+/// Ends what a test left in the process-wide state: its scenes, templates and loaded assets, the per-run
+/// state of the services, the test assets, the fingers and keys, and the time scale. Runs at the end of every
+/// test, so that a test program run whole in one process gives each test the start that a process of its own
+/// would.
+void ClearTestState();
+
+} // namespace plumette
