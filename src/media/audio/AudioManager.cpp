@@ -14,6 +14,7 @@
 #include "media/audio/ClipLookup.h"
 #include "media/audio/LoopingSFX.h"
 #include "parents/settings/UserPreferences.h"
+#include "platform/PerRun.h"
 
 namespace plumette {
 namespace {
@@ -101,7 +102,10 @@ void AudioManager::OnAppFocus(bool focused) {
 }
 
 void AudioManager::OnAppQuit() {
-    m_IsDestroyed = true;
+    // No other manager is made for the rest of this run; the next run, after the platform starts again, has
+    // one.
+    if (!std::exchange(m_IsDestroyed, true))
+        AtPlatformStop([] { m_IsDestroyed = false; });
     m_Instance = nullptr;
     RemoveAllLoopingSFX();
 }
