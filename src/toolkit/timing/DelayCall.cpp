@@ -31,9 +31,12 @@ std::vector<DelayedDelegate> s_DelayedInvoke;
 std::vector<TimeDelayedCall> s_TimeDelayedCalls;
 int s_NextID = 0;
 
-void Subscribe(void (*tick)()) {
+/// The runner's object may have gone, with every object, since the tick was added: each new call brings it
+/// back, or the calls waiting on the tick would never run.
+void Subscribe(void (*tick)(), bool& subscribed) {
     UpdateRunner::CreateInstance();
-    UpdateRunner::UpdateCallback.Add(tick);
+    if (!std::exchange(subscribed, true))
+        UpdateRunner::UpdateCallback.Add(tick);
 }
 
 // Each call is guarded on its own: one that throws must not drop the calls that others queued behind it.
@@ -106,8 +109,7 @@ void Cancel(TimeDelayedCall& call) {
 void ByOneFrame(DelayedDelegate callback) {
     World::WakeIn(0);
     s_QueuedDelayedInvoke.push_back(std::move(callback));
-    if (!std::exchange(s_DelayedSubscribed, true))
-        Subscribe(&InvokeDelayedCalls);
+    Subscribe(&InvokeDelayedCalls, s_DelayedSubscribed);
 }
 
 int BySeconds(float length, DelayedDelegate callback, std::string_view tag) {
@@ -120,8 +122,7 @@ int BySeconds(float length, DelayedDelegate callback, std::string_view tag) {
         s_TimeDelayedCalls.push_back(std::move(call));
     else
         *free = std::move(call);
-    if (!std::exchange(s_TimedCallsUpdateSubscribed, true))
-        Subscribe(&TimedCallsUpdate);
+    Subscribe(&TimedCallsUpdate, s_TimedCallsUpdateSubscribed);
     return s_NextID;
 }
 
