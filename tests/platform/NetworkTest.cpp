@@ -61,12 +61,23 @@ bool IsNetworkLibraryLoaded() {
     return library != nullptr;
 }
 
-// It pulls in two dozen libraries, which a start that sends nothing yet has no use for.
+// It pulls in two dozen libraries, which a start that sends nothing yet has no use for. Once loaded, it stays
+// for the rest of the process, so this looks at a process of its own: the program again, with this test
+// alone.
 TEST_F(WebRequests, LoadTheNetworkLibraryOnlyWhenTheFirstIsSent) {
-    const auto request = WebRequest::Get(m_Server.Url("/echo"));
-    EXPECT_FALSE(IsNetworkLibraryLoaded());
-    EXPECT_EQ(Finish(request)->Body(), "GET");
-    EXPECT_TRUE(IsNetworkLibraryLoaded());
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto request = WebRequest::Get(m_Server.Url("/echo"));
+            const bool before = IsNetworkLibraryLoaded();
+            const std::string answer = Finish(request)->Body();
+            fmt::print(stderr, "loaded before: {}, answer: {}, loaded after: {}\n", before, answer,
+                       IsNetworkLibraryLoaded());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "loaded before: false, answer: GET, loaded after: true");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(WebRequests, OutliveTheirSender) {
