@@ -21,6 +21,8 @@ protected:
         Files::Write(m_Folder / "Extras.files/templates/Own/Vase.yaml", "name: Vase");
         m_Source = std::make_shared<BundleResources>(Path());
     }
+    // An opened bundle stays open, under its name, until it is unloaded.
+    ~Bundles() override { AssetBundleUtility::UnloadByPath(Path(), true); }
 
     std::string Path() const { return (m_Folder / "Extras.bundle").string(); }
 

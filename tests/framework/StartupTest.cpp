@@ -15,9 +15,11 @@ namespace {
 using testing::ElementsAre;
 
 std::vector<std::string> g_Started;
+/// The frame count before the start-up's first frame.
+int g_Before = 0;
 
 void Note(const std::string& name) {
-    g_Started.push_back(name + " " + std::to_string(Time::FrameCount()));
+    g_Started.push_back(name + " " + std::to_string(Time::FrameCount() - g_Before));
 }
 
 class Step : public ModuleInitializer<> {
@@ -54,6 +56,8 @@ void StartUp(const std::string& steps) {
     AddTestAsset("settings/Broken.yaml", "{type: Step, does: fail}");
     AddTestAsset("settings/Needy.yaml", "{type: Step, m_Dependencies: [Broken]}");
     AddTestAsset("settings/Vital.yaml", "{type: Step, does: fail, m_HaltOnFailure: true}");
+    g_Started.clear();
+    g_Before = Time::FrameCount();
     LoadTestScene("[{name: App, components: {AppInitializer: {m_ModuleInitializers: " + steps + "}}}]");
     StepFrames(10);
 }

@@ -34,7 +34,9 @@ constexpr std::string_view kList = R"(
 
 std::string g_Clicks;
 
+/// Records the clicks of the buttons loaded now, from none.
 void RecordClicks() {
+    g_Clicks.clear();
     for (const auto& button : Scenes::FindComponents<Button>())
         button->Clicked.Add([name = button->Object().Name()] { g_Clicks += name; });
 }

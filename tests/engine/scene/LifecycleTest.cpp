@@ -42,7 +42,12 @@ private:
 };
 
 struct Lifecycles : testing::Test {
-    Lifecycles() { TypeRegistry::Get().Add<Probe>(); }
+    Lifecycles() {
+        TypeRegistry::Get().Add<Probe>();
+        g_Calls.clear();
+    }
+    // The probes that the test leaves are destroyed after it, without its hook.
+    ~Lifecycles() override { Probe::inHook = nullptr; }
     static void LoadPair() {
         LoadTestScene("[{name: A, components: {Probe: }, children: [{name: B, components: {Probe: }}]}]");
     }
