@@ -15,7 +15,9 @@
 namespace plumette {
 namespace {
 
-const PlatformOptions& RequireAssets(const PlatformOptions& options) {
+/// Before anything of the game is made: a world afresh, and the assets that it needs.
+const PlatformOptions& Begin(const PlatformOptions& options) {
+    World::Begin();
     if (const auto folder = Resources::PackedFolder(); !std::filesystem::is_directory(folder))
         throw std::runtime_error(fmt::format("The game's assets are missing from {}", folder.string()));
     return options;
@@ -57,7 +59,7 @@ const WindowSettings& PrepareFirstFrame(const GameOptions& options) {
 } // namespace
 
 Game::Game(GameOptions options)
-    : m_Platform(RequireAssets(options.platform)), m_Icon(DecodeIcon(options.window)),
+    : m_Platform(Begin(options.platform)), m_Icon(DecodeIcon(options.window)),
       m_Hashes(std::async(std::launch::async, PrepareHashes)), m_Window(PrepareFirstFrame(options)) {
     // Readied while the window opened; the thread is joined here, so that no way out of the game leaves it
     // behind.

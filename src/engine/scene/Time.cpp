@@ -55,4 +55,8 @@ void Advance(float seconds) {
     ++g_Clock.frame;
 }
 
+void Restart() {
+    g_Clock = {};
+}
+
 } // namespace plumette::Time

@@ -17,5 +17,7 @@ void SetScale(float scale);
 
 /// For World::Step.
 void Advance(float seconds);
+/// For World::Begin: the clock of a new game starts at 0, at its first frame.
+void Restart();
 
 } // namespace plumette::Time

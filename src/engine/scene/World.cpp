@@ -194,4 +194,9 @@ bool IsShuttingDown() {
     return TheLoop().shuttingDown;
 }
 
+void Begin() {
+    TheLoop().shuttingDown = false;
+    Time::Restart();
+}
+
 } // namespace plumette::World

@@ -55,8 +55,11 @@ Event<>& Suspended();
 
 /// Destroys every object and forgets the loaded assets.
 void Shutdown();
-/// True from the start of Shutdown on: nothing should make new objects any more.
+/// True from the start of Shutdown on, until a new game begins: nothing should make new objects any more.
 bool IsShuttingDown();
+/// A game that begins after another in the same process, as tests run them, starts on a clock at 0 and
+/// makes its objects as the first game did.
+void Begin();
 
 } // namespace World
 } // namespace plumette
