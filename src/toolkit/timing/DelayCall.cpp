@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "framework/core/Veltolog.h"
+#include "platform/PerRun.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 #include <fmt/format.h>
@@ -31,9 +32,31 @@ std::vector<DelayedDelegate> s_DelayedInvoke;
 std::vector<TimeDelayedCall> s_TimeDelayedCalls;
 int s_NextID = 0;
 
+void InvokeDelayedCalls();
+void TimedCallsUpdate();
+bool s_DelayedSubscribed = false;
+bool s_TimedCallsUpdateSubscribed = false;
+bool s_DroppedAtStop = false;
+
+/// The calls belong to their run: those still waiting when the platform stops are dropped, so that none runs
+/// in the next run, on what its own run left.
+void DropAtStop() {
+    if (std::exchange(s_DroppedAtStop, true))
+        return;
+    AtPlatformStop([] {
+        s_QueuedDelayedInvoke.clear();
+        s_DelayedInvoke.clear();
+        s_TimeDelayedCalls.clear();
+        UpdateRunner::UpdateCallback.Remove(&InvokeDelayedCalls);
+        UpdateRunner::UpdateCallback.Remove(&TimedCallsUpdate);
+        s_DelayedSubscribed = s_TimedCallsUpdateSubscribed = s_DroppedAtStop = false;
+    });
+}
+
 /// The runner's object may have gone, with every object, since the tick was added: each new call brings it
 /// back, or the calls waiting on the tick would never run.
 void Subscribe(void (*tick)(), bool& subscribed) {
+    DropAtStop();
     UpdateRunner::CreateInstance();
     if (!std::exchange(subscribed, true))
         UpdateRunner::UpdateCallback.Add(tick);
@@ -61,8 +84,6 @@ void InvokeTimed(const DelayedDelegate& callback) {
     }
 }
 
-bool s_DelayedSubscribed = false;
-
 void InvokeDelayedCalls() {
     std::ranges::for_each(s_DelayedInvoke, Invoke);
     s_DelayedInvoke.clear();
@@ -72,8 +93,6 @@ void InvokeDelayedCalls() {
         s_DelayedSubscribed = false;
     }
 }
-
-bool s_TimedCallsUpdateSubscribed = false;
 
 void TimedCallsUpdate() {
     bool anyPending = false;
