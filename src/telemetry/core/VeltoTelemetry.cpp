@@ -7,6 +7,7 @@
 #include "content/localisation/ILocalizationService.h"
 #include "data/json/VeltoJson.h"
 #include "native/device/VeltoInternetReachability.h"
+#include "platform/PerRun.h"
 #include "platform/storage/Folders.h"
 #include "telemetry/core/TelemetryServiceManager.h"
 #include "telemetry/core/VeltoTelemetryWrapperConfiguration.h"
@@ -24,11 +25,16 @@ struct Facade {
     /// Events are held, to be replayed, until each of these services has registered.
     std::vector<std::string> pendingServices{"Amplitude"};
     std::vector<sQueuedEvent> heldEvents;
-    Event<const sQueuedEvent&> eventLogged;
 };
 
+/// What a run holds: the next run, after the platform starts again, begins without the last one's held
+/// events, contexts and start.
 Facade& TheFacade() {
-    static auto* facade = new Facade;
+    static Facade* facade = nullptr;
+    if (!facade) {
+        facade = new Facade;
+        AtPlatformStop([] { delete std::exchange(facade, nullptr); });
+    }
     return *facade;
 }
 
@@ -138,7 +144,8 @@ void EndTimedEvent(std::string_view eventName, const TelemetryParameters& parame
 }
 
 Event<const sQueuedEvent&>& EventLogged() {
-    return TheFacade().eventLogged;
+    static auto* logged = new Event<const sQueuedEvent&>;
+    return *logged;
 }
 
 void StartContext(std::shared_ptr<TelemetryContext> context) {
