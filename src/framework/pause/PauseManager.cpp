@@ -1,10 +1,27 @@
 #include "framework/pause/PauseManager.h"
 
+#include "platform/PerRun.h"
+
+#include <utility>
+
 namespace plumette {
+namespace {
+
+bool g_EndsWithTheRun = false;
+
+} // namespace
 
 void PauseManager::Pause() {
     if (m_IsPaused)
         return;
+    // The pause, and those who listen to it, are the run's: the next run starts unpaused.
+    if (!std::exchange(g_EndsWithTheRun, true)) {
+        AtPlatformStop([] {
+            g_EndsWithTheRun = false;
+            if (!IsInstanceNull())
+                Instance().Clear();
+        });
+    }
     Paused.Raise();
     m_IsPaused = true;
     TellListeners(&PausableComponent::PauseBegin);
