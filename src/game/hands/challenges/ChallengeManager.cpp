@@ -14,6 +14,7 @@
 #include "game/nails/layers/NailStickersLayer.h"
 #include "game/nails/polish/GlitterCanvas.h"
 #include "game/trays/stickers/Sticker.h"
+#include "platform/PerRun.h"
 
 namespace plumette {
 
@@ -76,6 +77,11 @@ ChallengeNail ChallengeManager::BuildNailObject(eFingerType targetFingerType, co
 }
 
 void ChallengeManager::Initialize() {
+    // The designs, their document and the one under way are the run's: the next run reads its own.
+    AtPlatformStop([] {
+        if (!IsInstanceNull())
+            Instance().Clear();
+    });
     m_Config = DynamicConfiguration::Create<ChallengeConfig>();
     m_Config->Updated.Add(this, &ChallengeManager::LoadAllChallenges);
     m_Config->Load();
