@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "platform/PerRun.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace plumette {
@@ -50,6 +51,9 @@ float VeltoSprite::ScreenScale() {
 void VeltoSprite::SetScreenScale(float scale) {
     if (scale <= 0 || scale == g_CustomScreenScale)
         return;
+    // The override is the run's: the next run follows the screen again.
+    if (g_CustomScreenScale <= 0)
+        AtPlatformStop([] { g_CustomScreenScale = -1; });
     g_CustomScreenScale = scale;
     // An inactive sprite keeps its scale until something builds it again.
     for (const auto& sprite : Scenes::FindComponents<VeltoSprite>())

@@ -24,7 +24,8 @@ public:
 
     /// Decides which scale of an atlas is drawn.
     static float ScreenScale();
-    /// Overrides the scale that the screen's density gives. Values not above 0 are ignored.
+    /// Overrides the scale that the screen's density gives, for the rest of the run. Values not above 0 are
+    /// ignored.
     static void SetScreenScale(float scale);
 
     const std::shared_ptr<VeltoSpriteAtlasData>& AtlasData() const { return m_AtlasData; }
