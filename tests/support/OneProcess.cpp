@@ -1,11 +1,15 @@
 #include "support/OneProcess.h"
 
+#include "engine/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "framework/core/Services.h"
 #include "platform/PerRun.h"
 #include "platform/Platform.h"
 #include "support/TestScene.h"
@@ -28,6 +32,9 @@ void ClearTestState() {
     Templates::UnloadAll();
     Resources::UnloadAll();
     RemoveTestAssets();
+    // The services that the test registered, as start-up would.
+    CoreServices::Locator().Clear();
+    PlumetteServices::Locator().Clear();
     // What the destroyed objects left for the end of their run; a platform that the test stopped has run it.
     if (!Platform::IsRunning())
         EndRunWithoutPlatform();
@@ -38,7 +45,16 @@ void ClearTestState() {
     // The cancelled fingers are listed for one frame, and gone in the next.
     Input::BeginFrame(1 / 30.0f);
     Input::BeginFrame(1 / 30.0f);
-    Time::SetScale(1);
+    // A world that the test shut down makes objects again, on a clock at 0 and at its normal pace.
+    World::Begin();
+    Screen::SetSize({1024, 768});
+    Rendering::SetDrawsScreen(true);
+    Rendering::SetTracksDamage(true);
+    Rendering::SetChecksDamage(false);
+    while (Rendering::IsScreenHeld())
+        Rendering::ReleaseScreen();
+    // A quit or a window change that the test asked for and no frame loop took.
+    Application::TakeRequests();
 }
 
 // Every test program links this file itself, so that the listener is there however little of this folder

@@ -1,5 +1,6 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Time.h"
+#include "support/OneProcess.h"
 #include "support/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -46,8 +47,12 @@ struct Lifecycles : testing::Test {
         TypeRegistry::Get().Add<Probe>();
         g_Calls.clear();
     }
-    // The probes that the test leaves are destroyed after it, without its hook.
-    ~Lifecycles() override { Probe::inHook = nullptr; }
+    // The probes that the test leaves go with it, without its hook and without a note for the next test.
+    ~Lifecycles() override {
+        Probe::inHook = nullptr;
+        ClearTestState();
+        g_Calls.clear();
+    }
     static void LoadPair() {
         LoadTestScene("[{name: A, components: {Probe: }, children: [{name: B, components: {Probe: }}]}]");
     }
@@ -187,8 +192,11 @@ TEST_F(Lifecycles, AScreenThatWaitsForItsPicturesIsBuiltOverFramesAndRunsTheSame
     EXPECT_EQ(staged.back(), "P11 start");
 }
 
+/// The frame count when the routine's test began.
+int g_FirstFrame = 0;
+
 void Note(std::string what) {
-    g_Calls.push_back(what + " " + std::to_string(Time::FrameCount()));
+    g_Calls.push_back(what + " " + std::to_string(Time::FrameCount() - g_FirstFrame));
 }
 
 Routine Inner() {
@@ -208,6 +216,8 @@ Routine Outer(std::shared_ptr<Operation> operation) {
 }
 
 TEST(Routines, WaitForFramesTimeOtherRoutinesAndOperations) {
+    g_Calls.clear();
+    g_FirstFrame = Time::FrameCount();
     const auto operation = std::make_shared<Operation>();
     const RoutineHandle routine = Spawn<Component>()->StartRoutine(Outer(operation));
     StepFrames(20);
