@@ -121,7 +121,12 @@ TEST_F(SpriteTest, APackedAtlasFollowsTheDensityAndACopyKeepsItsPicture) {
 }
 
 TEST_F(SpriteTest, AnOlderIndexIsNamedWhenTheSpriteIsWrittenOutAndOnlyForAnOlderAtlas) {
-    Resources::AddFolder("tests/toolkit/fixtures/OlderAtlas");
+    // Laid over the packed atlases for this test alone.
+    struct OlderAtlas {
+        OlderAtlas() { Resources::AddFolder(folder); }
+        ~OlderAtlas() { Resources::RemoveFolder(folder); }
+        const char* folder = "tests/toolkit/fixtures/OlderAtlas";
+    } const laid;
     LoadTestScene(R"(
 - {name: Old, components: {VeltoSprite: {m_AtlasData: Ui, m_SpriteId: 2}}}
 - {name: New, components: {VeltoSprite: {m_AtlasData: Stickers, m_SpriteId: 2}}}

@@ -36,6 +36,7 @@ protected:
 
 struct Inactivity : testing::Test {
     Inactivity() {
+        IdleView::opened = IdleView::closed = 0;
         LoadTestScene("");
         TypeRegistry::Get().Add<IdleView>();
         AddTestAsset("configs/TestFlow.xml", R"(
