@@ -65,13 +65,25 @@ TEST(ReferenceData, IsReadFromItsResourcesWhereTheLastMatchWinsAndAUNAreaThatIsA
     us.Numeric = ParseEnum<RegionCodes::UNM49::Numeric>("_019").value();
     EXPECT_EQ(data.GetRegion(us).Name, "Americas");
 
-    // Without scripts the reference is read again at each locale, which still takes what it can.
-    EXPECT_EQ(Tag("en-Latn-US").ID(), "en-Latn-US");
-    EXPECT_EQ(Tag("en-Latn-US").GetScript().Name, "");
-    EXPECT_EQ(Tag("en").GetLanguage().Name, "Fixture English");
+    // Without scripts the reference is read again at each locale, which still takes what it can. The locales
+    // share one reference for the whole process, read at the first locale, so this looks at a process of its
+    // own: the program again, with this test alone.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fmt::print(stderr, "id '{}' script '{}' language '{}' ", Tag("en-Latn-US").ID(),
+                       Tag("en-Latn-US").GetScript().Name, Tag("en").GetLanguage().Name);
+            AddTestAsset("configs/Configs/Localization/ISO-15924.json",
+                         R"({"ISO-15924": [{"Name": "Latin", "Alpha4": "Latn"}]})");
+            fmt::print(stderr, "then script '{}'\n", Tag("en-Latn-US").GetScript().Name);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "id 'en-Latn-US' script '' language 'Fixture English' then script 'Latin'");
+    GTEST_FLAG_SET(death_test_style, style);
     AddTestAsset("configs/Configs/Localization/ISO-15924.json",
                  R"({"ISO-15924": [{"Name": "Latin", "Alpha4": "Latn"}]})");
-    EXPECT_EQ(Tag("en-Latn-US").GetScript().Name, "Latin");
     data.Load();
     EXPECT_TRUE(data.IsLoaded());
     EXPECT_THROW(ReferenceData::Parse<ReferenceData::ScriptCollection>(""), std::invalid_argument);

@@ -1,4 +1,5 @@
 #include "game/scene/debug/DebugTools.h"
+#include "base/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -72,15 +73,24 @@ TEST_F(GrayscaleContrastView, ShowsTheGameInGreyUntilItIsSwitchedOff) {
     EXPECT_EQ(PixelAt(Shot(), {0, 0}), coloured);
 }
 
+// A shader is compiled once and kept for the rest of the process, so this looks at a process of its own: the
+// program again, with this test alone.
 TEST(GrayscaleContrastEffect, WithoutItsShaderCopiesThePictureAndSaysSo) {
-    AddTestAsset("shaders/Velto Studios/Value Contrast.glsl", "#include \"Missing.inc\"\n");
-    LoadTestScene(
-        "- {name: Grey, components: {GrayscaleContrast::GrayscaleContrastEffect: {enabled: false}}}");
-    const LogCapture log;
-    auto& effect = ComponentAt<GrayscaleContrast::GrayscaleContrastEffect>("Grey");
-    effect.SetEnabled(true);
-    EXPECT_FALSE(effect.HasMaterial());
-    EXPECT_THAT(log.errors, testing::ElementsAre("Could not create value-contrast material."));
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            AddTestAsset("shaders/Velto Studios/Value Contrast.glsl", "#include \"Missing.inc\"\n");
+            LoadTestScene(
+                "- {name: Grey, components: {GrayscaleContrast::GrayscaleContrastEffect: {enabled: false}}}");
+            const LogCapture log;
+            auto& effect = ComponentAt<GrayscaleContrast::GrayscaleContrastEffect>("Grey");
+            effect.SetEnabled(true);
+            fmt::print(stderr, "material {}, errors: {};\n", effect.HasMaterial(), Join(log.errors, " / "));
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "material false, errors: Could not create value-contrast material\\.;");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 } // namespace
