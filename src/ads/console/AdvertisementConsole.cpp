@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Veltolog.h"
+#include "platform/PerRun.h"
 #include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
 #include "ui/toggles/VUIToggle.h"
@@ -28,8 +29,17 @@ void AdvertisementConsole::LogServiceResponse(AdvertisementLogLevel /*level*/, s
 }
 
 void AdvertisementConsole::LogMessage(std::string text, AdvertisementLogLevel level) {
-    if (m_DrawConsole)
-        s_Events.push_back({std::move(text), level, {}});
+    if (!m_DrawConsole)
+        return;
+    // The log is the run's: the next run in the process starts with none of these lines.
+    static bool endsWithTheRun = false;
+    if (!std::exchange(endsWithTheRun, true)) {
+        AtPlatformStop([] {
+            endsWithTheRun = false;
+            s_Events.clear();
+        });
+    }
+    s_Events.push_back({std::move(text), level, {}});
 }
 
 Color AdvertisementConsole::LevelColor(AdvertisementLogLevel level) {

@@ -15,6 +15,7 @@
 #include "framework/flow/FlowManager.h"
 #include "framework/flow/View.h"
 #include "native/device/VeltoInternetReachability.h"
+#include "platform/PerRun.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <algorithm>
@@ -49,11 +50,25 @@ bool IsCycleOrder() {
     }
 }
 
+bool g_EndsWithTheRun = false;
+
+/// What the helper holds is the run's: the next run in the process starts, registers its services and reads
+/// its documents afresh.
+void EndWithTheRun() {
+    if (std::exchange(g_EndsWithTheRun, true))
+        return;
+    AtPlatformStop([] {
+        g_EndsWithTheRun = false;
+        AdvertisementHelper::EndRun();
+    });
+}
+
 } // namespace
 
 // Start-up and configuration.
 
 void AdvertisementHelper::Initialize() {
+    EndWithTheRun();
     if (std::exchange(m_InitializeStarted, true))
         return;
     AdvertisementConsole::Load();
@@ -75,6 +90,7 @@ AdvertisementHelperConfiguration& AdvertisementHelper::Configuration() {
 }
 
 void AdvertisementHelper::InitConfiguration() {
+    EndWithTheRun();
     m_Configuration = DynamicConfiguration::Create<AdvertisementHelperConfiguration>();
     m_Configuration->ServerResponseReceived.AddOnce(&AdvertisementHelper::OnResponseReceivedFromServer);
     m_Configuration->Load();
@@ -134,6 +150,7 @@ void AdvertisementHelper::UpdateReadyStatus() {
 
 void AdvertisementHelper::RegisterAdvertisement(std::shared_ptr<AdWrapper> wrapper,
                                                 const std::string& serviceName) {
+    EndWithTheRun();
     auto service = std::make_shared<AdService>(serviceName, std::move(wrapper),
                                                std::make_shared<AdStatusListener>(serviceName), 0);
     const auto found = std::find_if(m_Advertisements.begin(), m_Advertisements.end(),
@@ -448,6 +465,33 @@ void AdvertisementHelper::ResetAll() {
     FinishedCaching();
     m_Configuration = nullptr;
     AdvertisementsReady.Clear();
+}
+
+void AdvertisementHelper::EndRun() {
+    // The document stays: it asks the data server again in each run, as the client starts.
+    m_Advertisements.clear();
+    m_ListOfAdServices.clear();
+    m_AdServiceIndex = 0;
+    m_LastServedService.clear();
+    m_LocationAttemptCount.clear();
+    m_LastCountryInitialized.clear();
+    m_LocationBeingShown.clear();
+    m_LocationPrefix.clear();
+    m_ViewLocation.clear();
+    m_LocationBeingCached.clear();
+    m_SecondaryAdService.clear();
+    m_CurrentAdType = AdType::Interstitial;
+    m_CurrentProcessingAdService = nullptr;
+    m_CurrentProcessingAdRequest = nullptr;
+    m_Queue = {};
+    m_LastCachedRewardAd = AdEntry::Empty;
+    m_PlayTimeTracker = nullptr;
+    m_LastShownTime = 0;
+    m_RequestedReward = 0;
+    m_IsAttemptingToShowAd = m_InitializeStarted = m_InitializeCompleted = false;
+    m_OnServerResponseReceived = m_IgnorePlaytimeTimer = m_RewardedAdFailedToShow = false;
+    // A late answer of an attempt of the last run must not count as one of the next.
+    ++m_AttemptSerial;
 }
 
 } // namespace plumette

@@ -163,6 +163,9 @@ public:
     static int IncreaseAttempt();
     static void OnAdPromptShown(const std::string& location);
     static void ResetAll();
+    /// Forgets the services, requests and records of the run, as the platform stops, without a word to
+    /// anyone.
+    static void EndRun();
 
     // Audience, country and warning rules; they live in AdvertisementHelperAudience.cpp.
 

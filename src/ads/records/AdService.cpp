@@ -2,6 +2,7 @@
 
 #include "ads/core/AdvertisementHelper.h"
 #include "ads/records/AdUtils.h"
+#include "platform/PerRun.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 #include <algorithm>
@@ -16,6 +17,17 @@ std::set<std::shared_ptr<AdvertisementTimerTracker>>& RunningTrackers() {
     // Never destroyed: at exit, the frame event that a tracker leaves may be gone.
     static auto* trackers = new std::set<std::shared_ptr<AdvertisementTimerTracker>>;
     return *trackers;
+}
+
+bool g_EndsWithTheRun = false;
+
+/// The served-locations list, the default record and the running time-outs are the run's.
+void EndWithTheRun() {
+    if (!std::exchange(g_EndsWithTheRun, true))
+        AtPlatformStop([] {
+            g_EndsWithTheRun = false;
+            AdStatusListener::ResetShared();
+        });
 }
 
 void Forget(AdvertisementTimerTracker* tracker) {
@@ -89,7 +101,20 @@ AdStatusListener& AdStatusListener::DEFAULT_SERVICE() {
     return *listener;
 }
 
+void AdStatusListener::ResetShared() {
+    for (const auto& tracker : std::exchange(RunningTrackers(), {}))
+        tracker->Stop();
+    *AdService::Info::Empty().LocationsServed = {std::string(DEFAULT_SERVICE_NAME)};
+    AdStatusListener& record = DEFAULT_SERVICE();
+    record.m_Status = eAdvertisementServiceStatus::UNKNOWN;
+    record.m_AdInfo = AdService::Info::Empty();
+    record.m_AdInfo.ServiceName = std::string(DEFAULT_SERVICE_NAME);
+    record.m_RefreshRequested = record.m_DidSucceedLastAttempt = false;
+    record.m_Timer = std::make_shared<AdvertisementTimerTracker>(DEFAULT_WAIT_TIME);
+}
+
 AdStatusListener::AdStatusListener(std::string serviceName) : m_AdInfo(AdService::Info::Empty()) {
+    EndWithTheRun();
     m_AdInfo.ServiceName = std::move(serviceName);
     // Raising never finds the event empty.
     m_OnAdStatusReceived.Add([](AdStatusListener&) {});
@@ -98,6 +123,7 @@ AdStatusListener::AdStatusListener(std::string serviceName) : m_AdInfo(AdService
 void AdStatusListener::SendServiceStatus(eAdvertisementServiceStatus status) {
     m_Status = status;
     if (status == eAdvertisementServiceStatus::AD_DISPLAYED) {
+        EndWithTheRun();
         std::list<std::string>& served = *m_AdInfo.LocationsServed;
         const std::string& location = AdvertisementHelper::LocationBeingShown();
         if (const auto known = std::ranges::find(served, location); known != served.end())
@@ -112,6 +138,7 @@ void AdStatusListener::SendServiceStatus(eAdvertisementServiceStatus status) {
 }
 
 void AdStatusListener::StartAdvertisementTimer(AdvertisementTimerTracker::eTimerType type, float seconds) {
+    EndWithTheRun();
     m_Timer = std::make_shared<AdvertisementTimerTracker>(seconds);
     RunningTrackers().insert(m_Timer);
     m_Timer->Start(type);

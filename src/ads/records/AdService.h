@@ -108,6 +108,9 @@ public:
     static constexpr std::string_view DEFAULT_SERVICE_NAME = "DEFAULT";
     /// Nothing reads it.
     static AdStatusListener& DEFAULT_SERVICE();
+    /// For the end of a run: the served-locations list holds "DEFAULT" alone again, the default record is as
+    /// new, and the time-outs still running are dropped.
+    static void ResetShared();
 
     explicit AdStatusListener(std::string serviceName);
 

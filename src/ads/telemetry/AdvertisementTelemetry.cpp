@@ -4,6 +4,7 @@
 #include "ads/records/AdService.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
+#include "platform/PerRun.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <map>
@@ -20,14 +21,18 @@ struct Counter {
     int count = 0;
 };
 
-std::map<AdType, Counter>& Counters() {
-    static std::map<AdType, Counter> counters{
+/// The counts of the run, read from the saves as it initialises ads.
+struct Counted {
+    std::map<AdType, Counter> counters{
         {AdType::Interstitial, {AdvertisementTelemetry::INTERSTITIAL_WATCHED_COUNT}},
         {AdType::Video, {AdvertisementTelemetry::VIDEO_WATCHED_COUNT}},
         {AdType::Reward, {AdvertisementTelemetry::REWARD_WATCHED_COUNT}},
         {AdType::HubButton, {AdvertisementTelemetry::HUB_BUTTON_WATCHED_COUNT}},
     };
-    return counters;
+};
+
+std::map<AdType, Counter>& Counters() {
+    return PerRun<Counted>().counters;
 }
 
 } // namespace

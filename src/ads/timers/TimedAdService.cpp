@@ -5,13 +5,16 @@
 #include "ads/core/AdvertisementHelper.h"
 #include "ads/records/AdService.h"
 #include "base/Format.h"
+#include "platform/PerRun.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 namespace plumette::TimedAdService {
 namespace {
 
 struct State : Tracked {
+    /// The run's: it goes as the platform stops.
     std::unique_ptr<TimedAd> timedAd;
+    bool endsWithTheRun = false;
     Event<const std::string&> ready;
 };
 
@@ -30,6 +33,8 @@ void RemoveTimedAd() {
         Report(AdvertisementLogLevel::WARNING, "Removed old timed ad : " + std::string(LOCATION));
 }
 
+void OnPreloadResult(bool success, const std::string& location);
+
 void RequestTimedAd() {
     const int interval = AdvertisementHelper::Configuration().TimedAdInterval();
     if (interval < 1) {
@@ -43,6 +48,13 @@ void RequestTimedAd() {
     Report(AdvertisementLogLevel::INFO, "Timed ad requested for Location : " + std::string(LOCATION));
     Report(AdvertisementLogLevel::INFO, "Timed ad in : " + std::to_string(interval));
     TheState().timedAd = std::make_unique<TimedAd>(std::string(LOCATION), static_cast<float>(interval));
+    if (!std::exchange(TheState().endsWithTheRun, true)) {
+        AtPlatformStop([] {
+            TheState().endsWithTheRun = false;
+            TheState().timedAd = nullptr;
+            AdvertisementHelper::OnPreloadResult.Remove(&TheState(), &OnPreloadResult);
+        });
+    }
 }
 
 void OnPreloadResult(bool success, const std::string& location) {
