@@ -192,7 +192,7 @@ TEST_F(AdRoad, ARequestMadeOnAnotherViewIsRefusedWithoutCountingAnAttempt) {
 TEST_F(AdRoad, APreloadThatIsRefusedAnswersFalseOnceTheNextRequestHasStarted) {
     Start({"A"}, {Entry("Launch", "x")}, R"("ListOfDisabledLocations": ["MainMenu"])");
     g_Networks["A"].show = Answer::Silent;
-    AdvertisementHelper::OnPreloadResult.Add([](bool, const std::string&) {
+    AdvertisementHelper::OnPreloadResult.Add(&m_Listener, [](bool, const std::string&) {
         g_Events.push_back(AdvertisementHelper::IsAttemptingToShowAd() ? "showing" : "idle");
     });
     Show("Launch");

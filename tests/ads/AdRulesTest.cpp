@@ -3,6 +3,7 @@
 #include "ads/wrapper/AdConvert.h"
 #include "data/saving/SaveManager.h"
 #include "parents/settings/UserPreferences.h"
+#include "support/Subscription.h"
 #include "telemetry/core/TelemetryServiceManager.h"
 
 namespace plumette::testads {
@@ -127,7 +128,8 @@ TEST_F(AdRules, IgnoringTheTimersSkipsEveryRule) {
 TEST_F(AdRules, AnUnansweredRewardAdFailsUnlessTheCleanUpTimeGaveTheReward) {
     Start({"A"}, {Entry("Reward", "r", R"("Type": "Reward", "CurrencyValue": 5)")});
     std::vector<eRewardResult> results;
-    AdvertisementHelper::OnAdRewardResult.Add(
+    const Subscription rewarded(
+        AdvertisementHelper::OnAdRewardResult,
         [&](eRewardResult result, const AdRewardInfo&) { results.push_back(result); });
     Show("Reward");
     EXPECT_THAT(Events(), ElementsAre("success", "result"));

@@ -140,6 +140,9 @@ inline TestAdWrapper& Wrapper(const std::string& name) {
 class AdRoad : public testing::Test {
 protected:
     AdRoad() {
+        g_Networks.clear();
+        g_Events.clear();
+        g_Asked.clear();
         plumette::Network::SetOnline(true);
         EXPECT_TRUE(StepUntil([] { return VeltoInternetReachability::Instance().IsInternetReachable(); }));
         LoadTestScene("");
@@ -149,13 +152,13 @@ protected:
         AddTestAsset("scenes/Initialization.yaml", "");
         FlowManager::Instance().Launch("AdsFlow", "MENU");
         Settle();
-        AdvertisementHelper::OnAdSuccess.Add([] { g_Events.push_back("success"); });
-        AdvertisementHelper::OnAdFailure.Add([] { g_Events.push_back("failure"); });
-        AdvertisementHelper::OnAdResult.Add([] { g_Events.push_back("result"); });
-        AdvertisementHelper::OnPreloadResult.Add([](bool success, const std::string& location) {
+        AdvertisementHelper::OnAdSuccess.Add(&m_Listener, [] { g_Events.push_back("success"); });
+        AdvertisementHelper::OnAdFailure.Add(&m_Listener, [] { g_Events.push_back("failure"); });
+        AdvertisementHelper::OnAdResult.Add(&m_Listener, [] { g_Events.push_back("result"); });
+        AdvertisementHelper::OnPreloadResult.Add(&m_Listener, [](bool success, const std::string& location) {
             g_Events.push_back(fmt::format("preload {} {}", success, location));
         });
-        AdvertisementHelper::AdvertisementsReady.Add([] { g_Events.push_back("ready"); });
+        AdvertisementHelper::AdvertisementsReady.Add(&m_Listener, [] { g_Events.push_back("ready"); });
     }
 
     static void Settle() {
@@ -201,6 +204,8 @@ protected:
     }
 
     TestPlatform m_Platform;
+    /// Owns the handlers on the facade's events, which end with the test.
+    Tracked m_Listener;
 };
 
 } // namespace plumette::testads

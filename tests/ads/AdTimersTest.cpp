@@ -22,6 +22,7 @@ constexpr std::string_view kTimerFlow = R"(
 class AdTimers : public testing::Test {
 protected:
     explicit AdTimers(int inGameSeconds = 120) {
+        g_Networks.clear();
         AddTestAsset("configs/Configs/Configurations.json",
                      fmt::format(R"({{"InGameAdSeconds": {}}})", inGameSeconds));
         ConfigurationManager::Instance().Initialize();
@@ -41,7 +42,7 @@ protected:
         AdvertisementHelper::Configuration().OnDataServerResponse(
             {.Data = R"({"Enabled": true, "ListOfAdServices": ["CLOCK"], "CooldownIntervals": {"0": 0},
                          "BaseTimedAdCooldown": 5})"});
-        AdvertisementHelper::OnAdResult.Add([this] { ++m_Results; });
+        AdvertisementHelper::OnAdResult.Add(&m_Listener, [this] { ++m_Results; });
     }
 
     static void Settle() {
@@ -59,6 +60,8 @@ protected:
 
     TestPlatform m_Platform;
     int m_Results = 0;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 class InGameAdTimerOff : public AdTimers {

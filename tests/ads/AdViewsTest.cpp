@@ -49,6 +49,8 @@ public:
 class AdViews : public testing::Test {
 protected:
     AdViews() {
+        NotingView::openings.clear();
+        NotingView::parameters.clear();
         Network::SetOnline(true);
         EXPECT_TRUE(StepUntil([] { return VeltoInternetReachability::Instance().IsInternetReachable(); }));
         LoadTestScene("");
@@ -60,7 +62,7 @@ protected:
         AddTestAsset("scenes/Initialization.yaml", "");
         FlowManager::Instance().Launch("AdViewsFlow", "START");
         Settle();
-        AdvertisementWarningView::OnDidPassAdWarningView.Add([this] { ++m_Passes; });
+        AdvertisementWarningView::OnDidPassAdWarningView.Add(&m_Listener, [this] { ++m_Passes; });
     }
 
     static void Settle() {
@@ -109,6 +111,8 @@ protected:
 
     TestPlatform m_Platform;
     int m_Passes = 0;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(AdViews, WithWarningsOffTheWarningLeavesAtOnce) {

@@ -18,6 +18,9 @@ using Level = AdvertisementLogLevel;
 
 class AdvertisementConsoleWindow : public testing::Test {
 protected:
+    // The switch that a test turns on is the developer's, which nothing turns off again.
+    ~AdvertisementConsoleWindow() override { AdvertisementConsole::m_DrawConsole = false; }
+
     /// The rows on show, as "LEVEL text".
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;

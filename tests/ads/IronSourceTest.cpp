@@ -64,8 +64,6 @@ protected:
     std::vector<Status> statuses;
     std::vector<TelemetryParameters> closes;
     Callback<AdStatusListener&> m_Statuses;
-    /// Owns the handlers that the fixture adds to static events, which end with the test.
-    Tracked m_Listener;
 };
 
 TEST_F(MediationWrapper, StartsTheLibraryAsAChildrensAppOnceAndIsReadyAfterItsQualityComponent) {
