@@ -3,6 +3,7 @@
 #include "native/device/Device.h"
 #include "native/device/HardwareManager.h"
 #include "native/device/VeltoInternetReachability.h"
+#include "platform/PerRun.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/device/Clock.h"
 #include "telemetry/analytics/AmplitudeConfiguration.h"
@@ -11,6 +12,7 @@
 namespace plumette {
 namespace {
 
+/// The run's, as the client that it starts is.
 struct Wrapper {
     std::shared_ptr<AmplitudeConfiguration> configuration;
     std::shared_ptr<AmplitudeTelemetryService> service;
@@ -18,8 +20,7 @@ struct Wrapper {
 };
 
 Wrapper& TheWrapper() {
-    static auto* wrapper = new Wrapper;
-    return *wrapper;
+    return PerRun<Wrapper>();
 }
 
 ValueTable ToObjValue(const TelemetryParameters& parameters) {

@@ -1,6 +1,7 @@
 #include "telemetry/core/TelemetryServiceManager.h"
 
 #include "base/Text.h"
+#include "platform/PerRun.h"
 
 namespace plumette::TelemetryServiceManager {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr std::string_view kServiceSuffix = "TelemetryService";
 constexpr std::string_view kSaveKeyPrefix = "VeltoTelemetryWrapper";
 
+/// The run's: the next run in the process registers its own services and sets its own properties.
 struct Registry {
     Registry() { properties.LoadDefaults(); }
 
@@ -16,12 +18,10 @@ struct Registry {
     /// The endings of the class names to activate. The empty one fits every class.
     std::vector<std::string> activeNames{""};
     UserProperties properties;
-    Event<TelemetryService&> serviceAdded;
 };
 
 Registry& TheRegistry() {
-    static auto* registry = new Registry;
-    return *registry;
+    return PerRun<Registry>();
 }
 
 void ActivateIfNamed(std::string_view name, std::string_view typeName, const ServicePtr& service) {
@@ -56,7 +56,9 @@ void RemoveService(std::string_view typeName) {
 }
 
 Event<TelemetryService&>& ServiceAdded() {
-    return TheRegistry().serviceAdded;
+    // Who listens keeps listening until it goes.
+    static auto* added = new Event<TelemetryService&>;
+    return *added;
 }
 
 std::vector<ServicePtr> ListOfServices() {
