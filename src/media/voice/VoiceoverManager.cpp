@@ -28,6 +28,9 @@ void VoiceoverManager::Initialize() {
     SingletonComponent::Initialize();
     Object().SetName("VoiceoverManager");
     m_DefaultAudioSource = AudioManager::Instance().NarratorAudioSource();
+    // The mixer's clock may have run long before, for an earlier manager or run: the first step counts
+    // from here.
+    m_PreviousDspTime = Mixer::Instance().DspTime();
 }
 
 void VoiceoverManager::Play(const VoiceoverResourcePtr& resource, const VoiceoverRequest& request) {
