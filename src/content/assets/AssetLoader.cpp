@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "framework/core/Veltolog.h"
 #include "game/scene/DeviceQuality.h"
+#include "platform/PerRun.h"
 
 namespace plumette {
 namespace {
@@ -30,6 +31,17 @@ AssetLoader::AssetLoader()
 
 void AssetLoader::Initialize() {
     World::AddSystem(Phase::Layout, {this, &AssetLoader::SanityCheck});
+}
+
+void AssetLoader::EndRun() {
+    m_EndsWithTheRun = false;
+    m_SanityTimer = 0;
+    // Disposal calls back into the game, which may load and unload, so the list is taken first; what that
+    // adds is the next end's.
+    for (const CallerHandleCollection& owner : std::exchange(m_CallerHandles, {}))
+        for (const AssetHandlePtr& handle : owner.handles)
+            if (!handle->IsDisposed())
+                handle->Dispose();
 }
 
 AssetHandlePtr AssetLoader::Load(const Tracked* caller, std::string_view key, const AssetType& type,
@@ -101,6 +113,13 @@ AssetLoader::CallerHandleCollection* AssetLoader::FindCaller(const Tracked* call
 }
 
 bool AssetLoader::Own(const Tracked* caller, AssetHandlePtr handle) {
+    // The owners are the run's: what they still hold goes as it ends, and the next run starts with none.
+    if (!std::exchange(m_EndsWithTheRun, true)) {
+        AtPlatformStop([] {
+            if (!IsInstanceNull())
+                Instance().EndRun();
+        });
+    }
     if (!FindCaller(caller)) {
         const auto* component = dynamic_cast<const Component*>(caller);
         m_CallerHandles.push_back({.caller = caller ? caller->GetLifetime() : nullptr,

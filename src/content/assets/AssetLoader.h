@@ -73,11 +73,14 @@ private:
     /// Takes the handle from `owner`, or with null from whoever has it.
     bool Disown(const CallerHandleCollection* owner, const AssetHandlePtr& handle);
     void SanityCheck();
+    /// Disposes what the owners still hold, and forgets them.
+    void EndRun();
 
     std::shared_ptr<AssetResources> m_AddressableResources;
     std::shared_ptr<AssetResources> m_BuiltinResources;
     std::vector<CallerHandleCollection> m_CallerHandles;
     float m_SanityTimer = 0;
+    bool m_EndsWithTheRun = false;
 };
 
 /// The loader as screens call it. `caller` owns the handle, and unloads it when it is done with it.
