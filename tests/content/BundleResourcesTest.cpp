@@ -54,6 +54,8 @@ TEST_F(Bundles, ABundleThatIsOpenAlreadyIsTakenAtOnce) {
     const auto handle = m_Source->GetHandle<SceneObject>("Vase");
     handle->Load();
     EXPECT_NE(m_Source->LoadOperations().size(), 0u);
+    // Its load ends within the test, and not in the next one's frames on a bundle that is gone.
+    EXPECT_TRUE(StepUntil([&] { return handle->IsLoaded(); }));
 }
 
 TEST_F(Bundles, DisposingTheLastHandleClosesTheBundle) {
