@@ -37,14 +37,25 @@ TEST(Clock, LocalTimeKnowsSummerTime) {
     EXPECT_EQ(Clock::ToUtc(DateTime(2024, 7, 1, 14)), DateTime(2024, 7, 1, 12));
 }
 
+// The machine's locale is read once for the whole process, at the first use of the locales, so this looks at
+// a process of its own: the program again, with this test alone. The locale it sets stays with that process.
 TEST(DeviceInfo, TheDesktopLocaleBecomesAPhoneLocale) {
-    setenv("LC_ALL", "zh_TW.UTF-8", true);
-    TempFolder data;
-    Platform desktop({.assetDir = "assets", .dataDir = data.Path()});
-    EXPECT_EQ(LocalePlugin::GetLocaleId(), "zh-Hant-TW");
-    EXPECT_EQ(LocalePlugin::GetHardwareLocale(), "zh_TW_#Hant");
-    EXPECT_EQ(DeviceInfo::Language(), SystemLanguage::ChineseTraditional);
-    EXPECT_EQ(LocalePlugin::FormatCurrency("en", 1234.5), "$1,234.50");
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("LC_ALL", "zh_TW.UTF-8", true);
+            TempFolder data;
+            Platform desktop({.assetDir = "assets", .dataDir = data.Path()});
+            fmt::print(stderr, "id {}, hardware {}, traditional {}, currency {}\n",
+                       LocalePlugin::GetLocaleId(), LocalePlugin::GetHardwareLocale(),
+                       DeviceInfo::Language() == SystemLanguage::ChineseTraditional,
+                       LocalePlugin::FormatCurrency("en", 1234.5));
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "id zh-Hant-TW, hardware zh_TW_#Hant, traditional true, currency \\$1,234\\.50");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(Browser, OpensWebAddressesAndPackagedPagesOnly) {

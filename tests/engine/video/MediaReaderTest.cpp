@@ -2,7 +2,9 @@
 #include "support/TestVideo.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace plumette {
 namespace {
@@ -16,28 +18,44 @@ bool WaitsForUnload(std::chrono::milliseconds longest) {
     return !IsFfmpegLoaded();
 }
 
+// A camera pins FFmpeg for the rest of the process, so this looks at a process of its own: the program again,
+// with this test alone.
 TEST(MediaReader, KeepsFfmpegWhileOpenLetsItGoAfterwardsAndLoadsItAgain) {
     if (!kUnloadsFfmpeg)
         GTEST_SKIP() << "FFmpeg stays loaded under the address sanitizer";
-    const std::filesystem::path file = AddTestVideo("Test", 1);
-    EXPECT_FALSE(IsFfmpegLoaded());
-    {
-        MediaReader reader(file);
-        EXPECT_TRUE(reader.NextPicture());
-        EXPECT_TRUE(IsFfmpegLoaded());
-        // Longer than FFmpeg is kept once nothing uses it.
-        std::this_thread::sleep_for(1500ms);
-        EXPECT_TRUE(reader.NextPicture());
-        EXPECT_EQ(reader.Picture().Size(), IVec2(64, 32));
-    }
-    // The next reader of a launch often follows at once, and finds it still there.
-    EXPECT_TRUE(IsFfmpegLoaded());
-    EXPECT_TRUE(WaitsForUnload(3s));
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::filesystem::path file = AddTestVideo("Test", 1);
+            std::vector<std::string> seen{fmt::format("loaded at first {}", IsFfmpegLoaded())};
+            {
+                MediaReader reader(file);
+                const bool first = reader.NextPicture().has_value();
+                seen.push_back(fmt::format("read {}, loaded {}", first, IsFfmpegLoaded()));
+                // Longer than FFmpeg is kept once nothing uses it.
+                std::this_thread::sleep_for(1500ms);
+                const bool second = reader.NextPicture().has_value();
+                seen.push_back(fmt::format("read again {}, {}x{}", second, reader.Picture().Size().x,
+                                           reader.Picture().Size().y));
+            }
+            // The next reader of a launch often follows at once, and finds it still there.
+            seen.push_back(fmt::format("closed, loaded {}", IsFfmpegLoaded()));
+            seen.push_back(fmt::format("unloaded {}", WaitsForUnload(3s)));
 
-    MediaReader again(file);
-    EXPECT_EQ(again.DescribeVideo().size, IVec2(64, 32));
-    EXPECT_TRUE(again.NextPicture());
-    EXPECT_TRUE(IsFfmpegLoaded());
+            MediaReader again(file);
+            const IVec2 size = again.DescribeVideo().size;
+            const bool read = again.NextPicture().has_value();
+            seen.push_back(
+                fmt::format("again {}x{}, read {}, loaded {}", size.x, size.y, read, IsFfmpegLoaded()));
+            fmt::print(stderr, "{};\n", fmt::join(seen, "; "));
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "loaded at first false; read true, loaded true; read again true, 64x32; closed, loaded true; "
+        "unloaded "
+        "true; again 64x32, read true, loaded true;");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 } // namespace
