@@ -24,6 +24,9 @@ constexpr double kSample = 1.0 / Mixer::kSampleRate;
 
 class AudioSourceTest : public testing::Test {
 protected:
+    // No device pulls the mixer after the test, whatever the test told it.
+    ~AudioSourceTest() override { Mixer::Instance().SetPulledByDevice(false); }
+
     void Load(std::vector<float> samples, int channels = 1, int frequency = Mixer::kSampleRate) {
         source->SetClip(AudioClip::FromSamples("Clip", std::move(samples), channels, frequency));
     }
@@ -41,8 +44,10 @@ protected:
 
 TEST_F(AudioSourceTest, AScheduledClipStartsAndEndsOnItsVerySamples) {
     source->SetClip(FlatClip("Tone", 1, 0.5f));
-    source->PlayScheduled(3001 * kSample);
-    source->SetScheduledEndTime(7777 * kSample);
+    // The mixer's clock runs on from the tests before in the process.
+    const double start = Mixer::Instance().DspTime();
+    source->PlayScheduled(start + 3001 * kSample);
+    source->SetScheduledEndTime(start + 7777 * kSample);
     EXPECT_TRUE(source->IsPlaying());
     StepSeconds(0.5f);
 
@@ -50,7 +55,7 @@ TEST_F(AudioSourceTest, AScheduledClipStartsAndEndsOnItsVerySamples) {
     EXPECT_EQ(std::ranges::count(heard.left, 0.5f), 7777 - 3001);
     EXPECT_EQ(heard.left, heard.right);
     EXPECT_FALSE(source->IsPlaying());
-    EXPECT_NEAR(Mixer::Instance().DspTime(), 0.5, 2 * kSample);
+    EXPECT_NEAR(Mixer::Instance().DspTime(), start + 0.5, 2 * kSample);
 }
 
 TEST_F(AudioSourceTest, PausingKeepsThePositionAndEndingRewinds) {
