@@ -169,14 +169,17 @@ bool OpenDisplay() {
 }
 
 /// Xlib's own handler of a refused request ends the program. SDL sends requests about the box's window on a
-/// connection of its own, which the X server may take only once the window is gone, as the box closes; the
-/// refusal is of no account, and the game goes on to leave as it would. Set before SDL opens the display, it
-/// is the one that SDL's own handler passes refusals on to.
+/// connection of its own, which the X server may take only once the window is gone, as the box closes, or
+/// as another program destroys it while it is up; the refusal is of no account, and the game goes on to
+/// leave as it would. Set before SDL opens the display, it is the one that SDL's own handler passes refusals
+/// on to.
 class GoneBoxRefusals {
 public:
     GoneBoxRefusals() : m_Xlib(dlopen("libX11.so.6", RTLD_LAZY)) {
-        if (m_Xlib)
+        if (m_Xlib) {
             m_Set = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(m_Xlib, "XSetErrorHandler"));
+            m_PutBack = reinterpret_cast<decltype(&XPutBackEvent)>(dlsym(m_Xlib, "XPutBackEvent"));
+        }
         if (m_Set)
             s_Previous = m_Set(&Handle);
     }
@@ -190,16 +193,42 @@ public:
     GoneBoxRefusals(const GoneBoxRefusals&) = delete;
     GoneBoxRefusals& operator=(const GoneBoxRefusals&) = delete;
 
-    static void Watch(SDL_Window* window) {
+    void Watch(SDL_Window* window) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
             s_Box = info.info.x11.window;
+            m_Display = info.info.x11.display;
+        }
+    }
+
+    /// Whether the window system tells that another program destroyed the box's window, as xdotool may.
+    bool TellsBoxIsGone(const SDL_Event& event) {
+        if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+            return false;
+        const XEvent& x = event.syswm.msg->msg.x11.event;
+        m_Gone = m_Gone || (x.type == DestroyNotify && s_Box != 0 && x.xdestroywindow.window == s_Box);
+        return m_Gone;
+    }
+
+    /// SDL destroys a window that it has shown only once it has seen it hidden, and waits for that; a window
+    /// that another program destroyed is never hidden again, and under a window manager SDL may not have
+    /// taken its going for its hiding.
+    void LetSDLDestroyTheGoneBox() const {
+        if (!m_Gone || !m_PutBack || !m_Display)
+            return;
+        XEvent hidden{};
+        hidden.xunmap.type = UnmapNotify;
+        hidden.xunmap.display = m_Display;
+        hidden.xunmap.event = hidden.xunmap.window = s_Box;
+        m_PutBack(m_Display, &hidden);
     }
 
 private:
     static int Handle(Display* display, XErrorEvent* error) {
-        if (error->error_code == BadWindow && error->resourceid != 0 && error->resourceid == s_Box)
+        // Such as the box's picture, sent as the window went.
+        const bool aboutGone = error->error_code == BadWindow || error->error_code == BadDrawable;
+        if (aboutGone && error->resourceid != 0 && error->resourceid == s_Box)
             return 0;
         return s_Previous ? s_Previous(display, error) : 0;
     }
@@ -208,6 +237,9 @@ private:
     static inline XErrorHandler s_Previous = nullptr;
     void* m_Xlib;
     decltype(&XSetErrorHandler) m_Set = nullptr;
+    decltype(&XPutBackEvent) m_PutBack = nullptr;
+    Display* m_Display = nullptr;
+    bool m_Gone = false;
 };
 
 void Present(SDL_Window* window, const Image& picture) {
@@ -237,7 +269,7 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
     } catch (const std::exception&) {
         return false;
     }
-    const GoneBoxRefusals refusals;
+    GoneBoxRefusals refusals;
     if (!OpenDisplay())
         return false;
     // Where the window manager tells dialogs apart, it places this one as a dialog, over the game.
@@ -254,7 +286,9 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
         return false;
     }
-    GoneBoxRefusals::Watch(window);
+    refusals.Watch(window);
+    // Where another program destroys the box's window, nothing else comes to end the wait for an answer.
+    const Uint8 systemEvents = SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 
     const auto onButton = [&](int x, int y) { return box->Button().Contains(Vec2(x, box->Size().y - y)); };
     bool buttonHeld = false, shownHeld = false, focused = false, open = true;
@@ -264,6 +298,8 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
     while (open && SDL_WaitEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT: open = false; break;
+        // As the box is answered when it is closed.
+        case SDL_SYSWMEVENT: open = !refusals.TellsBoxIsGone(event); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 open = false;
@@ -322,6 +358,8 @@ bool ShowNoticeBox(const std::string& title, std::string_view message) {
         if (open && showHeld != shownHeld)
             Present(window, box->Draw(shownHeld = showHeld));
     }
+    SDL_EventState(SDL_SYSWMEVENT, systemEvents);
+    refusals.LetSDLDestroyTheGoneBox();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);

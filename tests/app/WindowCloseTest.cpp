@@ -1,5 +1,6 @@
 // A window closed by the desktop, or destroyed under the game, and a signal to end, end the game as a phone
-// ends an app that it has sent away; output that cannot be written changes nothing of that.
+// ends an app that it has sent away; output that cannot be written changes nothing of that. A start-up box
+// whose window is destroyed ends as if it were answered.
 
 #include "app/Game.h"
 #include "base/Files.h"
@@ -334,6 +335,66 @@ TEST_P(Output, ThatCannotBeWrittenLeavesTheGameToCloseAsItWould) {
 
 INSTANTIATE_TEST_SUITE_P(Of, Output, testing::ValuesIn(kOutlets),
                          [](const auto& outlet) { return std::string(outlet.param.name); });
+
+struct RefusedLaunch {
+    const char* name;
+    VirtualDisplay::Desktop desktop;
+    /// Whether another game holds the data folder; if not, a file lies where the folder should be.
+    bool alreadyRunning;
+};
+
+void PrintTo(const RefusedLaunch& launch, std::ostream* out) {
+    *out << launch.name;
+}
+
+class StartUpBox : public testing::TestWithParam<RefusedLaunch> {};
+
+// Nothing else comes to end the wait for an answer, and the game would run on without a window.
+TEST_P(StartUpBox, EndsAsAnsweredOnceAnotherProgramDestroysItsWindow) {
+    const VirtualDisplay display(GetParam().desktop);
+    const TempFolder folder;
+    const auto data = folder / "saves";
+    std::optional<FolderLock> running;
+    if (GetParam().alreadyRunning) {
+        std::filesystem::create_directory(data);
+        running.emplace(data);
+    } else {
+        std::ofstream{data};
+    }
+    const auto said = folder / "said";
+    // The game's own program, beside this one.
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "plumette";
+    // Between the copy and the start of the program, only what may be called in a copy of a process with
+    // threads.
+    LaunchAside launch([&]() -> int {
+        const int output = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (output < 0 || dup2(output, STDERR_FILENO) < 0)
+            _exit(126);
+        execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    });
+    const pid_t game = launch.Id();
+
+    const std::string destroy =
+        fmt::format("timeout 60 xdotool search --sync --onlyvisible --pid {} --name . windowclose", game);
+    ASSERT_EQ(std::system(destroy.c_str()), 0) << "no box came within a minute";
+    // As the box answered: the game is refused, and says so on its terminal, where Xlib would add its own
+    // report of a refused request that ended it.
+    const std::optional<int> status = launch.StatusWithin(std::chrono::minutes(1));
+    EXPECT_EQ(status, 1) << (status ? "" : "the game still runs a minute after its box was destroyed");
+    std::ifstream in(said);
+    const std::string output{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(output.starts_with("plumette: ") && output.find('\n') == output.size() - 1) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, StartUpBox,
+                         testing::Values(RefusedLaunch{"AlreadyRunning", VirtualDisplay::Desktop::Bare, true},
+                                         RefusedLaunch{"AlreadyRunningUnderAWindowManager",
+                                                       VirtualDisplay::Desktop::WithWindowManager, true},
+                                         RefusedLaunch{"CannotSave", VirtualDisplay::Desktop::Bare, false},
+                                         RefusedLaunch{"CannotSaveUnderAWindowManager",
+                                                       VirtualDisplay::Desktop::WithWindowManager, false}),
+                         [](const auto& launch) { return std::string(launch.param.name); });
 
 } // namespace
 } // namespace plumette
