@@ -197,6 +197,13 @@ TEST(Desktop, RealClicksTakeTheShippedGameFromItsMoviesIntoAClubDesign) {
     EXPECT_EQ(clicker->reached, "HAND_NAIL_SELECTION");
 }
 
+/// Something done to the start-up box once it shows its picture, with its button held or not.
+struct BoxStep {
+    bool held;
+    /// Commands of the shell, in which $box is the box's window and {} {} the middle of its button.
+    std::string_view then;
+};
+
 // The start-up box is the game's own drawing in a window of its own, whole in any language as the X server
 // has no say in its letters, and it closes as the desktop's boxes do.
 TEST(Desktop, TheStartUpBoxShowsItsOwnDrawingAndClosesAtReturnEscapeOrAClick) {
@@ -205,45 +212,60 @@ TEST(Desktop, TheStartUpBoxShowsItsOwnDrawingAndClosesAtReturnEscapeOrAClick) {
     const struct {
         const char* locale;
         StartupProblem problem;
-        std::string_view answer;
+        std::vector<BoxStep> steps;
+        bool returnHeldBefore = false;
     } cases[] = {
-        {"de_DE.UTF-8", StartupProblem::AlreadyOpen, "key --window $box Return"},
-        {"ru_RU.UTF-8", StartupProblem::CannotSave, "key --window $box Escape"},
-        {"ja_JP.UTF-8", StartupProblem::CannotStart, "mousemove --window $box {} {} click 1"},
-        // The Return that started the game from a terminal, let go as the box is up, does not close it.
-        {"zh_CN.UTF-8", StartupProblem::AlreadyOpen,
-         "keyup Return && sleep 0.5 && xdotool search --onlyvisible --pid $game >/dev/null && xdotool key "
-         "--window $box Return"},
+        {"de_DE.UTF-8", StartupProblem::AlreadyOpen, {{false, "xdotool key --window $box Return"}}},
+        {"ru_RU.UTF-8", StartupProblem::CannotSave, {{false, "xdotool key --window $box Escape"}}},
+        {"ja_JP.UTF-8",
+         StartupProblem::CannotStart,
+         {{false, "xdotool mousemove --window $box {} {} click 1"}}},
+        // The Return that started the game from a terminal, let go once the box has the keyboard, does not
+        // close it: the box takes the press of its button after it, and closes at the next Return.
+        {"zh_CN.UTF-8",
+         StartupProblem::AlreadyOpen,
+         {{false, "for i in $(seq 600); do [ \"$(xdotool getwindowfocus)\" = \"$box\" ] && break; sleep 0.1; "
+                  "done; [ \"$(xdotool getwindowfocus)\" = \"$box\" ] && xdotool keyup Return mousemove "
+                  "--window $box {} {} mousedown 1"},
+          {true, "xdotool mousemove --window $box 4 4 mouseup 1"},
+          {false, "xdotool key --window $box Return"}},
+         true},
     };
-    for (const auto& [locale, problem, answer] : cases) {
+    for (const auto& [locale, problem, steps, returnHeldBefore] : cases) {
         SCOPED_TRACE(locale);
         const StartupNotice notice = NoticeFor(problem, locale);
         const NoticeBox box(notice.message);
         const IVec2 button(box.Button().Center().x, box.Size().y - box.Button().Center().y);
         const auto shot = shots.Path() / (std::string(locale) + ".png");
-        if (answer.starts_with("keyup")) {
+        if (returnHeldBefore) {
             ASSERT_EQ(std::system("xdotool keydown Return"), 0);
         }
-        // Once the box shows its picture, which the screenshot waits for, it is answered.
-        const Image drawn = box.Draw();
-        const std::string command = fmt::format(
-            "game={}; box=$(xdotool search --sync --onlyvisible --pid $game | head -1) && xdotool {}",
-            getpid(), fmt::format(fmt::runtime(answer), button.x, button.y));
+        const std::string findBox =
+            fmt::format("box=$(xdotool search --sync --onlyvisible --pid {} | head -1)", getpid());
+        // Each step once the box shows the picture that the screenshot waits for: what went before has
+        // reached it then. The status of the first step that failed or of the last, or -1 where a picture
+        // never showed.
         auto answered = std::async(std::launch::async, [&] {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            const std::string look = fmt::format("game={}; box=$(xdotool search --sync --onlyvisible --pid "
-                                                 "$game | head -1) && import -window $box {}",
-                                                 getpid(), shot.string());
-            while (std::system(look.c_str()) != 0 || Image::Load(shot) != drawn) {
-                if (std::chrono::steady_clock::now() > end)
+            int status = -1;
+            for (const BoxStep& step : steps) {
+                const Image drawn = box.Draw(step.held);
+                const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+                const std::string look = fmt::format("{} && import -window $box {}", findBox, shot.string());
+                while (std::system(look.c_str()) != 0 || Image::Load(shot) != drawn) {
+                    if (std::chrono::steady_clock::now() > end)
+                        return -1;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                const std::string command = fmt::format(
+                    "{} && {}", findBox, fmt::format(fmt::runtime(step.then), button.x, button.y));
+                if ((status = std::system(command.c_str())) != 0)
                     break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
-            return std::system(command.c_str());
+            return status;
         });
 
         EXPECT_TRUE(Application::ShowError(notice.title, notice.message));
-        EXPECT_EQ(answered.get(), 0);
+        EXPECT_EQ(answered.get(), 0) << "the box did not show its picture, or closed before its answer";
         const std::optional<Image> shown = Image::Load(shot);
         ASSERT_TRUE(shown.has_value());
         EXPECT_TRUE(*shown == box.Draw()) << "the window shows another picture than the box's own";
