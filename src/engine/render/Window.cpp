@@ -380,6 +380,11 @@ void Window::Close() {
     // Xlib's own handler back, which then ends the program. Its video stays open to the end of the run.
     if (!gone)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A window opened after this one, in this process, has a display again, and SDL's own signal handlers.
+    if (m_IsOffscreen) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    }
 }
 
 void Window::Present() {
