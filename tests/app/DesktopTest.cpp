@@ -240,32 +240,32 @@ TEST(Desktop, TheStartUpBoxShowsItsOwnDrawingAndClosesAtReturnEscapeOrAClick) {
         if (returnHeldBefore) {
             ASSERT_EQ(std::system("xdotool keydown Return"), 0);
         }
-        const std::string findBox =
-            fmt::format("box=$(xdotool search --sync --onlyvisible --pid {} | head -1)", getpid());
+        // Within a minute, so that a box that closed too soon fails the row rather than holds it up for good.
+        const std::string findBox = fmt::format(
+            "box=$(timeout 60 xdotool search --sync --onlyvisible --pid {} | head -1) && [ -n \"$box\" ]",
+            getpid());
         // Each step once the box shows the picture that the screenshot waits for: what went before has
-        // reached it then. The status of the first step that failed or of the last, or -1 where a picture
-        // never showed.
-        auto answered = std::async(std::launch::async, [&] {
-            int status = -1;
-            for (const BoxStep& step : steps) {
-                const Image drawn = box.Draw(step.held);
+        // reached it then. Empty once every step is done, or what went wrong.
+        auto answered = std::async(std::launch::async, [&]() -> std::string {
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const Image drawn = box.Draw(steps[i].held);
                 const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
                 const std::string look = fmt::format("{} && import -window $box {}", findBox, shot.string());
                 while (std::system(look.c_str()) != 0 || Image::Load(shot) != drawn) {
                     if (std::chrono::steady_clock::now() > end)
-                        return -1;
+                        return fmt::format("before step {}, the box did not show its picture", i + 1);
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
                 const std::string command = fmt::format(
-                    "{} && {}", findBox, fmt::format(fmt::runtime(step.then), button.x, button.y));
-                if ((status = std::system(command.c_str())) != 0)
-                    break;
+                    "{} && {}", findBox, fmt::format(fmt::runtime(steps[i].then), button.x, button.y));
+                if (const int status = std::system(command.c_str()); status != 0)
+                    return fmt::format("step {} failed with status {}", i + 1, status);
             }
-            return status;
+            return "";
         });
 
         EXPECT_TRUE(Application::ShowError(notice.title, notice.message));
-        EXPECT_EQ(answered.get(), 0) << "the box did not show its picture, or closed before its answer";
+        EXPECT_EQ(answered.get(), "");
         const std::optional<Image> shown = Image::Load(shot);
         ASSERT_TRUE(shown.has_value());
         EXPECT_TRUE(*shown == box.Draw()) << "the window shows another picture than the box's own";
