@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/NoticeBox.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Time.h"
 #include "framework/flow/FlowManager.h"
@@ -21,6 +22,17 @@
 
 namespace plumette {
 namespace {
+
+using namespace std::chrono_literals;
+
+std::future<int> RunAside(std::string command) {
+    return std::async(std::launch::async,
+                      [command = std::move(command)] { return std::system(command.c_str()); });
+}
+
+bool IsReady(const std::future<int>& work) {
+    return work.valid() && work.wait_for(0s) == std::future_status::ready;
+}
 
 /// The game in a 400x300 window with no scene of its own, keeping its data in `data`.
 Game EmptyGame(std::string title, const TempFolder& data) {
@@ -46,6 +58,25 @@ struct NotingButton : Component, IButton {
     std::string calls;
 };
 
+/// Has the window made 1200x600 from outside, and clicks once the game has taken in that size and has the
+/// keyboard. At that size the screen takes the window's pixels and the camera keeps its height: the button
+/// lies at 300,100.
+struct ClicksOnceResized : Component {
+    void OnFrame() override {
+        if (!resized.valid()) {
+            resized = RunAside(
+                "timeout 60 xdotool search --sync --name Clicks windowmove 0 0 windowsize --sync 1200 600"
+                " windowfocus --sync");
+        } else if (!clicks.valid() && IsReady(resized) && Screen::Size() == IVec2(1200, 600) &&
+                   Application::IsFocused()) {
+            clicks = RunAside("xdotool mousemove 50 50 click 1 mousemove 300 100 click 1"
+                              " mousedown 1 mousemove 600 300 mouseup 1 key Escape");
+        }
+    }
+
+    std::future<int> resized, clicks;
+};
+
 TEST(Desktop, RealClicksReachAButtonInAResizedWindow) {
     const VirtualDisplay display;
     const TempFolder data;
@@ -56,17 +87,14 @@ TEST(Desktop, RealClicksReachAButtonInAResizedWindow) {
 )");
     TouchManager::Instance().AddCamera(&ComponentAt<Camera>("Camera"));
     const auto button = ObjectAt("Button").AddComponent<NotingButton>();
+    const auto clicker = ObjectAt("Camera").AddComponent<ClicksOnceResized>();
 
-    // At 1200x600 the screen takes the window's pixels and the camera keeps its height: the button lies at
-    // 300,100.
-    auto clicks = std::async(std::launch::async, std::system,
-                             "xdotool search --sync --name Clicks windowmove 0 0 windowsize --sync 1200 600"
-                             " windowfocus --sync sleep 1"
-                             " mousemove 50 50 click 1 mousemove 300 100 click 1"
-                             " mousedown 1 mousemove 600 300 mouseup 1 key Escape");
     Application::Run(game.GetWindow());
 
-    EXPECT_EQ(clicks.get(), 0);
+    ASSERT_TRUE(clicker->resized.valid());
+    EXPECT_EQ(clicker->resized.get(), 0);
+    ASSERT_TRUE(clicker->clicks.valid()) << "the game never had a 1200x600 screen and the keyboard";
+    EXPECT_EQ(clicker->clicks.get(), 0);
     EXPECT_EQ(button->calls, "fire cancel back");
     EXPECT_LT(Time::FrameCount(), Time::UnscaledNow() * Application::TargetFrameRate() * 1.5)
         << "frames are paced";
@@ -92,39 +120,53 @@ TEST(Desktop, WhatWaitsForTheFirstPictureRunsOnceTheFirstFrameIsShown) {
     EXPECT_EQ(Time::FrameCount(), 3);
 }
 
-/// Leaves as the game leaves after "Do you want to leave the salon?", is brought back as by a second launch,
-/// and then goes out of full screen by its key, noting each time whether the window is shown and full.
+/// Leaves as the game leaves after "Do you want to leave the salon?" once its window is shown, is brought
+/// back as by a second launch once the window is away, and then goes out of full screen by its key, noting
+/// each time whether the window is shown and full.
 struct LeavesAndComesBack : Component {
     void OnFrame() override {
-        if (step == 0 && Time::UnscaledNow() > 0.5) {
+        if (step == 0 && !shown.valid()) {
+            shown = RunAside("timeout 60 xdotool search --sync --onlyvisible --name Leaving >/dev/null");
+        } else if (step == 0 && IsReady(shown)) {
             Note();
             Application::Minimize();
+            // The game runs no frames while it is away.
             comeBack = std::async(std::launch::async, [] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                const bool shown = std::system("xdotool search --onlyvisible --name Leaving >/dev/null") == 0;
+                const auto end = std::chrono::steady_clock::now() + 60s;
+                bool stillShown = true;
+                while ((stillShown =
+                            std::system("xdotool search --onlyvisible --name Leaving >/dev/null") == 0) &&
+                       std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(100ms);
                 Application::RequestRaise();
-                return shown;
+                return stillShown;
             });
             ++step;
-        } else if (step == 1 && comeBack.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        } else if (step == 1 && comeBack.wait_for(0s) == std::future_status::ready) {
             seen += comeBack.get() ? "still shown " : "away ";
             Note();
-            f11 = std::async(std::launch::async, std::system,
-                             "xdotool search --sync --name Leaving windowfocus --sync key F11 sleep 1");
+            f11 = RunAside("timeout 60 xdotool search --sync --name Leaving windowfocus --sync key F11");
             ++step;
-        } else if (step == 2 && f11.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        } else if (step == 2 && IsReady(f11)) {
+            f11At = Time::UnscaledNow();
+            ++step;
+        }
+        // Once the game has taken the key, or a generous while after it was pressed.
+        if (step == 3 && (!window->IsFullscreen() || Time::UnscaledNow() > f11At + 30)) {
             Note();
             Application::Quit();
         }
-        if (Time::UnscaledNow() > 30)
+        if (Time::UnscaledNow() > 150)
             Application::Quit();
     }
     void Note() { seen += window->IsFullscreen() ? "full " : "window "; }
 
     Window* window = nullptr;
     int step = 0;
+    std::future<int> shown;
     std::future<bool> comeBack;
     std::future<int> f11;
+    float f11At = 0;
     std::string seen;
 };
 
