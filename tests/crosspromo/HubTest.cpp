@@ -68,18 +68,23 @@ AdEntry Entry(std::string location, std::string type, bool exitGate = false) {
 class HubService : public Test {
 protected:
     HubService() {
-        VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
-        const auto network = std::make_shared<VeltoNetworkService>();
-        CoreServices::Set<IVeltoNetworkService>(network);
-        network->LoadProfile();
-        network->Initialize("NailSalon");
         for (const char* app : {"ABC", "DEF", "GHI"}) {
             m_Services.ServeContent(fmt::format("prod/{}_icon.png", app), Picture(64, 64));
             m_Services.ServeContent(fmt::format("prod/{}_image_a_720.png", app), Picture(160, 90));
         }
         m_Services.ServeContent("prod/ABC_logo.png", Picture(96, 48));
+        Start(kCampaigns);
+    }
+
+    /// What the start of a game does for the hub.
+    void Start(std::string_view campaignsDocument) {
+        VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
+        const auto network = std::make_shared<VeltoNetworkService>();
+        CoreServices::Set<IVeltoNetworkService>(network);
+        network->LoadProfile();
+        network->Initialize("NailSalon");
         AddTestAsset("configs/Configs/VeltoNetworkCreatives.json", kCreatives);
-        AddTestAsset("configs/Configs/VeltoNetworkHubCampaign.json", kCampaigns);
+        AddTestAsset("configs/Configs/VeltoNetworkHubCampaign.json", campaignsDocument);
         DynamicConfiguration::Create<VeltoNetworkCreativesConfiguration>()->Load();
 
         m_Hub = std::make_shared<Hub>();
@@ -237,6 +242,23 @@ TEST_F(HubService, AResumeCyclePromotesTheAppsInTurnAndRemembersWhere) {
         StepFrames(2);
     }
     EXPECT_THAT(promoted, ElementsAre("ABC", "DEF", "GHI", "ABC"));
+}
+
+TEST_F(HubService, AGameAfterAnotherInTheSameProcessServesItsOwnCampaigns) {
+    const AdEntry entry = Entry("MainMenu", "Interstitial");
+    ASSERT_TRUE(Cache(entry));
+    Hub::PlayInterstitialAd();
+    Popup()->OnClosePressed();
+    StepFrames(2);
+
+    // The game ends, and another begins in the same process, on the same saves, where only GHI is promoted.
+    World::NotifyQuit();
+    for (const auto& root : Scenes::AllRoots())
+        DestroyNow(root);
+    m_Platform.Restart();
+    Start(Replace(kCampaigns, R"("Apps": ["ABC", "DEF", "GHI"])", R"("Apps": ["GHI"])"));
+    ASSERT_TRUE(Cache(entry));
+    EXPECT_EQ(Hub::CachedInterstitialAd()->App->Name, "GHI");
 }
 
 TEST_F(HubService, SendingTheAppToTheBackgroundClosesTheHub) {

@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "framework/flow/FlowManager.h"
 #include "parents/gate/AgeGateTelemetry.h"
+#include "platform/PerRun.h"
 #include "toolkit/touch/TouchManager.h"
 
 #include <algorithm>
@@ -43,6 +44,17 @@ void SetTouchManager(bool enabled) {
 VeltoNetworkHubAdService::VeltoNetworkHubAdService() {
     VeltoNetworkContentProvider::RequiresCachedAssetCleanup();
     if (!m_Configuration) {
+        // The campaigns, their places in their cycles and the ads prepared from them are the run's: a game
+        // that starts after another in the same process loads its own.
+        AtPlatformStop([] {
+            m_Configuration = nullptr;
+            m_StoreParameters = {};
+            m_CurrentCachedAd = nullptr;
+            m_CachedInterstitialAd = nullptr;
+            m_CachedHubButtonAd = nullptr;
+            m_AgeGate = nullptr;
+            m_SuppressExitGateOnSuccess = false;
+        });
         m_Configuration = std::make_shared<VeltoNetworkHubCampaignConfiguration>();
         m_Configuration->ServerResponseReceived.Add(&VeltoNetworkHubAdService::OnServerResponseReceived);
         m_Configuration->Load();
