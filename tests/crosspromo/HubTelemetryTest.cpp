@@ -88,6 +88,25 @@ TEST_F(HubTelemetry, ATapCarriesTheMisspeltPositionAndTheTappedCreative) {
     EXPECT_EQ(tap.at("app_name"), "Unknown");
 }
 
+TEST_F(HubTelemetry, AGameAfterAnotherInTheSameProcessReportsNothingOfTheHubThatTheLastLeftOpen) {
+    UserActivity::CreativesDisplayed("ABC", "ABC_video_a_720.mp4", true);
+    UserActivity::OpenInterstitial();
+    UserActivity::CreativesTapped("ABC", "ABC_video_a_720.mp4");
+    UserActivity::PromptStore("VN_ABC_1_2_Vid_Int_Interstitial");
+    UserActivity::AddToHubTelemery("close_reason", "CloseApp");
+
+    m_Platform.Restart();
+    UserActivity::CreativesDisplayed("DEF", "DEF_video_a_720.mp4", false);
+    UserActivity::OpenInterstitial();
+    UserActivity::CloseInterstitial();
+    const TelemetryParameters& closed = Last("CloseInterstitial").Parameters;
+    EXPECT_EQ(closed.at("position_number_session"), "1");
+    EXPECT_EQ(closed.at("list_creatives_displayed"), "DEF_video_a");
+    EXPECT_EQ(closed.at("list_download_tapped"), "NoTap");
+    EXPECT_EQ(closed.at("campaign_name"), "NoTap");
+    EXPECT_EQ(closed.at("close_reason"), "Play");
+}
+
 TEST(HubCreativeFormat, KeepsTheNameAndDropsShortOnes) {
     EXPECT_EQ(
         UserActivity::RemoveCreativeFormat({"abc_video_hd_16x9.mp4", "logo.png", "ABC_image_b_1080.png"}),

@@ -510,5 +510,25 @@ TEST(TrayTelemetry, AVisitWithoutTheTrayReportsNoApps) {
     EXPECT_THAT(events[1].Parameters, Not(testing::Contains(testing::Key("entry_point"))));
 }
 
+TEST(TrayTelemetry, AGameAfterAnotherInTheSameProcessReportsNothingOfTheVisitThatTheLastLeftOpen) {
+    TestPlatform platform;
+    std::vector<sQueuedEvent> events;
+    const Subscription logging(VeltoTelemetry::EventLogged(),
+                               [&](const sQueuedEvent& event) { events.push_back(event); });
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::DRAWER_DISPLAYED, "true");
+    DrawerUserActivity::AddTelemetry(DrawerUserActivity::LIST_ICONS_DISPLAYED, "A,B");
+    DrawerUserActivity::IconTapped("B", "B_Icon.png");
+    DrawerUserActivity::PromptStore("VN_NailSalon_T1_NP_Ico_Dra_LandingPage");
+    DrawerUserActivity::AddDrawerAppTappedPosition("2");
+
+    platform.Restart();
+    DrawerUserActivity::CloseVNLandingPage();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_THAT(events[0].Parameters,
+                IsSupersetOf({Pair("drawer_displayed", "false"), Pair("list_icons_displayed", "NoApps"),
+                              Pair("nb_icons_tapped", "0"), Pair("list_icons_tapped", "NoTap"),
+                              Pair("position_game_tapped", "NoTap"), Pair("campaign_name", "NoTap")}));
+}
+
 } // namespace
 } // namespace plumette

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "crosspromo/network/VeltoNetworkService.h"
+#include "platform/PerRun.h"
 #include "platform/network/Network.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -17,9 +18,9 @@ struct Visit {
     std::vector<std::string> appsTappedPosition;
 };
 
+/// The run's: the next run, after the platform starts again, begins without the last one's taps and views.
 Visit& State() {
-    static Visit visit;
-    return visit;
+    return PerRun<Visit>();
 }
 
 std::string JoinOr(const std::vector<std::string>& pieces, const char* filler) {

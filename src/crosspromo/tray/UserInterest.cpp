@@ -8,6 +8,7 @@
 #include "engine/motion/ParticleSystem.h"
 #include "framework/flow/FlowManager.h"
 #include "game/scene/cameras/CameraManager.h"
+#include "platform/PerRun.h"
 #include "ui/buttons/VUIButton.h"
 #include "ui/elements/VUIImage.h"
 #include "ui/text/VUIText.h"
@@ -15,9 +16,13 @@
 namespace plumette {
 namespace {
 
+/// What the last question was asked with, which the next run, after the platform starts again, does not see.
+struct Request {
+    ValueTable parameters;
+};
+
 ValueTable& RequestParameters() {
-    static ValueTable parameters;
-    return parameters;
+    return PerRun<Request>().parameters;
 }
 
 std::shared_ptr<Texture> TextureOf(const ValueTable& parameters, std::string_view key) {

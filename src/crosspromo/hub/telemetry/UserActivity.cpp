@@ -1,15 +1,32 @@
 #include "crosspromo/hub/telemetry/UserActivity.h"
 
 #include "base/Format.h"
+#include "base/OrderedMap.h"
 #include "base/Text.h"
 #include "crosspromo/cache/CachedDownloadRequest.h"
 #include "crosspromo/network/VeltoNetworkService.h"
+#include "platform/PerRun.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
 #include <algorithm>
 
 namespace plumette {
 namespace {
+
+/// What the hub's events tell of the run: the next run, after the platform starts again, begins without it.
+struct Session {
+    OrderedMap<std::string, std::string> hubTelemetry;
+    OrderedMap<std::string, std::string> eventProperties;
+    OrderedMap<std::string, std::string> creativesDisplayed;
+    OrderedMap<std::string, std::string> creativesTapped;
+    std::vector<std::string> campaignTokens;
+    std::vector<std::string> hubButtonAppsTappedPosition;
+    int sessionInterstitialCount = 0;
+};
+
+Session& State() {
+    return PerRun<Session>();
+}
 
 template <class Map>
 std::vector<std::string> Keys(const Map& map) {
@@ -34,34 +51,38 @@ std::string JoinOr(const std::vector<std::string>& pieces, std::string_view when
 } // namespace
 
 void UserActivity::AddToHubTelemery(std::string_view key, std::string_view value) {
-    m_HubTelemetry[key] = value;
+    State().hubTelemetry[key] = value;
+}
+
+bool UserActivity::HasValueForKey(std::string_view key) {
+    return State().hubTelemetry.contains(key);
 }
 
 const std::string& UserActivity::GetValueForKey(std::string_view key) {
-    return m_HubTelemetry.at(key);
+    return State().hubTelemetry.at(key);
 }
 
 void UserActivity::CreativesTapped(std::string_view appName, std::string_view creativeName) {
-    m_CreativesTapped.clear();
-    m_CreativesTapped[appName] = creativeName;
+    State().creativesTapped.clear();
+    State().creativesTapped[appName] = creativeName;
 }
 
 void UserActivity::CreativesDisplayed(std::string_view appName, std::string_view creativeName, bool clear) {
     if (clear)
-        m_CreativesDisplayed.clear();
-    m_CreativesDisplayed[appName] = creativeName;
+        State().creativesDisplayed.clear();
+    State().creativesDisplayed[appName] = creativeName;
 }
 
 void UserActivity::PromptStore(std::string_view campaignToken) {
-    m_CampaignTokens.emplace_back(campaignToken);
+    State().campaignTokens.emplace_back(campaignToken);
 }
 
 void UserActivity::AddHubButtonAppTappedPosition(std::string_view position) {
-    m_HubButtonAppsTappedPosition.emplace_back(position);
+    State().hubButtonAppsTappedPosition.emplace_back(position);
 }
 
 std::string UserActivity::GetCurrentSessionInterstitialCount() {
-    return std::to_string(m_SessionInterstitialCount);
+    return std::to_string(State().sessionInterstitialCount);
 }
 
 std::string UserActivity::ListOfInstalledApps() {
@@ -110,8 +131,8 @@ std::string UserActivity::RemoveCreativeFormat(const std::vector<std::string>& c
 }
 
 void UserActivity::AddProperty(std::string_view key) {
-    const std::string* value = m_HubTelemetry.Find(key);
-    m_EventProperties[key] = value ? *value : UNKNOWN;
+    const std::string* value = State().hubTelemetry.Find(key);
+    State().eventProperties[key] = value ? *value : UNKNOWN;
 }
 
 void UserActivity::AddProperties(std::initializer_list<std::string_view> keys) {
@@ -120,11 +141,11 @@ void UserActivity::AddProperties(std::initializer_list<std::string_view> keys) {
 }
 
 void UserActivity::ComputeDownloadTapped() {
-    AddToHubTelemery("list_download_tapped", JoinOr(Keys(m_CreativesTapped), NO_TAP));
+    AddToHubTelemery("list_download_tapped", JoinOr(Keys(State().creativesTapped), NO_TAP));
 }
 
 void UserActivity::ComputeIconsTappedOwned() {
-    const std::vector<std::string> tapped = Keys(m_CreativesTapped);
+    const std::vector<std::string> tapped = Keys(State().creativesTapped);
     const auto owned = std::ranges::count_if(Split(ListOfInstalledApps(), ","), [&](const std::string& app) {
         return std::ranges::find(tapped, app) != tapped.end();
     });
@@ -132,16 +153,16 @@ void UserActivity::ComputeIconsTappedOwned() {
 }
 
 void UserActivity::ComputeIconsDisplayed() {
-    AddToHubTelemery("nb_icons_displayed", std::to_string(m_CreativesDisplayed.size()));
+    AddToHubTelemery("nb_icons_displayed", std::to_string(State().creativesDisplayed.size()));
 }
 
 void UserActivity::ComputeGamesDisplayed() {
-    AddToHubTelemery("list_games_displayed", JoinOr(Keys(m_CreativesDisplayed), UNKNOWN));
+    AddToHubTelemery("list_games_displayed", JoinOr(Keys(State().creativesDisplayed), UNKNOWN));
 }
 
 void UserActivity::ComputeCreativeLists(bool stripFormat) {
-    const std::vector<std::string> displayed = Values(m_CreativesDisplayed);
-    const std::vector<std::string> tapped = Values(m_CreativesTapped);
+    const std::vector<std::string> displayed = Values(State().creativesDisplayed);
+    const std::vector<std::string> tapped = Values(State().creativesTapped);
     if (stripFormat) {
         AddToHubTelemery("list_creatives_displayed",
                          displayed.empty() ? UNKNOWN : RemoveCreativeFormat(displayed));
@@ -153,15 +174,15 @@ void UserActivity::ComputeCreativeLists(bool stripFormat) {
 }
 
 void UserActivity::ComputeCampaignName() {
-    AddToHubTelemery("campaign_name", JoinOr(m_CampaignTokens, NO_TAP));
+    AddToHubTelemery("campaign_name", JoinOr(State().campaignTokens, NO_TAP));
 }
 
 void UserActivity::Log(std::string_view eventName) {
-    VeltoTelemetry::LogEvent(eventName, m_EventProperties);
+    VeltoTelemetry::LogEvent(eventName, State().eventProperties);
 }
 
 void UserActivity::OpenHub() {
-    m_EventProperties.clear();
+    State().eventProperties.clear();
     AddProperties({"open_reason", "icon_button_tapped", "button_animation"});
     ComputeIconsDisplayed();
     AddProperties({"nb_icons_displayed", "entry_point", "entry_point_details", "hub_type"});
@@ -169,8 +190,8 @@ void UserActivity::OpenHub() {
 }
 
 void UserActivity::OpenInterstitial() {
-    m_EventProperties.clear();
-    ++m_SessionInterstitialCount;
+    State().eventProperties.clear();
+    ++State().sessionInterstitialCount;
     AddProperties({"open_reason", "icon_button_tapped"});
     ComputeIconsDisplayed();
     AddProperties({"nb_icons_displayed", "entry_point", "entry_point_details", "hub_type"});
@@ -178,7 +199,7 @@ void UserActivity::OpenInterstitial() {
 }
 
 void UserActivity::TapCTAVNHub() {
-    m_EventProperties.clear();
+    State().eventProperties.clear();
     ComputeDownloadTapped();
     AddProperties({"open_reason", "icon_button_tapped", "entry_point", "hub_type", "app_name", "app_postion",
                    "list_download_tapped"});
@@ -192,16 +213,16 @@ void UserActivity::TapCTAVNHub() {
 }
 
 void UserActivity::CloseInterstitial() {
-    m_EventProperties.clear();
+    State().eventProperties.clear();
     ComputeCampaignName();
-    m_HubTelemetry.try_emplace("early_concept_response", "N/A");
+    State().hubTelemetry.try_emplace("early_concept_response", "N/A");
     ComputeDownloadTapped();
     AddToHubTelemery("position_number_session", GetCurrentSessionInterstitialCount());
     ComputeIconsTappedOwned();
     ComputeGamesDisplayed();
     ComputeCreativeLists(true);
     AddProperty("nb_icons_tapped_owned");
-    m_HubTelemetry.try_emplace("close_reason", "Play");
+    State().hubTelemetry.try_emplace("close_reason", "Play");
     AddProperties({"creative_format",
                    "entry_point",
                    "entry_point_details",
@@ -229,17 +250,17 @@ void UserActivity::CloseInterstitial() {
 }
 
 void UserActivity::CloseHub() {
-    m_EventProperties.clear();
+    State().eventProperties.clear();
     ComputeCampaignName();
-    m_HubTelemetry.try_emplace("early_concept_response", "N/A");
+    State().hubTelemetry.try_emplace("early_concept_response", "N/A");
     ComputeDownloadTapped();
     ComputeIconsTappedOwned();
     ComputeIconsDisplayed();
     ComputeGamesDisplayed();
     ComputeCreativeLists(false);
-    AddToHubTelemery("position_game_tapped", JoinOr(m_HubButtonAppsTappedPosition, NO_TAP));
+    AddToHubTelemery("position_game_tapped", JoinOr(State().hubButtonAppsTappedPosition, NO_TAP));
     AddProperty("nb_icons_tapped_owned");
-    m_HubTelemetry.try_emplace("close_reason", "Play");
+    State().hubTelemetry.try_emplace("close_reason", "Play");
     AddProperties({"icon_button_tapped", "button_animation", "entry_point", "entry_point_details", "hub_type",
                    "close_reason", "early_concept_response", "total_duration", "nb_icons_displayed",
                    "nb_download_tapped", "list_games_displayed", "list_creatives_displayed",
@@ -247,14 +268,14 @@ void UserActivity::CloseHub() {
                    "connection_status", "connection_type"});
     Log(CLOSE_HUB_EVENT);
     ClearAfterClose();
-    m_HubButtonAppsTappedPosition.clear();
+    State().hubButtonAppsTappedPosition.clear();
 }
 
 void UserActivity::ClearAfterClose() {
-    m_HubTelemetry.clear();
-    m_CreativesDisplayed.clear();
-    m_CreativesTapped.clear();
-    m_CampaignTokens.clear();
+    State().hubTelemetry.clear();
+    State().creativesDisplayed.clear();
+    State().creativesTapped.clear();
+    State().campaignTokens.clear();
 }
 
 } // namespace plumette

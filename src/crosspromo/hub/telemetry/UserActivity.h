@@ -1,7 +1,6 @@
 #pragma once
 // The network hub's analytics: a store of facts that the parts of the hub write while a hub ad runs, and the
 // five events that pick their parameters from it.
-#include "base/OrderedMap.h"
 
 #include <string>
 #include <string_view>
@@ -25,7 +24,7 @@ public:
     static void AddToHubTelemery(std::string_view key, std::string_view value);
     /// The key must be present.
     static const std::string& GetValueForKey(std::string_view key);
-    static bool HasValueForKey(std::string_view key) { return m_HubTelemetry.contains(key); }
+    static bool HasValueForKey(std::string_view key);
 
     /// Only the last tapped creative is kept.
     static void CreativesTapped(std::string_view appName, std::string_view creativeName);
@@ -59,14 +58,6 @@ private:
     static void ComputeCampaignName();
     static void ClearAfterClose();
     static void Log(std::string_view eventName);
-
-    static inline OrderedMap<std::string, std::string> m_HubTelemetry;
-    static inline OrderedMap<std::string, std::string> m_EventProperties;
-    static inline OrderedMap<std::string, std::string> m_CreativesDisplayed;
-    static inline OrderedMap<std::string, std::string> m_CreativesTapped;
-    static inline std::vector<std::string> m_CampaignTokens;
-    static inline std::vector<std::string> m_HubButtonAppsTappedPosition;
-    static inline int m_SessionInterstitialCount = 0;
 };
 
 } // namespace plumette
