@@ -81,7 +81,7 @@ Driver::Driver(DriverOptions options)
     m_Device = std::make_shared<DeviceState>();
     m_Device->file = m_Options.dataDir / kDeviceFile;
     VeltoTelemetry::EventLogged().Add(
-        [events = m_Events](const sQueuedEvent& event) { events->insert(event.EventName); });
+        &m_Listener, [events = m_Events](const sQueuedEvent& event) { events->insert(event.EventName); });
     m_Game.emplace(GameOptions{.window = {.size = m_Options.size, .offscreen = true},
                                .platform = {.dataDir = m_Options.dataDir,
                                             .settingsFile = m_Options.settingsFile,

@@ -196,6 +196,8 @@ private:
     float m_FrameSeconds = kFrameSeconds;
     /// The names of the telemetry events of this launch.
     std::shared_ptr<EventNames> m_Events = std::make_shared<EventNames>();
+    /// Owns the driver's handlers on the game's static events, which end with the driver.
+    Tracked m_Listener;
     std::unique_ptr<TempFolder> m_TemporaryData;
     /// Ends the file faults once the game has ended.
     ScopeExit<void (*)()> m_EndFileFaults{[] { Files::SetFaultHook({}); }};
