@@ -18,6 +18,7 @@ namespace {
 /// Before anything of the game is made: a world afresh, and the assets that it needs.
 const PlatformOptions& Begin(const PlatformOptions& options) {
     World::Begin();
+    Scenes::BeginGame();
     if (const auto folder = Resources::PackedFolder(); !std::filesystem::is_directory(folder))
         throw std::runtime_error(fmt::format("The game's assets are missing from {}", folder.string()));
     return options;

@@ -118,6 +118,9 @@ struct Stage {
     std::vector<Ref<Scene>> unloading;
     std::vector<Callback<>> beforeFirstScene;
     std::vector<Callback<>> afterFirstScene;
+    /// Those that have run, for the next game in the process.
+    std::vector<Callback<>> ranBefore;
+    std::vector<Callback<>> ranAfter;
     Event<Scene&> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
 };
@@ -166,9 +169,16 @@ void UnloadNow(const Ref<Scene>& target) {
     stage.sceneUnloaded.Raise(scene->Name());
 }
 
-void RunOnce(std::vector<Callback<>>& hooks) {
-    for (const Callback<>& hook : std::exchange(hooks, {}))
+void RunOnce(std::vector<Callback<>>& hooks, std::vector<Callback<>>& ran) {
+    for (Callback<>& hook : std::exchange(hooks, {})) {
         World::Guard("a load hook", hook);
+        ran.push_back(std::move(hook));
+    }
+}
+
+void Rearm(std::vector<Callback<>>& hooks, std::vector<Callback<>>& ran) {
+    hooks.insert(hooks.begin(), std::make_move_iterator(ran.begin()), std::make_move_iterator(ran.end()));
+    ran.clear();
 }
 
 void Enter(std::unique_ptr<Scene> built, LoadMode mode, Reveal reveal) {
@@ -181,9 +191,9 @@ void Enter(std::unique_ptr<Scene> built, LoadMode mode, Reveal reveal) {
         stage.active = &scene;
         std::ranges::for_each(older, UnloadNow);
     }
-    RunOnce(stage.beforeFirstScene);
+    RunOnce(stage.beforeFirstScene, stage.ranBefore);
     Lifecycle::BringToLife(scene);
-    RunOnce(stage.afterFirstScene);
+    RunOnce(stage.afterFirstScene, stage.ranAfter);
     stage.sceneLoaded.Raise(scene);
 }
 
@@ -340,6 +350,12 @@ Event<Scene&>& SceneLoaded() {
 
 Event<const std::string&>& SceneUnloaded() {
     return TheStage().sceneUnloaded;
+}
+
+void BeginGame() {
+    Stage& stage = TheStage();
+    Rearm(stage.beforeFirstScene, stage.ranBefore);
+    Rearm(stage.afterFirstScene, stage.ranAfter);
 }
 
 void RunRequests() {

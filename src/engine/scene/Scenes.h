@@ -104,8 +104,9 @@ Ref<T> FindComponent(Search search = Search::ActiveOnly) {
     return found.empty() ? nullptr : found.front();
 }
 
-// Load hooks, added from a folder's RegisterTypes. Each runs once, in the first Load: before or after the
-// OnCreate hooks of the first scene, which is the active scene in both.
+// Load hooks, added from a folder's RegisterTypes. Each runs once, in the first Load after it was added:
+// before or after the OnCreate hooks of that scene, which is the active scene in both. A new game runs them
+// again at its first Load.
 void BeforeFirstScene(Callback<> hook);
 void AfterFirstScene(Callback<> hook);
 
@@ -114,6 +115,8 @@ Event<Scene&>& SceneLoaded();
 Event<const std::string&>& SceneUnloaded();
 
 // For World.
+/// For Game: one that begins after another in the same process runs the load hooks again at its first Load.
+void BeginGame();
 void RunRequests();
 void UnloadAll();
 
