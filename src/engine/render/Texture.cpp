@@ -15,6 +15,8 @@
 #include <thread>
 #include <unordered_set>
 
+#include <unistd.h>
+
 namespace plumette {
 namespace {
 
@@ -100,8 +102,18 @@ class DecodeQueue {
 public:
     static constexpr int kThreads = 3;
 
+    /// A process forked from one that decoded has the queue but none of its threads, and a lock or a
+    /// signal of the queue's may wait there for good on threads that are not in it: it makes its own. The
+    /// old one stays, as it cannot be taken apart safely.
     static DecodeQueue& Get() {
-        static auto* queue = new DecodeQueue;
+        static std::mutex making;
+        static DecodeQueue* queue = nullptr;
+        static pid_t owner = 0;
+        const std::scoped_lock lock(making);
+        if (const pid_t process = getpid(); !queue || owner != process) {
+            queue = new DecodeQueue;
+            owner = process;
+        }
         return *queue;
     }
 
