@@ -76,8 +76,9 @@ protected:
     /// Does nothing until so many lines have been said.
     std::vector<std::string> IdleLines(size_t count) {
         const auto lines = std::make_shared<std::vector<std::string>>();
+        const Tracked listener;
         VoiceoverManager::VoiceoverStarted.Add(
-            [lines](const ManagedVoiceover& line) { lines->push_back(line.Resource()->Name()); });
+            &listener, [lines](const ManagedVoiceover& line) { lines->push_back(line.Resource()->Name()); });
         driver.WaitUntil([&] { return lines->size() == count; }, "the idle lines", 90);
         return *lines;
     }
@@ -301,8 +302,9 @@ TEST_F(DesignSteps, TheTrayMarksAFigureOnlyWhileItIsOnTheNail) {
 TEST_F(DesignSteps, AFullNailTakesNoMoreFiguresAndSaysSo) {
     Open(CHARACTER);
     const auto lines = std::make_shared<std::vector<std::string>>();
+    const Tracked listener;
     VoiceoverManager::VoiceoverStarted.Add(
-        [lines](const ManagedVoiceover& line) { lines->push_back(line.Resource()->Name()); });
+        &listener, [lines](const ManagedVoiceover& line) { lines->push_back(line.Resource()->Name()); });
     for (int tap = 0; tap < 7; ++tap) {
         driver.Tap("942,384");
         driver.Step(3);
