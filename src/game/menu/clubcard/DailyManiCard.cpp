@@ -12,6 +12,7 @@
 #include "game/scene/motion/Bloop.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceOverData.h"
+#include "platform/PerRun.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/UIButton.h"
 
@@ -22,6 +23,11 @@ namespace {
 using enum DailyManiCard::eStates;
 
 constexpr float BUTTON_COLORS = 3;
+
+/// What the card showed last in this run: the next game in the process starts from nothing shown.
+struct Shown {
+    DailyManiCard::eStates state = NONE;
+};
 
 /// A popup may be over the menu when the timer runs out.
 void SpeakOnMenu(std::string_view line) {
@@ -38,6 +44,10 @@ void AnnounceRefresh() {
 }
 
 } // namespace
+
+DailyManiCard::eStates& DailyManiCard::ShownState() {
+    return PerRun<Shown>().state;
+}
 
 void DailyManiCard::Describe(Fields<DailyManiCard>& fields) {
     using Self = DailyManiCard;
@@ -68,8 +78,8 @@ DailyManiCard::eStates DailyManiCard::GetCurrentState() {
 void DailyManiCard::Initialize(std::string challengeId) {
     m_CurrentChallenge = std::move(challengeId);
     m_IsInitialized = true;
-    if (CanUpdateState || m_CurrentState == NONE)
-        m_CurrentState = GetCurrentState();
+    if (CanUpdateState || ShownState() == NONE)
+        ShownState() = GetCurrentState();
     m_Timer->Initialize();
     m_ExtremityVisuals->Initialize();
     for (const auto& look : m_States)
@@ -86,13 +96,13 @@ void DailyManiCard::OnFrame() {
 }
 
 void DailyManiCard::UpdateDailyManiPanelState(bool updateExtremity) {
-    m_CurrentState = GetCurrentState();
+    ShownState() = GetCurrentState();
     UpdateDailyManiPanelVisuals(updateExtremity);
 }
 
 void DailyManiCard::UpdateDailyManiPanelVisuals(bool updateExtremity) {
     for (const auto& look : m_States) {
-        if (look->ID() == m_CurrentState)
+        if (look->ID() == ShownState())
             look->UpdateState(updateExtremity);
     }
     m_GiftsManager->UpdateGifts();
@@ -104,7 +114,7 @@ void DailyManiCard::Transition(Callback<> onBloopCompleted) {
     const std::string& offered = menu::Progression().CurrentChallengeId();
     const bool isNewDesign =
         state == CHALLENGE_AVAILABLE && !m_CurrentChallenge.empty() && offered != m_CurrentChallenge;
-    if (state == m_CurrentState && !isNewDesign) {
+    if (state == ShownState() && !isNewDesign) {
         UpdateDailyManiPanelState(false);
         CompletedBloopTransition();
         return;
@@ -118,7 +128,7 @@ void DailyManiCard::Transition(Callback<> onBloopCompleted) {
 }
 
 void DailyManiCard::DailyResetBloop() {
-    if (GetCurrentState() == m_CurrentState)
+    if (GetCurrentState() == ShownState())
         return;
     if (menu::Progression().TotalFreestyleCompleted() > 1)
         return Transition(&AnnounceRefresh);
@@ -159,7 +169,7 @@ void DailyManiCard::UpdateGiftAnchor(Transform* anchor) {
 }
 
 void DailyManiCard::UpdateTimerState(bool activeState) {
-    m_Timer->UpdateState(activeState, std::exchange(CanPlayTimerSFX, false), m_CurrentState == ONBOARDING);
+    m_Timer->UpdateState(activeState, std::exchange(CanPlayTimerSFX, false), ShownState() == ONBOARDING);
 }
 
 void DailyManiCard::UpdateParticleSystem(bool play) {

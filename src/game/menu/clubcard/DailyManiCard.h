@@ -24,8 +24,8 @@ public:
 
     static void Describe(Fields<DailyManiCard>& fields);
 
-    /// The situation shown last. It outlives the menu.
-    static eStates CurrentState() { return m_CurrentState; }
+    /// The situation shown last. It outlives the menu, and ends with the run.
+    static eStates CurrentState() { return ShownState(); }
     /// The situation that the child's progress calls for now.
     static eStates GetCurrentState();
 
@@ -57,7 +57,7 @@ private:
     void UpdateDailyManiPanelVisuals(bool updateExtremity);
     void DailyResetBloop();
 
-    static inline eStates m_CurrentState = eStates::NONE;
+    static eStates& ShownState();
 
     Ref<SceneObject> m_NailDesignText;
     Ref<VeltoSprite> m_ButtonSprite;

@@ -10,9 +10,18 @@
 #include "media/voice/VoiceOverData.h"
 #include "media/voice/VoiceoverManager.h"
 #include "native/rating/RateThisAppManager.h"
+#include "platform/PerRun.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 namespace plumette {
+namespace {
+
+/// The designs that had been finished at the last visit of the menu in this run.
+struct LastVisit {
+    std::optional<int> completedGameLoops;
+};
+
+} // namespace
 
 void MainMenuMarketingState::Initialize(const ValueTable& parameters) {
     if (const Value* from = parameters.Find("FROM")) {
@@ -25,8 +34,9 @@ void MainMenuMarketingState::Initialize(const ValueTable& parameters) {
     }
     const ProgressionService& progression = menu::Progression();
     const int total = progression.TotalChallengesCompleted() + progression.TotalFreestyleCompleted();
-    m_DidCompleteAGameLoop = m_CompletedGameLoopCount.value_or(total) < total;
-    m_CompletedGameLoopCount = total;
+    std::optional<int>& completed = PerRun<LastVisit>().completedGameLoops;
+    m_DidCompleteAGameLoop = completed.value_or(total) < total;
+    completed = total;
 }
 
 void MainMenuMarketingState::OnBegin() {

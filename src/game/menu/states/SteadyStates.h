@@ -17,9 +17,6 @@ public:
 private:
     void OnAdResult();
 
-    /// The designs that had been finished at the last visit of this run.
-    static inline std::optional<int> m_CompletedGameLoopCount;
-
     eLocation m_AdLocation = eLocation::NONE;
     bool m_DidCompleteAGameLoop = false;
 };
