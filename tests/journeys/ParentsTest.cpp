@@ -54,7 +54,7 @@ class Parents : public testing::Test {
 protected:
     Parents() {
         VeltoTelemetry::EventLogged().Add(
-            [events = m_Events](const sQueuedEvent& event) { events->push_back(event); });
+            &m_Listener, [events = m_Events](const sQueuedEvent& event) { events->push_back(event); });
         game.WaitView("MAIN_MENU");
         game.Wait(11);
     }
@@ -90,6 +90,8 @@ protected:
 
 private:
     std::shared_ptr<std::vector<sQueuedEvent>> m_Events = std::make_shared<std::vector<sQueuedEvent>>();
+    /// Owns the fixture's handlers on static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(Parents, EveryKindOfGateForgivesOneMistakeButNotTwo) {
