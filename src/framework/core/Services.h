@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "platform/PerRun.h"
 
 #include <typeindex>
 #include <unordered_map>
@@ -36,8 +35,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_Services;
 };
 
-/// A locator that lasts for the whole run, one for each `Owner`. A later game in the same process registers
-/// its own services, on a locator of its own.
+/// A locator that lasts for the whole run, one for each `Owner`.
 template <class Owner>
 class GlobalServices {
 public:
@@ -60,12 +58,10 @@ public:
         Locator().template Set<T>(std::move(service));
     }
 
-    static ServiceLocator& Locator() { return PerRun<Run>().locator; }
-
-private:
-    struct Run {
-        ServiceLocator locator;
-    };
+    static ServiceLocator& Locator() {
+        static auto* locator = new ServiceLocator;
+        return *locator;
+    }
 };
 
 /// The framework's services.
