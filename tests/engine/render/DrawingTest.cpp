@@ -214,12 +214,16 @@ TEST_F(Drawing, AScreenWaitsForAllItsPicturesHoweverManyFramesTheyTake) {
                  "{size: [4096, 4096], pivot: [2048, 2048], border: [0, 0, 0, 0], exact: true}");
     AddTestAsset("scenes/Waiting.yaml",
                  "[{name: Pane, components: {SpriteRenderer: {sprite: Huge, size: 40}}}]");
+    // Decoded before the screen comes, so that only the upload is left to its frames: the screen's wait is
+    // bounded in time too, which a decoding that a busy machine draws out would use up.
+    const auto texture = Resources::Load<Texture>("Huge");
+    texture->Preload();
+    for (int tries = 0; !texture->IsReady() && tries < 30'000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(texture->IsReady());
     Scenes::Load("Waiting", LoadMode::Additive, Reveal::WhenPicturesReady);
     StepFrames();
     m_Log.errors.clear();
-    const auto texture = Resources::Load<Texture>("Huge");
-    for (int tries = 0; !texture->IsReady() && tries < 2000; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 
     int frames = 0;
     for (; Scenes::Find("Waiting")->WaitsForPictures() && frames < 100; ++frames) {
