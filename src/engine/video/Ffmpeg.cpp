@@ -1,13 +1,17 @@
 #include "engine/video/Ffmpeg.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <fmt/format.h>
+#include <link.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,8 +25,10 @@ constexpr std::chrono::milliseconds kIdleTime{1000};
 void* OpenLibrary(std::string_view name, int majorVersion) {
     const std::string file = fmt::format("lib{}.so.{}", name, majorVersion);
     void* library = dlopen(file.c_str(), RTLD_LAZY);
-    if (!library)
-        throw std::runtime_error("cannot load " + file);
+    if (!library) {
+        const char* const why = dlerror();
+        throw std::runtime_error(fmt::format("cannot load {}: {}", file, why ? why : "no reason given"));
+    }
     return library;
 }
 
@@ -33,6 +39,31 @@ void Find(Function& function, const char* name, std::span<void* const> libraries
             return;
     }
     throw std::runtime_error(fmt::format("FFmpeg lacks {}", name));
+}
+
+/// The files now loaded whose thread-local data lives in the block that the loader sets aside for every
+/// thread. That block does not get back what such a library held when it goes, so each load after an
+/// unload takes more of it, until a load finds it full and fails.
+std::vector<std::string> LibrariesWithStaticTls() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (!info->dlpi_name || !*info->dlpi_name)
+                return 0;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
+                    continue;
+                const auto* entry =
+                    reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+                for (; entry->d_tag != DT_NULL; ++entry) {
+                    if (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_STATIC_TLS))
+                        static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+                }
+            }
+            return 0;
+        },
+        &names);
+    return names;
 }
 
 /// What is loaded, shared by every thread. It is never destroyed, so that a thread that lets the libraries
@@ -54,6 +85,7 @@ Loaded& TheLoaded() {
 }
 
 void Load(Loaded& loaded) {
+    const std::vector<std::string> before = LibrariesWithStaticTls();
     // A search also covers what these depend on: avcodec and avutil.
     for (const auto& [name, version] : {std::pair{"avformat", LIBAVFORMAT_VERSION_MAJOR},
                                         {"swscale", LIBSWSCALE_VERSION_MAJOR},
@@ -73,6 +105,12 @@ void Load(Loaded& loaded) {
 #undef PLUMETTE_FIND
     av.av_log_set_level(AV_LOG_QUIET);
     loaded.av = av;
+    // What came in with FFmpeg and holds such data stays for the rest of the process, so that loading it
+    // again takes no more of the block. Not from the walk itself, which holds the loader's list.
+    for (const std::string& name : LibrariesWithStaticTls()) {
+        if (std::ranges::find(before, name) == before.end())
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 /// Lets the libraries go once no lease has been held for a while. Runs for the rest of the process.
