@@ -1,5 +1,6 @@
 // The gates, the settings and the legal notice, on their shipped screens.
 
+#include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "data/saving/SaveManager.h"
 #include "data/server/DataServerRequest.h"
@@ -232,6 +233,7 @@ TEST_F(Parents, TheSettingsFollowTheirDocumentAndTheGamesHooks) {
     SettingsConfiguration& configuration = SettingsInitializer::Configuration();
     const auto resets = std::make_shared<int>();
     SettingsConfiguration::ResetHandler = ResetHandler({[resets] { ++*resets; }});
+    const ScopeExit forget([] { SettingsConfiguration::ResetHandler.reset(); });
     configuration.Authored->CustomButtons = {SceneObject::Create("Row03Extra")};
     Go("GO_TO_SETTINGS", "SETTINGS");
     const SceneObject& rows = ObjectAt("Settings/Screen/List/Viewport/Content");
