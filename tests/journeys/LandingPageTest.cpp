@@ -115,8 +115,15 @@ protected:
         game.SetNetwork(true);
         game.WaitUntil([] { return VeltoNetworkCreativesConfiguration::GetAppMetadata("DNO") != nullptr; },
                        "the creatives");
-        CrossPromoDrawer& drawer = CrossPromoDrawer::Instance();
-        game.WaitUntil([&] { return drawer.UI() != nullptr; }, "the tray's document");
+        CrossPromoDrawer::PrewarmInstance();
+        // A tray that a screen enables before its document has come is destroyed for the rest of the run.
+        game.WaitUntil(
+            [] {
+                if (CrossPromoDrawer::IsInstanceNull())
+                    throw DriveFailure("the tray was disabled and destroyed before its document came");
+                return CrossPromoDrawer::Instance().UI() != nullptr;
+            },
+            "the tray's document");
         game.WaitView("LANDING_PAGE");
     }
 
