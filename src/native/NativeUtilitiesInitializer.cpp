@@ -1,12 +1,15 @@
 #include "native/NativeUtilitiesInitializer.h"
 
+#include "base/Log.h"
 #include "content/localisation/text/LocalizedTextUtility.h"
 #include "crosspromo/cache/VeltoNetworkContentProvider.h"
+#include "engine/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "native/Utils.h"
 #include "native/images/NativeImageManager.h"
 #include "native/popup/NativePopupProxy.h"
 #include "platform/plugins/UtilitiesPlugin.h"
+#include "platform/storage/Folders.h"
 #include "telemetry/searchads/SearchAdAttributionDetailsListener.h"
 
 namespace plumette {
@@ -44,15 +47,38 @@ void NativeUtilitiesInitializer::InitializeModule() {
     // The content cache may have filled the disk in an earlier run: it gives way before the game does, once
     // its own drafts are gone.
     VeltoNetworkContentProvider::Open();
-    if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace)
-        VeltoNetworkContentProvider::GiveWay(m_Settings->RequiredFreeSpace);
-    if (Utils::GetAvailableFreeSpace() < m_Settings->RequiredFreeSpace) {
-        ShowInsufficientFreeSpaceDialog(*m_Settings, {this, &NativeUtilitiesInitializer::OnFailure});
-        return;
-    }
+    if (HasRoomToStart())
+        Start();
+    else
+        ShowInsufficientFreeSpaceDialog(*m_Settings, {this, &NativeUtilitiesInitializer::OnStorageConfirmed});
+}
+
+bool NativeUtilitiesInitializer::HasRoomToStart() const {
+    const std::int64_t required = m_Settings->RequiredFreeSpace;
+    if (Utils::GetAvailableFreeSpace() < required)
+        VeltoNetworkContentProvider::GiveWay(required);
+    return Utils::GetAvailableFreeSpace() >= required;
+}
+
+void NativeUtilitiesInitializer::Start() {
     if (m_Settings->IsSearchAdAttributionEnabled)
         SearchAdAttributionDetailsListener::PrewarmInstance();
     OnSuccess();
+}
+
+// The notice asks for room, and whoever made some while it was up goes on into the game. Without room the
+// start-up can never finish, so the game ends rather than leave a screen that answers nothing.
+void NativeUtilitiesInitializer::OnStorageConfirmed() {
+    if (HasRoomToStart()) {
+        Start();
+        return;
+    }
+    Log::Error("There is not enough free space to start: {:.1f} MB are free where the game keeps its data "
+               "({}), and it needs {:.1f} MB.",
+               Utils::ConvertBytesToMegabytes(Utils::GetAvailableFreeSpace()), Folders::Data().string(),
+               Utils::ConvertBytesToMegabytes(m_Settings->RequiredFreeSpace));
+    OnFailure();
+    Application::Quit();
 }
 
 bool NativeUtilitiesInitializer::IsModuleInitialized() const {

@@ -18,7 +18,8 @@ public:
     bool IsNativeAudioEnabled = true;
 };
 
-/// The start-up step that refuses to start on a full disk.
+/// The start-up step that refuses to start on a full disk. Its notice looks again when it is confirmed: with
+/// room made meanwhile the start goes on, and otherwise the game ends.
 class NativeUtilitiesInitializer : public ModuleInitializer<NativeUtilitiesSettings> {
 public:
     static void ShowInsufficientFreeSpaceDialog(const NativeUtilitiesSettings& settings,
@@ -29,6 +30,12 @@ public:
 protected:
     void InitializeModule() override;
     bool IsModuleInitialized() const override;
+
+private:
+    /// The content cache gives way first where there is too little.
+    bool HasRoomToStart() const;
+    void Start();
+    void OnStorageConfirmed();
 };
 
 } // namespace plumette
