@@ -30,12 +30,7 @@ struct Facade {
 /// What a run holds: the next run, after the platform starts again, begins without the last one's held
 /// events, contexts and start.
 Facade& TheFacade() {
-    static Facade* facade = nullptr;
-    if (!facade) {
-        facade = new Facade;
-        AtPlatformStop([] { delete std::exchange(facade, nullptr); });
-    }
-    return *facade;
+    return PerRun<Facade>();
 }
 
 void RecordName(std::string_view eventName) {
