@@ -11,7 +11,10 @@
 namespace plumette {
 namespace {
 
-float g_CustomScreenScale = -1;
+/// A scale set over the screen's. It is the run's: the next run follows the screen again.
+struct ScaleOverride {
+    float scale = -1;
+};
 
 } // namespace
 
@@ -41,20 +44,18 @@ void VeltoSprite::Describe(Fields<VeltoSprite>& fields) {
 }
 
 float VeltoSprite::ScreenScale() {
-    if (g_CustomScreenScale > 0)
-        return g_CustomScreenScale;
+    if (const float custom = PerRun<ScaleOverride>().scale; custom > 0)
+        return custom;
     if (ContainsIgnoreCase(DeviceInfo::Facts().model, "iPhone4"))
         return kDefaultScreenScale;
     return DeviceInfo::Dpi(Screen::Height()) / kDefaultDpi;
 }
 
 void VeltoSprite::SetScreenScale(float scale) {
-    if (scale <= 0 || scale == g_CustomScreenScale)
+    float& custom = PerRun<ScaleOverride>().scale;
+    if (scale <= 0 || scale == custom)
         return;
-    // The override is the run's: the next run follows the screen again.
-    if (g_CustomScreenScale <= 0)
-        AtPlatformStop([] { g_CustomScreenScale = -1; });
-    g_CustomScreenScale = scale;
+    custom = scale;
     // An inactive sprite keeps its scale until something builds it again.
     for (const auto& sprite : Scenes::FindComponents<VeltoSprite>())
         sprite->Refresh();
