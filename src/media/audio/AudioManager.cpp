@@ -21,6 +21,16 @@ namespace {
 
 constexpr auto kObjectName = "AudioManager";
 
+/// No other manager is made for the rest of a run once one has quit; the next run, after the platform starts
+/// again, has one.
+struct Quit {
+    bool isDestroyed = false;
+};
+
+bool& IsDestroyed() {
+    return PerRun<Quit>().isDestroyed;
+}
+
 AudioClipPtr FindClip(std::string_view folder, std::string_view path, bool isLocalized) {
     AudioClipPtr clip =
         isLocalized ? AudioManager::LoadLocalizedResource(fmt::format("{}{{0}}/{}", folder, path)) : nullptr;
@@ -49,7 +59,7 @@ AudioManager::AudioManager() = default;
 AudioManager::~AudioManager() = default;
 
 AudioManager& AudioManager::Instance() {
-    if (!m_Instance && !m_IsDestroyed && !World::IsShuttingDown()) {
+    if (!m_Instance && !IsDestroyed() && !World::IsShuttingDown()) {
         Ref<SceneObject> object = Scenes::FindObject(kObjectName);
         if (!object)
             object = SceneObject::Create(kObjectName);
@@ -62,7 +72,7 @@ AudioManager& AudioManager::Instance() {
 }
 
 void AudioManager::OnCreate() {
-    if (m_Instance || m_IsDestroyed)
+    if (m_Instance || IsDestroyed())
         return;
     m_Instance = this;
     const auto music = SceneObject::Create("MusicSources", &Object());
@@ -102,10 +112,7 @@ void AudioManager::OnAppFocus(bool focused) {
 }
 
 void AudioManager::OnAppQuit() {
-    // No other manager is made for the rest of this run; the next run, after the platform starts again, has
-    // one.
-    if (!std::exchange(m_IsDestroyed, true))
-        AtPlatformStop([] { m_IsDestroyed = false; });
+    IsDestroyed() = true;
     m_Instance = nullptr;
     RemoveAllLoopingSFX();
 }

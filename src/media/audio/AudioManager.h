@@ -255,7 +255,6 @@ private:
     Routine RemoveWhenSilent(LoopingSFX& sound);
 
     inline static Ref<AudioManager> m_Instance;
-    inline static bool m_IsDestroyed = false;
 
     Ref<AudioSource> m_MusicAudioSource1;
     Ref<AudioSource> m_MusicAudioSource2;
