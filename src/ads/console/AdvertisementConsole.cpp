@@ -13,6 +13,22 @@
 #include "ui/toggles/VUIToggle.h"
 
 namespace plumette {
+namespace {
+
+/// The log is the run's: the next run in the process starts with none of these lines.
+struct ConsoleLines {
+    std::vector<AdvertisementEvent> events;
+};
+
+std::vector<AdvertisementEvent>& Lines() {
+    return PerRun<ConsoleLines>().events;
+}
+
+} // namespace
+
+const std::vector<AdvertisementEvent>& AdvertisementConsole::Events() {
+    return Lines();
+}
 
 void AdvertisementConsole::Describe(Fields<AdvertisementConsole>& fields) {
     using Self = AdvertisementConsole;
@@ -31,15 +47,7 @@ void AdvertisementConsole::LogServiceResponse(AdvertisementLogLevel /*level*/, s
 void AdvertisementConsole::LogMessage(std::string text, AdvertisementLogLevel level) {
     if (!m_DrawConsole)
         return;
-    // The log is the run's: the next run in the process starts with none of these lines.
-    static bool endsWithTheRun = false;
-    if (!std::exchange(endsWithTheRun, true)) {
-        AtPlatformStop([] {
-            endsWithTheRun = false;
-            s_Events.clear();
-        });
-    }
-    s_Events.push_back({std::move(text), level, {}});
+    Lines().push_back({std::move(text), level, {}});
 }
 
 Color AdvertisementConsole::LevelColor(AdvertisementLogLevel level) {
@@ -97,10 +105,10 @@ VUIImage* AdvertisementConsole::BackgroundImage() {
 }
 
 void AdvertisementConsole::MakeRows() {
-    if (s_Events.size() > MAX_EVENTS)
+    if (Lines().size() > MAX_EVENTS)
         Clear();
     bool added = false;
-    for (AdvertisementEvent& event : s_Events) {
+    for (AdvertisementEvent& event : Lines()) {
         if (event.display)
             continue;
         if (!m_RowTemplate || !m_Content) {
@@ -120,7 +128,7 @@ void AdvertisementConsole::MakeRows() {
 
 void AdvertisementConsole::Filter(std::string_view level) {
     m_Filter = level == ALL_FILTER ? std::nullopt : ParseEnum<AdvertisementLogLevel>(level);
-    for (AdvertisementEvent& event : s_Events)
+    for (AdvertisementEvent& event : Lines())
         ApplyFilter(event);
 }
 
@@ -130,7 +138,7 @@ void AdvertisementConsole::ApplyFilter(AdvertisementEvent& event) const {
 }
 
 void AdvertisementConsole::Clear() {
-    for (const AdvertisementEvent& event : std::exchange(s_Events, {}))
+    for (const AdvertisementEvent& event : std::exchange(Lines(), {}))
         if (event.display)
             Destroy(event.display.Get());
 }

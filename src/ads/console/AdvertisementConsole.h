@@ -43,7 +43,7 @@ public:
     static void SetToggleButtonVisibility(bool /*visible*/) {}
 
     static void LogMessage(std::string text, AdvertisementLogLevel level);
-    static const std::vector<AdvertisementEvent>& Events() { return s_Events; }
+    static const std::vector<AdvertisementEvent>& Events();
     static Color LevelColor(AdvertisementLogLevel level);
 
     /// Whether the log keeps what it is given.
@@ -66,8 +66,6 @@ private:
     void MakeRows();
     void OnLevelToggled(canvas::Toggle* toggle);
     void ApplyFilter(AdvertisementEvent& event) const;
-
-    static inline std::vector<AdvertisementEvent> s_Events;
 
     Ref<canvas::AnchoredRect> m_Window;
     Ref<SceneObject> m_Content;
