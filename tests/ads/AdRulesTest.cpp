@@ -3,7 +3,6 @@
 #include "ads/wrapper/AdConvert.h"
 #include "data/saving/SaveManager.h"
 #include "parents/settings/UserPreferences.h"
-#include "support/Subscription.h"
 #include "telemetry/core/TelemetryServiceManager.h"
 
 namespace plumette::testads {
@@ -128,9 +127,9 @@ TEST_F(AdRules, IgnoringTheTimersSkipsEveryRule) {
 TEST_F(AdRules, AnUnansweredRewardAdFailsUnlessTheCleanUpTimeGaveTheReward) {
     Start({"A"}, {Entry("Reward", "r", R"("Type": "Reward", "CurrencyValue": 5)")});
     std::vector<eRewardResult> results;
-    const Subscription rewarded(
-        AdvertisementHelper::OnAdRewardResult,
-        [&](eRewardResult result, const AdRewardInfo&) { results.push_back(result); });
+    const Tracked listener;
+    AdvertisementHelper::OnAdRewardResult.Add(
+        &listener, [&](eRewardResult result, const AdRewardInfo&) { results.push_back(result); });
     Show("Reward");
     EXPECT_THAT(Events(), ElementsAre("success", "result"));
     // The entry's currency is counted whatever the result.

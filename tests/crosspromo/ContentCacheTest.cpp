@@ -9,7 +9,6 @@
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/ServedPictures.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -34,6 +33,11 @@ std::string Picture(Color32 colour) {
 class ContentCache : public Test {
 protected:
     explicit ContentCache(std::string_view networkDocument = "") {
+        VeltoTelemetry::EventLogged().Add(&m_Listener, [this](const sQueuedEvent& event) {
+            const TelemetryValue* type = event.Parameters.Find("TYPE");
+            if (event.EventName == "DEBUG")
+                debugTypes.push_back(type ? type->value() : "");
+        });
         if (!networkDocument.empty())
             AddTestAsset("configs/Configs/VeltoNetwork.json", networkDocument);
         VeltoInternetReachability::Instance().InternetIsReachableCallback("true");
@@ -60,12 +64,8 @@ protected:
     TestPlatform m_Platform{m_Services.Settings()};
     LogCapture m_Log;
     std::vector<std::string> debugTypes;
-    const Subscription<const sQueuedEvent&> m_Logged{
-        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) {
-            const TelemetryValue* type = event.Parameters.Find("TYPE");
-            if (event.EventName == "DEBUG")
-                debugTypes.push_back(type ? type->value() : "");
-        }};
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(ContentCache, KeepsPicturesUnderProdAndAsksTheServerOnlyOnce) {
@@ -79,7 +79,8 @@ TEST_F(ContentCache, KeepsPicturesUnderProdAndAsksTheServerOnlyOnce) {
 
     // A second batch of the same files is answered from them before Download returns.
     std::vector<bool> fromFiles;
-    const Subscription completed(Provider::DownloadCompleted, [&](CachedDownloadRequest& request) {
+    const Tracked listener;
+    Provider::DownloadCompleted.Add(&listener, [&](CachedDownloadRequest& request) {
         fromFiles.push_back(request.LoadedFromCache() && !request.DownloadedBytes());
     });
     bool done = false;
@@ -119,9 +120,9 @@ TEST_F(ContentCache, AddressesThatLeaveTheFolderFailWithoutReadingOrWriting) {
                                           origin + "/prod/../outside.png",
                                           "not an address at all"};
     std::vector<std::string> failed;
-    const Subscription failures(Provider::DownloadFailed, [&](CachedDownloadRequest& request) {
-        failed.push_back(request.RemoteUri());
-    });
+    const Tracked listener;
+    Provider::DownloadFailed.Add(
+        &listener, [&](CachedDownloadRequest& request) { failed.push_back(request.RemoteUri()); });
     // The unsafe batch ends at once, and the next one still runs.
     bool unsafeDone = false;
     Provider::Download(unsafe, [&] { unsafeDone = true; });
@@ -147,8 +148,9 @@ TEST_F(ContentCache, KeepsNoPictureThatDoesNotDecodeOrWeighsTooMuch) {
     m_Services.ServeContent("prod/huge.png", huge);
     m_Services.ServeContent("prod/clip.mp4", noise);
     std::vector<std::string> errors;
-    const Subscription failed(Provider::DownloadFailed,
-                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Tracked listener;
+    Provider::DownloadFailed.Add(&listener,
+                                 [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
 
     ASSERT_TRUE(
         Fetch({Address("noise.png"), Address("huge.png"), Address("clip.mp4"), Address("BKY_icon.png")}));
@@ -182,8 +184,9 @@ TEST_F(ContentCache, APictureThatDecodesSlowlyOrClaimsMoreThanItHoldsDoesNotHold
             uris.push_back(Address(FormatText(name, i)));
     }
     std::vector<std::string> errors;
-    const Subscription failed(Provider::DownloadFailed,
-                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Tracked listener;
+    Provider::DownloadFailed.Add(&listener,
+                                 [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
 
     // One at a time: a headless frame waits a while for each request that has no answer yet.
     std::size_t done = 0;
@@ -278,8 +281,9 @@ TEST_F(ContentCache, KeepsNoPictureWhoseHeaderClaimsMoreThanACreativeNeeds) {
     Files::Write(Data() / "prod/kept_bomb.png", bomb);
     uris.push_back(Address("kept_bomb.png"));
     std::vector<std::string> errors;
-    const Subscription failed(Provider::DownloadFailed,
-                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Tracked listener;
+    Provider::DownloadFailed.Add(&listener,
+                                 [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
 
     const double before = PeakMiB();
     ASSERT_TRUE(Fetch(uris));
@@ -315,8 +319,9 @@ TEST_F(ContentCache, KeepsNoPictureThatCarriesMoreThanItsImage) {
     m_Services.ServeContent("prod/padded.png",
                             png + std::string(CachedDownloadRequest::kMostBytesBeyondPicture + 1, 'x'));
     std::vector<std::string> errors;
-    const Subscription failed(Provider::DownloadFailed,
-                              [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
+    const Tracked listener;
+    Provider::DownloadFailed.Add(&listener,
+                                 [&](CachedDownloadRequest& request) { errors.push_back(request.Error()); });
     ASSERT_TRUE(Fetch({Address("tail.png"), Address("padded.png")}));
     EXPECT_THAT(errors, ElementsAre("More than a picture"));
     EXPECT_TRUE(Files::Exists(Data() / "prod/tail.png"));

@@ -7,13 +7,10 @@
 #include "framework/core/Services.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/network/Network.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 
 #include <gmock/gmock.h>
-
-#include <deque>
 
 namespace plumette {
 namespace {
@@ -47,12 +44,12 @@ TEST_F(CrossPromotionStartUp, OfflineItWaitsThenAsksForCreativesThenDistribution
     for (const char* name : {"SaveManager", "DataServerClient", "VeltoNetwork", "CrossPromo", "ABTest"})
         Step(name)->Initialize();
     std::vector<std::string> started;
-    // The steps are assets, which may outlive the test, and are held until their subscriptions end.
+    // The steps are assets, which may outlive the test: their handlers end with it.
     std::vector<std::shared_ptr<ScriptableInitializer>> steps;
-    std::deque<Subscription<ScriptableInitializer&>> succeeded;
+    const Tracked listener;
     for (const char* name : {"CrossPromoTray", "VeltoNetworkHub", "VeltoNetworkHubButton"}) {
         steps.push_back(Step(name));
-        succeeded.emplace_back(steps.back()->Succeeded, [&started, name] { started.push_back(name); });
+        steps.back()->Succeeded.Add(&listener, [&started, name] { started.push_back(name); });
     }
 
     EXPECT_TRUE(Step("VeltoNetwork")->IsInitialized());

@@ -16,7 +16,6 @@
 #include "framework/flow/FlowManager.h"
 #include "framework/flow/View.h"
 #include "native/device/VeltoInternetReachability.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -60,6 +59,12 @@ std::string ButtonDocument(std::string_view cycleType = "NoCycle",
 class HubButtonOnAScreen : public Test {
 protected:
     HubButtonOnAScreen() {
+        VeltoTelemetry::EventLogged().Add(&m_Listener, [this](const sQueuedEvent& event) {
+            const TelemetryValue* location = event.Parameters.Find("location");
+            if (event.EventName == "DisplayVNButton" ||
+                plumette::Contains(event.EventName, "VeltoNetworkHubButton"))
+                events.push_back(event.EventName + " " + (location ? location->value() : std::string()));
+        });
         StartNetwork();
         int shade = 60;
         for (const std::string name :
@@ -143,13 +148,8 @@ protected:
         DynamicConfiguration::Create<VeltoNetworkCreativesConfiguration>();
     std::vector<std::string> events;
     std::vector<double> switches;
-    const Subscription<const sQueuedEvent&> m_Logged{
-        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) {
-            const TelemetryValue* location = event.Parameters.Find("location");
-            if (event.EventName == "DisplayVNButton" ||
-                plumette::Contains(event.EventName, "VeltoNetworkHubButton"))
-                events.push_back(event.EventName + " " + (location ? location->value() : std::string()));
-        }};
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(HubButtonOnAScreen, ComesOnTheScreenThatAskedOnceItsAdIsPreloadedAndGoesWithIt) {

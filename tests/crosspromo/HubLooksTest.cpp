@@ -10,7 +10,6 @@
 #include "game/scene/cameras/CameraManager.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "support/PixelTest.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "ui/widgets/UIButton.h"
@@ -41,7 +40,8 @@ protected:
         DynamicConfiguration::Create<VeltoNetworkCreativesConfiguration>()->Load();
         m_Hub = std::make_shared<Hub>();
         bool ready = false;
-        const Subscription initialised(Hub::OnIntialized(), [&] { ready = true; });
+        const Tracked listener;
+        Hub::OnIntialized().Add(&listener, [&] { ready = true; });
         auto& campaigns = *Hub::Configuration();
         campaigns.ServerResponseReceived(campaigns);
         EXPECT_TRUE(StepUntil([&] { return ready; }));
@@ -54,8 +54,8 @@ protected:
         entry.Type = std::move(type);
         entry.Enabled = true;
         std::vector<Status> statuses;
-        const Subscription updated(Hub::HubAdStatusUpdated(),
-                                   [&](Status status) { statuses.push_back(status); });
+        const Tracked listener;
+        Hub::HubAdStatusUpdated().Add(&listener, [&](Status status) { statuses.push_back(status); });
         const bool isHubButton = entry.Type == "HubButton";
         isHubButton ? Hub::CacheHubButtonAd(entry) : Hub::CacheInterstitialAd(entry);
         ASSERT_TRUE(StepUntil([&] { return !statuses.empty(); }, 10));

@@ -1,5 +1,4 @@
 #include "crosspromo/hub/telemetry/UserActivity.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "telemetry/core/VeltoTelemetry.h"
 
@@ -10,6 +9,11 @@ namespace {
 
 class HubTelemetry : public testing::Test {
 protected:
+    HubTelemetry() {
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { m_Logged.push_back(event); });
+    }
+
     const sQueuedEvent& Last(std::string_view name) const {
         for (auto event = m_Logged.rbegin(); event != m_Logged.rend(); ++event)
             if (event->EventName == name)
@@ -19,8 +23,8 @@ protected:
 
     TestPlatform m_Platform;
     std::vector<sQueuedEvent> m_Logged;
-    const Subscription<const sQueuedEvent&> m_Logging{
-        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) { m_Logged.push_back(event); }};
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(HubTelemetry, AHubClosedWithoutTapsSaysSoAndForgetsTheShowing) {

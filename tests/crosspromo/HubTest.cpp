@@ -18,7 +18,6 @@
 #include "framework/core/Services.h"
 #include "native/device/VeltoInternetReachability.h"
 #include "platform/desktop/Browser.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "support/TestServices.h"
@@ -68,6 +67,8 @@ AdEntry Entry(std::string location, std::string type, bool exitGate = false) {
 class HubService : public Test {
 protected:
     HubService() {
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { events.push_back(event); });
         for (const char* app : {"ABC", "DEF", "GHI"}) {
             m_Services.ServeContent(fmt::format("prod/{}_icon.png", app), Picture(64, 64));
             m_Services.ServeContent(fmt::format("prod/{}_image_a_720.png", app), Picture(160, 90));
@@ -89,7 +90,8 @@ protected:
 
         m_Hub = std::make_shared<Hub>();
         bool ready = false;
-        const Subscription initialised(Hub::OnIntialized(), [&] { ready = true; });
+        const Tracked listener;
+        Hub::OnIntialized().Add(&listener, [&] { ready = true; });
         // The data server's answer starts the download of the icons.
         auto& campaigns = *Hub::Configuration();
         campaigns.ServerResponseReceived(campaigns);
@@ -99,7 +101,8 @@ protected:
     /// Prepares an ad the way a handler's load does, and follows its statuses.
     bool Cache(const AdEntry& entry) {
         statuses.clear();
-        m_Statuses.emplace(Hub::HubAdStatusUpdated(), [this](Status status) { statuses.push_back(status); });
+        Hub::HubAdStatusUpdated().Add(&m_Statuses.emplace(),
+                                      [this](Status status) { statuses.push_back(status); });
         entry.Type == "HubButton" ? Hub::CacheHubButtonAd(entry) : Hub::CacheInterstitialAd(entry);
         return StepUntil([&] { return !statuses.empty(); }, 5) &&
                statuses.front() == Status::AD_CACHE_SUCCESS;
@@ -130,9 +133,10 @@ protected:
     std::shared_ptr<Hub> m_Hub;
     std::vector<Status> statuses;
     std::vector<sQueuedEvent> events;
-    std::optional<Subscription<Status>> m_Statuses;
-    const Subscription<const sQueuedEvent&> m_Logged{
-        VeltoTelemetry::EventLogged(), [this](const sQueuedEvent& event) { events.push_back(event); }};
+    /// Owns the handler on the statuses of the ad being cached.
+    std::optional<Tracked> m_Statuses;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(HubService, TheIconListOpensTheTappedAppsStorePageWithTheHubsCampaign) {

@@ -7,7 +7,6 @@
 #include "engine/canvas/AnchoredRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "support/Subscription.h"
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
@@ -90,8 +89,8 @@ TEST(HubIcon, AnEarlyConceptCountsAsATapAndAsksTheQuestionWithTheAppsIcon) {
     VeltoNetworkCreativesConfiguration creatives;
     creatives.OnDataServerResponse({.Data = R"({"Creatives": {"EC": {"CheckUserInterest": true}}})"});
     std::vector<sQueuedEvent> logged;
-    const Subscription logging(VeltoTelemetry::EventLogged(),
-                               [&](const sQueuedEvent& event) { logged.push_back(event); });
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) { logged.push_back(event); });
     LoadTestScene(R"(
 - name: Logo
   components: {Rect: {}, UILogo: {m_IconImage: ./Frame/Picture, m_AssetType: Log}}

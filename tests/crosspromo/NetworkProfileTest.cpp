@@ -9,7 +9,6 @@
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/network/Network.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestServices.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -23,6 +22,11 @@ using namespace testing;
 
 class NetworkProfile : public Test {
 protected:
+    NetworkProfile() {
+        VeltoTelemetry::EventLogged().Add(
+            &m_Listener, [this](const sQueuedEvent& event) { events.push_back(event.EventName); });
+    }
+
     /// What the network step does at each launch.
     static VeltoNetworkTracking& Launch() {
         const auto service = std::make_shared<VeltoNetworkService>();
@@ -53,9 +57,8 @@ protected:
     TestPlatform m_Platform;
     LogCapture m_Log;
     std::vector<std::string> events;
-    const Subscription<const sQueuedEvent&> m_Logged{
-        VeltoTelemetry::EventLogged(),
-        [this](const sQueuedEvent& event) { events.push_back(event.EventName); }};
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(NetworkProfile, FirstLaunchCountsOneInstallAndTheNextOneMoreLaunch) {
@@ -182,7 +185,8 @@ protected:
 TEST_F(ResumeLaunchTelemetry, OnlyALongEnoughStayCountsAndAReturnWithoutAPauseIsIgnored) {
     events.clear();
     std::vector<std::string> durations;
-    const Subscription logging(VeltoTelemetry::EventLogged(), [&](const sQueuedEvent& event) {
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) {
         if (event.EventName == "ResumeLaunch")
             durations.push_back(event.Parameters.Find("duration_minimized")->value());
     });

@@ -17,7 +17,6 @@
 #include "platform/desktop/Browser.h"
 #include "platform/network/Network.h"
 #include "support/LocalServer.h"
-#include "support/Subscription.h"
 #include "support/TestPlatform.h"
 #include "support/TestScene.h"
 #include "telemetry/core/VeltoTelemetry.h"
@@ -158,8 +157,8 @@ class Tray : public Test {
 protected:
     Tray() {
         LoadCreatives();
-        m_Logged.emplace(VeltoTelemetry::EventLogged(),
-                         [this](const sQueuedEvent& event) { events.push_back(event); });
+        VeltoTelemetry::EventLogged().Add(&m_Listener,
+                                          [this](const sQueuedEvent& event) { events.push_back(event); });
         Network::SetOnline(true);
         EXPECT_TRUE(StepUntil([] { return VeltoInternetReachability::Instance().IsInternetReachable(); }));
     }
@@ -192,7 +191,8 @@ protected:
 
     TestPlatform m_Platform;
     std::vector<sQueuedEvent> events;
-    std::optional<Subscription<const sQueuedEvent&>> m_Logged;
+    /// Owns the handlers that the fixture adds to static events, which end with the test.
+    Tracked m_Listener;
 };
 
 TEST_F(Tray, StartsHiddenAtTheFirstLaunchAndOpensByItselfAfter15Seconds) {
@@ -494,8 +494,8 @@ TEST(TrayPictures, AResampledRampStaysStraightAndClearPixelsLendNoColour) {
 TEST(TrayTelemetry, AVisitWithoutTheTrayReportsNoApps) {
     TestPlatform platform;
     std::vector<sQueuedEvent> events;
-    const Subscription logging(VeltoTelemetry::EventLogged(),
-                               [&](const sQueuedEvent& event) { events.push_back(event); });
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) { events.push_back(event); });
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::ENTRY_POINT, "LandingPage");
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::LIST_ICONS_DISPLAYED, "A,B");
     DrawerUserActivity::CloseVNLandingPage();
@@ -513,8 +513,8 @@ TEST(TrayTelemetry, AVisitWithoutTheTrayReportsNoApps) {
 TEST(TrayTelemetry, AGameAfterAnotherInTheSameProcessReportsNothingOfTheVisitThatTheLastLeftOpen) {
     TestPlatform platform;
     std::vector<sQueuedEvent> events;
-    const Subscription logging(VeltoTelemetry::EventLogged(),
-                               [&](const sQueuedEvent& event) { events.push_back(event); });
+    const Tracked listener;
+    VeltoTelemetry::EventLogged().Add(&listener, [&](const sQueuedEvent& event) { events.push_back(event); });
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::DRAWER_DISPLAYED, "true");
     DrawerUserActivity::AddTelemetry(DrawerUserActivity::LIST_ICONS_DISPLAYED, "A,B");
     DrawerUserActivity::IconTapped("B", "B_Icon.png");
