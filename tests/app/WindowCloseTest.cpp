@@ -13,7 +13,7 @@
 #include "support/TestScene.h"
 #include "support/VirtualDisplay.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -107,6 +107,7 @@ struct Closing {
     const char* name;
     VirtualDisplay::Desktop desktop;
     std::function<bool()> close;
+    bool fullscreen = false;
 };
 
 void PrintTo(const Closing& closing, std::ostream* out) {
@@ -120,10 +121,14 @@ TEST_P(WindowClose, LeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps) {
     const TempFolder data;
     LaunchAside first([&] {
         std::string seen;
+        // What the game cannot help, such as the window system's refusals of what names a window that is
+        // gone, is no error of its own.
+        const LogCapture log;
         {
-            Game game({.window = {.title = "Closing", .size = {400, 300}},
-                       .platform = {.dataDir = data.Path(), .headless = true},
-                       .scene = ""});
+            Game game(
+                {.window = {.title = "Closing", .size = {400, 300}, .fullscreen = GetParam().fullscreen},
+                 .platform = {.dataDir = data.Path(), .headless = true},
+                 .scene = ""});
             LoadTestScene(
                 "[{name: Camera, position: [0, 0, -100], components: {Camera: {}}}, {name: Watcher}]");
             ObjectAt("Watcher").AddComponent<NotesTheWayOut>()->seen = &seen;
@@ -133,6 +138,7 @@ TEST_P(WindowClose, LeavesAsBeingSentAwayDoesAndKeepsWhatThatKeeps) {
             EXPECT_LT(Time::UnscaledNow(), 30) << "the window did not close when asked";
         }
         EXPECT_EQ(seen, "focus false pause true quit ");
+        EXPECT_THAT(log.errors, testing::IsEmpty());
         return testing::Test::HasFailure() ? 1 : 0;
     });
     // Long after the game's own limit.
@@ -165,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         Closing{"Destroyed", VirtualDisplay::Desktop::Bare, Once("windowclose")},
         Closing{"DestroyedUnderAWindowManager", VirtualDisplay::Desktop::WithWindowManager,
                 Once("windowclose")},
+        // SDL then still reads where the window's parent put it, and asks again with what it did not get.
+        Closing{"DestroyedInFullScreen", VirtualDisplay::Desktop::Bare, Once("windowclose"), true},
         Closing{"Terminated", VirtualDisplay::Desktop::Bare, Signalled(SIGTERM)},
         // Sent by the terminal that started the game as it closes.
         Closing{"HungUp", VirtualDisplay::Desktop::Bare, Signalled(SIGHUP)}),

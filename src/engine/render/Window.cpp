@@ -172,7 +172,7 @@ struct Window::FrontCopy {
 /// Xlib's own handler of a refused request ends the program. One that a window of ours caused costs at
 /// most a frame's picture, so the game logs it and goes on. Once another program has destroyed the game's
 /// window, as the window system tells or as its refusals of requests that name the window tell, the game
-/// cannot go on, and those refusals say nothing more.
+/// cannot go on, and those refusals, or any that names a window then, say nothing more.
 class Window::XErrors {
 public:
     using Handler = int (*)(Display*, XErrorEvent*);
@@ -257,9 +257,12 @@ private:
 
     static int LogRefusal(Display* display, XErrorEvent* error) {
         const bool ours = error->resourceid == s_Own;
-        if (ours && (error->error_code == BadWindow || error->error_code == BadDrawable))
+        const bool namesAWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+        if (ours && namesAWindow)
             NoteGone();
-        if (ours && s_Gone)
+        // Nor do those that name no window of ours once it is gone: SDL still reads what it can of the
+        // window, such as its parent where it was moved, and asks again with what it did not get.
+        if (s_Gone && (ours || namesAWindow))
             return 0;
         // A fault that repeats every frame would fill the log.
         constexpr int kMostLogged = 20;
