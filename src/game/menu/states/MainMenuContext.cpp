@@ -108,6 +108,15 @@ void MainMenuContext::CloseView(const ValueTable& parameters) {
     ViewContext::CloseView(parameters);
     if (m_VFXService)
         m_VFXService->Cleanup();
+    EndEffects();
+}
+
+void MainMenuContext::OnDestroy() {
+    EndEffects();
+    ViewContext::OnDestroy();
+}
+
+void MainMenuContext::EndEffects() {
     AssetLoaderExtension::DestroyAsset(this, m_OverlayHandle, m_Overlay);
     AssetLoaderExtension::DestroyAsset(this, m_GodRaysHandle, m_GodRays);
     AssetLoaderExtension::Unload(this, m_OverlayHandle);

@@ -58,7 +58,14 @@ public:
     FirstComeEvent<> OnGodRaysReady;
     bool CanUpdateDailyManiCardState = true;
 
+protected:
+    /// A menu that goes with the game, without being closed, ends its effects as a close does; they are
+    /// its object's children, and would go with it outside their handles.
+    void OnDestroy() override;
+
 private:
+    /// Destroys the introductions' effects and lets their templates go.
+    void EndEffects();
     void HideCardsNotYetIntroduced();
     void StandAtFrontDoor();
     void OnOpeningScreenShown();
