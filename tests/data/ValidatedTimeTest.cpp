@@ -207,43 +207,33 @@ TEST_F(TrustedClock, CallersShareOneRequestWhichBadAnswersEndEarly) {
     EXPECT_EQ(m_Server.requests.size(), 5u);
 }
 
-TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsAnErrorAtEachAttemptAndNoneSetIsNone) {
+// Offline is the game's ordinary state: a time server that cannot be found is a warning once a run, however
+// often the clock asks, and none set is no line at all.
+TEST_F(TrustedClock, ATimeServerThatCannotBeFoundIsOneWarningARunAndNoneSetIsNone) {
     Launch(kDeviceTime, false);
     Destroy(&ValidatedTime::Instance().Object());
     Network::SetOnline(true);
     // A headless run reaches loopback only, so the look-up of any other name fails.
-    const std::pair<std::string, std::size_t> cases[] = {{"time.invalid", 5}, {"", 0}};
-    for (const auto& [host, attempts] : cases) {
+    const std::pair<std::string, std::size_t> cases[] = {{"", 0}, {"time.invalid", 1}, {"time.invalid", 0}};
+    for (const auto& [host, lines] : cases) {
+        SCOPED_TRACE(host);
         PlatformSettings::Set("timeServer.host", host);
+        m_Log.lines.clear();
         m_Log.errors.clear();
         NtpClient client;
-        bool timedOut = false;
-        client.RequestInternetTime([](DateTime) {}, [&] { timedOut = true; }, 1);
-        EXPECT_TRUE(StepUntil([&] { return timedOut; }, 6)) << host;
-        EXPECT_THAT(m_Log.errors, testing::SizeIs(attempts)) << host;
-        EXPECT_THAT(m_Log.errors, testing::Each(testing::HasSubstr("Could not find the time server")))
-            << host;
+        for (int request = 0; request < 3; ++request) {
+            bool timedOut = false;
+            client.RequestInternetTime([](DateTime) {}, [&] { timedOut = true; }, 1);
+            EXPECT_TRUE(StepUntil([&] { return timedOut; }, 6));
+        }
+        EXPECT_THAT(m_Log.errors, testing::IsEmpty());
+        EXPECT_EQ(std::ranges::count_if(m_Log.lines,
+                                        [](std::string_view line) {
+                                            return line.starts_with("Could not find the time server");
+                                        }),
+                  lines);
     }
     EXPECT_THAT(m_Server.requests, testing::IsEmpty());
-}
-
-TEST_F(TrustedClock, AnOfflineDeviceIsToldOfOnceInTheTerminalHoweverOftenTheClockAsks) {
-    Launch(kDeviceTime, false);
-    Destroy(&ValidatedTime::Instance().Object());
-    Network::SetOnline(true);
-    PlatformSettings::Set("timeServer.host", "time.invalid");
-    const auto previous = Log::SetSink(Log::QuietSink());
-    testing::internal::CaptureStderr();
-    NtpClient client;
-    for (int request = 0; request < 3; ++request) {
-        bool timedOut = false;
-        client.RequestInternetTime([](DateTime) {}, [&] { timedOut = true; }, 1);
-        EXPECT_TRUE(StepUntil([&] { return timedOut; }, 6));
-    }
-    const std::string said = testing::internal::GetCapturedStderr();
-    Log::SetSink(previous);
-    EXPECT_THAT(said, testing::StartsWith("error: Could not find the time server \"time.invalid\""));
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // What the shipped game tells a terminal in the ordinary course of a run: no error, and a warning once for
 // what a parent may want to know.
 
+#include "base/Files.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
 #include "framework/flow/FlowManager.h"
 #include "game/menu/states/MainMenuContext.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +38,22 @@ TEST(Terminal, AFirstRunsMenuClosesWithItsEffectsAndSaysNothingOfThem) {
     game.Wait(1);
     game.Finish();
     EXPECT_THAT(LinesWith(game.Warnings(), "outside its handle"), testing::IsEmpty());
+}
+
+// The clock asks for the time at each of its refreshes while it is not trusted, five attempts each.
+TEST(Terminal, AnOfflineDeviceIsToldOfTheTimeServerOnceARun) {
+    const TempFolder folder;
+    // The shipped server: a headless run, which reaches loopback alone, cannot find it.
+    Files::Write(folder / "settings.yaml", "timeServer:\n  host: pool.ntp.org\n");
+    Driver game({.settingsFile = folder / "settings.yaml"});
+    game.WaitView("MAIN_MENU");
+    // A network that leads nowhere, as a device that is offline often has.
+    game.SetNetwork(true);
+    game.Wait(40);
+    game.Finish();
+    const auto lines = LinesWith(game.Warnings(), "Could not find the time server");
+    EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith(
+                           "Could not find the time server \"pool.ntp.org\": the device may be offline")));
 }
 
 } // namespace

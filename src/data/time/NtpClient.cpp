@@ -2,12 +2,21 @@
 
 #include "base/Log.h"
 #include "data/time/NtpDatagram.h"
+#include "platform/PerRun.h"
 #include "platform/PlatformSettings.h"
 #include "platform/network/Udp.h"
 #include "toolkit/timing/Timer.h"
 #include "toolkit/timing/UpdateRunner.h"
 
 namespace plumette {
+
+namespace {
+
+struct OfflineWarned {
+    bool warned = false;
+};
+
+} // namespace
 
 /// One exchange with its retries. The network's answers only record what happened; Update acts on it.
 class NtpClientRequest {
@@ -58,8 +67,15 @@ private:
         m_IpAddresses = std::move(addresses);
         if (!m_IpAddresses.empty())
             m_Outcome = Outcome::Resolved;
-        else // The game is often played offline; a terminal shows the line once.
-            Log::Error("Could not find the time server \"{}\": the device may be offline", m_HostName);
+        else
+            WarnOffline();
+    }
+
+    /// Offline is the game's ordinary state, and the clock asks again and again: a warning once a run says
+    /// enough.
+    void WarnOffline() const {
+        if (!std::exchange(PerRun<OfflineWarned>().warned, true))
+            Log::Warning("Could not find the time server \"{}\": the device may be offline", m_HostName);
     }
 
     void OnReply(const std::optional<std::string>& reply) {
