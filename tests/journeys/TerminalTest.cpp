@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
+#include "data/saving/SaveManager.h"
 #include "drive/Driver.h"
 #include "framework/flow/FlowManager.h"
 #include "game/menu/states/MainMenuContext.h"
@@ -13,6 +14,8 @@
 namespace plumette {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 /// The lines of the log that contain `text`.
 std::vector<std::string> LinesWith(std::string_view log, std::string_view text) {
@@ -54,6 +57,44 @@ TEST(Terminal, AnOfflineDeviceIsToldOfTheTimeServerOnceARun) {
     const auto lines = LinesWith(game.Warnings(), "Could not find the time server");
     EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith(
                            "Could not find the time server \"pool.ntp.org\": the device may be offline")));
+}
+
+/// The signed save's text with its signature changed, so that it no longer verifies.
+std::string Unsigned(const std::string& text) {
+    constexpr std::string_view kMember = "\"Signature\":\"";
+    const auto at = text.find(kMember);
+    if (at == std::string::npos || at + kMember.size() >= text.size())
+        throw std::runtime_error("no signature to change in " + text);
+    std::string changed = text;
+    char& first = changed[at + kMember.size()];
+    first = first == 'A' ? 'B' : 'A';
+    return changed;
+}
+
+// The store then keeps its secure values in the encrypted preferences, and tries to open the file again at
+// every flush, which finds the same.
+TEST(Terminal, ASignedSaveAndBackupThatDoNotVerifyAreOneWarningAtLaunchAndNoErrorAtAnyFlush) {
+    const TempFolder folder;
+    const fs::path data = folder / "data", saves = data / "files/SaveManager";
+    {
+        Driver first({.dataDir = data});
+        first.WaitView("MAIN_MENU");
+        SaveManager::Instance().Save();
+        first.Finish();
+    }
+    for (const char* file : {"appSaveFile.ssf", "appSaveFile.ssfbackup"})
+        Files::Write(saves / file, Unsigned(Files::ReadOrThrow(saves / file)));
+
+    Driver game({.dataDir = data});
+    game.WaitView("MAIN_MENU");
+    game.LeaveAndReturn();
+    game.LeaveAndReturn();
+    // Finishing fails on an error line.
+    game.Finish();
+    const auto lines = LinesWith(game.Warnings(), "appSaveFile");
+    ASSERT_EQ(lines.size(), 1u) << game.Warnings();
+    EXPECT_THAT(lines[0], HasSubstr("are both damaged or missing"));
+    EXPECT_THAT(lines[0], HasSubstr("the game saves in its encrypted preferences instead"));
 }
 
 } // namespace

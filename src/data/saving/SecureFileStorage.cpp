@@ -5,10 +5,12 @@
 #include "data/saving/AndroidFileStorage.h"
 #include "data/saving/EncryptedSaveFile.h"
 #include "data/saving/SaveManagerTelemetry.h"
+#include "platform/PerRun.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/Folders.h"
 
 #include <atomic>
+#include <set>
 
 namespace plumette::SecureFileStorage {
 namespace {
@@ -18,6 +20,8 @@ using SaveManagerTelemetry::kSignedSaveFileLogType;
 
 constexpr std::string_view kLegacyFolder = "SaveManager";
 constexpr std::string_view kLegacyBaseName = "appSaveFile";
+/// What a store that opens no signed save does instead, so that the next values are kept.
+constexpr std::string_view kKeptInPreferences = ", and the game saves in its encrypted preferences instead";
 
 std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const std::filesystem::path& source) {
     try {
@@ -32,6 +36,19 @@ std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const std::filesystem::path& 
                                             failure);
     }
     return nullptr;
+}
+
+/// What the opening has said in this run. While no file opens it runs again at every flush, and finds the
+/// same again.
+struct Told {
+    std::set<std::string, std::less<>> lines;
+};
+
+template <class... Args>
+void WarnOnce(fmt::format_string<Args...> format, Args&&... args) {
+    std::string line = fmt::format(format, std::forward<Args>(args)...);
+    if (PerRun<Told>().lines.insert(line).second)
+        Log::Warning("{}", line);
 }
 
 /// Whether the last write of a signed save failed: while the disk stays full, one line says enough.
@@ -108,13 +125,14 @@ std::unique_ptr<SignedSaveFile> LoadFile() {
             file = std::move(backup);
             TryWrite([&] { file->Save(); });
         } else {
-            Log::Warning("{} and {} are both damaged or missing; both are left as they are", path.string(),
-                         backupPath.filename().string());
             if (!backup)
                 file = nullptr;
+            WarnOnce("{} and {} are both damaged or missing; both are left as they are{}", path.string(),
+                     backupPath.filename().string(), file ? "" : kKeptInPreferences);
         }
     } else if (isDamaged) {
-        Log::Warning("{} is damaged, and has no backup; it is left as it is", path.string());
+        WarnOnce("{} is damaged, and has no backup; it is left as it is{}", path.string(),
+                 file ? "" : kKeptInPreferences);
     } else if (Files::Exists(backupPath)) {
         // Read at each opening, so that damage to the backup is heard of and mended while the file is good.
         if (const auto backup = LoadSignedSaveFile(backupPath); !backup || !backup->IsTrusted()) {
@@ -195,11 +213,13 @@ bool AttemptFileFormatUpgrade(EncryptedSaveFile& source, SignedSaveFile* destina
 }
 
 bool SaveFile(ISaveFile* file) {
-    const bool written = TryWrite([file] {
-        if (!file)
-            throw std::runtime_error("No save file is open");
-        file->Save();
-    });
+    if (!file) {
+        // The opening said why, and the store keeps its values in the encrypted preferences meanwhile.
+        SaveManagerTelemetry::SendException(kSignedSaveFileLogType, eEventType::SAVE_FILE_WRITE_EXCEPTION,
+                                            std::runtime_error("No save file is open"));
+        return false;
+    }
+    const bool written = TryWrite([file] { file->Save(); });
     if (written)
         TryWrite([file] { Files::Copy(file->FilePath(), GetBackupPath()); });
     return written;
