@@ -19,7 +19,7 @@
 #include "support/TempFolder.h"
 #include "ui/text/VUIText.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -669,6 +669,12 @@ TEST_F(DamagedFiles, ADesignThatCannotBeKeptIsNotShownAsKeptAndLeavesNothing) {
             game.WaitView("GALLERY");
             EXPECT_EQ(PlumetteServices::Require<GalleryService>().Items().size(), kColors.size());
             EXPECT_EQ(LeftOfSlotTwo(data), std::vector<std::string>());
+            // The log says why, as the line of the file that failed does.
+            const auto said = Split(game.Warnings(), "\n");
+            const auto album = std::ranges::find_if(
+                said, [](std::string_view line) { return line.starts_with("Could not save the design"); });
+            EXPECT_THAT(album != said.end() ? *album : "", testing::EndsWith("No space left on device"))
+                << game.Warnings();
             game.Finish();
             return FailureCount() > failed;
         });

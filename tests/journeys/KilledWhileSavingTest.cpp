@@ -244,7 +244,7 @@ int PlayRound(const TempFolder& folder, Fault fault, int round, bool isLast) {
     }
     if (design)
         SaveDesign(album, *design, random);
-    std::future<bool> preferences = Preferences::BeginFlush();
+    std::future<PreferencesWrite> preferences = Preferences::BeginFlush();
 
     // Whatever is seen saved goes into the record before the kill can come. A kill at a step that never
     // comes falls a little after the saves.

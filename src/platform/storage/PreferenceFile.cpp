@@ -143,7 +143,7 @@ void PreferenceFile::BeginWrite(PreferenceTable table) {
     m_Changed.notify_all();
 }
 
-std::future<bool> PreferenceFile::WhenWritten() {
+std::future<PreferencesWrite> PreferenceFile::WhenWritten() {
     const std::lock_guard lock(m_Mutex);
     auto result = m_Watchers.emplace_back().get_future();
     TellWatchers();
@@ -154,7 +154,7 @@ void PreferenceFile::TellWatchers() {
     if (m_Waiting || m_Writing)
         return;
     for (auto& watcher : std::exchange(m_Watchers, {}))
-        watcher.set_value(!m_IsFailing);
+        watcher.set_value({m_Failure});
 }
 
 void PreferenceFile::WaitUntilWritten() {
@@ -188,10 +188,10 @@ void PreferenceFile::Write(const Pending& pending) {
             Files::Write(m_Path, text);
         if (pending.spare)
             Files::Write(m_SparePath, text);
-        m_IsFailing = false;
+        m_Failure.clear();
     } catch (const std::exception& error) {
         // The write is tried again and again while the disk is full; one line says enough.
-        if (!std::exchange(m_IsFailing, true))
+        if (std::exchange(m_Failure, error.what()).empty())
             Log::Error("The preferences could not be saved: {}", error.what());
         m_Failed = true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/Preferences.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -35,8 +37,8 @@ public:
     /// Replaces any table that is still waiting to be written.
     void BeginWrite(PreferenceTable table);
     void WaitUntilWritten();
-    /// Ready when nothing is left to write: true if the last table reached the disk.
-    std::future<bool> WhenWritten();
+    /// Ready when nothing is left to write, with how the last table's write ended.
+    std::future<PreferencesWrite> WhenWritten();
     /// Whether the last write failed. Asking clears the mark.
     bool TakeFailure() { return m_Failed.exchange(false); }
 
@@ -56,9 +58,10 @@ private:
     std::mutex m_Mutex;
     std::condition_variable_any m_Changed;
     std::optional<Pending> m_Waiting;
-    std::vector<std::promise<bool>> m_Watchers;
+    std::vector<std::promise<PreferencesWrite>> m_Watchers;
     bool m_Writing = false;
-    bool m_IsFailing = false;
+    /// Why the last write failed; empty when it did not.
+    std::string m_Failure;
     std::atomic<bool> m_Failed = false;
     std::jthread m_Writer;
 };

@@ -103,7 +103,7 @@ void Save() {
     store.secondsSinceChange = 0;
 }
 
-std::future<bool> BeginFlush() {
+std::future<PreferencesWrite> BeginFlush() {
     Save();
     return PerRun<Store>().file.WhenWritten();
 }

@@ -9,6 +9,13 @@ namespace plumette {
 
 enum class PreferenceType { None, Int, Float, String };
 
+/// How a write of the preferences ended: true when the table reached the disk, else false with the cause.
+struct PreferencesWrite {
+    std::string failure;
+
+    explicit operator bool() const { return failure.empty(); }
+};
+
 /// The stored player preferences. Reading a key as another type than it holds gives the default.
 /// Changes reach the disk by themselves: within a second, on pause and on quit, and always whole frames
 /// at a time. Main thread only.
@@ -32,8 +39,8 @@ void DeleteAll();
 void Save();
 /// Writes the changes and waits until they are on the disk.
 void Flush();
-/// The same for another thread to wait on. The answer is false when the write failed.
-std::future<bool> BeginFlush();
+/// The same for another thread to wait on.
+std::future<PreferencesWrite> BeginFlush();
 
 /// Called by the platform at the end of each frame.
 void Update(float deltaSeconds);

@@ -42,9 +42,9 @@ struct Picture {
     Image Pixels;
 };
 
-void WriteInOrder(std::future<bool> keysWritten, const std::vector<Picture>& pictures) {
-    if (!keysWritten.get())
-        throw std::runtime_error("the stored keys could not be written");
+void WriteInOrder(std::future<PreferencesWrite> keysWritten, const std::vector<Picture>& pictures) {
+    if (const PreferencesWrite keys = keysWritten.get(); !keys)
+        throw std::runtime_error(fmt::format("the stored keys could not be written: {}", keys.failure));
     for (const Picture& picture : pictures)
         Files::Write(picture.File, picture.Pixels.EncodePng());
 }
