@@ -1,9 +1,9 @@
 #include "app/StartupNotice.h"
 
 #include "base/Text.h"
+#include "platform/device/DeviceInfo.h"
 
 #include <array>
-#include <cstdlib>
 #include <utility>
 
 namespace plumette {
@@ -125,11 +125,8 @@ StartupNotice NoticeFor(StartupProblem problem, std::string_view locale) {
 }
 
 std::string MessagesLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(name); value && *value)
-            return value;
-    }
-    return "en";
+    const std::string name = DeviceInfo::MessagesLocaleName();
+    return name.empty() ? "en" : name;
 }
 
 } // namespace plumette

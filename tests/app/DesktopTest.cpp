@@ -1,5 +1,7 @@
 #include "app/Game.h"
 #include "app/StartupNotice.h"
+#include "base/Files.h"
+#include "base/Text.h"
 #include "drive/Sight.h"
 #include "engine/Application.h"
 #include "engine/NoticeBox.h"
@@ -15,6 +17,12 @@
 #include "toolkit/touch/TouchManager.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -311,6 +319,60 @@ TEST(Desktop, TheStartUpBoxShowsItsOwnDrawingAndClosesAtReturnEscapeOrAClick) {
         const std::optional<Image> shown = Image::Load(shot);
         ASSERT_TRUE(shown.has_value());
         EXPECT_TRUE(*shown == box.Draw()) << "the window shows another picture than the box's own";
+    }
+}
+
+/// The language that the shipped game, launched on a fresh data folder with `variables` alone of the
+/// locale's, keeps for later launches; empty if it kept none within two minutes.
+std::string LanguageKeptAfterALaunchWith(const std::vector<std::string>& variables) {
+    const TempFolder folder;
+    Files::Write(folder / "offline.yaml", "device:\n  reachability: NotReachable\n");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "plumette";
+    std::vector<std::string> environment = variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view name = SplitOnce(*entry, "=").first;
+        if (name != "LANGUAGE" && name != "LANG" && !name.starts_with("LC_"))
+            environment.emplace_back(*entry);
+    }
+    std::vector<std::string> texts{program, "--data-dir", folder / "data", "--settings",
+                                   folder / "offline.yaml"};
+    std::vector<char*> arguments, names;
+    for (std::string& argument : texts)
+        arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    for (std::string& entry : environment)
+        names.push_back(entry.data());
+    names.push_back(nullptr);
+    pid_t game = 0;
+    if (posix_spawn(&game, program.c_str(), nullptr, nullptr, arguments.data(), names.data()) != 0)
+        throw std::runtime_error("Cannot start the game");
+
+    constexpr std::string_view kKey = "Velto.Localization.Configurations.UserPreferences.PreferredLocale";
+    std::string kept;
+    bool ended = false;
+    for (const auto end = std::chrono::steady_clock::now() + 2min;
+         kept.empty() && !ended && std::chrono::steady_clock::now() < end;) {
+        const auto stored =
+            nlohmann::json::parse(Files::Read(folder / "data/preferences.json").value_or(""), nullptr, false);
+        if (stored.is_object() && stored.contains(kKey) && stored[kKey].is_string())
+            kept = stored[kKey].get<std::string>();
+        else
+            std::this_thread::sleep_for(100ms);
+        ended = waitpid(game, nullptr, WNOHANG) == game;
+    }
+    if (!ended) {
+        kill(game, SIGTERM);
+        waitpid(game, nullptr, 0);
+    }
+    return kept;
+}
+
+// A variable of the locale that is set but empty counts as unset, as every other program reads it: the next
+// decides, and the game keeps that language for good.
+TEST(Desktop, AVariableOfTheLocaleThatIsSetButEmptyLeavesTheLanguageToTheNext) {
+    const VirtualDisplay display;
+    for (const char* empty : {"LC_ALL=", "LC_MESSAGES="}) {
+        EXPECT_EQ(LanguageKeptAfterALaunchWith({"LANG=de_DE.UTF-8", empty}), "de") << empty;
     }
 }
 

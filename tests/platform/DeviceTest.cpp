@@ -14,6 +14,8 @@
 
 #include <signal.h>
 
+#include <array>
+#include <cstdlib>
 #include <thread>
 
 namespace plumette {
@@ -37,25 +39,70 @@ TEST(Clock, LocalTimeKnowsSummerTime) {
     EXPECT_EQ(Clock::ToUtc(DateTime(2024, 7, 1, 14)), DateTime(2024, 7, 1, 12));
 }
 
-// The machine's locale is read once for the whole process, at the first use of the locales, so this looks at
-// a process of its own: the program again, with this test alone. The locale it sets stays with that process.
+/// The variables that name the desktop's locale, as they were, put back when this goes.
+class LocaleVariables {
+public:
+    LocaleVariables() {
+        for (const char* name : kNames) {
+            if (const char* value = std::getenv(name))
+                m_Saved.emplace_back(name, value);
+        }
+    }
+    ~LocaleVariables() {
+        Set({});
+        for (const auto& [name, value] : m_Saved)
+            setenv(name, value.c_str(), true);
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+    /// These alone are set.
+    static void Set(const std::vector<std::pair<const char*, const char*>>& variables) {
+        for (const char* name : kNames)
+            unsetenv(name);
+        for (const auto& [name, value] : variables)
+            setenv(name, value, true);
+    }
+
+private:
+    static constexpr std::array kNames{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::string>> m_Saved;
+};
+
+// Each run reads the environment as the C library does, and as every other program: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set, where one that is set but empty counts as unset.
 TEST(DeviceInfo, TheDesktopLocaleBecomesAPhoneLocale) {
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("LC_ALL", "zh_TW.UTF-8", true);
-            TempFolder data;
-            Platform desktop({.assetDir = "assets", .dataDir = data.Path()});
-            fmt::print(stderr, "id {}, hardware {}, traditional {}, currency {}\n",
-                       LocalePlugin::GetLocaleId(), LocalePlugin::GetHardwareLocale(),
-                       DeviceInfo::Language() == SystemLanguage::ChineseTraditional,
-                       LocalePlugin::FormatCurrency("en", 1234.5));
-            std::_Exit(0);
-        },
-        testing::ExitedWithCode(0),
-        "id zh-Hant-TW, hardware zh_TW_#Hant, traditional true, currency \\$1,234\\.50");
-    GTEST_FLAG_SET(death_test_style, style);
+    const LocaleVariables restore;
+    const struct {
+        std::vector<std::pair<const char*, const char*>> variables;
+        const char* id;
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}}, "de-DE"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", ""}}, "de-DE"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}}, "de-DE"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, "ru-RU"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}, "ja-JP"},
+        {{{"LANG", "fr_CA.ISO-8859-1@euro"}}, "fr-CA"},
+        {{{"LANG", "zh_TW.UTF-8"}}, "zh-Hant-TW"},
+        {{{"LANG", "zh_CN.UTF-8"}}, "zh-Hans-CN"},
+        // The C locale, set, says English, as nothing set does.
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "C.UTF-8"}}, "en-US"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "POSIX"}}, "en-US"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", ""}}, "en-US"},
+        {{}, "en-US"},
+    };
+    for (const auto& [variables, id] : cases) {
+        SCOPED_TRACE(id);
+        LocaleVariables::Set(variables);
+        TempFolder data;
+        Platform desktop({.assetDir = "assets", .dataDir = data.Path()});
+        EXPECT_EQ(LocalePlugin::GetLocaleId(), id);
+        if (std::string_view(id) == "zh-Hant-TW") {
+            EXPECT_EQ(LocalePlugin::GetHardwareLocale(), "zh_TW_#Hant");
+            EXPECT_EQ(DeviceInfo::Language(), SystemLanguage::ChineseTraditional);
+            EXPECT_EQ(LocalePlugin::FormatCurrency("en", 1234.5), "$1,234.50");
+        }
+    }
 }
 
 TEST(Browser, OpensWebAddressesAndPackagedPagesOnly) {

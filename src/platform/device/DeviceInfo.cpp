@@ -13,6 +13,7 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sys/sysinfo.h>
@@ -190,9 +191,15 @@ std::string ProcessorName() {
     return Kernel().machine;
 }
 
+/// ICU's own default locale takes a variable that is set but empty for the locale, and so English, where the
+/// C library and every other program go on to the next variable.
 std::string MachineLocale() {
-    const icu::Locale& locale = icu::Locale::getDefault();
-    if (std::string_view(locale.getVariant()) == "POSIX" || std::string_view(locale.getLanguage()).size() < 2)
+    const std::string name = MessagesLocaleName();
+    const std::string_view language = std::string_view(name).substr(0, name.find_first_of(".@"));
+    if (language.empty() || language == "C" || language == "POSIX")
+        return kFallbackLocale;
+    const icu::Locale locale = icu::Locale::createCanonical(name.c_str());
+    if (std::string_view(locale.getLanguage()).size() < 2)
         return kFallbackLocale;
 
     icu::Locale likely = locale;
@@ -268,6 +275,14 @@ BatteryStatus ParseBatteryStatus(std::string_view text) {
 }
 
 } // namespace
+
+std::string MessagesLocaleName() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    }
+    return "";
+}
 
 DeviceFacts& Facts() {
     return PerRun<MeasuredFacts>();

@@ -74,6 +74,11 @@ std::string AndroidVersion();
 /// Such as "Android OS 10 / API-29 (Linux 6.1.0)".
 std::string OperatingSystem();
 SystemLanguage Language();
+/// The locale that the desktop's messages follow, as the environment names it, such as "de_DE.UTF-8": the
+/// first of LC_ALL, LC_MESSAGES and LANG that is set, where one that is set but empty counts as unset, as
+/// the C library reads them. Empty when none is set.
+std::string MessagesLocaleName();
+
 /// The parts of the locale: "zh", "Hant" and "TW". The last two may be empty.
 std::string LanguageCode();
 std::string ScriptCode();
