@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <system_error>
 
@@ -13,12 +14,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How many damaged copies of one file may be kept.
+constexpr int kMostSetAside = 9999;
+
 std::mutex g_HookMutex;
 FaultHook g_FaultHook;
 
 void Check(bool succeeded, const fs::path& path) {
     if (!succeeded)
         throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+bool HoldsNul(const fs::path& path) {
+    return path.native().find('\0') != std::string::npos;
+}
+
+/// The system would take a path with a NUL in it for the shorter one before the NUL: another file, or the
+/// folder that holds it.
+void CheckPath(const fs::path& path) {
+    if (HoldsNul(path)) {
+        std::string shown = path.string();
+        std::ranges::replace(shown, '\0', '?');
+        throw std::system_error(EINVAL, std::generic_category(), shown);
+    }
 }
 
 void Begin(Step step, const fs::path& path) {
@@ -30,7 +48,7 @@ void Begin(Step step, const fs::path& path) {
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags)
-        : m_Path(path), m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        : m_Path(path), m_Descriptor((CheckPath(path), open(path.c_str(), flags | O_CLOEXEC, 0666))) {
         Check(m_Descriptor >= 0, path);
     }
     OpenFile(const OpenFile&) = delete;
@@ -91,7 +109,7 @@ void ClearDraft(const fs::path& draft) {
 
 bool Exists(const fs::path& file) {
     std::error_code ignored;
-    return fs::is_regular_file(file, ignored);
+    return !HoldsNul(file) && fs::is_regular_file(file, ignored);
 }
 
 std::optional<std::string> Read(const fs::path& file) {
@@ -108,6 +126,7 @@ std::string ReadOrThrow(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
+    CheckPath(file);
     const fs::path folder = MakeFolderOf(file);
     // A fixed name, so that what a killed run left behind is reused and never piles up. The draft is the
     // game's own: whatever lies at its name, such as a link, is removed or set aside, never written through.
@@ -132,16 +151,24 @@ void Copy(const fs::path& from, const fs::path& to) {
 }
 
 void Append(const fs::path& file, std::string_view bytes) {
+    CheckPath(file);
     MakeFolderOf(file);
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
 void Remove(const fs::path& path) {
+    CheckPath(path);
     Begin(Step::Remove, path);
     fs::remove_all(path);
 }
 
 bool RemoveDraft(const fs::path& file) {
+    try {
+        CheckPath(file);
+    } catch (const std::system_error& failure) {
+        Log::Warning("The drafts of a name that holds a NUL cannot be cleared: {}", failure.what());
+        return false;
+    }
     const fs::path draft = DraftOf(file);
     std::error_code absent;
     if (!fs::exists(fs::symlink_status(draft, absent)))
@@ -157,10 +184,17 @@ bool RemoveDraft(const fs::path& file) {
 }
 
 fs::path SetAside(const fs::path& path) {
+    CheckPath(path);
+    // Else the name would be the folder's, or nothing's.
+    if (const fs::path name = path.filename(); name.empty() || name == "." || name == "..")
+        throw std::system_error(EINVAL, std::generic_category(), path.string());
     fs::path aside = path.string() + ".damaged";
     std::error_code absent;
-    for (int number = 2; fs::exists(fs::symlink_status(aside, absent)); ++number)
+    for (int number = 2; fs::exists(fs::symlink_status(aside, absent)); ++number) {
+        if (number > kMostSetAside)
+            throw std::system_error(EEXIST, std::generic_category(), path.string());
         aside = path.string() + ".damaged" + std::to_string(number);
+    }
     Begin(Step::Rename, path);
     fs::rename(path, aside);
     return aside;

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// Whole files. The operations that throw raise std::system_error, naming the path.
+/// Whole files. The operations that throw raise std::system_error, naming the path; a path that holds a NUL,
+/// which the system would take for a shorter one, is refused with EINVAL.
 namespace plumette::Files {
 
 bool Exists(const std::filesystem::path& file);
@@ -32,7 +33,9 @@ void Remove(const std::filesystem::path& path);
 /// and left, and the next Write fails on it.
 bool RemoveDraft(const std::filesystem::path& file);
 /// Moves a damaged file, or whatever stands in its place, to the first free one of "NAME.damaged",
-/// "NAME.damaged2"..., so that no evidence is overwritten, and returns where it went. Throws.
+/// "NAME.damaged2"..., so that no evidence is overwritten, and returns where it went. A path that names no
+/// entry of its folder (an empty name, "." or "..") is refused with EINVAL, as is one past the last of a
+/// few thousand numbers. Throws.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
 enum class Step { Read, MakeFolder, Create, Write, Sync, Rename, Remove };

@@ -93,6 +93,33 @@ TEST(Files, WhatCannotBeRemovedAtTheDraftsNameIsSetAside) {
     EXPECT_EQ(Files::Read(file), "new");
 }
 
+// A name with a NUL in it, which the system would take for the shorter one before the NUL, such as the
+// folder, and a name that is no entry of a folder are refused, and nothing that they seem to name is touched.
+// Each call ends, whatever lies in the folder.
+TEST(Files, ANameThatIsNoEntryOfItsFolderIsRefused) {
+    namespace fs = std::filesystem;
+    using namespace std::string_literals;
+    const TempFolder folder;
+    Files::Write(folder / "kept", "kept");
+    Files::Write(folder / "kept.damaged", "");
+    Files::Write(folder / "kept.damaged2", "");
+    const std::vector<fs::path> nuls{folder.Path() / "\0\0\0"s, folder.Path() / "kept\0.png"s};
+    for (const fs::path& path :
+         {nuls[0], nuls[1], folder.Path() / "", folder / ".", folder / "..", folder / "kept/.."}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_THROW(Files::SetAside(path), std::system_error);
+    }
+    for (const fs::path& path : nuls) {
+        EXPECT_FALSE(Files::RemoveDraft(path));
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_THROW(Files::Write(path, "x"), std::system_error);
+        EXPECT_THROW(Files::Remove(path), std::system_error);
+        EXPECT_THROW(Files::ReadOrThrow(path), std::system_error);
+    }
+    EXPECT_EQ(Files::Read(folder / "kept"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
+}
+
 TEST(Files, ReadsBytesAsTheyAreAndNothingForWhatIsNoFile) {
     const TempFolder folder;
     const std::string bytes = std::string(100'000, '\0') + "\r\n";

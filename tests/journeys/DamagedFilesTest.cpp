@@ -22,9 +22,13 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <random>
 #include <regex>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace plumette {
@@ -168,6 +172,26 @@ std::vector<fs::path> FilesOfEachKind(const fs::path& data) {
     return files;
 }
 
+/// Runs `launch` as InFreshProcess does, but fails, ending the copy, where it has not ended in time: a launch
+/// that hangs fails the test rather than holding it up for good.
+int InFreshProcessWithin(std::chrono::seconds bound, const std::function<int()>& launch) {
+    const pid_t copy = StartInFreshProcess(launch);
+    const auto end = std::chrono::steady_clock::now() + bound;
+    int status = 0;
+    for (pid_t ended; (ended = waitpid(copy, &status, WNOHANG)) != copy;) {
+        if (ended < 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "Cannot wait for the launch");
+        if (std::chrono::steady_clock::now() > end) {
+            kill(copy, SIGKILL);
+            waitpid(copy, nullptr, 0);
+            ADD_FAILURE() << "the launch did not end within " << bound.count() << " s";
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 /// Prepares a data folder once, in a process of its own, and launches the game on copies of it.
 class DamagedFiles : public testing::TestWithParam<Damage> {
 protected:
@@ -194,7 +218,7 @@ protected:
         const fs::path data = CopyOfPrepared();
         damage(data);
         const int failed = FailureCount();
-        const int status = InFreshProcess([&] {
+        const int status = InFreshProcessWithin(kMostLaunchSeconds, [&] {
             Driver game(
                 {.dataDir = data, .outDir = m_Folder.Path(), .verbose = std::getenv("VERBOSE") != nullptr});
             game.AllowError(file.filename().string());
@@ -207,6 +231,9 @@ protected:
     }
 
     fs::path DataFolder() const { return m_Folder / "data"; }
+
+    /// Far more than a launch and its checks take on a busy machine.
+    static constexpr std::chrono::seconds kMostLaunchSeconds{120};
 
     /// Of this test so far; a launch in a copy of the process starts with them.
     static int FailureCount() {
@@ -401,6 +428,45 @@ TEST_F(DamagedFiles, ALinkAtADraftsNameIsNotWrittenThrough) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "a file was written outside the data folder";
     for (const char* file : {"device-id", "device-id.spare", "preferences.json.spare"})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DataFolder() / file))) << file << " is no file";
+}
+
+// The content cache's list of the files that it wrote, damaged as a failing disk, a copy cut short or a link
+// to a picture leaves it: a line that names no file of the cache, such as one of zeros, is taken for no file,
+// nor for the folder, and is dropped from the list with a word; the launch reaches the menu.
+TEST_F(DamagedFiles, ALineOfTheCachesListThatNamesNoFileOfItIsDropped) {
+    using namespace std::string_literals;
+    const std::string zeros(4096, '\0');
+    const struct {
+        const char* name;
+        std::string list;
+        /// What the list holds after the launch.
+        std::string kept = "BKY_icon.png\n";
+    } rows[] = {
+        {"zeros after a name", "BKY_icon.png\n" + zeros},
+        {"nothing but zeros", zeros, ""},
+        {"a line that starts with a NUL", "BKY_icon.png\n\0PTL_icon.png\n"s},
+        {"names of no file of the cache", "\nBKY_icon.png\n\n.\n..\n/\n/BKY_icon.png\n../device-id\nsub//"
+                                          "x.png\nsub/./x.png\n\xff\xfe.png\nPTL\r\n"},
+        {"a link to an album picture", ""},
+    };
+    const fs::path list = "persistent/prod-written.txt";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool isLink = std::string_view(row.name).ends_with("picture");
+        ExpectKeptAfter(list, [&](const fs::path& data) {
+            Files::Write(data / "persistent/prod/BKY_icon.png", "the cache's");
+            if (isLink)
+                fs::create_symlink(data / "persistent/Gallery/Thumbnail_0.png", data / list);
+            else
+                Files::Write(data / list, row.list);
+        });
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DataFolder() / list)));
+        if (!isLink) {
+            EXPECT_EQ(Files::Read(DataFolder() / list), row.kept);
+        }
+        EXPECT_TRUE(fs::is_directory(DataFolder() / "persistent/prod"));
+        EXPECT_EQ(Files::Read(DataFolder() / "persistent/prod/BKY_icon.png"), "the cache's");
+    }
 }
 
 /// Every file in the folder whose name ends in ".tmp".

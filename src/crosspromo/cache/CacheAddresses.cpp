@@ -23,6 +23,13 @@ bool IsNameCharacter(char c) {
     return code >= 0x20 && code != 0x7f && c != '/' && c != '\\';
 }
 
+/// A segment of a cached file's path, which stays in its folder and which the list of written files can hold
+/// on a line.
+bool IsPlainName(std::string_view segment) {
+    return !segment.empty() && segment != "." && segment != ".." &&
+           std::ranges::all_of(segment, IsNameCharacter) && ToUtf8(ToCodePoints(segment)) == segment;
+}
+
 constexpr std::string_view kFolderName = "prod";
 
 } // namespace
@@ -60,11 +67,15 @@ std::optional<std::filesystem::path> CachedDownloadRequest::LocalPathOf(std::str
     for (const std::string& escaped : segments) {
         // The path comes from a server document: nothing in it may climb out of the cache's folder.
         const std::string segment = Uri::Unescape(escaped);
-        if (segment == "." || segment == ".." || !std::ranges::all_of(segment, IsNameCharacter))
+        if (!IsPlainName(segment))
             return std::nullopt;
         local /= segment;
     }
     return local;
+}
+
+bool CachedDownloadRequest::IsLocalName(std::string_view path) {
+    return std::ranges::all_of(Split(path, "/"), IsPlainName);
 }
 
 bool CachedDownloadRequest::LiesPlainlyIn(const std::filesystem::path& file,

@@ -33,9 +33,12 @@ public:
     /// "prod", which the shipped content address has, is passed over, so that the files of a cache that kept
     /// them under the data folder's "prod" are still found where they are. Scheme, host, port and query play
     /// no part. Nothing when a segment is "." or "..", hides a "/", a "\" or a control character in an
-    /// escape, or when no segment is left.
+    /// escape, is not UTF-8, or when no segment is left.
     static std::optional<std::filesystem::path> LocalPathOf(std::string_view uri,
                                                             const std::filesystem::path& root);
+    /// Whether the text names a file of the cache's folder as a path that LocalPathOf gives, relative to the
+    /// folder: plain names in UTF-8 joined by "/", none empty, "." or "..", with no "\" or control character.
+    static bool IsLocalName(std::string_view path);
     /// Whether `file` lies inside `folder` with no symbolic link on the way: neither the folder, nor a folder
     /// between, nor the file itself. Parts that do not exist yet are no link.
     static bool LiesPlainlyIn(const std::filesystem::path& file, const std::filesystem::path& folder);

@@ -139,13 +139,26 @@ std::set<fs::path>& WrittenFiles() {
             Files::RemoveDraft(file);
     };
     if (const auto text = Files::Read(WrittenListFile())) {
-        for (const std::string& line : Split(*text, "\n", EmptyPieces::Drop)) {
-            // A damaged line names nothing outside the folder either.
+        std::vector<std::string> lines = Split(*text, "\n");
+        if (lines.back().empty())
+            lines.pop_back();
+        // A damaged line, such as one of zeros, names no file of the cache: it is not taken for one, nor for
+        // the folder, nor for anything outside.
+        int damaged = 0;
+        for (const std::string& line : lines) {
             const fs::path file = (folder / line).lexically_normal();
-            if (CachedDownloadRequest::LiesPlainlyIn(file, folder))
+            if (!CachedDownloadRequest::IsLocalName(line))
+                ++damaged;
+            else if (CachedDownloadRequest::LiesPlainlyIn(file, folder))
                 written->insert(file);
         }
         removeDrafts();
+        if (damaged > 0) {
+            Veltolog::LogWarning(WrittenListFile().string() + " is damaged: " + std::to_string(damaged) +
+                                 " of its " + std::to_string(lines.size()) +
+                                 " lines named no file of the cache, and were dropped from it");
+            TrySaveWrittenList();
+        }
         return *written;
     }
     // A cache kept before this list: only the cache ever wrote in its folder, so the files directly inside
