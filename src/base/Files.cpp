@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 namespace plumette::Files {
@@ -14,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How many damaged copies of one file may be kept.
+/// How many names a draft may take, and how many damaged copies of one file may be kept.
+constexpr int kDraftNames = 8;
 constexpr int kMostSetAside = 9999;
 
 std::mutex g_HookMutex;
@@ -84,10 +86,6 @@ private:
     int m_Descriptor;
 };
 
-fs::path DraftOf(const fs::path& file) {
-    return fs::path(file) += ".tmp";
-}
-
 fs::path MakeFolderOf(const fs::path& file) {
     const fs::path folder = fs::absolute(file).parent_path();
     Begin(Step::MakeFolder, folder);
@@ -96,13 +94,24 @@ fs::path MakeFolderOf(const fs::path& file) {
 }
 
 /// Clears the draft's name of what lies there. What cannot be removed, such as a folder, would block the file
-/// at every later write: it is set aside as damaged, and kept. Throws when that fails too.
+/// at every later write: it is set aside as damaged, and kept. Throws when the name stays taken.
 void ClearDraft(const fs::path& draft) {
     if (unlink(draft.c_str()) == 0 || errno == ENOENT)
         return;
     const fs::path aside = SetAside(draft);
     Log::Warning("{} could not be removed, so it is damaged and was set aside as {}", draft.string(),
                  aside.filename().string());
+}
+
+/// Says once in a process, for each draft's name that stays taken, that the writes go around it, rather
+/// than at every write of the file.
+void ReportGoneAround(const fs::path& draft, const fs::path& next, const std::system_error& failure) {
+    static std::mutex mutex;
+    static std::set<fs::path> reported;
+    const std::scoped_lock lock(mutex);
+    if (reported.insert(draft).second)
+        Log::Warning("{} stays in the way ({}), so the file is written through {}", draft.string(),
+                     failure.code().message(), next.filename().string());
 }
 
 } // namespace
@@ -128,19 +137,31 @@ std::string ReadOrThrow(const fs::path& file) {
 void Write(const fs::path& file, std::string_view bytes) {
     CheckPath(file);
     const fs::path folder = MakeFolderOf(file);
-    // A fixed name, so that what a killed run left behind is reused and never piles up. The draft is the
+    // A few fixed names, so that what a killed run left behind is reused and never piles up. The draft is the
     // game's own: whatever lies at its name, such as a link, is removed or set aside, never written through.
-    const fs::path draft = DraftOf(file);
+    // What still stays there, as an immutable file does, is gone around.
+    const std::vector<fs::path> drafts = DraftsOf(file);
+    fs::path draft;
     try {
-        Begin(Step::Create, draft);
-        ClearDraft(draft);
+        for (auto name = drafts.begin(); draft.empty(); ++name) {
+            Begin(Step::Create, *name);
+            try {
+                ClearDraft(*name);
+                draft = *name;
+            } catch (const std::system_error& failure) {
+                if (name + 1 == drafts.end())
+                    throw;
+                ReportGoneAround(*name, name[1], failure);
+            }
+        }
         OpenFile output(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         output.WriteAll(bytes);
         output.Sync();
         Begin(Step::Rename, file);
         fs::rename(draft, file);
     } catch (const std::system_error&) {
-        unlink(draft.c_str());
+        if (!draft.empty())
+            unlink(draft.c_str());
         throw;
     }
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
@@ -169,18 +190,36 @@ bool RemoveDraft(const fs::path& file) {
         Log::Warning("The drafts of a name that holds a NUL cannot be cleared: {}", failure.what());
         return false;
     }
-    const fs::path draft = DraftOf(file);
-    std::error_code absent;
-    if (!fs::exists(fs::symlink_status(draft, absent)))
-        return false;
-    try {
-        Begin(Step::Remove, draft);
-        ClearDraft(draft);
-        return true;
-    } catch (const std::system_error& failure) {
-        Log::Warning("The draft {} could not be cleared: {}", draft.string(), failure.what());
-        return false;
+    bool cleared = true;
+    for (const fs::path& draft : DraftsOf(file)) {
+        std::error_code absent;
+        if (!fs::exists(fs::symlink_status(draft, absent)))
+            continue;
+        try {
+            Begin(Step::Remove, draft);
+            ClearDraft(draft);
+        } catch (const std::system_error& failure) {
+            Log::Warning("The draft {} could not be cleared: {}", draft.string(), failure.what());
+            cleared = false;
+        }
     }
+    return cleared;
+}
+
+std::vector<fs::path> DraftsOf(const fs::path& file) {
+    std::vector<fs::path> drafts{fs::path(file) += ".tmp"};
+    for (int number = 2; number <= kDraftNames; ++number)
+        drafts.push_back(fs::path(file) += ".tmp" + std::to_string(number));
+    return drafts;
+}
+
+std::optional<fs::path> DraftFor(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0)
+        return std::nullopt;
+    const fs::path file = path.parent_path() / name.substr(0, at);
+    return std::ranges::count(DraftsOf(file), path) ? std::optional(file) : std::nullopt;
 }
 
 fs::path SetAside(const fs::path& path) {

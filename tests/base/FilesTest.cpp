@@ -6,6 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace plumette {
 namespace {
 
@@ -62,10 +67,24 @@ TEST(Files, ALinkAtTheDraftsNameIsNeverWrittenThrough) {
     }
 }
 
+/// Makes the file immutable, as `chattr +i` does; whether the file system and the process's rights allow it.
+bool MakeImmutable(const std::filesystem::path& file, bool immutable = true) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return done;
+}
+
 // What cannot be removed at the draft's name, such as a folder with a file in it, is set aside whole, as a
 // damaged file is, and the write goes on; a launch that clears drafts sets it aside too. What cannot be set
-// aside either fails the write, and the old file stays whole.
-TEST(Files, WhatCannotBeRemovedAtTheDraftsNameIsSetAside) {
+// aside either, as an immutable file, is gone around: the draft takes another name, the write goes on, and
+// what is in the way stays as it is.
+TEST(Files, WhatCannotBeRemovedAtTheDraftsNameIsSetAsideOrGoneAround) {
     namespace fs = std::filesystem;
     const TempFolder folder;
     const auto file = folder / "preferences.json", draft = folder / "preferences.json.tmp";
@@ -76,21 +95,35 @@ TEST(Files, WhatCannotBeRemovedAtTheDraftsNameIsSetAside) {
             return step == Files::Step::Rename && path == draft;
         });
         const ScopeExit endFaults([] { Files::SetFaultHook({}); });
-        EXPECT_THROW(Files::Write(file, "new"), std::system_error);
         EXPECT_FALSE(Files::RemoveDraft(file));
+        Files::Write(file, "new");
+        EXPECT_EQ(Files::Read(file), "new");
+        Files::Write(folder / "preferences.json.tmp2", "half");
+        Files::Write(file, "newer");
+        EXPECT_EQ(Files::Read(file), "newer");
     }
-    EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(Files::Read(draft / "inside"), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2) << "a draft was left";
 
-    Files::Write(file, "new");
-    EXPECT_EQ(Files::Read(file), "new");
+    Files::Write(file, "set aside");
+    EXPECT_EQ(Files::Read(file), "set aside");
     EXPECT_EQ(Files::Read(folder / "preferences.json.tmp.damaged/inside"), "first");
 
     Files::Write(draft / "inside", "second");
     EXPECT_TRUE(Files::RemoveDraft(file));
     EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
     EXPECT_EQ(Files::Read(folder / "preferences.json.tmp.damaged2/inside"), "second");
-    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_EQ(Files::Read(file), "set aside");
+
+    // The same with a file that the system itself keeps in place, where the test may make one.
+    Files::Write(draft, "immutable");
+    if (!MakeImmutable(draft))
+        return;
+    const ScopeExit madeMutable([&] { MakeImmutable(draft, false); });
+    Files::Write(file, "beside the immutable");
+    EXPECT_EQ(Files::Read(file), "beside the immutable");
+    EXPECT_FALSE(Files::RemoveDraft(file));
+    EXPECT_EQ(Files::Read(draft), "immutable");
 }
 
 // A name with a NUL in it, which the system would take for the shorter one before the NUL, such as the

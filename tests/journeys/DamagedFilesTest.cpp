@@ -230,6 +230,8 @@ protected:
         EXPECT_EQ(status, 0);
     }
 
+    void ExpectWrittenDespiteBlockedDraft(bool movable);
+
     fs::path DataFolder() const { return m_Folder / "data"; }
 
     /// Far more than a launch and its checks take on a busy machine.
@@ -469,19 +471,19 @@ TEST_F(DamagedFiles, ALineOfTheCachesListThatNamesNoFileOfItIsDropped) {
     }
 }
 
-/// Every file in the folder whose name ends in ".tmp".
+/// Everything in the folder whose name ends in ".tmp", or in ".tmp" and a number.
 std::set<fs::path> DraftsIn(const fs::path& data) {
     std::set<fs::path> drafts;
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
-        if (entry.path().extension() == ".tmp")
+        if (std::regex_match(entry.path().extension().string(), std::regex(R"(\.tmp[0-9]*)")))
             drafts.insert(entry.path().lexically_relative(data));
     }
     return drafts;
 }
 
 // A launch killed while it saves a design leaves the draft of a picture; the next launch clears it, with
-// drafts of the game's other files, before it writes. A file of another name is not the game's: it stays,
-// even in the album's folder, and in the gallery, which is the parent's.
+// drafts of the game's other files, at each name that a draft takes, before it writes. A file of another name
+// is not the game's: it stays, even in the album's folder, and in the gallery, which is the parent's.
 TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
     const fs::path data = CopyOfPrepared();
     ASSERT_EQ(InFreshProcess([&] {
@@ -517,6 +519,10 @@ TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
                                     "storage/Pictures/Beach2026-01-05_10-20-30.png.tmp",
                                     "storage/Outbox/draft-a.eml.tmp",
                                     "persistent/prod/stray.png.tmp",
+                                    "persistent/prod/stray.png.tmp2",
+                                    "persistent/prod/BKY_icon.png.tmp9",
+                                    "preferences.json.tmp1",
+                                    "storage/Pictures/Sharing/Nails2026-01-05_10-20-30.png.tmp02",
                                     "persistent/StickerGame/Creations/0/Sticker.png.tmp",
                                     "persistent/Textures/Photo.png.tmp",
                                     "persistent/DataServerClient/Configurations.json.tmp",
@@ -538,6 +544,15 @@ TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
              "persistent/TelemetryEvents.json", answers + "Configurations.json",
              answers + "Configurations.debug.json"})
         Files::Write(data / (file + ".tmp"), "half");
+    // What a write left that went around what stood at the first name.
+    for (const std::string& draft : std::initializer_list<std::string>{
+             "device-id.tmp2", "preferences.json.tmp8", "files/SaveManager/appSaveFile.ssf.tmp3",
+             "persistent/Gallery/FINGER_1_NAIL_3_TEX.tmp2", "persistent/prod/BKY_icon.png.tmp2",
+             "storage/Pictures/Sharing/Nails2026-01-05_10-20-30.png.tmp2", "storage/Outbox/draft-2.eml.tmp4",
+             "persistent/StickerGame/Creations/0/CreationXML.xml.tmp2",
+             "persistent/Textures/FootPhoto.png.tmp2", "persistent/TelemetryEvents.json.tmp2",
+             answers + "Configurations.json.tmp2"})
+        Files::Write(data / draft, "half");
     fs::create_symlink(data / "notes.tmp", data / "persistent/Gallery/FINGER_4_NAIL_1_TEX.tmp");
 
     const int failed = FailureCount();
@@ -587,9 +602,16 @@ TEST_F(DamagedFiles, AnIdBeingWrittenAgainSurvivesAKillAtEachStep) {
 }
 
 /// What unlink cannot remove at a draft's name, nor rmdir: a folder that holds a file. It stands in for an
-/// immutable file, which a test cannot make, as root too.
+/// immutable file, which a test cannot make on every machine, as root too.
 void BlockDraft(const fs::path& draft) {
     Files::Write(draft / "kept", "not the game's");
+}
+
+/// From now on in this process the blocked drafts cannot be moved either, as immutable files cannot.
+void HoldInPlace(std::vector<fs::path> blocked) {
+    Files::SetFaultHook([blocked = std::move(blocked)](Files::Step step, const fs::path& path) {
+        return step == Files::Step::Rename && std::ranges::count(blocked, path);
+    });
 }
 
 /// What a launch saves of each kind: a setting, a design in the first free slot, a secure value.
@@ -610,34 +632,35 @@ void SaveOneOfEach(GalleryService& album) {
     Preferences::BeginFlush().get();
 }
 
-// A draft's name is the game's: what lies there and cannot be removed is set aside as damaged, and the write
-// goes on, in this launch and every later one. Each row blocks one draft and saves all that a launch saves;
-// the next launch has all of it.
-TEST_F(DamagedFiles, WhatCannotBeRemovedAtADraftsNameIsSetAsideAndTheWriteGoesOn) {
+/// Each row blocks one draft, which can be moved or not, and saves all that a launch saves; the next launch
+/// has all of it.
+void DamagedFiles::ExpectWrittenDespiteBlockedDraft(bool movable) {
     const std::string id = m_Kept["deviceId"];
     const std::string windowsCopy = fmt::format("{}\r\n{}\r\n", id, Checksum(id));
     const struct {
-        const char* draft;
-        /// A copy that the launch must write again, if any.
-        const char* rewritten = nullptr;
+        const char* file;
+        /// Whether the launch must write the file again, being a copy of the id.
+        bool rewritten = false;
     } rows[] = {
-        {"preferences.json.tmp"},
-        {"preferences.json.spare.tmp"},
-        {"persistent/Gallery/Thumbnail_2.png.tmp"},
-        {"persistent/Gallery/FINGER_2_NAIL_0_TEX.tmp"},
-        {"files/SaveManager/appSaveFile.ssf.tmp"},
-        {"device-id.tmp", "device-id"},
-        {"device-id.spare.tmp", "device-id.spare"},
+        {"preferences.json"},
+        {"preferences.json.spare"},
+        {"persistent/Gallery/Thumbnail_2.png"},
+        {"persistent/Gallery/FINGER_2_NAIL_0_TEX"},
+        {"files/SaveManager/appSaveFile.ssf"},
+        {"device-id", true},
+        {"device-id.spare", true},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.draft);
-        const fs::path data = CopyOfPrepared();
+        SCOPED_TRACE(row.file);
+        const fs::path data = CopyOfPrepared(), blocked = Files::DraftsOf(data / row.file).front();
         if (row.rewritten)
-            Files::Write(data / row.rewritten, windowsCopy);
-        BlockDraft(data / row.draft);
+            Files::Write(data / row.file, windowsCopy);
+        BlockDraft(blocked);
         const int failed = FailureCount();
         for (const bool saves : {true, false}) {
-            const int status = InFreshProcess([&] {
+            const int status = InFreshProcessWithin(kMostLaunchSeconds, [&] {
+                if (!movable)
+                    HoldInPlace({blocked});
                 Driver game({.dataDir = data, .outDir = m_Folder.Path()});
                 game.WaitView("MAIN_MENU");
                 auto& album = PlumetteServices::Require<GalleryService>();
@@ -664,12 +687,31 @@ TEST_F(DamagedFiles, WhatCannotBeRemovedAtADraftsNameIsSetAsideAndTheWriteGoesOn
             });
             EXPECT_EQ(status, 0) << (saves ? "the launch that saves" : "the launch that checks");
         }
-        EXPECT_EQ(Files::Read(data / (std::string(row.draft) + ".damaged/kept")), "not the game's")
-            << "what lay at the draft's name was not set aside whole";
+        const fs::path aside = blocked.string() + ".damaged";
+        EXPECT_EQ(Files::Read((movable ? aside : blocked) / "kept"), "not the game's")
+            << (movable ? "what lay at the draft's name was not set aside whole"
+                        : "what was in the way moved");
+        for (const fs::path& draft : Files::DraftsOf(data / row.file)) {
+            if (draft != blocked || movable) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << draft << " was left";
+            }
+        }
         if (row.rewritten) {
-            EXPECT_EQ(Files::Read(data / row.rewritten), IdCopyOf(id));
+            EXPECT_EQ(Files::Read(data / row.file), IdCopyOf(id));
         }
     }
+}
+
+// A draft's name is the game's: what lies there and cannot be removed is set aside as damaged, and the write
+// goes on, in this launch and every later one.
+TEST_F(DamagedFiles, WhatCannotBeRemovedAtADraftsNameIsSetAsideAndTheWriteGoesOn) {
+    ExpectWrittenDespiteBlockedDraft(true);
+}
+
+// What can be neither removed nor moved, as an immutable file or folder, blocks no file: the draft is written
+// under another of its names, and what is in the way stays as it is.
+TEST_F(DamagedFiles, WhatCanBeNeitherRemovedNorMovedAtADraftsNameIsGoneAround) {
+    ExpectWrittenDespiteBlockedDraft(false);
 }
 
 /// Whether the game keeps anything of the design in slot 2: a stored key or a picture.
@@ -687,21 +729,24 @@ std::vector<std::string> LeftOfSlotTwo(const fs::path& data) {
     return left;
 }
 
-// Where the draft's name can be neither cleared nor set aside, the design cannot be kept: the payoff says so
-// before it leaves, the album does not show it, and nothing of it stays behind, in this launch or the next.
+/// Blocks every name that a draft of the file can take, so that it cannot be written: the blocked drafts.
+std::vector<fs::path> BlockEveryDraft(const fs::path& file) {
+    const std::vector<fs::path> drafts = Files::DraftsOf(file);
+    std::ranges::for_each(drafts, BlockDraft);
+    return drafts;
+}
+
+// Where no name of the file's draft can be cleared, the design cannot be kept: the payoff says so before it
+// leaves, the album does not show it, and nothing of it stays behind, in this launch or the next.
 TEST_F(DamagedFiles, ADesignThatCannotBeKeptIsNotShownAsKeptAndLeavesNothing) {
-    for (const char* draft : {"persistent/Gallery/FINGER_2_NAIL_0_TEX.tmp",
-                              "persistent/Gallery/Thumbnail_2.png.tmp", "preferences.json.tmp"}) {
-        SCOPED_TRACE(draft);
+    for (const char* file : {"persistent/Gallery/FINGER_2_NAIL_0_TEX", "persistent/Gallery/Thumbnail_2.png",
+                             "preferences.json"}) {
+        SCOPED_TRACE(file);
         const fs::path data = CopyOfPrepared();
-        BlockDraft(data / draft);
+        const std::vector<fs::path> blocked = BlockEveryDraft(data / file);
         const int failed = FailureCount();
         const int status = InFreshProcess([&] {
-            // As an immutable file is, the blocked draft cannot be moved either.
-            const fs::path blocked = data / draft;
-            Files::SetFaultHook([blocked](Files::Step step, const fs::path& path) {
-                return step == Files::Step::Rename && path == blocked;
-            });
+            HoldInPlace(blocked);
             Driver game({.dataDir = data, .outDir = m_Folder.Path(), .scene = "FreeStyleSelection"});
             game.AllowError("Could not save the design in the album");
             game.AllowError("The preferences could not be saved");
@@ -730,8 +775,8 @@ TEST_F(DamagedFiles, ADesignThatCannotBeKeptIsNotShownAsKeptAndLeavesNothing) {
             EXPECT_EQ(message.GetComponent<VUIText>()->Text(),
                       "There is no room for this picture. Ask a grown-up to make some space.");
             // The back key closes it as well, and the game goes on.
-            std::string_view(draft).ends_with("Thumbnail_2.png.tmp") ? game.Back()
-                                                                     : game.Tap("Buttons/ConfirmButton");
+            std::string_view(file).ends_with("Thumbnail_2.png") ? game.Back()
+                                                                : game.Tap("Buttons/ConfirmButton");
             game.WaitView("GALLERY");
             EXPECT_EQ(PlumetteServices::Require<GalleryService>().Items().size(), kColors.size());
             EXPECT_EQ(LeftOfSlotTwo(data), std::vector<std::string>());
@@ -760,14 +805,12 @@ TEST_F(DamagedFiles, ADesignThatCannotBeKeptIsNotShownAsKeptAndLeavesNothing) {
 // A signed save that cannot be written says so in the log, and the one on the disk stays whole.
 TEST_F(DamagedFiles, ASignedSaveThatCannotBeWrittenIsLogged) {
     const fs::path data = CopyOfPrepared();
-    const fs::path file = data / "files/SaveManager/appSaveFile.ssf", blocked = file.string() + ".tmp";
+    const fs::path file = data / "files/SaveManager/appSaveFile.ssf";
     const std::string before = Files::ReadOrThrow(file);
-    BlockDraft(blocked);
+    const std::vector<fs::path> blocked = BlockEveryDraft(file);
     const int failed = FailureCount();
     const int status = InFreshProcess([&] {
-        Files::SetFaultHook([blocked](Files::Step step, const fs::path& path) {
-            return step == Files::Step::Rename && path == blocked;
-        });
+        HoldInPlace(blocked);
         Driver game({.dataDir = data, .outDir = m_Folder.Path()});
         game.ExpectError("The signed save could not be written");
         game.WaitView("MAIN_MENU");

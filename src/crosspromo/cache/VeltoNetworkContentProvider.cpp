@@ -105,24 +105,19 @@ void TrySaveWrittenList() {
     }
 }
 
-fs::path DraftOf(const fs::path& file) {
-    return fs::path(file) += ".tmp";
-}
-
 /// Whether anything, a link too, lies at the path.
 bool IsTaken(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// Removes a file that the cache wrote, with the draft that a write of it killed midway may have left;
-/// whether neither is left.
+/// Removes a file that the cache wrote, with the drafts that writes of it killed midway may have left;
+/// whether none of them is left.
 bool RemoveWithDraft(const fs::path& file) {
     std::error_code error;
     if (!fs::remove(file, error) && error)
         return false;
-    Files::RemoveDraft(file);
-    return !IsTaken(DraftOf(file));
+    return Files::RemoveDraft(file);
 }
 
 std::set<fs::path>& WrittenFiles() {
@@ -185,9 +180,10 @@ std::vector<std::pair<fs::path, std::int64_t>> WrittenOldestFirst() {
         std::optional<fs::file_time_type> time;
         std::int64_t size = 0;
         std::error_code error;
-        const fs::path draft = DraftOf(file);
-        for (const fs::path& part : {file, draft}) {
-            if (part == draft && !fs::is_regular_file(fs::symlink_status(part, error)))
+        std::vector<fs::path> parts = Files::DraftsOf(file);
+        parts.insert(parts.begin(), file);
+        for (const fs::path& part : parts) {
+            if (part != file && !fs::is_regular_file(fs::symlink_status(part, error)))
                 continue;
             const auto bytes = fs::file_size(part, error);
             const auto written = error ? fs::file_time_type() : fs::last_write_time(part, error);

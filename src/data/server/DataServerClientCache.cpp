@@ -42,12 +42,13 @@ void DataServerClientCache::RemoveDrafts() const {
         // VERSION/KEY/COUNTRY/REGION/NAME.tmp, where NAME is the key's answer or its debug copy.
         const fs::path inner = entry->path().lexically_relative(m_Path);
         const std::vector<fs::path> parts(inner.begin(), inner.end());
-        if (parts.size() != 5 || parts.back().extension() != ".tmp")
+        const auto file = parts.size() == 5 ? Files::DraftFor(entry->path()) : std::nullopt;
+        if (!file)
             continue;
         const fs::path answer = fs::path(parts[1]).replace_extension(CACHE_FILE_EXTENSION);
-        const fs::path name = parts.back().stem();
+        const fs::path name = file->filename();
         if (name == answer || name == fs::path(answer).replace_extension(".debug.json"))
-            Files::RemoveDraft(entry->path().parent_path() / name);
+            Files::RemoveDraft(*file);
     }
 }
 

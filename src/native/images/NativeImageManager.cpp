@@ -98,9 +98,9 @@ void NativeImageManager::RemoveDrafts() {
     std::error_code error;
     for (auto entry = std::filesystem::directory_iterator(folder, error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::filesystem::path name = entry->path().filename();
-        if (name.extension() == ".tmp" && EndsAsASavedPicture(name.stem().string()))
-            Files::RemoveDraft(folder / name.stem());
+        const auto file = Files::DraftFor(entry->path());
+        if (file && EndsAsASavedPicture(file->filename().string()))
+            Files::RemoveDraft(*file);
     }
 }
 

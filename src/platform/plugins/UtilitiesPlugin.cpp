@@ -158,9 +158,9 @@ void SharingPlugin::RemoveDrafts() {
     std::error_code error;
     for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
-        const fs::path name = entry->path().filename();
-        const std::string mail = name.stem().string();
-        if (name.extension() != ".tmp" || !mail.starts_with(kDraftPrefix) || !mail.ends_with(kDraftExtension))
+        const auto file = Files::DraftFor(entry->path());
+        const std::string mail = file ? file->filename().string() : "";
+        if (!mail.starts_with(kDraftPrefix) || !mail.ends_with(kDraftExtension))
             continue;
         const std::string_view number = std::string_view(mail).substr(
             kDraftPrefix.size(), mail.size() - kDraftPrefix.size() - kDraftExtension.size());
