@@ -94,10 +94,13 @@ fs::path MakeFolderOf(const fs::path& file) {
 }
 
 /// Clears the draft's name of what lies there. What cannot be removed, such as a folder, would block the file
-/// at every later write: it is set aside as damaged, and kept. Throws when the name stays taken.
-void ClearDraft(const fs::path& draft) {
+/// at every later write: in the game's own folders it is set aside as damaged, and kept. Throws when the name
+/// stays taken.
+void ClearDraft(const fs::path& draft, Obstacle obstacle) {
     if (unlink(draft.c_str()) == 0 || errno == ENOENT)
         return;
+    if (obstacle == Obstacle::Leave)
+        throw std::system_error(errno, std::generic_category(), draft.string());
     const fs::path aside = SetAside(draft);
     Log::Warning("{} could not be removed, so it is damaged and was set aside as {}", draft.string(),
                  aside.filename().string());
@@ -134,19 +137,19 @@ std::string ReadOrThrow(const fs::path& file) {
     return OpenFile(file, O_RDONLY).ReadAll();
 }
 
-void Write(const fs::path& file, std::string_view bytes) {
+void Write(const fs::path& file, std::string_view bytes, Obstacle obstacle) {
     CheckPath(file);
     const fs::path folder = MakeFolderOf(file);
     // A few fixed names, so that what a killed run left behind is reused and never piles up. The draft is the
-    // game's own: whatever lies at its name, such as a link, is removed or set aside, never written through.
-    // What still stays there, as an immutable file does, is gone around.
+    // game's own: whatever lies at its name, such as a link, is removed or dealt with as `obstacle` says,
+    // never written through. What still stays there, as an immutable file does, is gone around.
     const std::vector<fs::path> drafts = DraftsOf(file);
     fs::path draft;
     try {
         for (auto name = drafts.begin(); draft.empty(); ++name) {
             Begin(Step::Create, *name);
             try {
-                ClearDraft(*name);
+                ClearDraft(*name, obstacle);
                 draft = *name;
             } catch (const std::system_error& failure) {
                 if (name + 1 == drafts.end())
@@ -183,7 +186,7 @@ void Remove(const fs::path& path) {
     fs::remove_all(path);
 }
 
-bool RemoveDraft(const fs::path& file) {
+bool RemoveDraft(const fs::path& file, Obstacle obstacle) {
     try {
         CheckPath(file);
     } catch (const std::system_error& failure) {
@@ -193,11 +196,15 @@ bool RemoveDraft(const fs::path& file) {
     bool cleared = true;
     for (const fs::path& draft : DraftsOf(file)) {
         std::error_code absent;
-        if (!fs::exists(fs::symlink_status(draft, absent)))
+        const fs::file_status status = fs::symlink_status(draft, absent);
+        // In a folder of the user's, only a file or a link can be the game's draft.
+        const bool isOwn =
+            obstacle == Obstacle::SetAside || fs::is_regular_file(status) || fs::is_symlink(status);
+        if (!fs::exists(status) || !isOwn)
             continue;
         try {
             Begin(Step::Remove, draft);
-            ClearDraft(draft);
+            ClearDraft(draft, obstacle);
         } catch (const std::system_error& failure) {
             Log::Warning("The draft {} could not be cleared: {}", draft.string(), failure.what());
             cleared = false;

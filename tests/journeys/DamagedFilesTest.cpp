@@ -483,7 +483,8 @@ std::set<fs::path> DraftsIn(const fs::path& data) {
 
 // A launch killed while it saves a design leaves the draft of a picture; the next launch clears it, with
 // drafts of the game's other files, at each name that a draft takes, before it writes. A file of another name
-// is not the game's: it stays, even in the album's folder, and in the gallery, which is the parent's.
+// is not the game's: it stays, even in the album's folder, and in the gallery, which is the parent's. There
+// only a file or a link at a draft's name is the game's; a folder there is the parent's, and stays as it is.
 TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
     const fs::path data = CopyOfPrepared();
     ASSERT_EQ(InFreshProcess([&] {
@@ -554,6 +555,11 @@ TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
              answers + "Configurations.json.tmp2"})
         Files::Write(data / draft, "half");
     fs::create_symlink(data / "notes.tmp", data / "persistent/Gallery/FINGER_4_NAIL_1_TEX.tmp");
+    const fs::path parentsPicture = data / "storage/Pictures/Beach.png",
+                   parentsFolder = "storage/Pictures/Sharing/Nails2026-01-05_10-20-31.png.tmp";
+    Files::Write(parentsPicture, "the parent's");
+    fs::create_symlink(parentsPicture, data / "storage/Pictures/Sharing/Nails2026-01-05_10-20-32.png.tmp");
+    Files::Write(data / parentsFolder / "kept", "the parent's");
 
     const int failed = FailureCount();
     const int status = InFreshProcess([&] {
@@ -566,9 +572,15 @@ TEST_F(DamagedFiles, DraftsThatAKilledLaunchLeftAreClearedAndNoOtherFile) {
         return FailureCount() > failed;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(DraftsIn(data), others);
+    std::set<fs::path> left = others;
+    left.insert(parentsFolder);
+    EXPECT_EQ(DraftsIn(data), left);
     for (const fs::path& file : others)
         EXPECT_EQ(Files::Read(data / file), "not the game's") << file;
+    EXPECT_EQ(Files::Read(parentsPicture), "the parent's");
+    EXPECT_EQ(Files::Read(data / parentsFolder / "kept"), "the parent's");
+    for (const auto& entry : fs::recursive_directory_iterator(data / "storage/Pictures"))
+        EXPECT_FALSE(entry.path().string().ends_with("damaged")) << entry.path() << " was set aside";
 }
 
 // While the id is written again, some copy holds it at every step: a launch killed at any of them leaves

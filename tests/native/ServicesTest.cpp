@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "content/localisation/LocalizationService.h"
 #include "data/saving/SaveManager.h"
 #include "engine/Application.h"
@@ -259,6 +260,19 @@ TEST_F(Gallery, NamesTheFileWithoutInvisibleFormatCharacters) {
     ASSERT_THAT(japanese, HasSubstr("\u200B"));
     Save(japanese);
     EXPECT_THAT(fileNames(), ElementsAre("わたしのネイルデザイン " + saved));
+}
+
+// The Pictures folder is the parent's: a folder there at the name of the picture's draft is left as it is,
+// and the picture is saved all the same.
+TEST_F(Gallery, AFolderAtTheNameOfTheDraftIsLeftAsItIs) {
+    const std::filesystem::path sharing = Folders::Pictures() / "Sharing",
+                                folder = sharing / "Design2024-03-05_14-07-09.png.tmp";
+    Files::Write(folder / "kept", "the parent's");
+    Save("Design");
+    EXPECT_THAT(m_Results, ElementsAre(SUCCESS));
+    EXPECT_EQ(Image::Load(sharing / "Design2024-03-05_14-07-09.png"), m_Picture);
+    EXPECT_EQ(Files::Read(folder / "kept"), "the parent's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sharing), {}), 2);
 }
 
 TEST_F(Gallery, AsksFirstAtApiLevel28) {

@@ -93,21 +93,22 @@ void NativeImageManager::RemoveDrafts() {
     const std::filesystem::path gallery = GalleryPlugin::GetPhotoGalleryPath();
     if (gallery.empty())
         return;
-    // The gallery is the parent's: only names that the game makes are its own.
+    // The gallery is the parent's: only names that the game makes are its own, and there only a file or a
+    // link is the game's draft. What else lies at such a name, such as a folder, is left as it is.
     const std::filesystem::path folder = gallery / "Sharing";
     std::error_code error;
     for (auto entry = std::filesystem::directory_iterator(folder, error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const auto file = Files::DraftFor(entry->path());
         if (file && EndsAsASavedPicture(file->filename().string()))
-            Files::RemoveDraft(*file);
+            Files::RemoveDraft(*file, Files::Obstacle::Leave);
     }
 }
 
 void NativeImageManager::SaveImage(const std::filesystem::path& filePath, const Texture& image) {
     if (filePath.empty())
         throw std::invalid_argument("filePath");
-    Files::Write(filePath, image.Pixels().EncodePng());
+    Files::Write(filePath, image.Pixels().EncodePng(), Files::Obstacle::Leave);
 }
 
 void NativeImageManager::ImportImage(const std::filesystem::path& filePath) {
