@@ -399,6 +399,11 @@ TEST_F(DamagedFiles, AnotherWholeIdBesideTheDevicesOwnIsSetAside) {
          IdCopyOf(other), std::string(kByteOrderMark) + IdCopyOf(id)},
         {"the same with the copies swapped", "device-id.spare", IdCopyOf(other),
          std::string(kByteOrderMark) + IdCopyOf(id)},
+        // As an editor may leave it.
+        {"another id in device-id, a blank line before the id in the spare", "device-id", IdCopyOf(other),
+         "\n" + IdCopyOf(id)},
+        {"the same with the copies swapped, and blanks and a Windows blank line before the id",
+         "device-id.spare", IdCopyOf(other), " \r\n\t \n  " + IdCopyOf(id)},
     };
     for (const auto& form : cases) {
         SCOPED_TRACE(form.name);

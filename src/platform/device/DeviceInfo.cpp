@@ -48,8 +48,9 @@ struct sysinfo SystemFigures() {
 }
 
 /// One copy of the device id: the id on its first line and a checksum of it on the second, which a copy
-/// written by an older release lacks. The lines are read trimmed of blanks and line ends, and after a
-/// byte-order mark, so that an editor that changed those loses nothing.
+/// written by an older release lacks. The lines are read trimmed of blanks and line ends, and past a
+/// byte-order mark and the blank lines and spaces before the id, so that an editor that changed those
+/// loses nothing.
 struct IdCopy {
     enum class State { Missing, NoId, FailsChecksum, Older, Checked };
 
@@ -82,7 +83,7 @@ IdCopy ReadIdCopy(const fs::path& file) {
     if (!fs::exists(fs::symlink_status(file, absent)))
         return copy;
     const std::string text = Files::Read(file).value_or("");
-    const auto [first, rest] = SplitOnce(WithoutByteOrderMark(text), "\n");
+    const auto [first, rest] = SplitOnce(TrimStart(WithoutByteOrderMark(text)), "\n");
     const std::string_view written = Trim(first), checksum = Trim(SplitOnce(rest, "\n").first);
     if (!IsIdForm(written)) {
         copy.state = NoId;
