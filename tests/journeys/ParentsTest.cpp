@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/menu/progression/FtuxService.h"
@@ -32,6 +33,7 @@
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "ui/dialogs/DialogBuilder.h"
 #include "ui/text/VUIText.h"
 
 #include <SDL2/SDL_events.h>
@@ -271,7 +273,9 @@ TEST_F(Parents, EveryLinkOfTheSettingsOpensItsPageOnlyAfterTheGate) {
                                                 "packaged:pages/rating.html", "packaged:pages/rating.html"));
 }
 
-TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageAfterTheGateUnlessTheSettingsOpenedTheMenu) {
+// The settings pass a parent through the gate on the way in; a screen that they open over themselves trusts
+// that, but the menu that opens as they close is a child's again.
+TEST_F(Parents, TheRatingMarkOfTheMenuAsksTheGateOnEveryVisitAndNoScreenOverTheSettingsDoes) {
     game.SetNetwork(true);
     // Past the guided start, whose menu lets the club design alone be touched.
     PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
@@ -282,27 +286,52 @@ TEST_F(Parents, TheRatingMarkOfTheMenuOpensTheBoardsPageAfterTheGateUnlessTheSet
     game.Back();
     game.WaitView("MAIN_MENU");
     game.Wait(3);
+    const auto opensAfterTheGate = [&](const char* way) {
+        SCOPED_TRACE(way);
+        const std::size_t opened = Browser::History().size();
+        game.Tap("RatingMark/Mark");
+        game.WaitView("AGE_GATE");
+        EXPECT_EQ(Browser::History().size(), opened);
+        AnswerGate(game, true);
+        game.ExpectDrawn("SystemDialog");
+        game.Tap("SystemDialog/*/Button0");
+        EXPECT_EQ(Browser::History().size(), opened + 1);
+        EXPECT_EQ(Browser::History().back(), "packaged:pages/rating.html");
+    };
+    opensAfterTheGate("a visit of the menu");
 
-    const std::size_t opened = Browser::History().size();
-    game.Tap("RatingMark/Mark");
-    game.WaitView("AGE_GATE");
-    EXPECT_EQ(Browser::History().size(), opened);
+    // As a parent leaves them: by the gear, the gate and the home key; and again at a second tap.
+    game.Tap("SettingsButton");
     AnswerGate(game, true);
-    game.ExpectDrawn("SystemDialog");
-    game.Tap("SystemDialog/*/Button0");
-    EXPECT_THAT(Browser::History(), testing::Contains("packaged:pages/rating.html"));
-    EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB"));
-
-    // A menu that opens from the settings trusts that the gate was passed on the way in.
+    game.WaitView("SETTINGS");
+    game.Tap("Bar/HomeButton");
+    game.WaitView("MAIN_MENU");
+    game.Wait(3);
+    opensAfterTheGate("the menu after the settings' home key");
+    opensAfterTheGate("the same menu at a second tap");
+    // Or as the settings reload the menu.
     Go("GO_TO_SETTINGS", "SETTINGS");
     Go("RELOAD_MAIN_MENU", "MAIN_MENU");
     game.Wait(3);
-    const std::size_t before = Browser::History().size();
-    game.Tap("RatingMark/Mark");
+    opensAfterTheGate("the menu that the settings reload");
+    EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB", "ESRB", "ESRB", "ESRB"));
+
+    // A screen that the settings open over themselves, which shows the mark.
+    Go("GO_TO_SETTINGS", "SETTINGS");
+    DialogBuilder dialog;
+    dialog.MessageText = "The studio";
+    dialog.ShowDialog();
+    game.WaitView("DIALOG_PROMPT");
+    game.ExpectDrawn("DialogPrompt/Dialog/Panel");
+    Templates::Instantiate("Parents/RatingButton", game.Find("DialogPrompt/Dialog/Panel").Get())
+        ->SetName("Mark");
+    const std::size_t opened = Browser::History().size();
+    game.Tap("Panel/Mark");
+    game.ExpectDrawn("SystemDialog");
+    EXPECT_EQ(FlowManager::Instance().CurrentViewKey(), "DIALOG_PROMPT");
     game.Tap("SystemDialog/*/Button0");
-    EXPECT_EQ(Browser::History().size(), before + 1);
-    EXPECT_EQ(FlowManager::Instance().CurrentViewKey(), "MAIN_MENU");
-    EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB", "ESRB"));
+    EXPECT_EQ(Browser::History().size(), opened + 1);
+    EXPECT_THAT(Logged("Logo", "Logo"), ElementsAre("ESRB", "ESRB", "ESRB", "ESRB", "ESRB"));
 }
 
 // Offline, each link and the rating badge show a notice over the settings, in front at every size, and

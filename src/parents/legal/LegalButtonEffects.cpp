@@ -73,8 +73,13 @@ void legal::ESRBButtonEffect::LogTelemetry() {
 void ZQVESRBButtonEffect::OnCreate() {
     ESRBButtonEffect::OnCreate();
     Object().SetActive(Logo().Show);
-    m_IsFromSettings =
-        !FlowManager::IsInstanceNull() && Contains(FlowManager::Instance().LastActiveViewKey(), "SETTINGS");
+    // Only a screen that the settings open over themselves: the menu that opens as they close wakes with them
+    // as its last view too, but they have left the stack by then, and a child may tap the mark there.
+    if (FlowManager::IsInstanceNull())
+        return;
+    const FlowManager& flow = FlowManager::Instance();
+    const std::string& last = flow.LastActiveViewKey();
+    m_IsFromSettings = Contains(last, "SETTINGS") && flow.IsViewOnTheStack(last);
 }
 
 void ESRBTag::Describe(Fields<ESRBTag>& fields) {

@@ -45,7 +45,7 @@ protected:
 
 } // namespace legal
 
-/// The same on the game's own screens. It needs no gate from a player who has come from the settings.
+/// The same on the game's own screens. It needs no gate on a screen that the settings open over themselves.
 class ZQVESRBButtonEffect : public legal::ESRBButtonEffect {
 protected:
     bool SkipsAgeGate() const override { return m_IsFromSettings; }
