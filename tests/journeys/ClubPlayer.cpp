@@ -52,9 +52,7 @@ Vec2 ClubPlayer::PlaceOf(const Challenge::ActivityID& target) {
 }
 
 void ClubPlayer::OpenGift() {
-    // The gift answers once Plumette has spoken.
     m_Driver.WaitFor("Stage/Gift");
-    m_Driver.Wait(6);
     for (int tap = 0; tap < 3; ++tap)
         m_Driver.Tap("Stage/Gift");
     m_Driver.WaitUntil([] { return !PlumetteServices::Require<ProgressionService>().IsInPayoff(); },

@@ -28,6 +28,7 @@
 #include "game/scene/hints/MovingHints.h"
 #include "media/voice/VoiceoverManager.h"
 #include "telemetry/core/VeltoTelemetry.h"
+#include "toolkit/animation/VeltoAnimator.h"
 
 #include <gmock/gmock.h>
 
@@ -259,8 +260,6 @@ TEST_F(Salon, AReminderComesFifteenSecondsAfterTheLastLine) {
 TEST_F(Salon, OnTheFirstReturnTheDragHintPlaysForThreeSecondsAndComesBackUntilTheChildDrags) {
     menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::REWARD_PAYOFF);
     ReturnFromClubDesign();
-    // The first gift waits for its introduction.
-    driver.Wait(6);
     OpenGift();
     driver.WaitFor("DragHint/Puppet/Root", 40);
     const ZQVDragHint& hint = *driver.Find("DragHint")->GetComponent<ZQVDragHint>();
@@ -301,6 +300,28 @@ TEST_F(SalonWithStalledSound, TheFirstGiftStillOpensAndTheDragHintShows) {
     OpenGift();
     driver.WaitFor("DragHint/Puppet/Root", 40);
 }
+
+/// Seconds after the first gift shows: coming up, at four points of its wobble as Plumette introduces it, and
+/// after.
+class TheFirstGift : public Salon, public testing::WithParamInterface<float> {};
+
+TEST_P(TheFirstGift, AnswersTheFirstTapWhereverItIsInItsWobbleAndBurstsAtTheThird) {
+    menu::Ftux().SetCurrentFtuxStep(eFtuxStepsType::REWARD_PAYOFF);
+    ReturnFromClubDesign();
+    const VeltoAnimator& puppet = *driver.Find("Gift/Puppet")->GetComponent<VeltoAnimator>();
+    driver.Wait(GetParam());
+    const std::string moving = puppet.CurrentAnimation();
+    const bool speaking = VoiceoverManager::Instance().IsPlaying();
+    driver.Tap("Stage/Gift");
+    EXPECT_THAT(puppet.CurrentAnimation(), StartsWith("Tap_01"))
+        << "tapped in " << moving << (speaking ? " as Plumette spoke" : "");
+    driver.Tap("Stage/Gift");
+    driver.Tap("Stage/Gift");
+    EXPECT_EQ(puppet.CurrentAnimation(), "Tap_03Opening");
+    driver.WaitFor("Stage/Glow", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salon, TheFirstGift, testing::Values(0.2f, 0.9f, 1.3f, 1.6f, 1.9f, 6.0f));
 
 TEST_F(Salon, EachRewardFliesFromTheGiftToItsShelf) {
     SkipTo(3);

@@ -137,11 +137,10 @@ void RewardPayoff::StartRewardPayoff(PayoffCallback onComplete, std::string gift
 void RewardPayoff::EnableGift(std::string color) {
     m_RewardGift->GiftColor = std::move(color);
     m_RewardGift->Object().Parent()->SetActive(true);
-    const Callback<> arm{this, [this] { m_RewardGift->Initialize({this, &RewardPayoff::ShowRewards}); }};
-    if (m_IsFtux)
-        return menu::SpeakThen(VoiceOverData::FTUX_COLLECTION_02, arm);
-    VOController::Play(VoiceOverData::Payoff_NewReward);
-    arm();
+    // The gift takes taps from the moment it shows, also while Plumette introduces the first one: a child
+    // taps at once, and the taps lost while she spoke made the gift seem not to answer.
+    VOController::Play(m_IsFtux ? VoiceOverData::FTUX_COLLECTION_02 : VoiceOverData::Payoff_NewReward);
+    m_RewardGift->Initialize({this, &RewardPayoff::ShowRewards});
 }
 
 void RewardPayoff::ShowRewards() {
