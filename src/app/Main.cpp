@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "app/StartupNotice.h"
 #include "base/Log.h"
+#include "base/StandardStreams.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "platform/desktop/FrontDoor.h"
@@ -28,6 +29,8 @@ int RefuseToStart(plumette::StartupProblem problem, const std::exception& error)
 }
 
 } // namespace
+
+PLUMETTE_OPEN_CLOSED_STANDARD_STREAMS_FIRST();
 
 int main(int argc, char** argv) {
     using namespace plumette;

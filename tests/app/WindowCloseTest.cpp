@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
+#include "platform/AppInfo.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
@@ -22,13 +23,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
+#include <tuple>
 
 namespace plumette {
 namespace {
@@ -220,6 +224,17 @@ pid_t StartWithOutputOn(const std::string& command, int output) {
     return game;
 }
 
+/// Starts `command` in a shell with its standard output and error closed, as a launcher or a service may
+/// start it.
+pid_t StartWithOutputClosed(const std::string& command) {
+    return StartInFreshProcess([&] {
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+        return 127;
+    });
+}
+
 std::string Tmux(const TempFolder& folder, std::string_view arguments) {
     return fmt::format("tmux -S {} -f /dev/null {}", Quoted((folder / "terminal").string()), arguments);
 }
@@ -239,6 +254,14 @@ void PrintTo(const Outlet& outlet, std::ostream* out) {
 void Terminate(pid_t game, const TempFolder&) {
     if (game > 0)
         kill(game, SIGTERM);
+}
+
+void CloseItsWindow(pid_t, const TempFolder&) {
+    AskWindowToClose(AppInfo::kProductName);
+}
+
+pid_t WithItsOutputClosed(const std::string& command, const TempFolder&) {
+    return StartWithOutputClosed(command);
 }
 
 const Outlet kOutlets[] = {
@@ -279,20 +302,28 @@ const Outlet kOutlets[] = {
          return StartWithOutputOn(command, ends[1]);
      },
      Terminate},
+    // A launcher or a service that closes the game's output: its first files and sockets must not take the
+    // numbers of its output, where the log would go into them.
+    {"WithItsOutputClosed", WithItsOutputClosed, Terminate},
+    {"WithItsOutputClosedWindowClosed", WithItsOutputClosed, CloseItsWindow},
 };
 
-/// The signed save and its backup: each is written whole beside its place and then put there, so that
-/// another inode there is another writing.
-std::array<ino_t, 2> SignedSaves(const TempFolder& folder) {
-    std::array<ino_t, 2> inodes{};
-    const char* files[] = {"appSaveFile.ssf", "appSaveFile.ssfbackup"};
-    for (std::size_t file = 0; file < inodes.size(); ++file) {
-        struct stat status {};
-        if (stat((folder / "data/files/SaveManager" / files[file]).c_str(), &status) == 0 &&
-            status.st_size > 0)
-            inodes[file] = status.st_ino;
-    }
-    return inodes;
+/// Which writing of a file lies at its place, if any: each is written whole beside its place and then put
+/// there, so that another inode or time of change there is another writing. An inode alone is not enough, as
+/// the file system may give the next file the inode that the one it replaced gave back.
+using Writing = std::tuple<ino_t, std::int64_t, long>;
+
+Writing WritingAt(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || status.st_size == 0)
+        return {};
+    return {status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+/// The signed save and its backup.
+std::array<Writing, 2> SignedSaves(const TempFolder& folder) {
+    return {WritingAt(folder / "data/files/SaveManager/appSaveFile.ssf"),
+            WritingAt(folder / "data/files/SaveManager/appSaveFile.ssfbackup")};
 }
 
 class Output : public testing::TestWithParam<Outlet> {};
@@ -317,7 +348,7 @@ TEST_P(Output, ThatCannotBeWrittenLeavesTheGameToCloseAsItWould) {
         // The game writes its saves a little after its window shows.
         const bool saved = WithinTwoMinutes([&] {
             status = game.StatusWithin(std::chrono::seconds(0));
-            return status || std::ranges::count(SignedSaves(folder), 0) == 0;
+            return status || std::ranges::count(SignedSaves(folder), Writing{}) == 0;
         });
         EXPECT_TRUE(saved && !status)
             << "the game " << (status ? fmt::format("ended with status {}", *status) : "wrote no save")
@@ -330,12 +361,21 @@ TEST_P(Output, ThatCannotBeWrittenLeavesTheGameToCloseAsItWould) {
         const std::chrono::duration<double> sinceClose = std::chrono::steady_clock::now() - closed,
                                             sinceStart = std::chrono::steady_clock::now() - started;
         const auto after = SignedSaves(folder);
-        const bool written = after[0] && after[1] && after[0] != before[0] && after[1] != before[1];
+        const bool written =
+            after[0] != Writing{} && after[1] != Writing{} && after[0] != before[0] && after[1] != before[1];
+        // The game writes its preferences as they change, and not at the close when nothing did.
+        const bool preferencesWritten = WritingAt(folder / "data/preferences.json") != Writing{};
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(written) << "the signed save and its backup were not written as the game closed";
-        fmt::print("{}: status {}, {:.2f} s after the close, {:.2f} s after the start, saves {}written\n",
+        EXPECT_TRUE(preferencesWritten) << "the game wrote no preferences";
+        // Where the output was closed, the lock is the game's first file.
+        std::error_code noLock;
+        EXPECT_EQ(std::filesystem::file_size(folder / "data/lock", noLock), 0)
+            << "the game wrote into its lock";
+        fmt::print("{}: status {}, {:.2f} s after the close, {:.2f} s after the start, saves {}written, "
+                   "preferences {}written\n",
                    GetParam().name, status ? std::to_string(*status) : "none", sinceClose.count(),
-                   sinceStart.count(), written ? "" : "not ");
+                   sinceStart.count(), written ? "" : "not ", preferencesWritten ? "" : "not ");
         return testing::Test::HasFailure() ? 1 : 0;
     });
     EXPECT_EQ(test.StatusWithin(std::chrono::minutes(5)), 0);

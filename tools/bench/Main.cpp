@@ -1,6 +1,7 @@
 // Measures frames. A case plays to its screen with the driver and calls MeasureFrames, or plays something
 // whole and reports what it measured.
 
+#include "base/StandardStreams.h"
 #include "bench/Frames.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Rendering.h"
@@ -214,6 +215,8 @@ void ReachHub(Driver& driver) {
 }
 
 } // namespace plumette
+
+PLUMETTE_OPEN_CLOSED_STANDARD_STREAMS_FIRST();
 
 int main(int argc, char** argv) {
     using namespace plumette;

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "base/StandardStreams.h"
 #include "drive/Driver.h"
 #include "drive/PlayScript.h"
 
@@ -6,6 +7,8 @@
 
 #include <fstream>
 #include <iostream>
+
+PLUMETTE_OPEN_CLOSED_STANDARD_STREAMS_FIRST();
 
 int main(int argc, char** argv) {
     using namespace plumette;

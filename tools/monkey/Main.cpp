@@ -2,6 +2,7 @@
 // many free-style designs, which all go into the album. Long runs start from a copy of it.
 #include "ClubPlayer.h"
 #include "app/CommandLine.h"
+#include "base/StandardStreams.h"
 #include "drive/Driver.h"
 #include "drive/PlayScript.h"
 #include "framework/core/Services.h"
@@ -81,6 +82,8 @@ void RemoveWhatWasMade(const std::filesystem::path& dataDir, bool madeDataDir,
 
 } // namespace
 } // namespace plumette
+
+PLUMETTE_OPEN_CLOSED_STANDARD_STREAMS_FIRST();
 
 int main(int argc, char** argv) {
     using namespace plumette;

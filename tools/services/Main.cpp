@@ -1,9 +1,12 @@
+#include "base/StandardStreams.h"
 #include "services/Services.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 
 using namespace plumette::services;
+
+PLUMETTE_OPEN_CLOSED_STANDARD_STREAMS_FIRST();
 
 int main(int argc, char** argv) {
     std::string folder;
