@@ -9,8 +9,9 @@ namespace plumette {
 
 enum class LogLevel { Message, Warning, Error, Exception };
 
-/// The program's log. Safe to write to from any thread. Writing a line never fails: one that standard error
-/// refuses is dropped.
+/// The program's log. Safe to write to from any thread. Writing a line never fails, and never waits for
+/// standard error: the line goes out on a thread of the log's own, and one that standard error refuses, or
+/// that finds too many lines still waiting to go, is dropped.
 namespace Log {
 
 using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -21,6 +22,11 @@ void Write(LogLevel level, std::string_view text);
 /// in its place, such as why it refuses its command line. As with the log's own lines, one that cannot be
 /// written is dropped.
 void PrintLine(std::string_view line);
+
+/// Waits until the lines written so far have gone out, or were dropped; it gives up once standard error has
+/// had no room for a tenth of a second, as a pipe that no one reads has none, and after two seconds in all.
+/// The program does this as it ends; a test that reads what was written does it first.
+void Flush();
 
 /// Sends every line to `sink` and returns the sink it replaces. An empty sink means standard error.
 Sink SetSink(Sink sink);

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "base/Log.h"
 #include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +31,7 @@ Parsed ParseSize(std::string text) {
     std::vector<char*> argv{program.data(), option.data(), text.data()};
     testing::internal::CaptureStderr();
     parsed.status = ParseCommandLine(parser, static_cast<int>(argv.size()), argv.data());
+    Log::Flush();
     parsed.said = testing::internal::GetCapturedStderr();
     return parsed;
 }

@@ -224,6 +224,22 @@ pid_t StartWithOutputOn(const std::string& command, int output) {
     return game;
 }
 
+/// A pipe whose reader stays open and never reads, as a pager left at its first page: it is full before the
+/// game starts, so that the game's first line finds no room.
+int FullPipeHeldOpen() {
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
+    const int flags = fcntl(ends[1], F_GETFL);
+    fcntl(ends[1], F_SETFL, flags | O_NONBLOCK);
+    const std::string page(4096, 'f');
+    while (write(ends[1], page.data(), page.size()) > 0) {
+    }
+    fcntl(ends[1], F_SETFL, flags);
+    // The reader is held open by this process, which lives until the game has ended.
+    return ends[1];
+}
+
 /// Starts `command` in a shell with its standard output and error closed, as a launcher or a service may
 /// start it.
 pid_t StartWithOutputClosed(const std::string& command) {
@@ -258,6 +274,10 @@ void Terminate(pid_t game, const TempFolder&) {
 
 void CloseItsWindow(pid_t, const TempFolder&) {
     AskWindowToClose(AppInfo::kProductName);
+}
+
+pid_t IntoAFullPipeHeldOpen(const std::string& command, const TempFolder&) {
+    return StartWithOutputOn(command, FullPipeHeldOpen());
 }
 
 pid_t WithItsOutputClosed(const std::string& command, const TempFolder&) {
@@ -302,6 +322,9 @@ const Outlet kOutlets[] = {
          return StartWithOutputOn(command, ends[1]);
      },
      Terminate},
+    // A pager left at its first page, or any reader that stays open and does not read.
+    {"IntoAFullPipeHeldOpen", IntoAFullPipeHeldOpen, Terminate},
+    {"IntoAFullPipeHeldOpenWindowClosed", IntoAFullPipeHeldOpen, CloseItsWindow},
     // A launcher or a service that closes the game's output: its first files and sockets must not take the
     // numbers of its output, where the log would go into them.
     {"WithItsOutputClosed", WithItsOutputClosed, Terminate},

@@ -353,6 +353,7 @@ pid_t StartInFreshProcess(const std::function<int()>& launch) {
             fmt::print(stderr, "{}\n", error.what());
         }
         // Not exit(): what the parent made, such as its temporary folders, is the parent's to clean up.
+        Log::Flush();
         std::fflush(nullptr);
         _exit(status);
     }
