@@ -1,10 +1,14 @@
 #include "ads/core/AdvertisementHelper.h"
+#include "crosspromo/hub/ads/VeltoNetworkHubAdService.h"
 #include "drive/Driver.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
 #include "game/menu/progression/FtuxService.h"
+#include "parents/gate/AgeGateBuilder.h"
 #include "platform/ads/MediationSdk.h"
+#include "platform/desktop/Browser.h"
 #include "support/TestServices.h"
+#include "toolkit/touch/TouchManager.h"
 
 #include <gmock/gmock.h>
 
@@ -97,22 +101,51 @@ TEST_F(Ads, ReturningToTheMainMenuShowsTheStandInAdAndTheMenuWaitsUntilItCloses)
     });
 }
 
+/// Where the ad library has no ad, the menu's request is served by the studio's hub as the menu comes back.
+void ShowTheHubOverTheMenu(Driver& game) {
+    MediationSdk::SetFill(AdFill::NoFill);
+    game.WaitView("MAIN_MENU");
+    PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
+    PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
+        eFreestyleFtuxStepsType::FTUX_COMPLETED);
+    game.Wait(70);
+    FlowManager::Instance().TriggerAction("GO_TO_FREE_STYLE_SELECTION");
+    game.WaitView("FREE_STYLE_SELECTION");
+    game.Wait(2);
+    game.Back();
+    game.WaitFor("VeltoNetworkHubMoreVelto", 20);
+}
+
 TEST_F(Ads, WhenTheAdLibraryHasNoAdTheStudiosHubServesTheMenusRequest) {
     Launch(true, [](Driver& game) {
-        MediationSdk::SetFill(AdFill::NoFill);
-        game.WaitView("MAIN_MENU");
-        PlumetteServices::Require<FtuxService>().SetCurrentFtuxStep(eFtuxStepsType::FTUX_COMPLETED);
-        PlumetteServices::Require<FtuxService>().SetCurrentFreestyleFtuxStep(
-            eFreestyleFtuxStepsType::FTUX_COMPLETED);
-        game.Wait(70);
-        FlowManager::Instance().TriggerAction("GO_TO_FREE_STYLE_SELECTION");
-        game.WaitView("FREE_STYLE_SELECTION");
-        game.Wait(2);
-        game.Back();
-        game.WaitFor("VeltoNetworkHubMoreVelto", 20);
+        ShowTheHubOverTheMenu(game);
         EXPECT_TRUE(AdvertisementHelper::IsAttemptingToShowAd()) << "the menu waits";
         EXPECT_FALSE(MediationSdk::IsShowing());
         game.Screenshot("hub");
+    });
+}
+
+TEST_F(Ads, AnAppTappedInTheHubOverAParentsGateOpensNothingAndClosingTheHubLeavesTheGate) {
+    Launch(true, [](Driver& game) {
+        ShowTheHubOverTheMenu(game);
+        // The parent's tap on the gear, as the hub comes up.
+        AgeGateBuilder().ShowAgeGate();
+        game.WaitView("AGE_GATE");
+        game.Screenshot("hub-over-gate");
+
+        // The hub's own gate would go to the one that is open, which answers only its own requester.
+        game.Tap("ImagePopup/Info/Download");
+        ASSERT_FALSE(VeltoNetworkHubAdService::IsAgeGateInProgress());
+        ASSERT_TRUE(TouchManager::Instance().IsHandlingTouches());
+        EXPECT_TRUE(Browser::History().empty());
+
+        game.Tap("VeltoNetworkHubMoreVelto/Screen/Content/Frame/Close");
+        game.WaitGone("VeltoNetworkHubMoreVelto/Screen");
+        game.Wait(1);
+        game.ExpectView("AGE_GATE");
+        game.Screenshot("gate-after-hub");
+        game.Back();
+        game.WaitView("MAIN_MENU");
     });
 }
 

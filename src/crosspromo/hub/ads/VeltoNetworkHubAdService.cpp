@@ -283,9 +283,11 @@ void VeltoNetworkHubAdService::OnDownloadButtonFired(const CachedAdPtr& cachedAd
         if (m_AgeGate)
             return;
         const auto& tapped = cachedAd->TappedIcon;
-        if (!tapped || !tapped->IconTexture) {
-            // The gate shows the app's icon and cannot do without it: the hub takes touches again, and
-            // nothing is opened.
+        if (!tapped || !tapped->IconTexture || !VeltoNetworkHubAgeGate::CanOpen()) {
+            // The gate shows the app's icon and cannot do without it, nor open over a parents' gate that the
+            // hub came up over: the hub takes touches again, and nothing is opened. Recorded, a gate that
+            // never opens would keep the touches off, ignore every later tap, and close whatever screen is on
+            // top when the hub is closed.
             SetTouchManager(true);
             EnabledHubTouches();
             return;

@@ -9,6 +9,7 @@
 #include "game/scene/cameras/CameraManager.h"
 #include "parents/gate/AgeGateBuilder.h"
 #include "parents/gate/AgeGateTelemetry.h"
+#include "parents/gate/AgeGateView.h"
 
 namespace plumette {
 
@@ -48,6 +49,10 @@ void VeltoNetworkHubAgeGate::Show(const VeltoNetworkHubAdService::CachedAdPtr& c
         m_SavedAndroidBackButtonPressed = FlowManager::Instance().OnBackButtonPressed;
         FlowManager::Instance().SetOnBackButtonPressed(nullptr);
     }
+}
+
+bool VeltoNetworkHubAgeGate::CanOpen() {
+    return FlowManager::IsInstanceNull() || !FlowManager::Instance().CurrentView().As<AgeGateView>();
 }
 
 void VeltoNetworkHubAgeGate::OnOpened() {

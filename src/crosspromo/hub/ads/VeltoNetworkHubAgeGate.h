@@ -11,6 +11,9 @@ public:
     /// `icon` must be set.
     void Show(const VeltoNetworkHubAdService::CachedAdPtr& cachedAd, Callback<AgeGate::eResult> result,
               std::shared_ptr<Texture> icon, const std::string& appTitle);
+    /// False while a parental gate is the screen on top: the flow hands a request for another to that one,
+    /// which keeps its own requester, so that this gate would neither open nor ever close.
+    static bool CanOpen();
     void OnOpened();
     void OnClosed(AgeGate::eResult result);
     /// Only in portrait, where the gate has no layer of its own above the hub.
