@@ -24,6 +24,7 @@
 #include "media/audio/AudioManager.h"
 #include "media/voice/VOController.h"
 #include "media/voice/VoiceoverManager.h"
+#include "support/TestScene.h"
 #include "toolkit/animation/VeltoAnimator.h"
 #include "toolkit/sprites/VeltoSprite.h"
 #include "ui/widgets/UIButton.h"
@@ -126,6 +127,15 @@ TEST_F(Club, AWindowThatShrinksAfterTheChildHasLeftJudgesNoHand) {
     PersistantObjectManager::Instance().UnloadControllers();
     Window().OnMinimizeCompleted();
     driver.WaitView("MAIN_MENU");
+}
+
+TEST_F(Club, AGameThatEndsDuringADesignEndsItsWindowWithoutAWord) {
+    Open("SweetHearts");
+    driver.WaitUntil([] { return PersistantObjectManager::Instance().GetPreviewWindow() != nullptr; },
+                     "the window");
+    const LogCapture log;
+    driver.Finish();
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("outside its handle"))));
 }
 
 /// A first club design, opened from the menu of a fresh save, by each way of taking the home button's

@@ -96,8 +96,19 @@ void PersistantObjectManager::UnloadGameUI(bool unloadBackground) {
         Destroy(m_TransformableControllerContainer);
     m_TransformableControllerContainer = nullptr;
     OnPreviewWindowLoadComplete.Clear();
-    DestroyObjectOf(m_PreviewWindow);
+    UnloadPreviewWindow();
+}
+
+void PersistantObjectManager::UnloadPreviewWindow() {
+    AssetLoaderExtension::DestroyAsset(this, m_PreviewWindowHandle, m_PreviewWindow);
     AssetLoaderExtension::Unload(this, m_PreviewWindowHandle);
+}
+
+void PersistantObjectManager::OnDestroy() {
+    // The window goes with this object as the run ends. Its handle, let go of only after that, would find the
+    // copy that it made gone, and say so.
+    UnloadPreviewWindow();
+    SingletonComponent::OnDestroy();
 }
 
 void PersistantObjectManager::UnloadDesign() {

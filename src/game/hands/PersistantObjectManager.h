@@ -68,7 +68,11 @@ public:
     /// Raised once and then emptied.
     FirstComeEvent<> OnPreviewWindowLoadComplete;
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void UnloadPreviewWindow();
     void OnBackgroundLoaded();
     void ApplyBackground();
     void OnPreviewWindowLoaded();
