@@ -1,8 +1,13 @@
 #include "ads/core/AdvertisementHelper.h"
 #include "crosspromo/hub/ads/VeltoNetworkHubAdService.h"
 #include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "engine/input/Input.h"
 #include "framework/core/Services.h"
 #include "framework/flow/FlowManager.h"
+#include "game/FlowUtilities.h"
+#include "game/hands/PersistantObjectManager.h"
+#include "game/hands/challenges/ChallengeManager.h"
 #include "game/menu/progression/FtuxService.h"
 #include "parents/gate/AgeGateBuilder.h"
 #include "platform/ads/MediationSdk.h"
@@ -125,27 +130,50 @@ TEST_F(Ads, WhenTheAdLibraryHasNoAdTheStudiosHubServesTheMenusRequest) {
     });
 }
 
+/// A tap on the app in the hub over a screen that cannot take the hub's own gate now: the gate would open
+/// late or never, and never report to the hub. The tap opens nothing, and the hub and the game go on.
+void TapTheAppInTheHub(Driver& game, bool asScreensChange) {
+    // A finger at once, as a child's, which does not wait for the screen beneath.
+    const Ref<SceneObject> download = game.Find("ImagePopup/Info/Download");
+    Input::Press(0, Sight::PointIn(*Sight::ScreenBox(*download), {0.5f, 0.5f}));
+    game.Step();
+    ASSERT_EQ(FlowManager::Instance().IsBusy(), asScreensChange);
+    Input::Release(0);
+    game.Step();
+    ASSERT_EQ(VeltoNetworkHubAdService::CachedInterstitialAd()->NbDownloadTapped, 1);
+    ASSERT_FALSE(VeltoNetworkHubAdService::IsAgeGateInProgress());
+    ASSERT_TRUE(TouchManager::Instance().IsHandlingTouches());
+    EXPECT_TRUE(Browser::History().empty());
+    game.Tap("VeltoNetworkHubMoreVelto/Screen/Content/Frame/Close");
+    game.WaitGone("VeltoNetworkHubMoreVelto/Screen");
+}
+
 TEST_F(Ads, AnAppTappedInTheHubOverAParentsGateOpensNothingAndClosingTheHubLeavesTheGate) {
     Launch(true, [](Driver& game) {
         ShowTheHubOverTheMenu(game);
         // The parent's tap on the gear, as the hub comes up.
         AgeGateBuilder().ShowAgeGate();
         game.WaitView("AGE_GATE");
-        game.Screenshot("hub-over-gate");
-
-        // The hub's own gate would go to the one that is open, which answers only its own requester.
-        game.Tap("ImagePopup/Info/Download");
-        ASSERT_FALSE(VeltoNetworkHubAdService::IsAgeGateInProgress());
-        ASSERT_TRUE(TouchManager::Instance().IsHandlingTouches());
-        EXPECT_TRUE(Browser::History().empty());
-
-        game.Tap("VeltoNetworkHubMoreVelto/Screen/Content/Frame/Close");
-        game.WaitGone("VeltoNetworkHubMoreVelto/Screen");
+        ASSERT_NO_FATAL_FAILURE(TapTheAppInTheHub(game, false));
         game.Wait(1);
         game.ExpectView("AGE_GATE");
-        game.Screenshot("gate-after-hub");
         game.Back();
         game.WaitView("MAIN_MENU");
+    });
+}
+
+TEST_F(Ads, AnAppTappedInTheHubAsTheScreenBeneathChangesOpensNothingAndTheNextScreenStays) {
+    Launch(true, [](Driver& game) {
+        ShowTheHubOverTheMenu(game);
+        game.Wait(1);
+        // A club design, whose hand takes a while to come.
+        PersistantObjectManager::Instance().SetExtrimityType(
+            ChallengeManager::Instance().SetCurrentChallenge("SweetHearts"));
+        FlowManager::Instance().TriggerAction(FlowUtilities::GO_TO_HAND_NAIL_SELECTION);
+        ASSERT_NO_FATAL_FAILURE(TapTheAppInTheHub(game, true));
+        game.WaitView("HAND_NAIL_SELECTION");
+        game.Wait(1);
+        game.ExpectView("HAND_NAIL_SELECTION");
     });
 }
 

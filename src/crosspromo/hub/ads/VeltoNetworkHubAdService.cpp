@@ -284,10 +284,10 @@ void VeltoNetworkHubAdService::OnDownloadButtonFired(const CachedAdPtr& cachedAd
             return;
         const auto& tapped = cachedAd->TappedIcon;
         if (!tapped || !tapped->IconTexture || !VeltoNetworkHubAgeGate::CanOpen()) {
-            // The gate shows the app's icon and cannot do without it, nor open over a parents' gate that the
-            // hub came up over: the hub takes touches again, and nothing is opened. Recorded, a gate that
-            // never opens would keep the touches off, ignore every later tap, and close whatever screen is on
-            // top when the hub is closed.
+            // The gate shows the app's icon and cannot do without it, nor open while the screen beneath the
+            // hub changes or is a parents' gate: the hub takes touches again, and nothing is opened.
+            // Recorded, a gate that does not open would keep the touches off, have every later tap ignored,
+            // and close whatever screen is on top when the hub is closed.
             SetTouchManager(true);
             EnabledHubTouches();
             return;

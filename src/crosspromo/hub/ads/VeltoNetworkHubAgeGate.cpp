@@ -52,7 +52,10 @@ void VeltoNetworkHubAgeGate::Show(const VeltoNetworkHubAdService::CachedAdPtr& c
 }
 
 bool VeltoNetworkHubAgeGate::CanOpen() {
-    return FlowManager::IsInstanceNull() || !FlowManager::Instance().CurrentView().As<AgeGateView>();
+    if (FlowManager::IsInstanceNull())
+        return true;
+    const FlowManager& flow = FlowManager::Instance();
+    return !flow.IsBusy() && !flow.CurrentView().As<AgeGateView>();
 }
 
 void VeltoNetworkHubAgeGate::OnOpened() {

@@ -11,8 +11,9 @@ public:
     /// `icon` must be set.
     void Show(const VeltoNetworkHubAdService::CachedAdPtr& cachedAd, Callback<AgeGate::eResult> result,
               std::shared_ptr<Texture> icon, const std::string& appTitle);
-    /// False while a parental gate is the screen on top: the flow hands a request for another to that one,
-    /// which keeps its own requester, so that this gate would neither open nor ever close.
+    /// False while the screens change, when the flow would put the request off, or while a parental gate is
+    /// the screen on top, which takes a request for another as its own and keeps its own requester: this gate
+    /// would then open late or never, and not close.
     static bool CanOpen();
     void OnOpened();
     void OnClosed(AgeGate::eResult result);
