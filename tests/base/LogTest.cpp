@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <future>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -143,17 +144,39 @@ TEST(Log, LinesThatTheOutputDoesNotTakeAreDroppedWithoutWaitingAndCounted) {
     const std::string said = output.Close();
 
     ASSERT_TRUE(said.starts_with(filler)) << "the pipe lost what it held";
+    // The writer may take its first line before the queue fills or only after, so what was dropped may come
+    // in more than one run. Each line that went must be whole and in order, and each run of lines dropped
+    // counted just before the next line that went.
     std::string expected = filler;
-    int taken = 0;
-    while (said.compare(expected.size(), 5, "line ") == 0)
-        expected += NumberedLine(taken++) + "\n";
-    EXPECT_GT(taken, 0);
-    const std::size_t wholeLines = expected.size();
-    expected += fmt::format("warning: {} lines of the log were dropped, as the output did not take them\n",
-                            kLines - taken);
+    int next = 0, taken = 0, gaps = 0;
+    bool inOrder = true;
+    const auto dropped = [&](int upTo) {
+        if (upTo > next) {
+            expected += fmt::format(
+                "warning: {} lines of the log were dropped, as the output did not take them\n", upTo - next);
+            ++gaps;
+        }
+    };
+    std::istringstream lines(said.substr(filler.size()));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("line "))
+            continue;
+        const int number = std::atoi(line.c_str() + 5);
+        inOrder = inOrder && number >= next;
+        dropped(number);
+        expected += NumberedLine(number) + "\n";
+        next = number + 1;
+        ++taken;
+    }
+    dropped(kLines);
     expected += "after\nagain\n";
-    EXPECT_TRUE(said == expected) << taken << " lines went out whole and in order, and then came:\n"
-                                  << said.substr(std::min(said.size(), wholeLines));
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(gaps, 0) << "no line was dropped";
+    EXPECT_TRUE(inOrder) << "the lines went out of order";
+    EXPECT_TRUE(said == expected) << taken << " lines went out, with " << gaps
+                                  << " runs of lines dropped between them; the log said, after its filler:\n"
+                                  << said.substr(filler.size(), 2000) << "\n...\n"
+                                  << said.substr(said.size() - std::min<std::size_t>(said.size(), 400));
 }
 
 // Another holder of standard error, such as the shell of a terminal, may have made it non-blocking; a line
