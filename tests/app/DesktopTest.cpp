@@ -291,9 +291,7 @@ TEST(Desktop, TheStartUpBoxShowsItsOwnDrawingAndClosesAtReturnEscapeOrAClick) {
             ASSERT_EQ(std::system("xdotool keydown Return"), 0);
         }
         // Within a minute, so that a box that closed too soon fails the row rather than holds it up for good.
-        const std::string findBox = fmt::format(
-            "box=$(timeout 60 xdotool search --sync --onlyvisible --pid {} | head -1) && [ -n \"$box\" ]",
-            getpid());
+        const std::string findBox = FindWindowInto("box", fmt::format("--onlyvisible --pid {}", getpid()));
         // Each step once the box shows the picture that the screenshot waits for: what went before has
         // reached it then. Empty once every step is done, or what went wrong.
         auto answered = std::async(std::launch::async, [&]() -> std::string {

@@ -168,8 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return AskWindowToClose("Closing"); }},
         Closing{"AltF4", VirtualDisplay::Desktop::WithWindowManager,
                 [] {
-                    return std::system(
-                               "xdotool search --sync --name Closing windowfocus --sync key alt+F4") == 0;
+                    const std::string command = FindWindowInto("window", "--name Closing") +
+                                                " && xdotool windowfocus --sync $window key alt+F4";
+                    return std::system(command.c_str()) == 0;
                 }},
         // The window system then refuses every request that names the window.
         Closing{"Destroyed", VirtualDisplay::Desktop::Bare, Once("windowclose")},

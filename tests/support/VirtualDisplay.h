@@ -85,4 +85,15 @@ private:
 /// once the window is shown. False when no such window came within the time.
 bool AskWindowToClose(std::string_view title, int seconds = 30);
 
+/// A shell command that sets `variable` to the first window that `xdotool search SEARCH` finds, waiting up to
+/// a minute for one, and fails if none came. One search fails outright where a window that it looks at goes
+/// meanwhile, as the passing windows of a program that starts do, so it is asked again.
+inline std::string FindWindowInto(std::string_view variable, std::string_view search) {
+    std::string command = "for i in $(seq 600); do ";
+    command.append(variable).append("=$(xdotool search ").append(search).append(" 2>/dev/null | head -1); ");
+    command.append("[ -n \"$").append(variable).append("\" ] && break; sleep 0.1; done; [ -n \"$");
+    command.append(variable).append("\" ]");
+    return command;
+}
+
 } // namespace plumette
